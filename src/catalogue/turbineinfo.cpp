@@ -1,0 +1,227 @@
+#include "turbineinfo.h"
+
+#include "bandtables.h"
+#include "tdatetime.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+TModeInfo::TModeInfo()
+{
+    Lw.Fill(EmptyValue);
+    Power.Fill(EmptyPower);
+    LwHubHeight.Fill(EmptyValue);
+}
+
+void TModeInformationList::Resize(int NewCount)
+{
+    resize(static_cast<std::size_t>(NewCount < 0 ? 0 : NewCount));
+}
+
+TBackgroundMeasurement::TBackgroundMeasurement(int SpectrumSize)
+    : LwSpectrum(static_cast<std::size_t>(std::max(SpectrumSize, 0)), EmptyValue)
+{
+}
+
+TMeasurement::TMeasurement(int SpectrumSize)
+    : TBackgroundMeasurement(SpectrumSize),
+      CorrectedLw(static_cast<std::size_t>(std::max(SpectrumSize, 0)), EmptyValue)
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TTurbineInfo::TTurbineInfo(int SpectrumSize, int NrOfModes)
+    : Spectrum(static_cast<std::size_t>(std::max(SpectrumSize, 0)), 0.0),
+      FreqSpectrum(static_cast<std::size_t>(std::max(SpectrumSize, 0)), 0.0),
+      FNrOfModes(NrOfModes), FSpectrumSize(SpectrumSize), FResultType(mtAWeighted)
+{
+}
+
+void TTurbineInfo::Clear()
+{
+    FName = QStringLiteral("新的涡轮机");
+    FManufacturer.clear();
+    FCVType.clear();
+    FHubHeight = 80;
+    FRotorWidth = 60;
+    FCutInSpeed = 1;
+    FCutOutSpeed = 25;
+    FRoughness = 0.05;
+    FEntryImage.Clear();
+    FModified = TodayAsDateTime();
+    FNotes.clear();
+    FDirectionCorrection = 0;
+    const auto defaults = DefaultSpectrum(FSpectrumSize);
+    const auto centres = BandCentres(FSpectrumSize);
+    for (std::size_t i = 0; i < Spectrum.size(); ++i) {
+        Spectrum[i] = i < defaults.size() ? defaults[i] : 0.0;
+        FreqSpectrum[i] = i < centres.size() ? centres[i] : 0.0;
+    }
+}
+
+QString TTurbineInfo::getSpectrumDescription() const
+{
+    return FSpectrumSize == OctaveBandCount ? QStringLiteral("倍频程") : QStringLiteral("1/3倍频程");
+}
+
+void TTurbineInfo::CopyGeneralTo(TTurbineInfo &Target) const
+{
+    Target.FName = QStringLiteral("复制") + FName;
+    Target.FManufacturer = FManufacturer;
+    Target.FCVType = FCVType;
+    Target.FHubHeight = FHubHeight;
+    Target.FCutInSpeed = FCutInSpeed;
+    Target.FCutOutSpeed = FCutOutSpeed;
+    Target.FRoughness = FRoughness;
+    Target.FEntryImage = FEntryImage;
+    Target.FNotes = FNotes;
+    Target.FModified = FModified;
+    Target.FRotorWidth = FRotorWidth;
+    Target.FResultType = FResultType;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TTurbineProductInformation::TTurbineProductInformation(int SpectrumSize, int NrOfModes)
+    : TTurbineInfo(SpectrumSize, NrOfModes)
+{
+    FInputType = 0;
+    FModeInformationList.Resize(NrOfModes);
+    Clear();
+}
+
+void TTurbineProductInformation::SetNrOfModes(std::int32_t Value)
+{
+    SetNrOfModesField(Value);
+    FModeInformationList.Resize(Value);
+}
+
+std::unique_ptr<TTurbineInfo> TTurbineProductInformation::Clone() const
+{
+    auto copy = std::make_unique<TTurbineProductInformation>(FSpectrumSize, FNrOfModes);
+    CopyGeneralTo(*copy);
+    copy->Spectrum = Spectrum;
+    copy->FInputType = FInputType;
+    // The mode list follows the source's, also where a stored file gave it another length than
+    // NrOfModes.
+    copy->FModeInformationList = FModeInformationList;
+    return copy;
+}
+
+void TTurbineProductInformation::getMinMaxResults(double &Min, double &Max) const
+{
+    Min = INT_MAX;
+    Max = -INT_MAX;
+    for (const TModeInfo &mode : FModeInformationList)
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
+            const double lw = mode.Lw[v];
+            if (lw >= 0) {
+                Min = std::min(Min, lw);
+                Max = std::max(Max, lw);
+            }
+        }
+    if (Min == INT_MAX)
+        Min = EmptyValue;
+    if (Max == -INT_MAX)
+        Max = EmptyValue;
+}
+
+QString TTurbineProductInformation::getClassType() const { return QStringLiteral("产品信息"); }
+
+// ---------------------------------------------------------------------------------------------
+
+TTurbineMeasurementInformation::TTurbineMeasurementInformation(int SpectrumSize)
+    : TTurbineInfo(SpectrumSize, 1)
+{
+    Clear();
+    std::fill(Spectrum.begin(), Spectrum.end(), EmptyValue);
+    const auto bands = static_cast<std::size_t>(std::max(SpectrumSize, 0));
+    ResVector.assign(bands + 1, std::vector<double>(4, 0.0));
+    BGResVector.assign(bands + 1, std::vector<double>(3, 0.0));
+    DeltaLList.Resize(1);
+}
+
+void TTurbineMeasurementInformation::SetNrOfModes(std::int32_t Value) { SetNrOfModesField(Value); }
+
+std::unique_ptr<TTurbineInfo> TTurbineMeasurementInformation::Clone() const
+{
+    auto copy = std::make_unique<TTurbineMeasurementInformation>(FSpectrumSize);
+    CopyGeneralTo(*copy);
+    copy->FNrOfModes = FNrOfModes;
+    copy->FNrOfPoints = FNrOfPoints;
+    copy->FT = FT;
+    copy->FP = FP;
+    copy->FVMax = FVMax;
+    copy->FBackgroundCorrectionType = FBackgroundCorrectionType;
+    copy->FDirectionCorrection = FDirectionCorrection;
+    copy->Spectrum = Spectrum;
+    copy->MeasurementList = MeasurementList;
+    copy->BackgroundList = BackgroundList;
+    copy->DeltaLList = DeltaLList;
+    return copy;
+}
+
+void TTurbineMeasurementInformation::getMinMaxResults(double &Min, double &Max) const
+{
+    Min = INT_MAX;
+    Max = -INT_MAX;
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
+        const double lw = Lw[v];
+        if (lw > 0) {
+            Min = std::min(Min, lw);
+            Max = std::max(Max, lw);
+        }
+    }
+    if (Min == INT_MAX)
+        Min = EmptyValue;
+    if (Max == -INT_MAX)
+        Max = EmptyValue;
+}
+
+QString TTurbineMeasurementInformation::getClassType() const { return QStringLiteral("测量"); }
+
+int TTurbineMeasurementInformation::NrOfValidMeasurement() const
+{
+    return static_cast<int>(std::count_if(MeasurementList.begin(), MeasurementList.end(),
+                                          [](const TMeasurement &m) { return m.V10 > 0; }));
+}
+
+int TTurbineMeasurementInformation::NrOfValidBackgroundMeasurements() const
+{
+    return static_cast<int>(
+        std::count_if(BackgroundList.begin(), BackgroundList.end(),
+                      [](const TBackgroundMeasurement &m) { return m.V10 > 0; }));
+}
+
+int TTurbineMeasurementInformation::NrOfValidMeasurementPerOctave(int Octave) const
+{
+    return static_cast<int>(std::count_if(
+        MeasurementList.begin(), MeasurementList.end(), [Octave](const TMeasurement &m) {
+            return Octave >= 0 && static_cast<std::size_t>(Octave) < m.CorrectedLw.size() &&
+                   m.CorrectedLw[static_cast<std::size_t>(Octave)] > EmptyValue;
+        }));
+}
+
+// Only points with a wind speed take part: a point whose V10 is not entered (-200) would otherwise
+// pull the range far below 0.
+int TTurbineMeasurementInformation::GetVMax() const
+{
+    const double f = std::log10(FHubHeight / FRoughness) / std::log10(10.0 / FRoughness);
+    double vmax = 0;
+    for (const TMeasurement &m : MeasurementList)
+        if (m.V10 > 0)
+            vmax = std::max(vmax, m.V10 * f);
+    return static_cast<int>(std::ceil(vmax));
+}
+
+int TTurbineMeasurementInformation::GetVMin() const
+{
+    const double f = std::log10(FHubHeight / FRoughness) / std::log10(10.0 / FRoughness);
+    double vmin = 50;
+    for (const TMeasurement &m : MeasurementList)
+        if (m.V10 > 0)
+            vmin = std::min(vmin, m.V10 * f);
+    return static_cast<int>(std::floor(vmin));
+}
