@@ -1,0 +1,75 @@
+#pragma once
+
+#include "turbineinfo.h"
+
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QIODevice;
+class TBinaryStreamer;
+
+/// A failure of the catalogue layer: a file that cannot be opened, read or written, or a damaged
+/// catalogue. The catalogue layer shows no messages itself; its callers show what() to the user.
+class TCatalogueError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+    explicit TCatalogueError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+/// The catalogue: the ordered, owning list of items with a catalogue name, and its .cv file.
+class TTurbineDatabase
+{
+public:
+    /// The version the writer produces.
+    static constexpr double CurrentVersion = 1.4;
+
+    TTurbineDatabase();
+    ~TTurbineDatabase();
+    TTurbineDatabase(const TTurbineDatabase &) = delete;
+    TTurbineDatabase &operator=(const TTurbineDatabase &) = delete;
+
+    const QString &DBName() const { return FDBName; }
+    void SetDBName(const QString &name) { FDBName = name; }
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TTurbineInfo *GetItems(int Index) const { return FItems.at(static_cast<std::size_t>(Index)).get(); }
+    void SetItems(int Index, std::unique_ptr<TTurbineInfo> Item);
+
+    /// Appends the item, sets DatabaseModified and returns its index.
+    int Add(std::unique_ptr<TTurbineInfo> Item);
+    /// Inserts without touching DatabaseModified.
+    void Insert(int Index, std::unique_ptr<TTurbineInfo> Item);
+    /// Removes and destroys the item, sets DatabaseModified.
+    void Delete(int Index);
+    int indexOf(const TTurbineInfo *Item) const;
+    /// Deletes the item when it is in the list; returns the index it had, or -1.
+    int Remove(const TTurbineInfo *Item);
+
+    void SaveToStream(TBinaryStreamer &FS, QIODevice &FStream) const;
+    /// Writes the whole file atomically: on failure an earlier file of that name stays unchanged
+    /// and nothing half-written remains. Throws TCatalogueError.
+    void SaveToFile(const QString &FName);
+
+    /// Reads the version, name, count and items, appending the items. Throws TCatalogueError
+    /// with a message that names what was wrong when the data is damaged; returns false when a
+    /// version-1.1 record breaks its limits (LastError() then holds the message).
+    bool LoadFromStream(TBinaryStreamer &FS, QIODevice &FStream);
+    /// Reads the whole file. Throws TCatalogueError for a file that cannot be opened or read.
+    bool LoadFromFile(const QString &FName);
+
+    /// The version double read by the last load (0 before any load).
+    double LoadedVersion() const { return FLoadedVersion; }
+    /// The message of the last failed load.
+    const QString &LastError() const { return FLastError; }
+
+private:
+    QString FDBName;
+    std::vector<std::unique_ptr<TTurbineInfo>> FItems;
+    double FLoadedVersion = 0;
+    QString FLastError;
+};
