@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+/// The normal equations of a least-squares polynomial fit, accumulated as sums: the power sums
+/// S_k = sum x^k (k = 0 .. 2*Order-2), which make up XᵀX, and the moments T_k = sum y x^k
+/// (k = 0 .. Order-1), which make up Xᵀy. Adding a sample allocates nothing.
+///
+/// "Order" is the number of coefficients: 3 a quadratic, 4 a cubic.
+class TPolynomialFit
+{
+public:
+    explicit TPolynomialFit(int Order);
+
+    int Order() const { return FOrder; }
+    /// Number of stored sums of x powers, 2*Order-1 (0 for order 0).
+    int NrOfPowers() const { return static_cast<int>(FPowerSums.size()); }
+    /// Forgets every sample; the fit can be reused without allocating.
+    void Reset();
+
+    void Add(double x, double y);
+    /// Adds a sample whose powers x^0 .. x^(NrOfPowers-1) the caller has already computed, so
+    /// that several fits over the same x share one computation.
+    void AddPowers(double x, const double *Powers, double y)
+    {
+        for (int k = 0; k < FOrder; ++k) {
+            FPowerSums[k] += Powers[k];
+            FMoments[k] += y * Powers[k];
+        }
+        for (int k = FOrder; k < NrOfPowers(); ++k)
+            FPowerSums[k] += Powers[k];
+        NoteX(x);
+    }
+
+    /// Writes the Order coefficients, constant term first, of the polynomial that minimises the
+    /// squared residuals. With fewer distinct x values than Order the system has no unique
+    /// solution; the fit then uses as many coefficients as there are distinct x values (the
+    /// interpolating polynomial through the mean y at each x) and the higher ones are 0. No samples
+    /// give all zeros. Returns the number of coefficients actually fitted.
+    int Solve(std::span<double> Coefficients) const;
+
+    /// Number of distinct x values seen, counted up to Order.
+    int NrOfDistinctX() const { return FNrOfDistinct; }
+
+private:
+    void NoteX(double x)
+    {
+        if (FNrOfDistinct == FOrder)
+            return;
+        for (int i = 0; i < FNrOfDistinct; ++i)
+            if (FDistinct[i] == x)
+                return;
+        FDistinct[FNrOfDistinct++] = x;
+    }
+
+    int FOrder;
+    std::vector<double> FPowerSums;
+    std::vector<double> FMoments;
+    std::vector<double> FDistinct;
+    int FNrOfDistinct = 0;
+};
