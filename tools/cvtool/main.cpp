@@ -1,0 +1,278 @@
+// cvtool: the catalogue on the command line, for scripts and for people who need their data
+// outside the program. It shows a catalogue as JSON, converts a catalogue to the current file
+// version and builds a catalogue from JSON.
+
+#include "catalogue_json.h"
+#include "turbinedatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFileError = 1;
+constexpr int ExitUsage = 2;
+
+const char Usage[] =
+    "usage: cvtool dump FILE [--pictures DIR]\n"
+    "       cvtool convert IN OUT\n"
+    "       cvtool import JSON OUT\n"
+    "\n"
+    "  dump     write the catalogue FILE as JSON to standard output;\n"
+    "           --pictures DIR also saves each item's picture as\n"
+    "           DIR/item-<index>.bmp\n"
+    "  convert  read a catalogue of any supported version, write it as version 1.4\n"
+    "  import   build a catalogue from JSON in the shape that dump writes\n";
+
+void WriteErr(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+}
+
+/// A file that cannot be read or written: one line that names it and says why.
+int FileError(const QString &file, QString reason)
+{
+    // Messages from the layers below often name the file already.
+    if (reason.startsWith(file + QStringLiteral(": ")))
+        reason = reason.mid(file.size() + 2);
+    reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    WriteErr(QStringLiteral("cvtool: %1: %2\n").arg(file, reason.trimmed()));
+    return ExitFileError;
+}
+
+int UsageError(const QString &reason)
+{
+    WriteErr(QStringLiteral("cvtool: %1\n").arg(reason));
+    std::fputs(Usage, stderr);
+    return ExitUsage;
+}
+
+/// Thrown by the picture writer of dump, so that dump can name the picture file.
+struct TOutputFileError
+{
+    QString File;
+    QString Reason;
+};
+
+struct TOptionSpec
+{
+    const char *Name;
+    bool TakesValue;
+};
+
+struct TArguments
+{
+    QStringList Positional;
+    std::map<QString, QString> Options; ///< option name → value (empty for a plain switch)
+    std::optional<QString> Option(const char *name) const
+    {
+        const auto it = Options.find(QString::fromLatin1(name));
+        return it == Options.end() ? std::nullopt : std::optional(it->second);
+    }
+};
+
+struct TCommandSpec
+{
+    const char *Name;
+    QStringList PositionalNames;
+    std::vector<TOptionSpec> Options;
+    int (*Run)(const TArguments &);
+};
+
+/// Parses what follows the command name. Returns a usage message, or nothing when all is well.
+std::optional<QString> ParseArguments(const TCommandSpec &command, const QStringList &args,
+                                      TArguments &out)
+{
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            out.Positional.append(arg);
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        const qsizetype eq = arg.indexOf(QLatin1Char('='));
+        const QString name = eq < 0 ? arg : arg.left(eq);
+        const TOptionSpec *spec = nullptr;
+        for (const TOptionSpec &o : command.Options)
+            if (name == QLatin1String(o.Name))
+                spec = &o;
+        if (!spec)
+            return QStringLiteral("%1: unknown option %2").arg(QLatin1String(command.Name), name);
+        if (out.Options.count(name))
+            return QStringLiteral("option %1 given twice").arg(name);
+        QString value;
+        if (spec->TakesValue) {
+            if (eq >= 0)
+                value = arg.mid(eq + 1);
+            else if (i + 1 < args.size())
+                value = args[++i];
+            else
+                return QStringLiteral("option %1 needs a value").arg(name);
+            if (value.isEmpty())
+                return QStringLiteral("option %1 needs a value").arg(name);
+        } else if (eq >= 0) {
+            return QStringLiteral("option %1 takes no value").arg(name);
+        }
+        out.Options[name] = value;
+    }
+    if (out.Positional.size() < command.PositionalNames.size())
+        return QStringLiteral("%1: missing %2")
+            .arg(QLatin1String(command.Name),
+                 command.PositionalNames.mid(out.Positional.size()).join(QLatin1Char(' ')));
+    if (out.Positional.size() > command.PositionalNames.size())
+        return QStringLiteral("%1: unexpected argument %2")
+            .arg(QLatin1String(command.Name), out.Positional[command.PositionalNames.size()]);
+    return std::nullopt;
+}
+
+/// Loads a catalogue file; on failure reports it and returns false.
+bool LoadCatalogue(TTurbineDatabase &db, const QString &file, int &exitCode)
+{
+    try {
+        if (db.LoadFromFile(file))
+            return true;
+        exitCode = FileError(file, db.LastError());
+    } catch (const std::exception &e) {
+        exitCode = FileError(file, QString::fromStdString(e.what()));
+    }
+    return false;
+}
+
+int SaveCatalogue(TTurbineDatabase &db, const QString &file)
+{
+    try {
+        db.SaveToFile(file);
+    } catch (const std::exception &e) {
+        return FileError(file, QString::fromStdString(e.what()));
+    }
+    return ExitOk;
+}
+
+int RunDump(const TArguments &args)
+{
+    const QString file = args.Positional[0];
+    TTurbineDatabase db;
+    int exitCode = ExitOk;
+    if (!LoadCatalogue(db, file, exitCode))
+        return exitCode;
+
+    TJsonDumpOptions options;
+    if (const std::optional<QString> dir = args.Option("--pictures")) {
+        if (!QDir().mkpath(*dir))
+            return FileError(*dir, QStringLiteral("cannot create the folder"));
+        options.SavePicture = [dir = *dir](int index, const TEntryPicture &picture) {
+            const QString name = QDir(dir).filePath(QStringLiteral("item-%1.bmp").arg(index));
+            QSaveFile out(name);
+            if (!out.open(QIODevice::WriteOnly))
+                throw TOutputFileError{name, out.errorString()};
+            const QByteArray bmp = picture.ToBmp();
+            if (out.write(bmp) != bmp.size() || !out.commit())
+                throw TOutputFileError{name, out.errorString()};
+            return name;
+        };
+    }
+
+    QByteArray json;
+    try {
+        json = CatalogueToJson(db, db.LoadedVersion(), options);
+    } catch (const TOutputFileError &e) {
+        return FileError(e.File, e.Reason);
+    }
+    if (std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout) !=
+            static_cast<std::size_t>(json.size()) ||
+        std::fflush(stdout) != 0)
+        return FileError(QStringLiteral("standard output"), QStringLiteral("write error"));
+    return ExitOk;
+}
+
+int RunConvert(const TArguments &args)
+{
+    TTurbineDatabase db;
+    int exitCode = ExitOk;
+    if (!LoadCatalogue(db, args.Positional[0], exitCode))
+        return exitCode;
+    return SaveCatalogue(db, args.Positional[1]);
+}
+
+int RunImport(const TArguments &args)
+{
+    const QString jsonFile = args.Positional[0];
+    QFile in(jsonFile);
+    if (!in.open(QIODevice::ReadOnly))
+        return FileError(jsonFile, in.errorString());
+    const QByteArray json = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return FileError(jsonFile, in.errorString());
+    in.close();
+
+    // The whole input, pictures included, is read and checked before the output is touched.
+    TJsonCatalogue catalogue;
+    try {
+        catalogue = CatalogueFromJson(json, QFileInfo(jsonFile).absolutePath());
+    } catch (const TJsonImportError &e) {
+        return FileError(jsonFile, e.message());
+    }
+    TTurbineDatabase db;
+    db.SetDBName(catalogue.DBName);
+    for (auto &item : catalogue.Items)
+        db.Add(std::move(item));
+    return SaveCatalogue(db, args.Positional[1]);
+}
+
+const std::vector<TCommandSpec> &Commands()
+{
+    // Each command lists the options it accepts; a new option is one more entry here.
+    static const std::vector<TCommandSpec> commands = {
+        {"dump", {QStringLiteral("FILE")}, {{"--pictures", true}}, RunDump},
+        {"convert", {QStringLiteral("IN"), QStringLiteral("OUT")}, {}, RunConvert},
+        {"import", {QStringLiteral("JSON"), QStringLiteral("OUT")}, {}, RunImport},
+    };
+    return commands;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        std::fputs(Usage, stdout);
+        return ExitOk;
+    }
+    if (args.isEmpty())
+        return UsageError(QStringLiteral("missing command"));
+
+    const QString name = args.takeFirst();
+    for (const TCommandSpec &command : Commands()) {
+        if (name != QLatin1String(command.Name))
+            continue;
+        TArguments parsed;
+        if (const std::optional<QString> problem = ParseArguments(command, args, parsed))
+            return UsageError(*problem);
+        try {
+            return command.Run(parsed);
+        } catch (const std::exception &e) {
+            WriteErr(QStringLiteral("cvtool: %1\n").arg(QString::fromStdString(e.what())));
+            return ExitFileError;
+        }
+    }
+    return UsageError(QStringLiteral("unknown command %1").arg(name));
+}
