@@ -1,0 +1,180 @@
+#include "registrysection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString MakerKey = QStringLiteral("Software/Quor/");
+
+// The per-user store: the registry on Windows, an INI file in the configuration folder elsewhere.
+std::unique_ptr<QSettings> OpenUserStore()
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(TRegistrySection::StoreLocation(), QSettings::NativeFormat);
+#else
+    return std::make_unique<QSettings>(TRegistrySection::StoreLocation(), QSettings::IniFormat);
+#endif
+}
+
+// The machine-wide store. Off Windows there is no machine registry that a normal user may write,
+// so the value lives in a second file beside the per-user one and is really remembered.
+std::unique_ptr<QSettings> OpenMachineStore()
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(TRegistrySection::MachineStoreLocation(),
+                                       QSettings::NativeFormat);
+#else
+    return std::make_unique<QSettings>(TRegistrySection::MachineStoreLocation(),
+                                       QSettings::IniFormat);
+#endif
+}
+
+QString ConfigFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+} // namespace
+
+QString ExeBaseName()
+{
+    static const QString name =
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return name;
+}
+
+QString ProgramFolder()
+{
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString ReadCatalogueFolder()
+{
+    QString result = QDir::currentPath();
+    // Reading never creates the store: a missing file or key simply gives the current directory.
+#ifndef Q_OS_WIN
+    if (!QFileInfo::exists(TRegistrySection::MachineStoreLocation()))
+        return result;
+#endif
+    auto store = OpenMachineStore();
+    if (store->status() == QSettings::NoError && store->contains(QStringLiteral("Path")))
+        result = store->value(QStringLiteral("Path")).toString();
+    return result;
+}
+
+void WriteCatalogueFolder(const QString &Value)
+{
+    auto store = OpenMachineStore();
+    if (!store->isWritable())
+        return;
+    store->setValue(QStringLiteral("Path"), Value);
+    store->sync();
+}
+
+QString TRegistrySection::StoreLocation()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("HKEY_CURRENT_USER\\") + QString(MakerKey).replace('/', '\\') +
+           ExeBaseName();
+#else
+    return ConfigFolder() + QStringLiteral("/Quor/") + ExeBaseName() + QStringLiteral(".ini");
+#endif
+}
+
+QString TRegistrySection::MachineStoreLocation()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("HKEY_LOCAL_MACHINE\\") + QString(MakerKey).replace('/', '\\') +
+           ExeBaseName();
+#else
+    return ConfigFolder() + QStringLiteral("/Quor/") + ExeBaseName() +
+           QStringLiteral(".machine.ini");
+#endif
+}
+
+TRegistrySection::TRegistrySection(const QString &ASection)
+    : FReg(OpenUserStore()), FSection(ASection)
+{
+}
+
+TRegistrySection::~TRegistrySection() = default;
+
+QString TRegistrySection::Key(const QString &Ident) const
+{
+    return FSection.isEmpty() ? Ident : FSection + QLatin1Char('/') + Ident;
+}
+
+QString TRegistrySection::ReadString(const QString &Ident, const QString &Default) const
+{
+    const QVariant v = FReg->value(Key(Ident));
+    return v.isValid() ? v.toString() : Default;
+}
+
+int TRegistrySection::ReadInteger(const QString &Ident, int Default) const
+{
+    const QVariant v = FReg->value(Key(Ident));
+    if (!v.isValid())
+        return Default;
+    bool ok = false;
+    const int result = v.toString().trimmed().toInt(&ok);
+    return ok ? result : Default;
+}
+
+double TRegistrySection::ReadFloat(const QString &Ident, double Default) const
+{
+    const QVariant v = FReg->value(Key(Ident));
+    if (!v.isValid())
+        return Default;
+    bool ok = false;
+    const double result = v.toString().trimmed().toDouble(&ok);
+    return ok ? result : Default;
+}
+
+bool TRegistrySection::ReadBool(const QString &Ident, bool Default) const
+{
+    return ReadInteger(Ident, Default ? 1 : 0) != 0;
+}
+
+void TRegistrySection::WriteString(const QString &Ident, const QString &Value)
+{
+    FReg->setValue(Key(Ident), Value);
+    FReg->sync();
+}
+
+void TRegistrySection::WriteInteger(const QString &Ident, int Value)
+{
+    FReg->setValue(Key(Ident), Value);
+    FReg->sync();
+}
+
+void TRegistrySection::WriteFloat(const QString &Ident, double Value)
+{
+    // Written as text in the C locale with every digit, so it reads back exactly anywhere.
+    FReg->setValue(Key(Ident), QString::number(Value, 'g', 17));
+    FReg->sync();
+}
+
+void TRegistrySection::WriteBool(const QString &Ident, bool Value)
+{
+    WriteInteger(Ident, Value ? 1 : 0);
+}
+
+bool TRegistrySection::ValueExists(const QString &Ident) const
+{
+    return FReg->contains(Key(Ident));
+}
+
+void TRegistrySection::DeleteKey(const QString &Ident)
+{
+    if (FReg->contains(Key(Ident))) {
+        FReg->remove(Key(Ident));
+        FReg->sync();
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+/// The executable's file name without folder and extension, fixed at the first call. It names
+/// the program's settings key "\Software\Quor\<ExeBaseName>".
+QString ExeBaseName();
+
+/// The executable's folder with a trailing '/'.
+QString ProgramFolder();
+
+/// The folder of the catalogue last saved under a new name; the current directory when none is
+/// stored or the machine-wide store cannot be read.
+QString ReadCatalogueFolder();
+
+/// Stores the catalogue folder in the machine-wide store; silently does nothing when that store
+/// cannot be written.
+void WriteCatalogueFolder(const QString &Value);
+
+/// One named section (sub-key) of the program's per-user settings.
+///
+/// On Windows this is the registry key HKEY_CURRENT_USER\Software\Quor\<ExeBaseName>\<section>.
+/// Elsewhere it is the group <section> of the INI file Quor/<ExeBaseName>.ini in the user's
+/// configuration folder (XDG_CONFIG_HOME or its default). Every write goes to the store at once.
+class TRegistrySection
+{
+public:
+    explicit TRegistrySection(const QString &ASection);
+    ~TRegistrySection();
+    TRegistrySection(const TRegistrySection &) = delete;
+    TRegistrySection &operator=(const TRegistrySection &) = delete;
+
+    const QString &Section() const { return FSection; }
+
+    /// The stored value, or Default when the value does not exist.
+    QString ReadString(const QString &Ident, const QString &Default) const;
+    int ReadInteger(const QString &Ident, int Default) const;
+    double ReadFloat(const QString &Ident, double Default) const;
+    /// Read as an integer; true when not 0.
+    bool ReadBool(const QString &Ident, bool Default) const;
+
+    void WriteString(const QString &Ident, const QString &Value);
+    void WriteInteger(const QString &Ident, int Value);
+    void WriteFloat(const QString &Ident, double Value);
+    /// Written as the integer 0 or 1.
+    void WriteBool(const QString &Ident, bool Value);
+
+    bool ValueExists(const QString &Ident) const;
+    /// Deletes the value of that name when it exists.
+    void DeleteKey(const QString &Ident);
+
+    /// The file (or registry path) that holds the per-user settings.
+    static QString StoreLocation();
+    /// The file (or registry path) that holds the machine-wide values.
+    static QString MachineStoreLocation();
+
+private:
+    QString Key(const QString &Ident) const;
+
+    std::unique_ptr<QSettings> FReg;
+    QString FSection;
+};
