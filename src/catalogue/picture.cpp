@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include "bmpimage.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -48,7 +50,11 @@ void TEntryPicture::LoadFromFile(const QString &fileName)
 
 QByteArray TEntryPicture::ToBmp() const
 {
-    if (!FBmp.isEmpty() || IsEmpty())
+    if (IsEmpty())
+        return {};
+    // Stored bytes are written as they are only when a reader that goes by the headers takes
+    // exactly them; a BMP file with a gap or trailing bytes is written afresh.
+    if (!FBmp.isEmpty() && IsStreamableBmp(FBmp))
         return FBmp;
     QByteArray out;
     QBuffer buffer(&out);

@@ -26,8 +26,9 @@ public:
     /// are converted to BMP when the picture is written. Throws std::runtime_error on failure.
     void LoadFromFile(const QString &fileName);
 
-    /// The picture as one BMP file image: the stored bytes when the image is unchanged, otherwise
-    /// the image encoded as BMP.
+    /// The picture as one BMP file image: the stored bytes when the image is unchanged and they are
+    /// exactly one image of the length their headers give, otherwise the image encoded as BMP.
+    /// Empty for an empty picture.
     QByteArray ToBmp() const;
 
     bool operator==(const TEntryPicture &other) const

@@ -1,25 +1,18 @@
 #pragma once
 
+#include "catalogueerror.h"
 #include "turbineinfo.h"
 
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 class QIODevice;
 class TBinaryStreamer;
 
-/// A failure of the catalogue layer: a file that cannot be opened, read or written, or a damaged
-/// catalogue. The catalogue layer shows no messages itself; its callers show what() to the user.
-class TCatalogueError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-    explicit TCatalogueError(const QString &message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromStdString(what()); }
-};
+/// The line the program shows before the reason when a catalogue cannot be opened.
+inline const QString CatalogueOpenErrorText = QStringLiteral("当打开要求的文档时出现错误");
 
 /// The catalogue: the ordered, owning list of items with a catalogue name, and its .cv file.
 class TTurbineDatabase
@@ -57,10 +50,17 @@ public:
 
     /// Reads the version, name, count and items, appending the items. Throws TCatalogueError
     /// with a message that names what was wrong when the data is damaged; returns false when a
-    /// version-1.1 record breaks its limits (LastError() then holds the message).
+    /// version-1.0 or 1.1 record breaks its limits or cannot be read (LastError() then holds the
+    /// message, and the items before it stay in the list). An unknown version reads no items and
+    /// succeeds.
     bool LoadFromStream(TBinaryStreamer &FS, QIODevice &FStream);
-    /// Reads the whole file. Throws TCatalogueError for a file that cannot be opened or read.
+    /// Reads the whole file; a missing or wrong end marker is no failure. Throws TCatalogueError
+    /// for a file that cannot be opened or a damaged one.
     bool LoadFromFile(const QString &FName);
+
+    /// The text to show for a failed load: CatalogueOpenErrorText, then the reason on a line of
+    /// its own.
+    static QString OpenErrorMessage(const QString &reason);
 
     /// The version double read by the last load (0 before any load).
     double LoadedVersion() const { return FLoadedVersion; }

@@ -149,7 +149,12 @@ public:
     /// default reference spectrum and mid-band frequencies of the band count.
     void Clear();
 
+    /// Writes the item's record in the current (1.4) layout. Throws TCatalogueError when the
+    /// picture cannot be written as a bitmap.
     virtual void SaveToStream(TBinaryStreamer &FS, QIODevice &AStream) const = 0;
+    /// Reads the record that follows the kind field into this freshly constructed item. Throws
+    /// TCatalogueError naming what was wrong when the data is damaged or ends early; the
+    /// version-1.1 reader returns false instead.
     virtual bool LoadFromStream(TBinaryStreamer &FS, QIODevice &AStream) = 0;
     virtual std::unique_ptr<TTurbineInfo> Clone() const = 0;
     /// Smallest and largest result level; -200 for each when there is none.
@@ -167,6 +172,12 @@ protected:
     /// Copies the general fields (all but name, band count and kind) into a fresh clone.
     void CopyGeneralTo(TTurbineInfo &Target) const;
     void SetNrOfModesField(std::int32_t v) { FNrOfModes = v; }
+    /// The values shared by both kinds' records, name to result type.
+    void SaveGeneralData(TBinaryStreamer &FS) const;
+    void LoadGeneralData(TBinaryStreamer &FS);
+    /// The picture as it is written: empty when there is none. Throws TCatalogueError when a
+    /// picture cannot be encoded.
+    QByteArray PictureBytes() const;
 
     QString FName;
     QString FManufacturer;
@@ -205,6 +216,9 @@ public:
     QString getClassType() const override;
 
 protected:
+    /// Reads the record after the kind field; version-1.2 records have no input type.
+    void LoadRecord(TBinaryStreamer &FS, bool WithInputType);
+
     TModeInformationList FModeInformationList;
     std::int32_t FInputType = 0;
 };
@@ -255,6 +269,10 @@ public:
     TWindSpeeds Lw;
 
 protected:
+    /// Reads the record after the kind field; version-1.2 records have no background correction
+    /// type.
+    void LoadRecord(TBinaryStreamer &FS, bool WithBackgroundCorrectionType);
+
     std::int32_t FNrOfPoints = 1;
     double FT = 288.0;
     double FP = 101.3;

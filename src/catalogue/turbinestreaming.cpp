@@ -1,10 +1,238 @@
-// Placeholder: the record layouts of the catalogue file are written here.
+// The item records of the catalogue file, in the current layout (versions 1.3 and 1.4).
 #include "turbineinfo.h"
 
-void TTurbineProductInformation::SaveToStream(TBinaryStreamer &, QIODevice &) const {}
-bool TTurbineProductInformation::LoadFromStream(TBinaryStreamer &, QIODevice &) { return false; }
-void TTurbineMeasurementInformation::SaveToStream(TBinaryStreamer &, QIODevice &) const {}
-bool TTurbineMeasurementInformation::LoadFromStream(TBinaryStreamer &, QIODevice &)
+#include "binarystreamer.h"
+#include "bmpimage.h"
+#include "catalogueerror.h"
+#include "recordreader.h"
+
+namespace {
+
+constexpr std::int64_t ModeRecordBytes = 25 * (8 + 4 + 8);
+constexpr std::int64_t SampleRecordBytes = 3 * 8;
+constexpr std::int64_t MinStringBytes = 4;
+
+std::int64_t MeasuredPointBytes(int bands) { return 16 + std::int64_t{16} * bands; }
+std::int64_t BackgroundPointBytes(int bands) { return 16 + std::int64_t{8} * bands; }
+
+void ReadNotes(TRecordReader &R, QStringList &notes)
 {
-    return false;
+    const int count = R.Count("note count", MinStringBytes);
+    notes.reserve(notes.size() + count);
+    for (int i = 0; i < count; ++i)
+        notes.append(R.String("a note"));
+}
+
+} // namespace
+
+// --- shared parts --------------------------------------------------------------------------
+
+void TTurbineInfo::SaveGeneralData(TBinaryStreamer &FS) const
+{
+    FS.SetStreamString(FName);
+    FS.SetStreamString(FManufacturer);
+    FS.SetStreamString(FCVType);
+    FS.SetStreamDouble(FHubHeight);
+    FS.SetStreamDouble(FRotorWidth);
+    FS.SetStreamInteger(FCutInSpeed);
+    FS.SetStreamInteger(FCutOutSpeed);
+    FS.SetStreamDouble(FRoughness);
+    FS.SetStreamInteger(FNrOfModes);
+    FS.SetStreamInteger(static_cast<std::int32_t>(FResultType));
+}
+
+void TTurbineInfo::LoadGeneralData(TBinaryStreamer &FS)
+{
+    TRecordReader R(FS);
+    FName = R.String("the name");
+    FManufacturer = R.String("the manufacturer");
+    FCVType = R.String("the type");
+    FHubHeight = R.Double();
+    FRotorWidth = R.Double();
+    FCutInSpeed = R.Integer();
+    FCutOutSpeed = R.Integer();
+    FRoughness = R.Double();
+    // The field only: the mode records are sized by their own count further on.
+    FNrOfModes = R.Integer();
+    // The result type is one byte in memory; the file's 32-bit value is cut to it.
+    FResultType = static_cast<TResultType>(R.Integer() & 0xFF);
+    R.Check("the general data");
+}
+
+QByteArray TTurbineInfo::PictureBytes() const
+{
+    if (FEntryImage.IsEmpty())
+        return {};
+    QByteArray bmp = FEntryImage.ToBmp();
+    if (bmp.isEmpty())
+        throw TCatalogueError(
+            QStringLiteral("The picture of \"%1\" cannot be written as a bitmap.").arg(FName));
+    return bmp;
+}
+
+// --- product items -------------------------------------------------------------------------
+
+void TTurbineProductInformation::SaveToStream(TBinaryStreamer &FS, QIODevice &) const
+{
+    const QByteArray picture = PictureBytes();
+    FS.SetStreamInteger(FSpectrumSize == 9 ? 0 : 1);
+    SaveGeneralData(FS);
+    for (double level : Spectrum)
+        FS.SetStreamDouble(level);
+    FS.SetStreamBoolean(!picture.isEmpty());
+    FS.SetStreamDateTime(FModified);
+    FS.WriteStrings(FNotes);
+    FS.SetStreamInteger(FModeInformationList.Count());
+    for (const TModeInfo &mode : FModeInformationList)
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
+            FS.SetStreamDouble(mode.Lw[v]);
+            FS.SetStreamInteger(mode.Power[v]);
+            FS.SetStreamDouble(mode.LwHubHeight[v]);
+        }
+    FS.SetStreamInteger(FInputType);
+    FS.WriteBytes(picture);
+}
+
+void TTurbineProductInformation::LoadRecord(TBinaryStreamer &FS, bool WithInputType)
+{
+    TRecordReader R(FS);
+    LoadGeneralData(FS);
+    for (double &level : Spectrum)
+        level = R.Double();
+    const bool hasPicture = R.Boolean();
+    FModified = R.DateTime();
+    R.Check("the reference spectrum");
+    ReadNotes(R, FNotes);
+    FModeInformationList.Resize(R.Count("mode count", ModeRecordBytes));
+    for (TModeInfo &mode : FModeInformationList)
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
+            mode.Lw[v] = R.Double();
+            mode.Power[v] = R.Integer();
+            mode.LwHubHeight[v] = R.Double();
+        }
+    R.Check("the mode tables");
+    if (WithInputType) {
+        FInputType = R.Integer();
+        R.Check("the input type");
+    }
+    if (hasPicture)
+        ReadBmpImage(FS, FEntryImage);
+}
+
+bool TTurbineProductInformation::LoadFromStream(TBinaryStreamer &FS, QIODevice &)
+{
+    LoadRecord(FS, true);
+    return true;
+}
+
+// --- measurement items ---------------------------------------------------------------------
+
+void TTurbineMeasurementInformation::SaveToStream(TBinaryStreamer &FS, QIODevice &) const
+{
+    const QByteArray picture = PictureBytes();
+    FS.SetStreamInteger(FSpectrumSize == 9 ? 2 : 3);
+    SaveGeneralData(FS);
+    FS.SetStreamInteger(FVMax);
+    FS.SetStreamInteger(FBackgroundCorrectionType);
+    for (double level : Spectrum)
+        FS.SetStreamDouble(level);
+    FS.SetStreamBoolean(!picture.isEmpty());
+    FS.SetStreamDateTime(FModified);
+    FS.WriteStrings(FNotes);
+    FS.SetStreamInteger(FNrOfPoints);
+    FS.SetStreamDouble(FT);
+    FS.SetStreamDouble(FP);
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
+        FS.SetStreamDouble(Lw[v]);
+    FS.SetStreamInteger(static_cast<std::int32_t>(MeasurementList.size()));
+    for (const TMeasurement &point : MeasurementList) {
+        FS.SetStreamDouble(point.V10);
+        FS.SetStreamDouble(point.Lw);
+        for (int b = 0; b < FSpectrumSize; ++b) {
+            FS.SetStreamDouble(point.LwSpectrum[static_cast<std::size_t>(b)]);
+            FS.SetStreamDouble(point.CorrectedLw[static_cast<std::size_t>(b)]);
+        }
+    }
+    FS.SetStreamInteger(static_cast<std::int32_t>(BackgroundList.size()));
+    for (const TBackgroundMeasurement &point : BackgroundList) {
+        FS.SetStreamDouble(point.V10);
+        FS.SetStreamDouble(point.Lw);
+        for (int b = 0; b < FSpectrumSize; ++b)
+            FS.SetStreamDouble(point.LwSpectrum[static_cast<std::size_t>(b)]);
+    }
+    FS.SetStreamInteger(DeltaLList.Count());
+    for (const TLaEQSample &sample : DeltaLList) {
+        FS.SetStreamDouble(sample.Distance);
+        FS.SetStreamDouble(sample.LAeq);
+        FS.SetStreamDouble(sample.BGLAeq);
+    }
+    FS.SetStreamDouble(FDirectionCorrection);
+    FS.WriteBytes(picture);
+}
+
+void TTurbineMeasurementInformation::LoadRecord(TBinaryStreamer &FS,
+                                                bool WithBackgroundCorrectionType)
+{
+    TRecordReader R(FS);
+    const auto bands = static_cast<std::size_t>(FSpectrumSize);
+    LoadGeneralData(FS);
+    FVMax = R.Integer();
+    if (WithBackgroundCorrectionType)
+        FBackgroundCorrectionType = R.Integer();
+    for (double &level : Spectrum)
+        level = R.Double();
+    const bool hasPicture = R.Boolean();
+    FModified = R.DateTime();
+    R.Check("the reference spectrum");
+    ReadNotes(R, FNotes);
+    FNrOfPoints = R.Integer();
+    FT = R.Double();
+    FP = R.Double();
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
+        Lw[v] = R.Double();
+    R.Check("the sound power levels");
+
+    const int measured = R.Count("measured point count", MeasuredPointBytes(FSpectrumSize));
+    MeasurementList.clear();
+    MeasurementList.reserve(static_cast<std::size_t>(measured));
+    for (int i = 0; i < measured; ++i) {
+        TMeasurement &point = MeasurementList.emplace_back(FSpectrumSize);
+        point.V10 = R.Double();
+        point.Lw = R.Double();
+        for (std::size_t b = 0; b < bands; ++b) {
+            point.LwSpectrum[b] = R.Double();
+            point.CorrectedLw[b] = R.Double();
+        }
+    }
+    R.Check("the measured points");
+
+    const int background = R.Count("background point count", BackgroundPointBytes(FSpectrumSize));
+    BackgroundList.clear();
+    BackgroundList.reserve(static_cast<std::size_t>(background));
+    for (int i = 0; i < background; ++i) {
+        TBackgroundMeasurement &point = BackgroundList.emplace_back(FSpectrumSize);
+        point.V10 = R.Double();
+        point.Lw = R.Double();
+        for (std::size_t b = 0; b < bands; ++b)
+            point.LwSpectrum[b] = R.Double();
+    }
+    R.Check("the background points");
+
+    DeltaLList.Resize(R.Count("sample count", SampleRecordBytes));
+    for (TLaEQSample &sample : DeltaLList) {
+        sample.Distance = R.Double();
+        sample.LAeq = R.Double();
+        sample.BGLAeq = R.Double();
+        sample.CorrectedLAeq = EmptyValue;
+    }
+    FDirectionCorrection = R.Double();
+    R.Check("the LAeq samples");
+    if (hasPicture)
+        ReadBmpImage(FS, FEntryImage);
+}
+
+bool TTurbineMeasurementInformation::LoadFromStream(TBinaryStreamer &FS, QIODevice &)
+{
+    LoadRecord(FS, true);
+    return true;
 }

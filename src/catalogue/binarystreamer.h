@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QBuffer;
+class QIODevice;
+
+/// The stream error the streamer raises itself: only for a blob too large to be written.
+class TStreamError : public std::runtime_error
+{
+public:
+    explicit TStreamError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+/// Reads and writes typed little-endian values at the current position of a device it does not
+/// own. A short read or write is never raised: it is recorded as an English message, a later one
+/// replacing an earlier one, and the caller asks afterwards through ErrorEncountered.
+///
+/// Reading the Stream* properties reads the next value; the Set* counterparts write one.
+///
+/// By default every value goes straight to the device. SetBuffered(true) puts a read-ahead and
+/// write-behind buffer underneath, for files read or written front to back; Flush (also run by the
+/// destructor) then hands pending bytes to the device, or moves the device back to the position
+/// actually consumed.
+class TBinaryStreamer
+{
+public:
+    static constexpr std::int32_t MaxStringLength = 50000000;
+    static constexpr std::int32_t MaxBlobSize = 50000000;
+
+    explicit TBinaryStreamer(QIODevice *AStream = nullptr);
+    ~TBinaryStreamer();
+    TBinaryStreamer(const TBinaryStreamer &) = delete;
+    TBinaryStreamer &operator=(const TBinaryStreamer &) = delete;
+
+    /// Uses AStream from now on, remembers its current position and clears the error.
+    void StartStreaming(QIODevice *AStream);
+    QIODevice *Stream() const { return FStream; }
+    void StorePos();
+    void RestorePos();
+    /// Switches the single-byte string form on or off and clears the error.
+    void SetANSI(bool bANSIStrings);
+    bool ANSIStrings() const { return FANSIStrings; }
+
+    /// Turns the streamer's own buffer on or off (off after construction).
+    void SetBuffered(bool buffered);
+    bool Buffered() const { return FBuffered; }
+    /// Writes pending bytes to the device, or gives back bytes read ahead, so that the device's
+    /// position is the streamer's. Needed only in buffered mode.
+    void Flush();
+
+    std::int32_t StreamInteger();
+    void SetStreamInteger(std::int32_t value);
+    std::int64_t StreamInt64();
+    void SetStreamInt64(std::int64_t value);
+    float StreamSingle();
+    void SetStreamSingle(float value);
+    double StreamDouble();
+    void SetStreamDouble(double value);
+    /// Days since 1899-12-30 00:00, the fraction being the time of day.
+    double StreamDateTime() { return StreamDouble(); }
+    void SetStreamDateTime(double value) { SetStreamDouble(value); }
+    bool StreamBoolean();
+    void SetStreamBoolean(bool value);
+    QString StreamString();
+    void SetStreamString(const QString &value);
+
+    bool ErrorEncountered() const { return !FErrorMessage.isEmpty(); }
+    /// Returns the recorded message and clears it.
+    QString ErrorMessage();
+
+    void WriteHeader(const QString &AHeaderID, std::int32_t AVersion);
+    /// Reads a header string and a version; accepts the header in either string form.
+    bool ReadHeader(const QString &AHeaderID, std::int32_t &AVersion);
+    void WriteStrings(const QStringList &AStrings);
+    /// Appends the strings read to AStrings.
+    void ReadStrings(QStringList &AStrings);
+    void WriteEndMarker();
+    bool ReadEndMarker();
+    /// Writes the size and the whole of AStream from its beginning. Throws TStreamError for a
+    /// stream above MaxBlobSize bytes before writing anything.
+    void WriteBlob(QIODevice &AStream);
+    /// Reads a length-prefixed blob into a new buffer positioned at its end.
+    std::unique_ptr<QBuffer> ReadBlob();
+
+    /// Reads up to count raw bytes, with the transfer check; returns the number read.
+    std::int64_t ReadBytes(char *data, std::int64_t count);
+    /// Reads count raw bytes with the transfer check. Memory grows with the bytes actually
+    /// delivered, so a damaged count cannot allocate more than the device holds.
+    QByteArray ReadByteArray(std::int64_t count);
+    /// Writes raw bytes, with the transfer check.
+    void WriteBytes(const char *data, std::int64_t count);
+    void WriteBytes(const QByteArray &data) { WriteBytes(data.constData(), data.size()); }
+
+    /// The position the next value is read from or written to.
+    std::int64_t Position() const;
+    /// Bytes between Position and the end of the device; -1 for a sequential device.
+    std::int64_t BytesLeft() const;
+
+private:
+    void RecordError(const QString &message);
+    void ReadChecked(void *data, std::int64_t count);
+    void WriteChecked(const void *data, std::int64_t count);
+    std::int64_t ReadRaw(char *data, std::int64_t count);
+    std::int64_t WriteRaw(const char *data, std::int64_t count);
+    std::int64_t DeviceRead(char *data, std::int64_t count);
+    std::int64_t DeviceWrite(const char *data, std::int64_t count);
+    void FlushWrites();
+    void DropReadAhead();
+    QString DecodeSingleByte(const QByteArray &bytes) const;
+
+    QIODevice *FStream = nullptr;
+    bool FANSIStrings = false;
+    std::int64_t FPos = 0;
+    QString FErrorMessage;
+    std::uint64_t FErrorCount = 0;
+
+    // Buffered mode: FBuffer holds bytes read ahead ([FBufPos, FBufEnd) unread) or bytes waiting
+    // to be written ([0, FBufEnd)), never both.
+    bool FBuffered = false;
+    bool FWriting = false;
+    std::vector<char> FBuffer;
+    std::size_t FBufPos = 0;
+    std::size_t FBufEnd = 0;
+    // The size of a device opened for reading only, taken once: asking a file each time is slow.
+    std::int64_t FReadOnlySize = -1;
+};
