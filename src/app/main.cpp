@@ -1,0 +1,33 @@
+// The program's entry: the application object, its title and help file, the main window and the
+// event loop.
+#include "apphelp.h"
+#include "appinfo.h"
+#include "catalogueform.h"
+#include "toolicons.h"
+#include "turbineinfo.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QStringList>
+
+int main(int argc, char *argv[])
+{
+    DatabaseModified = false;
+    QApplication app(argc, argv);
+    app.setApplicationName(ProgramTitle());
+    app.setApplicationVersion(ProgramVersionText());
+    app.setWindowIcon(ApplicationIcon());
+    // Ties the windows to the installed corvane.desktop entry (its icon and name on the panel).
+    QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));
+    SetApplicationHelpFile(HelpFileForExecutable(QCoreApplication::applicationFilePath()));
+
+    // "corvane FILE.cv" opens that catalogue instead of the default one.
+    QString fileToOpen;
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1 && !arguments.at(1).isEmpty())
+        fileToOpen = QFileInfo(arguments.at(1)).absoluteFilePath();
+
+    TFCatalogueForm window(QString(), fileToOpen);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,1109 @@
+#include "catalogueform.h"
+
+#include "aboutform.h"
+#include "apphelp.h"
+#include "appinfo.h"
+#include "binarystreamer.h"
+#include "catalogueerror.h"
+#include "measurementlw.h"
+#include "productlw.h"
+#include "registrysection.h"
+#include "tdatetime.h"
+#include "toolicons.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
+#include "uiguards.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QCollator>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int ColumnCount = 9;
+constexpr int RowHeight = 24;
+constexpr int LwMinColumn = 7;
+constexpr int LwMaxColumn = 8;
+/// The role of column 0 that holds the row's item (not owned).
+constexpr int ItemRole = Qt::UserRole;
+/// The role that holds a number to sort a cell by; cells without one sort by their text.
+constexpr int SortKeyRole = Qt::UserRole + 1;
+
+const char *const ColumnHeaders[ColumnCount] = {
+    "名称", "制造商", "类型", "高度 [米]", "类型", "倍频程 风格", "输入日期", "Lw最小[dB(A)]",
+    "Lw最大[dB(A)]"};
+
+bool IsRightAligned(int column) { return column == 3 || column == LwMinColumn || column == LwMaxColumn; }
+
+Qt::Alignment ColumnAlignment(int column)
+{
+    return (IsRightAligned(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+/// A cell of the item list. Numbers, dates and levels sort by their value, "--" before any
+/// value; text sorts alphanumerically (digit runs as numbers), ignoring case.
+class TListCell : public QTableWidgetItem
+{
+public:
+    explicit TListCell(const QString &text) : QTableWidgetItem(text) {}
+
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        const QVariant a = data(SortKeyRole);
+        const QVariant b = other.data(SortKeyRole);
+        if (a.isValid() || b.isValid()) {
+            if (a.isValid() && b.isValid())
+                return a.toDouble() < b.toDouble();
+            return !a.isValid();
+        }
+        return Collator().compare(text(), other.text()) < 0;
+    }
+
+private:
+    static const QCollator &Collator()
+    {
+        static const QCollator collator = [] {
+            QCollator c;
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            c.setNumericMode(true);
+            return c;
+        }();
+        return collator;
+    }
+};
+
+/// The form in which the file holds the item, to tell whether a recalculation changed anything
+/// that is saved.
+QByteArray SavedForm(const TTurbineInfo *item)
+{
+    if (!item)
+        return {};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TBinaryStreamer streamer(&buffer);
+    item->SaveToStream(streamer, buffer);
+    streamer.Flush();
+    return buffer.buffer();
+}
+
+/// The path Save writes: the name with its extension replaced by ".cv", or ".cv" appended when it
+/// has none. An extension that is "cv" in any case is kept, so the file itself is written again.
+QString CataloguePathFor(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    const QString suffix = info.suffix();
+    if (suffix.compare(QLatin1String("cv"), Qt::CaseInsensitive) == 0)
+        return fileName;
+    QString base = fileName;
+    if (!suffix.isEmpty())
+        base.chop(suffix.size() + 1);
+    return base + QStringLiteral(".cv");
+}
+
+/// The chosen name without its extension.
+QString WithoutExtension(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    return suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
+}
+
+bool SamePath(const QString &a, const QString &b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+TPrintHandler &PrintHandler()
+{
+    static TPrintHandler handler;
+    return handler;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+template <typename F> bool TFCatalogueForm::Guarded(F &&f)
+{
+    try {
+        f();
+        return true;
+    } catch (const std::exception &e) {
+        ShowError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowError(QStringLiteral("发生未知错误"));
+    }
+    return false;
+}
+
+QString TFCatalogueForm::DisplayTitle()
+{
+    return ProgramTitle() + QLatin1Char(' ') + ProgramVersionText();
+}
+
+QString TFCatalogueForm::FileFilter() { return QStringLiteral("风力发电机数据库档案 (*.cv)"); }
+
+void TFCatalogueForm::SetPrintHandler(TPrintHandler Handler) { PrintHandler() = std::move(Handler); }
+
+TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileToOpen,
+                                 QWidget *Parent)
+    : QMainWindow(Parent), FProgramDir(ProgramDir.isEmpty() ? ProgramFolder() : ProgramDir)
+{
+    if (!FProgramDir.endsWith(QLatin1Char('/')))
+        FProgramDir += QLatin1Char('/');
+    setObjectName(QStringLiteral("FCatalogueForm"));
+    setWindowIcon(ApplicationIcon());
+    setMinimumWidth(800);
+    resize(792, 646);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateCentralArea();
+    Guarded([&] { FormCreate(FileToOpen); });
+    if (!FDatabase)
+        Guarded([&] { StartNewCatalogue(); });
+}
+
+TFCatalogueForm::~TFCatalogueForm()
+{
+    // The pages go first: they refer to the items of the catalogue.
+    RemovePages();
+    DisplayList.clear();
+    if (CurrentDatabase == FDatabase.get()) {
+        CurrentDatabase = nullptr;
+        CurrentTurbine = nullptr;
+        CurrentRow = 0;
+        DatabaseFileName.clear();
+        ItemDisplayed = false;
+    }
+}
+
+QAction *TFCatalogueForm::Action(const QString &ObjectName) const
+{
+    for (QAction *action : FActions)
+        if (action->objectName() == ObjectName)
+            return action;
+    return nullptr;
+}
+
+// --- Building the window ----------------------------------------------------------------------
+
+void TFCatalogueForm::CreateActions()
+{
+    auto make = [this](const char *name, const QString &text, const QString &hint,
+                       const QKeySequence &key, auto handler) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        if (!hint.isEmpty()) {
+            action->setToolTip(hint);
+            action->setStatusTip(hint);
+        }
+        if (!key.isEmpty())
+            action->setShortcut(key);
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        FActions.push_back(action);
+        return action;
+    };
+    const QString addProduct = QStringLiteral("增加风力发电机信息");
+    const QString addMeasurement = QStringLiteral("增加测量数据");
+    make("actNew", QStringLiteral("&新建"), QStringLiteral("建立新的数据库"), QKeySequence(Qt::CTRL | Qt::Key_N),
+         &TFCatalogueForm::NewClick)
+        ->setIcon(ToolIcon(TToolIcon::tiNew));
+    make("actOpen", QStringLiteral("&打开..."), QStringLiteral("打开目前的数据库"),
+         QKeySequence(Qt::CTRL | Qt::Key_O), &TFCatalogueForm::OpenClick)
+        ->setIcon(ToolIcon(TToolIcon::tiOpen));
+    make("actSave", QStringLiteral("&保存"), QStringLiteral("保存当前的数据库"), QKeySequence(Qt::CTRL | Qt::Key_S),
+         &TFCatalogueForm::SaveClick)
+        ->setIcon(ToolIcon(TToolIcon::tiSave));
+    make("actSaveAs", QStringLiteral("另存为..."), {}, {}, &TFCatalogueForm::SaveAsClick);
+    make("actPrint", QStringLiteral("打印"), QStringLiteral("打印"), {},
+         &TFCatalogueForm::PrintButtonClick)
+        ->setIcon(ToolIcon(TToolIcon::tiPrint));
+    make("actExit", QStringLiteral("退出(&X)"), {}, {}, &TFCatalogueForm::QuitClick);
+    make("actAddProductOctave", QStringLiteral("倍频程"), addProduct,
+         QKeySequence(Qt::CTRL | Qt::Key_I), &TFCatalogueForm::btnAddFullOctaveClick);
+    make("actAddProductThird", QStringLiteral("1/3 倍频程"), addProduct, {},
+         &TFCatalogueForm::btnAddOneThirdOctaveClick);
+    make("actAddMeasurementOctave", QStringLiteral("倍频程"), addMeasurement,
+         QKeySequence(Qt::CTRL | Qt::Key_M), &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
+    make("actAddMeasurementThird", QStringLiteral("1/3 倍频程"), addMeasurement, {},
+         &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick);
+    make("actRemove", QStringLiteral("删除项目"), QStringLiteral("删除当前的输入"), {},
+         &TFCatalogueForm::btnRemoveClick)
+        ->setIcon(ToolIcon(TToolIcon::tiRemove));
+    make("actClone", QStringLiteral("复制项目"), QStringLiteral("复制当前的项目"), {},
+         &TFCatalogueForm::CloneItem)
+        ->setIcon(ToolIcon(TToolIcon::tiCopy));
+    make("actHelp", QStringLiteral("帮助"), {}, QKeySequence(Qt::Key_F1),
+         &TFCatalogueForm::Help1Click);
+    make("actAbout", QStringLiteral("关于..."), {}, {}, &TFCatalogueForm::About1Click);
+    // The toolbar's drop-down menus carry entries of their own (the texts differ slightly).
+    make("tbAddProductOctave", QStringLiteral("倍频程"), addProduct, {},
+         &TFCatalogueForm::btnAddFullOctaveClick);
+    make("tbAddProductThird", QStringLiteral("1/3倍频程"), addProduct, {},
+         &TFCatalogueForm::btnAddOneThirdOctaveClick);
+    make("tbAddMeasurementOctave", QStringLiteral("倍频程"), addMeasurement, {},
+         &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
+    make("tbAddMeasurementThird", QStringLiteral("1/3 倍频程"), addMeasurement, {},
+         &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick);
+}
+
+void TFCatalogueForm::CreateMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&文件"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(Action(QStringLiteral("actNew")));
+    file->addAction(Action(QStringLiteral("actOpen")));
+    file->addAction(Action(QStringLiteral("actSave")));
+    file->addAction(Action(QStringLiteral("actSaveAs")));
+    file->addSeparator();
+    file->addAction(Action(QStringLiteral("actPrint")));
+    file->addSeparator();
+    file->addAction(Action(QStringLiteral("actExit")));
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&编辑"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    edit->setToolTipsVisible(true);
+    QMenu *product = edit->addMenu(QStringLiteral("增加产品信息"));
+    product->setObjectName(QStringLiteral("mnuAddProduct"));
+    product->setToolTipsVisible(true);
+    product->menuAction()->setToolTip(QStringLiteral("增加风力发电机信息"));
+    product->addAction(Action(QStringLiteral("actAddProductOctave")));
+    product->addAction(Action(QStringLiteral("actAddProductThird")));
+    QMenu *measurement = edit->addMenu(QStringLiteral("增加测量数据"));
+    measurement->setObjectName(QStringLiteral("mnuAddMeasurement"));
+    measurement->setToolTipsVisible(true);
+    measurement->menuAction()->setToolTip(QStringLiteral("增加测量数据"));
+    measurement->addAction(Action(QStringLiteral("actAddMeasurementOctave")));
+    measurement->addAction(Action(QStringLiteral("actAddMeasurementThird")));
+    edit->addSeparator();
+    edit->addAction(Action(QStringLiteral("actRemove")));
+    edit->addAction(Action(QStringLiteral("actClone")));
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("帮助"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(Action(QStringLiteral("actHelp")));
+    help->addAction(Action(QStringLiteral("actAbout")));
+}
+
+void TFCatalogueForm::CreateToolBar()
+{
+    FToolBar = addToolBar(QStringLiteral("工具栏"));
+    FToolBar->setObjectName(QStringLiteral("ToolBar"));
+    FToolBar->setMovable(false);
+    FToolBar->setIconSize(QSize(22, 22));
+    FToolBar->setFixedHeight(30);
+    FToolBar->addAction(Action(QStringLiteral("actNew")));
+    FToolBar->addAction(Action(QStringLiteral("actOpen")));
+    FToolBar->addAction(Action(QStringLiteral("actSave")));
+    FToolBar->addAction(Action(QStringLiteral("actPrint")));
+    FToolBar->addSeparator();
+
+    // Add product: the button only opens its menu.
+    auto *productMenu = new QMenu(this);
+    productMenu->addAction(Action(QStringLiteral("tbAddProductOctave")));
+    productMenu->addAction(Action(QStringLiteral("tbAddProductThird")));
+    FAddProductButton = new QToolButton(FToolBar);
+    FAddProductButton->setObjectName(QStringLiteral("btnAddProduct"));
+    FAddProductButton->setIcon(ToolIcon(TToolIcon::tiAddProduct));
+    FAddProductButton->setToolTip(QStringLiteral("增加"));
+    FAddProductButton->setAccessibleName(QStringLiteral("增加产品信息"));
+    FAddProductButton->setMenu(productMenu);
+    FAddProductButton->setPopupMode(QToolButton::InstantPopup);
+    FToolBar->addWidget(FAddProductButton);
+
+    // Add measurement: the button adds a full-octave measurement, its arrow opens the menu.
+    auto *measurementMenu = new QMenu(this);
+    measurementMenu->addAction(Action(QStringLiteral("tbAddMeasurementOctave")));
+    measurementMenu->addAction(Action(QStringLiteral("tbAddMeasurementThird")));
+    FAddMeasurementButton = new QToolButton(FToolBar);
+    FAddMeasurementButton->setObjectName(QStringLiteral("btnAddMeasurement"));
+    FAddMeasurementButton->setIcon(ToolIcon(TToolIcon::tiAddMeasurement));
+    FAddMeasurementButton->setToolTip(QStringLiteral("增加测量数据"));
+    FAddMeasurementButton->setAccessibleName(QStringLiteral("增加测量数据"));
+    FAddMeasurementButton->setMenu(measurementMenu);
+    FAddMeasurementButton->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(FAddMeasurementButton, &QToolButton::clicked, this,
+            &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
+    FToolBar->addWidget(FAddMeasurementButton);
+
+    FToolBar->addAction(Action(QStringLiteral("actRemove")));
+    FToolBar->addSeparator();
+    FToolBar->addAction(Action(QStringLiteral("actClone")));
+}
+
+void TFCatalogueForm::CreateCentralArea()
+{
+    FSplitter = new QSplitter(Qt::Vertical, this);
+    FSplitter->setObjectName(QStringLiteral("Splitter"));
+    FSplitter->setHandleWidth(10);
+    FSplitter->setOpaqueResize(true);
+    FSplitter->setChildrenCollapsible(false);
+
+    FTabControlPanel = new QWidget(FSplitter);
+    FTabControlPanel->setObjectName(QStringLiteral("TabControlPanel"));
+    auto *tabLayout = new QVBoxLayout(FTabControlPanel);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    FTabPage = new QTabWidget(FTabControlPanel);
+    FTabPage->setObjectName(QStringLiteral("TabPage"));
+    FTabPage->setAccessibleName(QStringLiteral("项目页"));
+    tabLayout->addWidget(FTabPage);
+    connect(FTabPage, &QTabWidget::currentChanged, this,
+            [this](int index) { Guarded([&] { TabPageChange(index); }); });
+
+    FBottomPanel = new QWidget(FSplitter);
+    FBottomPanel->setObjectName(QStringLiteral("bottomPanel"));
+    FBottomPanel->setAutoFillBackground(true);
+    QPalette white = FBottomPanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    FBottomPanel->setPalette(white);
+    FBottomPanel->setEnabled(false);
+    auto *bottomLayout = new QVBoxLayout(FBottomPanel);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(0);
+
+    FItemList = new TListGrid(FBottomPanel);
+    FItemList->setObjectName(QStringLiteral("ItemList"));
+    FItemList->setAccessibleName(QStringLiteral("项目列表"));
+    FItemList->setColumnCount(ColumnCount);
+    for (int c = 0; c < ColumnCount; ++c) {
+        auto *header = new QTableWidgetItem(QString::fromUtf8(ColumnHeaders[c]));
+        header->setTextAlignment(ColumnAlignment(c));
+        FItemList->setHorizontalHeaderItem(c, header);
+    }
+    FItemList->verticalHeader()->setVisible(false);
+    FItemList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FItemList->verticalHeader()->setDefaultSectionSize(RowHeight);
+    FItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FItemList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FItemList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FItemList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FItemList->setWordWrap(false);
+    FItemList->setSortingEnabled(false);
+    QHeaderView *header = FItemList->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setHighlightSections(false);
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder) { Guarded([&] { ItemListClickSort(column); }); });
+    connect(FItemList, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previousRow, int) {
+                if (FSelectingRow || row == previousRow)
+                    return;
+                Guarded([&] { ItemListRowChanging(previousRow + 1, row + 1); });
+            });
+    FItemList->installEventFilter(this);
+    bottomLayout->addWidget(FItemList, 1);
+
+    FStatusBar = new QStatusBar(FBottomPanel);
+    FStatusBar->setObjectName(QStringLiteral("StatusBar"));
+    FStatusBar->setSizeGripEnabled(false);
+    auto *leftField = new QLabel(FStatusBar);
+    leftField->setFixedWidth(224);
+    auto *rightField = new QLabel(FStatusBar);
+    rightField->setFixedWidth(348);
+    rightField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FStatusBar->addWidget(leftField);
+    FStatusBar->addPermanentWidget(rightField);
+    bottomLayout->addWidget(FStatusBar);
+
+    FSplitter->addWidget(FTabControlPanel);
+    FSplitter->addWidget(FBottomPanel);
+    FSplitter->setStretchFactor(0, 0);
+    FSplitter->setStretchFactor(1, 1);
+    connect(FSplitter, &QSplitter::splitterMoved, this, [this] {
+        // The page area can be dragged larger, never smaller than its share.
+        const QList<int> sizes = FSplitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const int least = qRound(total * FUpperShare / 100.0);
+        if (sizes.value(0) < least)
+            FSplitter->setSizes({least, total - least});
+    });
+    setCentralWidget(FSplitter);
+}
+
+// --- Start-up, caption, window events -------------------------------------------------------
+
+void TFCatalogueForm::FormCreate(const QString &FileToOpen)
+{
+    DisplayName = DisplayTitle();
+    setWindowTitle(DisplayName);
+    if (!FileToOpen.isEmpty()) {
+        LoadCatalogue(FileToOpen);
+    } else {
+        const QString defaultPath = FProgramDir + QLatin1String(DefaultCatalogueName);
+        if (QFileInfo(defaultPath).isFile()) {
+            LoadCatalogue(defaultPath);
+        } else {
+            StartNewCatalogue();
+            SetItemCount(0);
+        }
+    }
+    // Showing the last item may have recalculated it.
+    DatabaseModified = false;
+}
+
+void TFCatalogueForm::SetCaption(const QString &FileNamePart)
+{
+    setWindowTitle(DisplayName + QStringLiteral(" - ") + FileNamePart);
+}
+
+void TFCatalogueForm::closeEvent(QCloseEvent *Event)
+{
+    bool goOn = false;
+    Guarded([&] { goOn = QuerySave(); });
+    if (!goOn) {
+        Event->ignore();
+        return;
+    }
+    Guarded([&] { ReleaseCatalogue(); });
+    Event->accept();
+}
+
+void TFCatalogueForm::resizeEvent(QResizeEvent *Event)
+{
+    QMainWindow::resizeEvent(Event);
+    FormResize();
+}
+
+void TFCatalogueForm::showEvent(QShowEvent *Event)
+{
+    QMainWindow::showEvent(Event);
+    // The panes have their real heights only once the window is laid out for showing.
+    FormResize();
+}
+
+void TFCatalogueForm::FormResize()
+{
+    const int outer = frameGeometry().height();
+    if (outer <= 0 || !FSplitter)
+        return;
+    FUpperShare = std::min(100, qRound(310.0 / outer * 100.0));
+    const QList<int> sizes = FSplitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0)
+        return;
+    const int upper = qRound(total * FUpperShare / 100.0);
+    FSplitter->setSizes({upper, total - upper});
+}
+
+bool TFCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == FItemList) {
+        if (Event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Delete &&
+            static_cast<QKeyEvent *>(Event)->modifiers() == Qt::NoModifier) {
+            btnRemoveClick();
+            return true;
+        }
+        if (Event->type() == QEvent::Resize)
+            ItemListResize();
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TFCatalogueForm::ItemListResize()
+{
+    const int width = qRound(static_cast<double>(FItemList->viewport()->width()) / ColumnCount);
+    for (int c = 0; c < ColumnCount; ++c)
+        FItemList->setColumnWidth(c, width);
+}
+
+// --- Error handling ---------------------------------------------------------------------------
+
+std::function<void()> TFCatalogueForm::Callback(void (TFCatalogueForm::*Operation)())
+{
+    return [this, Operation] { Guarded([&] { (this->*Operation)(); }); };
+}
+
+void TFCatalogueForm::ShowError(const QString &Message)
+{
+    QMessageBox::critical(this, ProgramTitle(), Message);
+}
+
+// --- The list ---------------------------------------------------------------------------------
+
+TTurbineInfo *TFCatalogueForm::ItemOfRow(int Row) const
+{
+    const QTableWidgetItem *cell = FItemList->item(Row - 1, 0);
+    return cell ? reinterpret_cast<TTurbineInfo *>(cell->data(ItemRole).value<quintptr>()) : nullptr;
+}
+
+int TFCatalogueForm::RowOfItem(const TTurbineInfo *Item) const
+{
+    for (int r = 1; r <= FItemList->rowCount(); ++r)
+        if (ItemOfRow(r) == Item)
+            return r;
+    return 0;
+}
+
+void TFCatalogueForm::AddNewTurbine(TTurbineInfo *NewItem)
+{
+    const int index = FItemList->rowCount();
+    FItemList->insertRow(index);
+    for (int c = 0; c < ColumnCount; ++c) {
+        auto *cell = new TListCell(QString());
+        cell->setTextAlignment(ColumnAlignment(c));
+        FItemList->setItem(index, c, cell);
+    }
+    FItemList->item(index, 0)->setData(ItemRole,
+                                       QVariant::fromValue(reinterpret_cast<quintptr>(NewItem)));
+    WriteRow(NewItem, index + 1);
+    UpdateLwColumns(NewItem, index + 1);
+}
+
+void TFCatalogueForm::UpdateTurbine()
+{
+    WriteRow(CurrentTurbine, CurrentRow);
+    NoteItemChanges();
+}
+
+void TFCatalogueForm::WriteRow(const TTurbineInfo *Item, int Row)
+{
+    if (!Item || Row <= 0 || Row > FItemList->rowCount())
+        return;
+    const TTurbineInfo &item = *Item;
+    const int r = Row - 1;
+    const QLocale locale;
+    auto set = [&](int column, const QString &text, const QVariant &key = {}) {
+        QTableWidgetItem *cell = FItemList->item(r, column);
+        cell->setText(text);
+        cell->setData(SortKeyRole, key);
+    };
+    set(0, item.Name());
+    set(1, item.Manufacturer());
+    set(2, item.CVTYpe());
+    set(3, locale.toString(item.HubHeight(), 'g', QLocale::FloatingPointShortest), item.HubHeight());
+    set(4, item.getClassType());
+    set(5, item.getSpectrumDescription());
+    const QDate date = DateTimeToDate(item.Modified());
+    set(6, locale.toString(date, QLocale::ShortFormat),
+        date.isValid() ? QVariant(static_cast<double>(date.toJulianDay())) : QVariant());
+}
+
+void TFCatalogueForm::UpdateLwColumns(const TTurbineInfo *Item, int Row)
+{
+    if (!Item || Row <= 0 || Row > FItemList->rowCount())
+        return;
+    double least = EmptyValue;
+    double greatest = EmptyValue;
+    Item->getMinMaxResults(least, greatest);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    auto set = [&](int column, double value) {
+        QTableWidgetItem *cell = FItemList->item(Row - 1, column);
+        if (value == EmptyValue) {
+            cell->setText(QStringLiteral("--"));
+            cell->setData(SortKeyRole, QVariant());
+        } else {
+            cell->setText(locale.toString(value, 'f', 1));
+            cell->setData(SortKeyRole, value);
+        }
+    };
+    set(LwMinColumn, least);
+    set(LwMaxColumn, greatest);
+}
+
+void TFCatalogueForm::SetItemCount(int ItemCount) { FTabControlPanel->setEnabled(ItemCount > 0); }
+
+void TFCatalogueForm::CleanItemList()
+{
+    TFlagScope selecting(FSelectingRow, true);
+    FItemList->setRowCount(0);
+    RemovePages();
+    DisplayList.clear();
+    CurrentRow = 0;
+}
+
+void TFCatalogueForm::FillItemList()
+{
+    for (int i = 0; i < CurrentDatabase->Count(); ++i)
+        AddNewTurbine(CurrentDatabase->GetItems(i));
+}
+
+void TFCatalogueForm::SelectRow(int Row)
+{
+    TFlagScope selecting(FSelectingRow, true);
+    if (Row <= 0 || Row > FItemList->rowCount()) {
+        FItemList->clearSelection();
+        return;
+    }
+    const int column = std::max(FItemList->currentColumn(), 0);
+    FItemList->setCurrentCell(Row - 1, column);
+    FItemList->selectRow(Row - 1);
+}
+
+int TFCatalogueForm::SelectedRow() const
+{
+    const int r = FItemList->currentRow();
+    if (r < 0 || !FItemList->selectionModel()->isRowSelected(r, QModelIndex()))
+        return 0;
+    return r + 1;
+}
+
+void TFCatalogueForm::MakeRowCurrent(int Row)
+{
+    SelectRow(Row);
+    ItemListRowChanging(CurrentRow, Row);
+}
+
+void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
+{
+    Q_UNUSED(OldRow);
+    CurrentRow = NewRow;
+    if (NewRow <= 0)
+        return;
+    CurrentTurbine = ItemOfRow(NewRow);
+    if (!CurrentTurbine)
+        return;
+    {
+        TFlagScope displaying(ItemDisplayed, false);
+        FSeenItemState = SavedForm(CurrentTurbine);
+        DisplayTurbine(CurrentTurbine);
+        if (dynamic_cast<TTurbineProductInformation *>(CurrentTurbine))
+            RecalcLw();
+        else
+            RecalcMeasurementLw();
+    }
+    ItemDisplayed = true;
+    NoteItemChanges();
+    UpdateCommandStates();
+}
+
+void TFCatalogueForm::ItemListClickSort(int Column)
+{
+    if (Column < 0 || Column >= ColumnCount)
+        return;
+    {
+        TFlagScope selecting(FSelectingRow, true);
+        FItemList->sortItems(Column, FItemList->horizontalHeader()->sortIndicatorOrder());
+    }
+    // The current item stays current wherever the sort has moved it.
+    if (CurrentRow > 0 && CurrentTurbine) {
+        CurrentRow = RowOfItem(CurrentTurbine);
+        SelectRow(CurrentRow);
+        FItemList->scrollToItem(FItemList->item(CurrentRow - 1, 0));
+    }
+}
+
+// --- Display and recalculation ------------------------------------------------------------------
+
+void TFCatalogueForm::RemovePages()
+{
+    TFlagScope rebuilding(FRebuilding, true);
+    for (int i = FTabPage->count() - 1; i >= 0; --i) {
+        QWidget *page = FTabPage->widget(i);
+        FTabPage->removeTab(i);
+        delete page;
+    }
+    DisplayList.clear();
+}
+
+void TFCatalogueForm::AddPage(QWidget *Page, IDisplayForm *Form, const QString &Caption)
+{
+    FTabPage->addTab(Page, Caption);
+    DisplayList.push_back(Form);
+}
+
+void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
+{
+    if (!Item)
+        return;
+    TBusyCursor busy;
+    TPaintLock paintLock(this);
+    TFlagScope rebuilding(FRebuilding, true);
+    const int p = std::max(FTabPage->currentIndex(), 0);
+    const int n = FTabPage->count();
+    RemovePages();
+    if (dynamic_cast<TTurbineProductInformation *>(Item))
+        BuildProductPages();
+    else
+        BuildMeasurementPages();
+    for (IDisplayForm *form : DisplayList)
+        form->DisplayItem(Item);
+    // Tab 0 stays tab 0 and the result tab stays the result tab; any other tab gives tab 1.
+    const int last = FTabPage->count() - 1;
+    const int target = p == 0 ? 0 : (p == n - 1 ? last : 1);
+    FTabPage->setCurrentIndex(std::min(target, last));
+    UpdateLwColumns(CurrentTurbine, CurrentRow);
+}
+
+void TFCatalogueForm::TabPageChange(int Index)
+{
+    if (FRebuilding || !CurrentTurbine || Index < 0 ||
+        Index >= static_cast<int>(DisplayList.size()))
+        return;
+    DisplayList[static_cast<std::size_t>(Index)]->DisplayItem(CurrentTurbine);
+}
+
+void TFCatalogueForm::RecalcLw()
+{
+    auto *item = dynamic_cast<TTurbineProductInformation *>(CurrentTurbine);
+    if (!item || FRecalculating)
+        return;
+    TFlagScope recalculating(FRecalculating, true);
+    CalcProductLw(*item);
+    UpdateLwColumns(item, CurrentRow);
+    {
+        // Showing the results again must not echo back as edits.
+        TFlagScope displaying(ItemDisplayed, false);
+        if (!DisplayList.empty())
+            DisplayList.back()->DisplayItem(item);
+    }
+    NoteItemChanges();
+}
+
+void TFCatalogueForm::RecalcMeasurementLw()
+{
+    auto *item = dynamic_cast<TTurbineMeasurementInformation *>(CurrentTurbine);
+    if (!item || FRecalculating)
+        return;
+    TFlagScope recalculating(FRecalculating, true);
+    CalcMeasurementLw(*item);
+    UpdateLwColumns(item, CurrentRow);
+    {
+        TFlagScope displaying(ItemDisplayed, false);
+        if (!DisplayList.empty()) {
+            DisplayList.front()->DisplayItem(item);
+            if (DisplayList.size() > 1)
+                DisplayList.back()->DisplayItem(item);
+        }
+    }
+    NoteItemChanges();
+}
+
+void TFCatalogueForm::NoteItemChanges()
+{
+    if (!CurrentTurbine)
+        return;
+    QByteArray state = SavedForm(CurrentTurbine);
+    if (state != FSeenItemState) {
+        DatabaseModified = true;
+        FSeenItemState = std::move(state);
+    }
+}
+
+void TFCatalogueForm::UpdateCommandStates()
+{
+    const bool hasItem = CurrentTurbine != nullptr;
+    Action(QStringLiteral("actPrint"))->setEnabled(hasItem && PrintHandler() != nullptr);
+    Action(QStringLiteral("actRemove"))->setEnabled(hasItem);
+    Action(QStringLiteral("actClone"))->setEnabled(hasItem);
+}
+
+// --- Catalogue life cycle ---------------------------------------------------------------------
+
+void TFCatalogueForm::ReleaseCatalogue()
+{
+    CleanItemList();
+    CurrentTurbine = nullptr;
+    FSeenItemState.clear();
+    CurrentDatabase = nullptr;
+    FDatabase.reset();
+}
+
+void TFCatalogueForm::StartNewCatalogue()
+{
+    DatabaseFileName.clear();
+    ReleaseCatalogue();
+    FDatabase = std::make_unique<TTurbineDatabase>();
+    CurrentDatabase = FDatabase.get();
+    DatabaseModified = false;
+    SetItemCount(0);
+    SetCaption(QString());
+    FBottomPanel->setEnabled(true);
+    UpdateCommandStates();
+}
+
+bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
+{
+    ReleaseCatalogue();
+    DatabaseFileName = FileName;
+    FDatabase = std::make_unique<TTurbineDatabase>();
+    CurrentDatabase = FDatabase.get();
+    bool read = false;
+    QString reason;
+    try {
+        read = FDatabase->LoadFromFile(FileName);
+        if (!read)
+            reason = FDatabase->LastError();
+    } catch (const std::exception &e) {
+        reason = QString::fromUtf8(e.what());
+    }
+    if (!read) {
+        const QString headline = QStringLiteral("当打开要求的文档时出现错误");
+        QString message = headline;
+        if (!reason.isEmpty() && reason != headline)
+            message += QLatin1Char('\n') + reason;
+        // Nothing of a partly read catalogue stays, and its name is not taken over.
+        StartNewCatalogue();
+        ShowError(message);
+        return false;
+    }
+    FBottomPanel->setEnabled(true);
+    FillItemList();
+    SetItemCount(CurrentDatabase->Count());
+    SetCaption(QFileInfo(FileName).fileName());
+    if (CurrentDatabase->Count() > 0)
+        MakeRowCurrent(CurrentDatabase->Count());
+    DatabaseModified = false;
+    UpdateCommandStates();
+    return true;
+}
+
+bool TFCatalogueForm::QuerySave()
+{
+    if (!DatabaseModified)
+        return true;
+    const auto answer = QMessageBox::question(this, ProgramTitle(), QStringLiteral("保存当前数据库?"),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                              QMessageBox::Yes);
+    if (answer == QMessageBox::No)
+        return true;
+    if (answer == QMessageBox::Yes)
+        return SaveClick(); // a cancelled or failed save stops the command
+    return false;
+}
+
+bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
+{
+    if (AskOverwrite && QFileInfo::exists(Target)) {
+        const auto answer = QMessageBox::question(
+            this, ProgramTitle(),
+            QStringLiteral("文件“%1”已经存在。\n要替换它吗?").arg(QDir::toNativeSeparators(Target)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    const bool wasModified = DatabaseModified;
+    try {
+        TBusyCursor busy;
+        FDatabase->SaveToFile(Target);
+    } catch (const std::exception &e) {
+        // The catalogue in memory is still unsaved.
+        DatabaseModified = wasModified;
+        ShowError(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+bool TFCatalogueForm::NewClick()
+{
+    bool done = false;
+    Guarded([&] {
+        if (!QuerySave())
+            return;
+        StartNewCatalogue();
+        done = true;
+    });
+    return done;
+}
+
+bool TFCatalogueForm::OpenClick()
+{
+    bool done = false;
+    Guarded([&] {
+        if (!QuerySave())
+            return;
+        const QString fileName = ChooseOpenFile(ReadCatalogueFolder());
+        if (fileName.isEmpty())
+            return;
+        done = LoadCatalogue(fileName);
+    });
+    return done;
+}
+
+bool TFCatalogueForm::SaveClick()
+{
+    bool done = false;
+    Guarded([&] {
+        if (DatabaseFileName.isEmpty()) {
+            done = SaveAsClick();
+            return;
+        }
+        const QString target = CataloguePathFor(DatabaseFileName);
+        // Writing to another file than the one open (its extension differed) may not replace
+        // an existing file unasked.
+        if (!WriteCatalogue(target, !SamePath(target, DatabaseFileName)))
+            return;
+        if (target != DatabaseFileName) {
+            DatabaseFileName = target;
+            SetCaption(QFileInfo(target).fileName());
+        }
+        done = true;
+    });
+    return done;
+}
+
+bool TFCatalogueForm::SaveAsClick()
+{
+    bool done = false;
+    Guarded([&] {
+        const QString chosen = ChooseSaveFile(ReadCatalogueFolder(), DatabaseFileName);
+        if (chosen.isEmpty())
+            return;
+        const QString base = WithoutExtension(chosen);
+        const QString target = CataloguePathFor(chosen);
+        if (!WriteCatalogue(target, true))
+            return;
+        DatabaseFileName = target;
+        SetCaption(QFileInfo(base).fileName());
+        WriteCatalogueFolder(QFileInfo(base).absolutePath());
+        done = true;
+    });
+    return done;
+}
+
+void TFCatalogueForm::PrintButtonClick()
+{
+    Guarded([&] {
+        if (!CurrentTurbine || !PrintHandler())
+            return;
+        TPrintRequest request;
+        request.Owner = this;
+        request.Item = CurrentTurbine;
+        request.InitialDir = FProgramDir;
+        request.Graph = getCurrentGraph();
+        request.GraphText = getCurrentTxt();
+        PrintHandler()(request);
+    });
+}
+
+void TFCatalogueForm::QuitClick() { close(); }
+
+void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item)
+{
+    TTurbineInfo *item = Item.get();
+    CurrentDatabase->Add(std::move(Item));
+    AddNewTurbine(item);
+    SetItemCount(CurrentDatabase->Count());
+    MakeRowCurrent(FItemList->rowCount());
+}
+
+void TFCatalogueForm::btnAddFullOctaveClick()
+{
+    Guarded([&] { AddItem(std::make_unique<TTurbineProductInformation>(9, 3)); });
+}
+
+void TFCatalogueForm::btnAddOneThirdOctaveClick()
+{
+    Guarded([&] { AddItem(std::make_unique<TTurbineProductInformation>(27, 3)); });
+}
+
+void TFCatalogueForm::btnAddFullOctaveMeasurementClick()
+{
+    Guarded([&] { AddItem(std::make_unique<TTurbineMeasurementInformation>(9)); });
+}
+
+void TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick()
+{
+    Guarded([&] { AddItem(std::make_unique<TTurbineMeasurementInformation>(27)); });
+}
+
+void TFCatalogueForm::btnRemoveClick()
+{
+    Guarded([&] {
+        if (!CurrentDatabase || CurrentDatabase->Count() == 0)
+            return;
+        const int r = SelectedRow();
+        if (r <= 0)
+            return;
+        const auto answer =
+            QMessageBox::question(this, ProgramTitle(), QStringLiteral("移除选择的项?"),
+                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+        if (answer != QMessageBox::Ok)
+            return;
+        // The row's own item goes, wherever a sort has put the row.
+        TTurbineInfo *doomed = ItemOfRow(r);
+        {
+            TFlagScope selecting(FSelectingRow, true);
+            FItemList->removeRow(r - 1);
+        }
+        if (FItemList->rowCount() == 0) {
+            CleanItemList();
+            CurrentTurbine = nullptr;
+        } else {
+            // The pages leave the removed item before it is destroyed.
+            int next = FItemList->currentRow() + 1;
+            if (next <= 0)
+                next = std::min(r, FItemList->rowCount());
+            MakeRowCurrent(next);
+        }
+        const int index = CurrentDatabase->indexOf(doomed);
+        if (index >= 0)
+            CurrentDatabase->Delete(index);
+        SetItemCount(CurrentDatabase->Count());
+        UpdateCommandStates();
+    });
+}
+
+void TFCatalogueForm::CloneItem()
+{
+    Guarded([&] {
+        if (!CurrentTurbine)
+            return;
+        AddItem(CurrentTurbine->Clone());
+    });
+}
+
+void TFCatalogueForm::Help1Click()
+{
+    Guarded([] { ShowHelpContents(); });
+}
+
+void TFCatalogueForm::About1Click()
+{
+    Guarded([&] {
+        TfrmAboutCV about(this);
+        about.exec();
+    });
+}
+
+QString TFCatalogueForm::ChooseOpenFile(const QString &InitialDir)
+{
+    return QFileDialog::getOpenFileName(this, QStringLiteral("打开"), InitialDir, FileFilter());
+}
+
+QString TFCatalogueForm::ChooseSaveFile(const QString &InitialDir, const QString &ProposedName)
+{
+    QFileDialog dialog(this, QStringLiteral("另存为"), InitialDir, FileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The window asks itself, about the name it really writes.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!ProposedName.isEmpty())
+        dialog.selectFile(ProposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}

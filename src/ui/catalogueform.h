@@ -1,0 +1,211 @@
+#pragma once
+
+#include "idisplayform.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <QTableWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class TTurbineDatabase;
+class TTurbineInfo;
+
+// Globals of the main window, shared with the editor pages.
+
+/// The open catalogue; owned by the main window and never absent while it exists.
+inline TTurbineDatabase *CurrentDatabase = nullptr;
+/// The item shown on the pages, or none; it belongs to CurrentDatabase.
+inline TTurbineInfo *CurrentTurbine = nullptr;
+/// The list row of CurrentTurbine; row 0 is the header row, the items start at row 1.
+inline std::int32_t CurrentRow = 0;
+/// The path of the open catalogue file; empty for an unnamed catalogue.
+inline QString DatabaseFileName;
+/// False while an item is being displayed and recalculated; the pages ignore their change
+/// events meanwhile.
+inline bool ItemDisplayed = false;
+
+/// The grid of the item list.
+using TListGrid = QTableWidget;
+
+/// What the Print command hands to the report: the item, the program folder as the report's
+/// initial folder, a picture of the current result chart and the text naming its view.
+struct TPrintRequest
+{
+    QWidget *Owner = nullptr;
+    TTurbineInfo *Item = nullptr;
+    QString InitialDir;
+    QImage Graph;
+    QString GraphText;
+};
+/// Runs the report for one item; installed by the printing layer.
+using TPrintHandler = std::function<void(const TPrintRequest &)>;
+
+/// The program's main window. It owns the open catalogue, lists its items, shows the current item
+/// on a set of editor pages rebuilt for every display, and carries the catalogue commands.
+class TFCatalogueForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    /// The program title and the version, the prefix of every caption.
+    static QString DisplayTitle();
+    /// The default catalogue opened at start when it exists beside the executable.
+    static constexpr const char *DefaultCatalogueName = "CVCatalogue.cv";
+    /// The filter of the file dialogs.
+    static QString FileFilter();
+
+    /// ProgramDir is the folder searched for the default catalogue (the executable's folder
+    /// when empty). A non-empty FileToOpen is opened instead of the default catalogue, as Open
+    /// would open it.
+    explicit TFCatalogueForm(const QString &ProgramDir = {}, const QString &FileToOpen = {},
+                             QWidget *Parent = nullptr);
+    ~TFCatalogueForm() override;
+
+    /// The Print command calls this handler; Print stays disabled until one is installed.
+    static void SetPrintHandler(TPrintHandler Handler);
+
+    /// "Corvane 1.4": the caption's prefix.
+    QString DisplayName;
+    /// The pages of the displayed item in tab order (not owned; each tab owns its page).
+    std::vector<IDisplayForm *> DisplayList;
+
+    // The operations the pages and the report reach.
+    void AddNewTurbine(TTurbineInfo *NewItem);
+    void SetItemCount(int ItemCount);
+    void DisplayTurbine(TTurbineInfo *Item);
+    void CleanItemList();
+    /// Rewrites the list row of the current item (columns 0 to 6).
+    void UpdateTurbine();
+    /// Recalculates the current product item, then refreshes its Lw columns and result page.
+    void RecalcLw();
+    /// Recalculates the current measurement item, then refreshes its Lw columns, the General page
+    /// and the result page.
+    void RecalcMeasurementLw();
+
+    // Page sets (pagesets.cpp).
+    void BuildProductPages();
+    void BuildMeasurementPages();
+    /// Shows the current item again on the directivity page (tab 3 of a measurement item).
+    void UpdatePointInfo();
+    /// A picture of the result page's chart, 24 bits per pixel; null without pages.
+    QImage getCurrentGraph() const;
+    /// The text of the result page's current view choice; empty without pages.
+    QString getCurrentTxt() const;
+
+    // The window's parts, for the pages and for tests.
+    TListGrid *ItemList() const { return FItemList; }
+    QTabWidget *TabPage() const { return FTabPage; }
+    QWidget *TabControlPanel() const { return FTabControlPanel; }
+    QWidget *BottomPanel() const { return FBottomPanel; }
+    QSplitter *Splitter() const { return FSplitter; }
+    QAction *Action(const QString &ObjectName) const;
+
+public slots:
+    // Commands. Each returns whether it went through; none lets an exception escape.
+    bool NewClick();
+    bool OpenClick();
+    bool SaveClick();
+    bool SaveAsClick();
+    void PrintButtonClick();
+    void QuitClick();
+    void btnAddFullOctaveClick();
+    void btnAddOneThirdOctaveClick();
+    void btnAddFullOctaveMeasurementClick();
+    void btnAddOneThirdOctaveMeasurementClick();
+    void btnRemoveClick();
+    void CloneItem();
+    void Help1Click();
+    void About1Click();
+
+protected:
+    /// The file-open dialog; returns the chosen path or an empty string when cancelled.
+    virtual QString ChooseOpenFile(const QString &InitialDir);
+    /// The file-save dialog; returns the chosen path or an empty string when cancelled.
+    virtual QString ChooseSaveFile(const QString &InitialDir, const QString &ProposedName);
+
+    void closeEvent(QCloseEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateCentralArea();
+
+    void FormCreate(const QString &FileToOpen);
+    void FormResize();
+    void TabPageChange(int Index);
+    void ItemListRowChanging(int OldRow, int NewRow);
+    void ItemListClickSort(int Column);
+    void ItemListResize();
+    void UpdateLwColumns(const TTurbineInfo *Item, int Row);
+    /// Writes columns 0 to 6 of Row from Item.
+    void WriteRow(const TTurbineInfo *Item, int Row);
+
+    /// Runs F; any exception it raises is shown in an error box and goes no further.
+    template <typename F> bool Guarded(F &&f);
+    /// A page callback that runs one of the window's operations under Guarded.
+    std::function<void()> Callback(void (TFCatalogueForm::*Operation)());
+
+    /// The save question; true when the command may go on.
+    bool QuerySave();
+    /// Writes the catalogue to Target; asks first when AskOverwrite and Target exists.
+    bool WriteCatalogue(const QString &Target, bool AskOverwrite);
+    /// Replaces the catalogue by the one read from FileName; on failure shows the message and
+    /// continues with a new catalogue. Returns whether the file was read.
+    bool LoadCatalogue(const QString &FileName);
+    /// New without the save question.
+    void StartNewCatalogue();
+    void ReleaseCatalogue();
+    void FillItemList();
+    void AddItem(std::unique_ptr<TTurbineInfo> Item);
+    /// Selects Row and makes it current as a user's choice would.
+    void MakeRowCurrent(int Row);
+    void SelectRow(int Row);
+    int SelectedRow() const;
+    TTurbineInfo *ItemOfRow(int Row) const;
+    int RowOfItem(const TTurbineInfo *Item) const;
+    void SetCaption(const QString &FileNamePart);
+    void UpdateCommandStates();
+    void RemovePages();
+    /// Adds a page on a new tab sheet and to DisplayList.
+    void AddPage(QWidget *Page, IDisplayForm *Form, const QString &Caption);
+    /// Sets DatabaseModified when the saved form of the current item differs from the last one
+    /// seen; so recalculations that change nothing stored leave the catalogue unmodified.
+    void NoteItemChanges();
+    void ShowError(const QString &Message);
+
+    QString FProgramDir;
+    std::unique_ptr<TTurbineDatabase> FDatabase;
+    QByteArray FSeenItemState;
+    bool FRebuilding = false;
+    bool FSelectingRow = false;
+    bool FRecalculating = false;
+    /// The least share of the page area in per cent of the splitter's height.
+    int FUpperShare = 0;
+
+    QToolBar *FToolBar = nullptr;
+    QSplitter *FSplitter = nullptr;
+    QWidget *FTabControlPanel = nullptr;
+    QTabWidget *FTabPage = nullptr;
+    QWidget *FBottomPanel = nullptr;
+    TListGrid *FItemList = nullptr;
+    QStatusBar *FStatusBar = nullptr;
+    QToolButton *FAddProductButton = nullptr;
+    QToolButton *FAddMeasurementButton = nullptr;
+    std::vector<QAction *> FActions;
+};

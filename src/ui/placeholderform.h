@@ -1,0 +1,47 @@
+#pragma once
+
+#include "idisplayform.h"
+#include "turbineinfo.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+/// A simple stand-in for an editor page: the general page lists the item's general data, a
+/// result page lists its Lw per wind speed, any other page shows its caption. The real pages
+/// replace it one by one.
+class TPlaceholderForm : public QWidget, public IDisplayForm, public IResultForm
+{
+    Q_OBJECT
+public:
+    enum TKind { pkGeneral, pkData, pkResult };
+
+    TPlaceholderForm(TKind Kind, const QString &Caption, QWidget *Parent = nullptr);
+
+    void DisplayItem(TTurbineInfo *Item) override;
+    void CleanForm() override;
+    void SetReadonlyMode(bool Mode) override;
+
+    QImage GraphImage() override;
+    QString ViewText() override;
+
+    // The page set's wiring; the placeholders never raise these themselves.
+    TOnUpdate OnUpdate;
+    TOnRecalc OnRecalc;
+
+    TKind Kind() const { return FKind; }
+    TTurbineInfo *CurrentItem() const { return FItem; }
+    /// How often DisplayItem ran since the page was built.
+    int DisplayCount() const { return FDisplayCount; }
+
+private:
+    void ShowGeneral(const TTurbineInfo &Item);
+    void ShowResult(const TTurbineInfo &Item);
+
+    TKind FKind;
+    TTurbineInfo *FItem = nullptr;
+    int FDisplayCount = 0;
+    QLabel *FTitle = nullptr;
+    QTableWidget *FTable = nullptr;
+};

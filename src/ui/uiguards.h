@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QApplication>
+#include <QCursor>
+#include <QWidget>
+
+/// Shows the busy cursor for its lifetime, also when the work in between fails.
+class TBusyCursor
+{
+public:
+    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor &) = delete;
+    TBusyCursor &operator=(const TBusyCursor &) = delete;
+};
+
+/// Suspends the painting of a window for its lifetime, so that pages can be torn down and
+/// rebuilt without flicker. Nests: only the outermost guard turns painting back on.
+class TPaintLock
+{
+public:
+    explicit TPaintLock(QWidget *Window) : FWindow(Window), FWasEnabled(Window->updatesEnabled())
+    {
+        FWindow->setUpdatesEnabled(false);
+    }
+    ~TPaintLock()
+    {
+        if (FWasEnabled)
+            FWindow->setUpdatesEnabled(true);
+    }
+    TPaintLock(const TPaintLock &) = delete;
+    TPaintLock &operator=(const TPaintLock &) = delete;
+
+private:
+    QWidget *FWindow;
+    bool FWasEnabled;
+};
+
+/// Sets a flag for its lifetime and restores the previous value afterwards.
+class TFlagScope
+{
+public:
+    TFlagScope(bool &Flag, bool Value) : FFlag(Flag), FOld(Flag) { FFlag = Value; }
+    ~TFlagScope() { FFlag = FOld; }
+    TFlagScope(const TFlagScope &) = delete;
+    TFlagScope &operator=(const TFlagScope &) = delete;
+
+private:
+    bool &FFlag;
+    bool FOld;
+};
