@@ -41,7 +41,7 @@ bool SameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-TEST(JsonNumber, ShortestFormAndNonFinite)
+TEST(CvtoolJsonNumber, ShortestFormAndNonFinite)
 {
     const struct
     {
@@ -66,7 +66,7 @@ TEST(JsonNumber, ShortestFormAndNonFinite)
 
 // Import reads numbers with Qt's JSON reader: every double the writer produces must come back
 // with the same bits. (Qt's reader turns -0.0 into 0, which compares equal.)
-TEST(JsonNumber, ReadsBackAsTheSameDouble)
+TEST(CvtoolJsonNumber, ReadsBackAsTheSameDouble)
 {
     const double values[] = {
         0.1,           1.0 / 3,          2.0 / 3 * 1e300,    5e-324, DBL_MIN, DBL_MAX,
@@ -78,7 +78,7 @@ TEST(JsonNumber, ReadsBackAsTheSameDouble)
     }
 }
 
-TEST(JsonString, EscapesAndReadsBack)
+TEST(CvtoolJsonString, EscapesAndReadsBack)
 {
     const QString text = QStringLiteral("示例 \"引号\" \\ 行1\n行2\t\r\b\f\x01 end");
     QByteArray out;
@@ -88,7 +88,7 @@ TEST(JsonString, EscapesAndReadsBack)
     EXPECT_EQ(Parse(out).toString(), text);
 }
 
-TEST(JsonWriter, IndentsObjectsAndKeepsCompactArraysOnOneLine)
+TEST(CvtoolJsonWriter, IndentsObjectsAndKeepsCompactArraysOnOneLine)
 {
     TJsonWriter w;
     w.BeginObject();
@@ -220,7 +220,7 @@ QStringList SortedKeys(std::initializer_list<const char *> keys)
 
 } // namespace
 
-TEST(ItemJson, WritesThePropertyNamesOfEachKind)
+TEST(CvtoolItemJson, WritesThePropertyNamesOfEachKind)
 {
     const QStringList general = SortedKeys(
         {"Kind", "SpectrumSize", "Name", "Manufacturer", "CVTYpe", "HubHeight", "RotorWidth",
@@ -269,7 +269,7 @@ TEST(ItemJson, WritesThePropertyNamesOfEachKind)
 
 // Writing, reading and writing again gives the same text; since every field holds a value other
 // than its default, a field lost in either direction would show.
-TEST(ItemJson, RoundTripsEveryFieldOfBothKindsAndBandCounts)
+TEST(CvtoolItemJson, RoundTripsEveryFieldOfBothKindsAndBandCounts)
 {
     for (const int bands : {9, 27}) {
         std::unique_ptr<TTurbineInfo> items[] = {FullProduct(bands), FullMeasurement(bands)};
@@ -290,7 +290,7 @@ TEST(ItemJson, RoundTripsEveryFieldOfBothKindsAndBandCounts)
 }
 
 // A missing key keeps the construction default of the item's kind.
-TEST(ItemJson, MissingKeysKeepTheDefaultsOfANewItem)
+TEST(CvtoolItemJson, MissingKeysKeepTheDefaultsOfANewItem)
 {
     for (const int bands : {9, 27}) {
         const QByteArray size = QByteArray::number(bands);
@@ -304,7 +304,7 @@ TEST(ItemJson, MissingKeysKeepTheDefaultsOfANewItem)
 // Count and list of modes (product) and of samples (measurement) are kept as given; when one of
 // them is missing it follows the other; when both are missing the item has the counts of a new
 // item.
-TEST(ItemJson, CountsAndListsFollowEachOther)
+TEST(CvtoolItemJson, CountsAndListsFollowEachOther)
 {
     const QByteArray mode = R"({"Lw": [)" + QByteArray("1,").repeated(24) + R"(1]})";
     const QByteArray sample = R"({"Distance": 120})";
@@ -351,7 +351,7 @@ TEST(ItemJson, CountsAndListsFollowEachOther)
     }
 }
 
-TEST(ItemJson, DerivedFieldsAreStoredAsGiven)
+TEST(CvtoolItemJson, DerivedFieldsAreStoredAsGiven)
 {
     const QByteArray json = R"({"Kind": "measurement", "SpectrumSize": 9, "Modified": 40000.75,
         "DirectionCorrection": 1.25, "Spectrum": [-1, -2, -3, -4, -5, -6, -7, -8, -9],
@@ -376,7 +376,7 @@ QString ImportError(const QByteArray &json, const QString &baseDir = QStringLite
     return QStringLiteral("(imported)");
 }
 
-TEST(ImportErrors, NameTheJsonPath)
+TEST(CvtoolImportErrors, NameTheJsonPath)
 {
     const QByteArray p = R"({"Kind": "product", "SpectrumSize": 9)";
     const QByteArray m = R"({"Kind": "measurement", "SpectrumSize": 27)";
@@ -483,7 +483,7 @@ void WriteFile(const QString &name, const QByteArray &bytes)
     f.write(bytes);
 }
 
-TEST(PictureJson, FileIsResolvedAgainstTheJsonFolderAndDumpedWithItsSize)
+TEST(CvtoolPictureJson, FileIsResolvedAgainstTheJsonFolderAndDumpedWithItsSize)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -1,0 +1,268 @@
+// cvtool end to end: the built program on small inputs, checked by exit status, standard output
+// and the one line it writes to standard error.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+const QString Tool = QStringLiteral(CVTOOL_PATH);
+const QString Data = QStringLiteral(CORVANE_SOURCE_DIR "/tests/cvtool/data");
+const QString Examples = QStringLiteral(CORVANE_SOURCE_DIR "/examples");
+
+struct TResult
+{
+    int Exit = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+TResult RunTool(const QStringList &args, const QString &workDir = {})
+{
+    QProcess p;
+    if (!workDir.isEmpty())
+        p.setWorkingDirectory(workDir);
+    p.start(Tool, args);
+    EXPECT_TRUE(p.waitForFinished(60000)) << args.join(' ').toStdString();
+    TResult r;
+    r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.Out = p.readAllStandardOutput();
+    r.Err = p.readAllStandardError();
+    return r;
+}
+
+QByteArray ReadFile(const QString &name)
+{
+    QFile f(name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    return f.readAll();
+}
+
+void WriteFile(const QString &name, const QByteArray &bytes)
+{
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+    f.write(bytes);
+}
+
+/// A failure reported as the program should: status 1, nothing on standard output and exactly
+/// one line on standard error that names the file.
+void ExpectOneLineError(const TResult &r, const QString &file, const char *context)
+{
+    EXPECT_EQ(r.Exit, 1) << context;
+    EXPECT_TRUE(r.Out.isEmpty()) << context;
+    EXPECT_EQ(r.Err.count('\n'), 1) << context << ": " << r.Err.constData();
+    EXPECT_TRUE(r.Err.endsWith('\n')) << context;
+    EXPECT_TRUE(QString::fromUtf8(r.Err).contains(file)) << context << ": " << r.Err.constData();
+}
+
+/// The files in a folder with their contents, to show that a failed command left it as it was.
+std::map<QString, QByteArray> Snapshot(const QString &dir)
+{
+    std::map<QString, QByteArray> files;
+    for (const QFileInfo &info : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden))
+        files[info.fileName()] = ReadFile(info.filePath());
+    return files;
+}
+
+QByteArray Le32(std::int32_t v)
+{
+    QByteArray b(4, 0);
+    std::memcpy(b.data(), &v, 4);
+    return b;
+}
+
+QByteArray LeDouble(double v)
+{
+    QByteArray b(8, 0);
+    std::memcpy(b.data(), &v, 8);
+    return b;
+}
+
+const QByteArray EndMarker = Le32(2) + Le32(2) + QByteArray("\r\0\n\0", 4);
+
+} // namespace
+
+TEST(CvtoolUsage, UsageErrorsExitWith2AndShowTheUsage)
+{
+    const QStringList cases[] = {
+        {},
+        {"frob"},
+        {"dump"},
+        {"dump", "a.cv", "b.cv"},
+        {"dump", "a.cv", "--pictures"},
+        {"dump", "a.cv", "--pictures="},
+        {"dump", "a.cv", "--pictures", "x", "--pictures", "y"},
+        {"dump", "a.cv", "--recalc"}, // arrives with the acoustics in the tool
+        {"dump", "a.cv", "-x"},
+        {"convert", "a.cv"},
+        {"convert", "--pictures", "p", "a.cv", "b.cv"},
+        {"import", "a.json", "b.cv", "c.cv"},
+    };
+    for (const QStringList &args : cases) {
+        const TResult r = RunTool(args);
+        const std::string context = args.join(' ').toStdString();
+        EXPECT_EQ(r.Exit, 2) << context;
+        EXPECT_TRUE(r.Out.isEmpty()) << context;
+        EXPECT_TRUE(r.Err.startsWith("cvtool: ")) << context << ": " << r.Err.constData();
+        EXPECT_TRUE(r.Err.contains("usage: cvtool dump FILE")) << context;
+    }
+
+    const TResult help = RunTool({"--help"});
+    EXPECT_EQ(help.Exit, 0);
+    EXPECT_TRUE(help.Out.startsWith("usage: cvtool dump FILE [--pictures DIR]\n"));
+    EXPECT_TRUE(help.Err.isEmpty());
+}
+
+TEST(CvtoolDump, UnreadableInputsFailWithOneLine)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing.cv");
+    ExpectOneLineError(RunTool({"dump", missing}), missing, "missing file");
+
+    const QByteArray sample = ReadFile(Examples + "/sample.cv");
+    const QString cut = dir.filePath("cut.cv");
+    WriteFile(cut, sample.left(sample.size() / 2));
+    ExpectOneLineError(RunTool({"dump", cut}), cut, "truncated file");
+
+    const QString noFolder = dir.filePath("file");
+    WriteFile(noFolder, "x");
+    ExpectOneLineError(RunTool({"dump", Examples + "/sample.cv", "--pictures", noFolder + "/sub"}),
+                       noFolder, "pictures folder cannot be created");
+}
+
+// Import then dump gives back the input, for a file that gives every key the file stores: odd
+// numbers in their shortest form, escaped and Chinese text, counts that differ from their lists,
+// and a picture that dump writes where the input took it from.
+TEST(CvtoolRoundTrip, ImportThenDumpGivesTheInputBack)
+{
+    QTemporaryDir dir;
+    const QByteArray json = ReadFile(Data + "/full.json");
+    const QByteArray bmp = ReadFile(Data + "/pics/item-0.bmp");
+    WriteFile(dir.filePath("full.json"), json);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("pics"));
+    WriteFile(dir.filePath("pics/item-0.bmp"), bmp);
+
+    const TResult import = RunTool({"import", "full.json", "full.cv"}, dir.path());
+    ASSERT_EQ(import.Exit, 0) << import.Err.constData();
+    EXPECT_TRUE(import.Out.isEmpty());
+    EXPECT_TRUE(import.Err.isEmpty());
+    QFile::remove(dir.filePath("pics/item-0.bmp"));
+
+    const TResult dump = RunTool({"dump", "full.cv", "--pictures", "pics"}, dir.path());
+    ASSERT_EQ(dump.Exit, 0) << dump.Err.constData();
+    EXPECT_TRUE(dump.Err.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(dump.Out), QString::fromUtf8(json));
+    EXPECT_EQ(ReadFile(dir.filePath("pics/item-0.bmp")), bmp);
+
+    // Without --pictures the picture keeps only its size.
+    const TResult plain = RunTool({"dump", "full.cv"}, dir.path());
+    ASSERT_EQ(plain.Exit, 0);
+    const QJsonObject picture = QJsonDocument::fromJson(plain.Out)
+                                    .object()["Items"]
+                                    .toArray()[0]
+                                    .toObject()["Picture"]
+                                    .toObject();
+    EXPECT_EQ(picture, QJsonObject({{"Width", 6}, {"Height", 4}}));
+}
+
+// A failed import or convert leaves OUT as it was, whether it existed or not, and leaves no file
+// behind.
+TEST(CvtoolImport, FailuresNameTheFileAndLeaveTheOutputUntouched)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out.cv");
+    const QString badJson = dir.filePath("bad.json");
+    WriteFile(badJson, R"({"Items": [{"Kind": "product", "SpectrumSize": 9},
+                                     {"Kind": "product", "SpectrumSize": 9, "Modes": [{"Lw": [1, 2]}]}]})");
+    const QString badPicture = dir.filePath("badpicture.json");
+    WriteFile(badPicture, R"({"Items": [{"Kind": "product", "SpectrumSize": 9,
+                                         "Picture": {"File": "nothere.bmp"}}]})");
+    const QString cut = dir.filePath("cut.cv");
+    WriteFile(cut, ReadFile(Examples + "/sample.cv").left(300));
+
+    const struct
+    {
+        QStringList Args;
+        QString File;
+        const char *Message;
+    } cases[] = {
+        {{"import", badJson, out}, badJson, "Items[1].Modes[0].Lw: expected 25 numbers"},
+        {{"import", badPicture, out}, badPicture, "Items[0].Picture.File: "},
+        {{"import", dir.filePath("none.json"), out}, dir.filePath("none.json"), ""},
+        {{"convert", cut, out}, cut, ""},
+        {{"convert", dir.filePath("none.cv"), out}, dir.filePath("none.cv"), ""},
+    };
+    for (const bool outExists : {false, true}) {
+        QFile::remove(out);
+        if (outExists)
+            WriteFile(out, "the old catalogue");
+        const auto before = Snapshot(dir.path());
+        for (const auto &c : cases) {
+            const std::string context = c.Args.join(' ').toStdString();
+            const TResult r = RunTool(c.Args);
+            ExpectOneLineError(r, c.File, context.c_str());
+            EXPECT_TRUE(r.Err.contains(c.Message)) << r.Err.constData();
+            EXPECT_EQ(Snapshot(dir.path()), before) << context;
+        }
+    }
+
+    // The output that cannot be written is the file named.
+    const QString unwritable = dir.filePath("no/such/folder/out.cv");
+    ExpectOneLineError(RunTool({"import", Data + "/full.json", unwritable}), unwritable, "import");
+    ExpectOneLineError(RunTool({"convert", Examples + "/sample.cv", unwritable}), unwritable,
+                       "convert");
+}
+
+TEST(CvtoolConvert, WritesVersion14AndKeepsA14FileByteForByte)
+{
+    QTemporaryDir dir;
+    const QByteArray sample = ReadFile(Examples + "/sample.cv");
+    const QString out = dir.filePath("out.cv");
+    const TResult same = RunTool({"convert", Examples + "/sample.cv", out});
+    ASSERT_EQ(same.Exit, 0) << same.Err.constData();
+    EXPECT_TRUE(same.Out.isEmpty());
+    EXPECT_EQ(ReadFile(out), sample);
+
+    // An empty version-1.2 catalogue named "abc".
+    const QByteArray abc("a\0b\0c\0", 6);
+    const QString old = dir.filePath("old.cv");
+    WriteFile(old, LeDouble(1.2) + Le32(3) + Le32(2) + abc + Le32(0) + EndMarker);
+    ASSERT_EQ(RunTool({"convert", old, out}).Exit, 0);
+    EXPECT_EQ(ReadFile(out), LeDouble(1.4) + Le32(3) + Le32(2) + abc + Le32(0) + EndMarker);
+
+    // Dump reports the version the file holds.
+    const TResult dump = RunTool({"dump", old});
+    ASSERT_EQ(dump.Exit, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(dump.Out).object(),
+              QJsonObject({{"Version", 1.2}, {"DBName", "abc"}, {"Items", QJsonArray()}}));
+}
+
+// The committed sample catalogue is what importing the committed JSON gives, byte for byte, and
+// it holds one item of each kind and band count.
+TEST(CvtoolSample, SampleCatalogueMatchesItsJson)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("sample.cv");
+    const TResult r = RunTool({"import", Examples + "/sample.json", out});
+    ASSERT_EQ(r.Exit, 0) << r.Err.constData();
+    EXPECT_EQ(ReadFile(out), ReadFile(Examples + "/sample.cv"));
+
+    const TResult dump = RunTool({"dump", Examples + "/sample.cv"});
+    ASSERT_EQ(dump.Exit, 0) << dump.Err.constData();
+    QStringList kinds;
+    for (const QJsonValue &item : QJsonDocument::fromJson(dump.Out).object()["Items"].toArray())
+        kinds << item["Kind"].toString() + QString::number(item["SpectrumSize"].toInt());
+    kinds.sort();
+    EXPECT_EQ(kinds, QStringList({"measurement27", "measurement9", "product27", "product9"}));
+}
