@@ -252,7 +252,7 @@ struct TBmpBytes
             b.i32(width).i32(height).u16(1).u16(bitCount).u32(compression)
                 .u32(storeImageSize ? static_cast<std::uint32_t>(pixels) : 0u)
                 .i32(2835).i32(2835).u32(coloursUsed).u32(0);
-            if (infoSize > 40) {
+            if (infoSize >= 56) {
                 // Masks for 16 and 32 bits, then zeros for the rest of the larger header.
                 const bool five = bitCount == 16;
                 b.u32(five ? 0x7C00 : 0xFF0000).u32(five ? 0x03E0 : 0xFF00)
