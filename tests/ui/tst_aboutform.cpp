@@ -1,0 +1,118 @@
+#include "boxanswerer.h"
+
+#include "aboutform.h"
+#include "appinfo.h"
+#include "catalogueform.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+class TUrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public slots:
+    void open(const QUrl &url) { Urls << url; }
+};
+} // namespace
+
+class TestAboutForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void showsNameIconAndHelpContext()
+    {
+        TfrmAboutCV box;
+        QCOMPARE(box.windowTitle(), QStringLiteral("关于"));
+        QCOMPARE(box.lblProgram->text(), QStringLiteral("Corvane"));
+        QVERIFY(box.lblProgram->font().bold());
+        QCOMPARE(box.HelpContext(), 1099);
+        QVERIFY(!box.ProgramIcon->pixmap().isNull());
+        QVERIFY(box.lblModuleName->text().isEmpty());
+        QVERIFY(!box.pnlQUOR->icon().isNull());
+    }
+
+    void versionUsesTheUsersDecimalSeparator_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << "版本 1.4";
+        QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << "版本 1,4";
+        QTest::newRow("chinese") << QLocale(QLocale::Chinese, QLocale::China) << "版本 1.4";
+    }
+
+    void versionUsesTheUsersDecimalSeparator()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, version);
+        QLocale::setDefault(locale);
+        TfrmAboutCV box;
+        QCOMPARE(box.lblVersion->text(), version);
+    }
+
+    void enterAndEscapeCloseWithOk_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+
+    void enterAndEscapeCloseWithOk()
+    {
+        QFETCH(int, key);
+        TfrmAboutCV box;
+        QTimer::singleShot(0, &box, [&] {
+            QWidget *focus = box.focusWidget() ? box.focusWidget() : &box;
+            QTest::keyClick(focus, Qt::Key(key));
+        });
+        QTimer::singleShot(2000, &box, [&] { box.done(-1); }); // a failure, not a hang
+        QCOMPARE(box.exec(), int(QDialog::Accepted));
+    }
+
+    void logoOpensTheMakersPageAndTheBoxStays()
+    {
+        TUrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+        TBoxAnswerer boxes;
+        TfrmAboutCV box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::mouseClick(box.pnlQUOR, Qt::LeftButton);
+        QCOMPARE(recorder.Urls, QList<QUrl>{QUrl(QString::fromLatin1(MakerWebAddress))});
+        QVERIFY(box.isVisible());
+        QTest::qWait(20);
+        QVERIFY(boxes.Errors.isEmpty() && boxes.Questions.isEmpty());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    void aboutCommandShowsTheBoxModally()
+    {
+        QTemporaryDir dir;
+        TFCatalogueForm form(dir.path());
+        QString seen;
+        QTimer::singleShot(0, &form, [&] {
+            if (auto *box = qobject_cast<TfrmAboutCV *>(QApplication::activeModalWidget())) {
+                seen = box->windowTitle();
+                box->btnOk->click();
+            }
+        });
+        form.Action(QStringLiteral("actAbout"))->trigger();
+        QCOMPARE(seen, QStringLiteral("关于"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+};
+
+QTEST_MAIN(TestAboutForm)
+#include "tst_aboutform.moc"

@@ -1,0 +1,830 @@
+#include "boxanswerer.h"
+
+#include "apphelp.h"
+#include "catalogueform.h"
+#include "placeholderform.h"
+#include "recalculate.h"
+#include "registrysection.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+/// The main window with the file dialogs answered from the test.
+class TTestForm : public TFCatalogueForm
+{
+public:
+    using TFCatalogueForm::TFCatalogueForm;
+
+    QStringList OpenAnswers;
+    QStringList SaveAnswers;
+    int OpenAsked = 0;
+    int SaveAsked = 0;
+
+protected:
+    QString ChooseOpenFile(const QString &) override
+    {
+        ++OpenAsked;
+        return OpenAnswers.isEmpty() ? QString() : OpenAnswers.takeFirst();
+    }
+    QString ChooseSaveFile(const QString &, const QString &) override
+    {
+        ++SaveAsked;
+        return SaveAnswers.isEmpty() ? QString() : SaveAnswers.takeFirst();
+    }
+};
+
+std::unique_ptr<TTurbineProductInformation> Product(const QString &name, int bands = 9,
+                                                    double hubHeight = 80)
+{
+    auto item = std::make_unique<TTurbineProductInformation>(bands, 3);
+    item->SetName(name);
+    item->SetHubHeight(hubHeight);
+    for (int v = 4; v <= 12; ++v)
+        item->ModeInformationList()[0].Lw[v] = 94.0 + v * 0.5;
+    return item;
+}
+
+/// A measurement item with enough points for every derived value to exist.
+std::unique_ptr<TTurbineMeasurementInformation> Measurement(const QString &name)
+{
+    auto item = std::make_unique<TTurbineMeasurementInformation>(9);
+    item->SetName(name);
+    item->DeltaLList[0].Distance = 150;
+    for (int k = 0; k < 8; ++k) {
+        TMeasurement point(9);
+        point.V10 = 3.0 + k;
+        for (int b = 0; b < 9; ++b)
+            point.LwSpectrum[static_cast<std::size_t>(b)] = 40.0 + b + 1.5 * k;
+        point.Lw = 55.0 + 1.5 * k;
+        item->MeasurementList.push_back(point);
+    }
+    return item;
+}
+
+using TItems = std::vector<std::unique_ptr<TTurbineInfo>>;
+
+/// Writes a catalogue; with Current the items' derived values are brought up to date first.
+void WriteCatalogueFile(const QString &path, TItems items, bool current = true)
+{
+    TTurbineDatabase database;
+    for (auto &item : items) {
+        if (current)
+            RecalculateItem(*item);
+        database.Add(std::move(item));
+    }
+    database.SaveToFile(path);
+}
+
+/// Reads a file back without disturbing the open catalogue's modified flag.
+int ItemsInFile(const QString &path)
+{
+    const bool modified = DatabaseModified;
+    int count = -1;
+    {
+        TTurbineDatabase database;
+        database.LoadFromFile(path);
+        count = database.Count();
+    }
+    DatabaseModified = modified;
+    return count;
+}
+
+QStringList NamesInCatalogue()
+{
+    QStringList names;
+    for (int i = 0; i < CurrentDatabase->Count(); ++i)
+        names << CurrentDatabase->GetItems(i)->Name();
+    return names;
+}
+
+QString Cell(const TFCatalogueForm &form, int row, int column)
+{
+    const QTableWidgetItem *cell = form.ItemList()->item(row - 1, column);
+    return cell ? cell->text() : QString();
+}
+
+int SelectedListRow(const TFCatalogueForm &form)
+{
+    const int r = form.ItemList()->currentRow();
+    return r >= 0 && form.ItemList()->selectionModel()->isRowSelected(r, QModelIndex()) ? r + 1 : 0;
+}
+
+QStringList TabCaptions(const TFCatalogueForm &form)
+{
+    QStringList captions;
+    for (int i = 0; i < form.TabPage()->count(); ++i)
+        captions << form.TabPage()->tabText(i);
+    return captions;
+}
+
+const QStringList ProductTabs = {"一般", "Lw以及功率", "结果"};
+const QStringList MeasurementTabs = {"一般", "测量数据", "背景数据", "方向性", "结果"};
+
+/// Records what the desktop was asked to open.
+class TUrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public slots:
+    void open(const QUrl &url) { Urls << url; }
+};
+
+} // namespace
+
+class TestCatalogueForm : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString Path(const QString &name) const { return FDir->filePath(name); }
+    QString DefaultPath() const { return Path(QStringLiteral("CVCatalogue.cv")); }
+    std::unique_ptr<TTestForm> Start(const QString &fileToOpen = {})
+    {
+        return std::make_unique<TTestForm>(FDir->path(), fileToOpen);
+    }
+    /// A window started on a default catalogue holding these items.
+    std::unique_ptr<TTestForm> StartWith(TItems items, bool current = true)
+    {
+        WriteCatalogueFile(DefaultPath(), std::move(items), current);
+        return Start();
+    }
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TBoxAnswerer> FBoxes;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void init()
+    {
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+        FBoxes = std::make_unique<TBoxAnswerer>();
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(FBoxes->Unexpected, 0);
+        QCOMPARE(FBoxes->Pending(), 0);
+        FBoxes.reset();
+        TFCatalogueForm::SetPrintHandler(nullptr);
+        SetApplicationHelpFile(QString());
+    }
+
+    // --- Start-up ---------------------------------------------------------------------------
+
+    void startsEmptyWithoutDefaultCatalogue()
+    {
+        auto form = Start();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - "));
+        QCOMPARE(form->ItemList()->rowCount(), 0);
+        QCOMPARE(form->TabPage()->count(), 0);
+        QVERIFY(!form->TabControlPanel()->isEnabled());
+        QVERIFY(form->BottomPanel()->isEnabled());
+        QVERIFY(CurrentDatabase != nullptr);
+        QCOMPARE(CurrentDatabase->Count(), 0);
+        QVERIFY(CurrentTurbine == nullptr);
+        QVERIFY(DatabaseFileName.isEmpty());
+        QVERIFY(!DatabaseModified);
+        for (const char *name : {"actPrint", "actRemove", "actClone"})
+            QVERIFY2(!form->Action(QLatin1String(name))->isEnabled(), name);
+        QVERIFY(form->close());
+        QVERIFY(FBoxes->Questions.isEmpty());
+    }
+
+    void startsWithDefaultCatalogueShowingLastItem()
+    {
+        TItems items;
+        items.push_back(Product(QStringLiteral("P")));
+        items.push_back(Measurement(QStringLiteral("M")));
+        // Stored results that are out of date are recalculated for the display, and still the
+        // fresh catalogue counts as unmodified.
+        auto form = StartWith(std::move(items), false);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - CVCatalogue.cv"));
+        QCOMPARE(form->ItemList()->rowCount(), 2);
+        QCOMPARE(CurrentRow, 2);
+        QCOMPARE(SelectedListRow(*form), 2);
+        QCOMPARE(CurrentTurbine->Name(), QStringLiteral("M"));
+        QCOMPARE(TabCaptions(*form), MeasurementTabs);
+        QVERIFY(form->TabControlPanel()->isEnabled());
+        QCOMPARE(DatabaseFileName, DefaultPath());
+        QVERIFY(ItemDisplayed);
+        QVERIFY(!DatabaseModified);
+        QVERIFY(form->close());
+        QVERIFY(FBoxes->Questions.isEmpty());
+    }
+
+    void fileArgumentOpensThatCatalogue()
+    {
+        TItems defaults;
+        defaults.push_back(Product(QStringLiteral("default")));
+        WriteCatalogueFile(DefaultPath(), std::move(defaults));
+        TItems others;
+        others.push_back(Product(QStringLiteral("A")));
+        others.push_back(Product(QStringLiteral("B")));
+        WriteCatalogueFile(Path("other.cv"), std::move(others));
+
+        auto form = Start(Path("other.cv"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - other.cv"));
+        QCOMPARE(NamesInCatalogue(), (QStringList{"A", "B"}));
+        QCOMPARE(DatabaseFileName, Path("other.cv"));
+        QCOMPARE(CurrentTurbine->Name(), QStringLiteral("B"));
+        QVERIFY(!DatabaseModified);
+    }
+
+    void sampleCatalogueOpens()
+    {
+        const QString sample = QStringLiteral(CORVANE_SOURCE_DIR "/examples/sample.cv");
+        if (!QFileInfo::exists(sample))
+            QSKIP("no sample catalogue");
+        auto form = Start(sample);
+        QVERIFY(FBoxes->Errors.isEmpty());
+        QVERIFY(CurrentDatabase->Count() > 0);
+        QCOMPARE(form->ItemList()->rowCount(), CurrentDatabase->Count());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - sample.cv"));
+        QVERIFY(!DatabaseModified);
+    }
+
+    void unreadableCatalogueGivesMessageAndFreshCatalogue_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("damaged default at start-up") << "default";
+        QTest::newRow("damaged file argument") << "argument";
+        QTest::newRow("missing file argument") << "missing";
+        QTest::newRow("damaged file on Open") << "open";
+    }
+
+    void unreadableCatalogueGivesMessageAndFreshCatalogue()
+    {
+        QFETCH(QString, how);
+        // A catalogue cut off in the middle of its second item.
+        TItems items;
+        items.push_back(Product(QStringLiteral("A")));
+        items.push_back(Product(QStringLiteral("B")));
+        WriteCatalogueFile(Path("whole.cv"), std::move(items));
+        QFile whole(Path("whole.cv"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        const QString damaged = how == "default" ? DefaultPath() : Path("damaged.cv");
+        QFile out(damaged);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes.left(bytes.size() * 3 / 4));
+        out.close();
+
+        std::unique_ptr<TTestForm> form;
+        if (how == "default") {
+            form = Start();
+        } else if (how == "argument") {
+            form = Start(damaged);
+        } else if (how == "missing") {
+            form = Start(Path("nowhere.cv"));
+        } else {
+            form = Start(Path("whole.cv"));
+            QCOMPARE(CurrentDatabase->Count(), 2);
+            form->OpenAnswers << damaged;
+            QVERIFY(!form->OpenClick());
+        }
+        QCOMPARE(FBoxes->Errors.size(), 1);
+        const QStringList lines = FBoxes->Errors.first().split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), QStringLiteral("当打开要求的文档时出现错误"));
+        QVERIFY2(lines.size() == 2 && !lines.last().isEmpty(), qPrintable(FBoxes->Errors.first()));
+        QCOMPARE(CurrentDatabase->Count(), 0);
+        QCOMPARE(form->ItemList()->rowCount(), 0);
+        QCOMPARE(form->TabPage()->count(), 0);
+        QVERIFY(CurrentTurbine == nullptr);
+        QVERIFY(DatabaseFileName.isEmpty());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - "));
+        QVERIFY(!DatabaseModified);
+    }
+
+    // --- Adding, cloning, removing -----------------------------------------------------------
+
+    void addCommandsAppendTheirKind_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("product");
+        QTest::addColumn<int>("bands");
+        for (const char *prefix : {"act", "tb"}) {
+            const QString p = QLatin1String(prefix);
+            QTest::addRow("%sAddProductOctave", prefix) << p + "AddProductOctave" << true << 9;
+            QTest::addRow("%sAddProductThird", prefix) << p + "AddProductThird" << true << 27;
+            QTest::addRow("%sAddMeasurementOctave", prefix)
+                << p + "AddMeasurementOctave" << false << 9;
+            QTest::addRow("%sAddMeasurementThird", prefix)
+                << p + "AddMeasurementThird" << false << 27;
+        }
+    }
+
+    void addCommandsAppendTheirKind()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, product);
+        QFETCH(int, bands);
+        TItems items;
+        items.push_back(Product(QStringLiteral("first")));
+        auto form = StartWith(std::move(items));
+
+        form->Action(action)->trigger();
+
+        QCOMPARE(CurrentDatabase->Count(), 2);
+        TTurbineInfo *added = CurrentDatabase->GetItems(1);
+        QCOMPARE(CurrentTurbine, added);
+        QCOMPARE(CurrentRow, 2);
+        QCOMPARE(SelectedListRow(*form), 2);
+        QCOMPARE(added->Name(), QStringLiteral("新的涡轮机"));
+        QCOMPARE(added->SpectrumSize(), bands);
+        QCOMPARE(dynamic_cast<TTurbineProductInformation *>(added) != nullptr, product);
+        if (product)
+            QCOMPARE(added->NrOfModes(), 3);
+        QCOMPARE(Cell(*form, 2, 0), QStringLiteral("新的涡轮机"));
+        QCOMPARE(Cell(*form, 2, 4), product ? QStringLiteral("产品信息") : QStringLiteral("测量"));
+        QCOMPARE(Cell(*form, 2, 5), bands == 9 ? QStringLiteral("倍频程") : QStringLiteral("1/3倍频程"));
+        QCOMPARE(TabCaptions(*form), product ? ProductTabs : MeasurementTabs);
+        auto *general = dynamic_cast<TPlaceholderForm *>(form->DisplayList.front());
+        QVERIFY(general && general->CurrentItem() == added);
+        QVERIFY(DatabaseModified);
+        // The rebuild leaves no busy cursor and no suspended painting behind.
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(form->updatesEnabled());
+        QVERIFY(form->Action("actRemove")->isEnabled());
+    }
+
+    void keysAndToolbarButtonAddFullOctaveItems()
+    {
+        auto form = Start();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+        auto *measurementButton = form->findChild<QToolButton *>(QStringLiteral("btnAddMeasurement"));
+        QVERIFY(measurementButton);
+        QTest::mouseClick(measurementButton, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(CurrentDatabase->Count(), 3);
+        QVERIFY(dynamic_cast<TTurbineProductInformation *>(CurrentDatabase->GetItems(0)));
+        for (int i = 1; i < 3; ++i)
+            QVERIFY(dynamic_cast<TTurbineMeasurementInformation *>(CurrentDatabase->GetItems(i)));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(CurrentDatabase->GetItems(i)->SpectrumSize(), 9);
+    }
+
+    void cloneCopiesTheCurrentItem()
+    {
+        auto form = Start();
+        form->CloneItem(); // nothing to copy
+        QCOMPARE(CurrentDatabase->Count(), 0);
+
+        form->btnAddOneThirdOctaveClick();
+        CurrentTurbine->SetName(QStringLiteral("A"));
+        auto *source = dynamic_cast<TTurbineProductInformation *>(CurrentTurbine);
+        source->ModeInformationList()[1].Lw[8] = 101.0;
+        form->RecalcLw();
+        form->Action("actClone")->trigger();
+
+        QCOMPARE(CurrentDatabase->Count(), 2);
+        QCOMPARE(CurrentRow, 2);
+        QCOMPARE(SelectedListRow(*form), 2);
+        auto *copy = dynamic_cast<TTurbineProductInformation *>(CurrentTurbine);
+        QVERIFY(copy && copy != source);
+        QCOMPARE(copy, CurrentDatabase->GetItems(1));
+        QCOMPARE(copy->Name(), QStringLiteral("复制A"));
+        QCOMPARE(Cell(*form, 2, 0), QStringLiteral("复制A"));
+        QCOMPARE(copy->SpectrumSize(), 27);
+        QCOMPARE(copy->ModeInformationList(), source->ModeInformationList());
+        QCOMPARE(TabCaptions(*form), ProductTabs);
+    }
+
+    void removeAsksAndDeletesTheSelectedItem()
+    {
+        TItems items;
+        for (const char *name : {"A", "B", "C"})
+            items.push_back(Product(QLatin1String(name)));
+        auto form = StartWith(std::move(items));
+        form->ItemList()->selectRow(1);
+        QCOMPARE(CurrentTurbine->Name(), QStringLiteral("B"));
+
+        FBoxes->Answer(QMessageBox::Cancel);
+        QTest::keyClick(form->ItemList(), Qt::Key_Delete);
+        QCOMPARE(FBoxes->Questions, QStringList{"移除选择的项?"});
+        QCOMPARE(CurrentDatabase->Count(), 3);
+        QVERIFY(!DatabaseModified);
+
+        FBoxes->Answer(QMessageBox::Ok);
+        QTest::keyClick(form->ItemList(), Qt::Key_Delete);
+        QCOMPARE(NamesInCatalogue(), (QStringList{"A", "C"}));
+        QCOMPARE(form->ItemList()->rowCount(), 2);
+        QVERIFY(DatabaseModified);
+        // The pages show a remaining item, the one in the current row.
+        QVERIFY(CurrentTurbine && CurrentDatabase->indexOf(CurrentTurbine) >= 0);
+        QCOMPARE(Cell(*form, CurrentRow, 0), CurrentTurbine->Name());
+        QCOMPARE(SelectedListRow(*form), CurrentRow);
+        auto *general = dynamic_cast<TPlaceholderForm *>(form->DisplayList.front());
+        QCOMPARE(general->CurrentItem(), CurrentTurbine);
+
+        FBoxes->Answer(QMessageBox::Ok);
+        FBoxes->Answer(QMessageBox::Ok);
+        form->btnRemoveClick();
+        form->btnRemoveClick();
+        QCOMPARE(CurrentDatabase->Count(), 0);
+        QCOMPARE(form->ItemList()->rowCount(), 0);
+        QCOMPARE(form->TabPage()->count(), 0);
+        QVERIFY(!form->TabControlPanel()->isEnabled());
+        QVERIFY(CurrentTurbine == nullptr);
+        form->btnRemoveClick(); // nothing left: no question
+        QCOMPARE(FBoxes->Questions.size(), 4);
+    }
+
+    void removeAfterSortingDeletesTheRowsOwnItem()
+    {
+        TItems items;
+        for (const char *name : {"A", "B", "C"})
+            items.push_back(Product(QLatin1String(name)));
+        auto form = StartWith(std::move(items));
+        form->ItemList()->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+        form->ItemList()->selectRow(0);
+        QCOMPARE(CurrentTurbine->Name(), QStringLiteral("C"));
+        FBoxes->Answer(QMessageBox::Ok);
+        form->btnRemoveClick();
+        QCOMPARE(NamesInCatalogue(), (QStringList{"A", "B"}));
+        QCOMPARE(Cell(*form, 1, 0), QStringLiteral("B"));
+        QCOMPARE(Cell(*form, 2, 0), QStringLiteral("A"));
+    }
+
+    // --- Sorting and the tab rule ------------------------------------------------------------
+
+    void sortingKeepsTheCurrentItem()
+    {
+        TItems items;
+        items.push_back(Product(QStringLiteral("b"), 9, 100));
+        items.push_back(Product(QStringLiteral("A"), 9, 80));
+        items.push_back(Product(QStringLiteral("c"), 9, 120.5));
+        auto form = StartWith(std::move(items));
+        form->ItemList()->selectRow(1);
+        TTurbineInfo *chosen = CurrentTurbine;
+        QCOMPARE(chosen->Name(), QStringLiteral("A"));
+
+        QHeaderView *header = form->ItemList()->horizontalHeader();
+        header->setSortIndicator(0, Qt::AscendingOrder); // names, ignoring case
+        QCOMPARE((QStringList{Cell(*form, 1, 0), Cell(*form, 2, 0), Cell(*form, 3, 0)}),
+                 (QStringList{"A", "b", "c"}));
+        QCOMPARE(CurrentTurbine, chosen);
+        QCOMPARE(CurrentRow, 1);
+        QCOMPARE(SelectedListRow(*form), 1);
+
+        header->setSortIndicator(3, Qt::DescendingOrder); // heights by value: 120.5, 100, 80
+        QCOMPARE((QStringList{Cell(*form, 1, 3), Cell(*form, 2, 3), Cell(*form, 3, 3)}),
+                 (QStringList{"120.5", "100", "80"}));
+        QCOMPARE(CurrentTurbine, chosen);
+        QCOMPARE(CurrentRow, 3);
+        QCOMPARE(SelectedListRow(*form), 3);
+        auto *general = dynamic_cast<TPlaceholderForm *>(form->DisplayList.front());
+        QCOMPARE(general->CurrentItem(), chosen);
+        QVERIFY(!DatabaseModified);
+    }
+
+    void tabRuleWhenSwitchingKinds_data()
+    {
+        QTest::addColumn<bool>("fromProduct");
+        QTest::addColumn<int>("activeTab");
+        QTest::addColumn<int>("expectedTab");
+        QTest::newRow("measurement tab 3 to product") << false << 3 << 1;
+        QTest::newRow("measurement result to product result") << false << 4 << 2;
+        QTest::newRow("measurement tab 0 to product") << false << 0 << 0;
+        QTest::newRow("product result to measurement result") << true << 2 << 4;
+        QTest::newRow("product tab 1 to measurement") << true << 1 << 1;
+    }
+
+    void tabRuleWhenSwitchingKinds()
+    {
+        QFETCH(bool, fromProduct);
+        QFETCH(int, activeTab);
+        QFETCH(int, expectedTab);
+        TItems items;
+        items.push_back(Product(QStringLiteral("P")));
+        items.push_back(Measurement(QStringLiteral("M")));
+        auto form = StartWith(std::move(items));
+        form->ItemList()->selectRow(fromProduct ? 0 : 1);
+        form->TabPage()->setCurrentIndex(activeTab);
+        form->ItemList()->selectRow(fromProduct ? 1 : 0);
+        QCOMPARE(TabCaptions(*form), fromProduct ? MeasurementTabs : ProductTabs);
+        QCOMPARE(form->TabPage()->currentIndex(), expectedTab);
+    }
+
+    void lwColumnsShowOneDecimalOrDashes()
+    {
+        auto product = std::make_unique<TTurbineProductInformation>(9, 3);
+        product->ModeInformationList()[0].Lw[5] = 95.04;
+        product->ModeInformationList()[2].Lw[10] = 104.96;
+        TItems items;
+        items.push_back(std::move(product));
+        items.push_back(std::make_unique<TTurbineMeasurementInformation>(9));
+        auto form = StartWith(std::move(items));
+        QCOMPARE(Cell(*form, 1, 7), QStringLiteral("95.0"));
+        QCOMPARE(Cell(*form, 1, 8), QStringLiteral("105.0"));
+        QCOMPARE(Cell(*form, 2, 7), QStringLiteral("--"));
+        QCOMPARE(Cell(*form, 2, 8), QStringLiteral("--"));
+    }
+
+    // --- Modified flag -----------------------------------------------------------------------
+
+    void onlyRealChangesMarkTheCatalogueModified()
+    {
+        TItems items;
+        items.push_back(Product(QStringLiteral("stale")));
+        auto current = Product(QStringLiteral("P"));
+        RecalculateItem(*current);
+        auto measurement = Measurement(QStringLiteral("M"));
+        RecalculateItem(*measurement);
+        // Only the first item's derived values are left out of date.
+        TTurbineDatabase database;
+        database.Add(std::move(items.front()));
+        database.Add(std::move(current));
+        database.Add(std::move(measurement));
+        database.SaveToFile(DefaultPath());
+
+        auto form = Start();
+        form->ItemList()->selectRow(1);
+        form->ItemList()->selectRow(2);
+        form->TabPage()->setCurrentIndex(4);
+        QVERIFY2(!DatabaseModified, "showing items whose results are current changed nothing");
+
+        form->ItemList()->selectRow(0);
+        QVERIFY2(DatabaseModified, "the recalculation updated stored results");
+
+        // Editing marks the catalogue too.
+        QVERIFY(form->SaveClick());
+        QVERIFY(!DatabaseModified);
+        CurrentTurbine->SetName(QStringLiteral("renamed"));
+        form->UpdateTurbine();
+        QVERIFY(DatabaseModified);
+        QCOMPARE(Cell(*form, CurrentRow, 0), QStringLiteral("renamed"));
+        QVERIFY(form->SaveClick());
+        CurrentTurbine->SetHubHeight(140);
+        form->RecalcLw();
+        QVERIFY(DatabaseModified);
+    }
+
+    // --- The save question --------------------------------------------------------------------
+
+    void saveQuestionAnswers_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<bool>("saved");
+        for (const char *command : {"New", "Open", "close"}) {
+            QTest::addRow("%s Yes", command) << command << int(QMessageBox::Yes) << true << true;
+            QTest::addRow("%s No", command) << command << int(QMessageBox::No) << true << false;
+            QTest::addRow("%s Cancel", command)
+                << command << int(QMessageBox::Cancel) << false << false;
+        }
+    }
+
+    void saveQuestionAnswers()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(bool, goesOn);
+        QFETCH(bool, saved);
+        TItems items;
+        items.push_back(Product(QStringLiteral("A")));
+        WriteCatalogueFile(Path("cat.cv"), std::move(items));
+        TItems others;
+        others.push_back(Product(QStringLiteral("other")));
+        WriteCatalogueFile(Path("other.cv"), std::move(others));
+        auto form = Start(Path("cat.cv"));
+        form->btnAddFullOctaveClick();
+
+        FBoxes->Answer(QMessageBox::StandardButton(answer));
+        bool wentOn = false;
+        if (command == "New") {
+            wentOn = form->NewClick();
+            QCOMPARE(CurrentDatabase->Count(), wentOn ? 0 : 2);
+        } else if (command == "Open") {
+            form->OpenAnswers << Path("other.cv");
+            wentOn = form->OpenClick();
+            QCOMPARE(DatabaseFileName, wentOn ? Path("other.cv") : Path("cat.cv"));
+            QCOMPARE(form->OpenAsked, wentOn ? 1 : 0);
+        } else {
+            wentOn = form->close();
+        }
+        QCOMPARE(FBoxes->Questions, QStringList{"保存当前数据库?"});
+        QCOMPARE(wentOn, goesOn);
+        QCOMPARE(ItemsInFile(Path("cat.cv")), saved ? 2 : 1);
+        QCOMPARE(form->SaveAsked, 0);
+        if (!goesOn)
+            QVERIFY(DatabaseModified);
+    }
+
+    void yesOnUnnamedCatalogueRunsSaveAs_data()
+    {
+        QTest::addColumn<bool>("chooseName");
+        QTest::newRow("Save as cancelled: New stops") << false;
+        QTest::newRow("Save as done: New goes on") << true;
+    }
+
+    void yesOnUnnamedCatalogueRunsSaveAs()
+    {
+        QFETCH(bool, chooseName);
+        auto form = Start();
+        form->btnAddFullOctaveMeasurementClick();
+        if (chooseName)
+            form->SaveAnswers << Path("named.cv");
+        FBoxes->Answer(QMessageBox::Yes);
+        QCOMPARE(form->NewClick(), chooseName);
+        QCOMPARE(form->SaveAsked, 1);
+        QCOMPARE(QFileInfo::exists(Path("named.cv")), chooseName);
+        QCOMPARE(CurrentDatabase->Count(), chooseName ? 0 : 1);
+        QCOMPARE(DatabaseModified, !chooseName);
+        if (chooseName)
+            QCOMPARE(ItemsInFile(Path("named.cv")), 1);
+    }
+
+    void failedSaveStopsTheCommandAndKeepsTheChanges()
+    {
+        QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("gone")));
+        TItems items;
+        items.push_back(Product(QStringLiteral("A")));
+        WriteCatalogueFile(Path("gone/cat.cv"), std::move(items));
+        auto form = Start(Path("gone/cat.cv"));
+        form->btnAddFullOctaveClick();
+        QVERIFY(QDir(Path("gone")).removeRecursively());
+
+        FBoxes->Answer(QMessageBox::Yes);
+        QVERIFY(!form->NewClick());
+        QCOMPARE(FBoxes->Errors.size(), 1);
+        QVERIFY(!FBoxes->Errors.first().isEmpty());
+        QCOMPARE(CurrentDatabase->Count(), 2);
+        QCOMPARE(DatabaseFileName, Path("gone/cat.cv"));
+        QVERIFY2(DatabaseModified, "a failed save leaves the catalogue unsaved");
+
+        FBoxes->Answer(QMessageBox::Yes);
+        QVERIFY(!form->close());
+        QCOMPARE(FBoxes->Errors.size(), 2);
+        FBoxes->Answer(QMessageBox::No);
+        QVERIFY(form->close());
+    }
+
+    // --- Save as ------------------------------------------------------------------------------
+
+    void saveAsReplacesTheExtension()
+    {
+        auto form = Start();
+        form->btnAddFullOctaveClick();
+        form->SaveAnswers << Path("report.dat");
+        QVERIFY(form->SaveAsClick());
+        QVERIFY(QFileInfo::exists(Path("report.cv")));
+        QVERIFY(!QFileInfo::exists(Path("report.dat")));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - report"));
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(QDir(ReadCatalogueFolder()), QDir(FDir->path()));
+
+        form->btnAddFullOctaveClick();
+        QVERIFY(form->SaveClick());
+        QCOMPARE(form->SaveAsked, 1);
+        QCOMPARE(ItemsInFile(Path("report.cv")), 2);
+        QVERIFY(!QFileInfo::exists(Path("report.dat")));
+    }
+
+    void saveAsAsksBeforeReplacingAFile_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("same name") << "report.cv";
+        QTest::newRow("name that becomes it") << "report.dat";
+    }
+
+    void saveAsAsksBeforeReplacingAFile()
+    {
+        QFETCH(QString, chosen);
+        TItems items;
+        items.push_back(Product(QStringLiteral("old")));
+        WriteCatalogueFile(Path("report.cv"), std::move(items));
+        auto form = Start();
+        form->btnAddFullOctaveClick();
+        form->btnAddFullOctaveClick();
+
+        form->SaveAnswers << Path(chosen) << Path(chosen);
+        FBoxes->Answer(QMessageBox::No);
+        QVERIFY(!form->SaveAsClick());
+        QCOMPARE(FBoxes->Questions.size(), 1);
+        QVERIFY(FBoxes->Questions.first().contains(QStringLiteral("report.cv")));
+        QCOMPARE(ItemsInFile(Path("report.cv")), 1);
+        QVERIFY(DatabaseFileName.isEmpty());
+        QVERIFY(DatabaseModified);
+
+        FBoxes->Answer(QMessageBox::Yes);
+        QVERIFY(form->SaveAsClick());
+        QCOMPARE(ItemsInFile(Path("report.cv")), 2);
+        QVERIFY(!DatabaseModified);
+    }
+
+    // --- Print, failures, help, window ---------------------------------------------------------
+
+    void printHandsTheCurrentItemToTheReport()
+    {
+        int calls = 0;
+        TPrintRequest seen;
+        TFCatalogueForm::SetPrintHandler([&](const TPrintRequest &request) {
+            ++calls;
+            seen = request;
+        });
+        auto form = Start();
+        QVERIFY(!form->Action("actPrint")->isEnabled());
+        form->PrintButtonClick();
+        QCOMPARE(calls, 0);
+
+        form->btnAddFullOctaveClick();
+        QVERIFY(form->Action("actPrint")->isEnabled());
+        form->Action("actPrint")->trigger();
+        QCOMPARE(calls, 1);
+        QCOMPARE(seen.Item, CurrentTurbine);
+        QCOMPARE(seen.Owner, form.get());
+        QCOMPARE(QDir(seen.InitialDir), QDir(FDir->path()));
+        QCOMPARE(seen.GraphText, QStringLiteral("Lw"));
+        QCOMPARE(seen.Graph.format(), QImage::Format_RGB888);
+        QCOMPARE(seen.Graph.size(), form->TabPage()->widget(2)->size());
+    }
+
+    void failuresInCommandsAreShownAndTheProgramGoesOn()
+    {
+        TFCatalogueForm::SetPrintHandler(
+            [](const TPrintRequest &) { throw std::runtime_error("打印机不可用"); });
+        auto form = Start();
+        form->btnAddFullOctaveClick();
+        form->Action("actPrint")->trigger();
+        QCOMPARE(FBoxes->Errors, QStringList{"打印机不可用"});
+        form->btnAddFullOctaveClick();
+        QCOMPARE(CurrentDatabase->Count(), 2);
+    }
+
+    void helpFileName_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("windows") << "D:/Apps/Other.exe" << "D:/Apps/Other.chm";
+        QTest::newRow("no extension") << "/opt/corvane/corvane" << "/opt/corvane/corvane.chm";
+        QTest::newRow("dotted folder") << "/opt/v1.4/corvane" << "/opt/v1.4/corvane.chm";
+    }
+
+    void helpFileName()
+    {
+        QFETCH(QString, executable);
+        QFETCH(QString, help);
+        QCOMPARE(HelpFileForExecutable(executable), help);
+    }
+
+    void helpOpensTheFileOnlyWhenItExists()
+    {
+        TUrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        auto form = Start();
+        SetApplicationHelpFile(Path("corvane.chm"));
+        form->Action("actHelp")->trigger();
+        QVERIFY(recorder.Urls.isEmpty());
+        QVERIFY(FBoxes->Errors.isEmpty());
+
+        QFile help(Path("corvane.chm"));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
+        form->Help1Click();
+        QCOMPARE(recorder.Urls, QList<QUrl>{QUrl::fromLocalFile(Path("corvane.chm"))});
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    void resizingKeepsThePageAreaNearItsHeight()
+    {
+        auto form = Start();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->resize(900, 1000);
+        QTRY_COMPARE(form->height(), 1000);
+        const QList<int> sizes = form->Splitter()->sizes();
+        const int share = qRound(310.0 / form->frameGeometry().height() * 100.0);
+        QVERIFY(qAbs(sizes[0] - qRound((sizes[0] + sizes[1]) * share / 100.0)) <= 1);
+    }
+};
+
+QTEST_MAIN(TestCatalogueForm)
+#include "tst_catalogueform.moc"
