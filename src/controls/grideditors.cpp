@@ -1,0 +1,189 @@
+#include "grideditors.h"
+
+#include "quorgrid.h"
+#include "validateedit.h"
+
+namespace {
+
+const QString Between = QStringLiteral(" <= ");
+const QString ValueWord = QStringLiteral("值");
+
+} // namespace
+
+TquorGridEditLink::TquorGridEditLink(QObject *parent) : QObject(parent) {}
+
+void TquorGridEditLink::Attach(TquorGrid *Grid, int ACol, int ARow)
+{
+    FGrid = Grid;
+    FCol = ACol;
+    FRow = ARow;
+}
+
+void TquorGridEditLink::AdoptEdit(TValidateEdit *Edit)
+{
+    Edit->FInPlace = true;
+    Edit->setFrame(false);
+    FEditControl = Edit;
+}
+
+QWidget *TquorGridEditLink::GetEditControl() const
+{
+    return FEditControl;
+}
+
+void TquorGridEditLink::SetEditorValue(const QString &s)
+{
+    if (!FEditControl)
+        return;
+    if (auto *e = qobject_cast<TQuorIntegerEdit *>(FEditControl))
+        e->SetText(s);
+    else if (auto *d = qobject_cast<TQuorDoubleEdit *>(FEditControl))
+        d->SetText(s);
+    else
+        FEditControl->setText(s);
+    FEditControl->setModified(false);
+    if (FGrid && FGrid->InMultiEditMode() && FGrid->GetDifferentValues(FCol, FRow))
+        MarkDifferent();
+}
+
+QString TquorGridEditLink::GetEditorValue()
+{
+    if (!FEditControl)
+        return {};
+    // The grid reads the text before the edit sees its own focus leave, so the canonical form
+    // that leaving would show is produced here.
+    if (FEditControl->IsValid())
+        FEditControl->DisplayValue();
+    if (FGrid && FGrid->InMultiEditMode() && FEditControl->isModified())
+        FGrid->SetDifferentValues(FCol, FRow, false);
+    return FEditControl->text();
+}
+
+bool TquorGridEditLink::EditorModified() const
+{
+    return FEditControl && FEditControl->isModified();
+}
+
+void TquorGridEditLink::PressEnter()
+{
+    if (FEditControl)
+        FEditControl->EnterPressed();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TquorGridIntegerEdit::TquorGridIntegerEdit(QObject *parent) : TquorGridEditLink(parent) {}
+
+QString TquorGridIntegerEdit::ErrorText() const
+{
+    return IntegerToString(MinValue()) + Between + ValueWord + Between +
+           IntegerToString(MaxValue());
+}
+
+QWidget *TquorGridIntegerEdit::CreateEditor(QWidget *aParent)
+{
+    auto *edit = new TQuorIntegerEdit(aParent);
+    AdoptEdit(edit);
+    SetProperties();
+    return edit;
+}
+
+void TquorGridIntegerEdit::SetProperties()
+{
+    if (TQuorIntegerEdit *edit = Edit()) {
+        edit->SetMinValue(FFormat.MinValue);
+        edit->SetMaxValue(FFormat.MaxValue);
+        edit->SetEmptyString(FFormat.EmptyString);
+        edit->SetEmptyValue(FFormat.EmptyValue);
+        edit->SetAlignment(FAlignment);
+    }
+}
+
+TQuorIntegerEdit *TquorGridIntegerEdit::Edit() const
+{
+    return qobject_cast<TQuorIntegerEdit *>(FEditControl);
+}
+
+void TquorGridIntegerEdit::MarkDifferent()
+{
+    if (TQuorIntegerEdit *edit = Edit()) {
+        edit->AddMultiEditValue(MinValue());
+        edit->AddMultiEditValue(MaxValue());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TquorGridDoubleEdit::TquorGridDoubleEdit(QObject *parent) : TquorGridEditLink(parent) {}
+
+QString TquorGridDoubleEdit::ErrorText() const
+{
+    return DoubleToString(MinValue()) + Between + ValueWord + Between + DoubleToString(MaxValue());
+}
+
+QWidget *TquorGridDoubleEdit::CreateEditor(QWidget *aParent)
+{
+    auto *edit = new TQuorDoubleEdit(aParent);
+    AdoptEdit(edit);
+    SetProperties();
+    return edit;
+}
+
+void TquorGridDoubleEdit::SetProperties()
+{
+    if (TQuorDoubleEdit *edit = Edit()) {
+        edit->SetMinValue(FFormat.MinValue);
+        edit->SetMaxValue(FFormat.MaxValue);
+        edit->SetEmptyString(FFormat.EmptyString);
+        edit->SetEmptyValue(FFormat.EmptyValue);
+        edit->SetNumberOfDecimals(FFormat.NumberOfDecimals);
+        edit->SetAlignment(FAlignment);
+    }
+}
+
+TQuorDoubleEdit *TquorGridDoubleEdit::Edit() const
+{
+    return qobject_cast<TQuorDoubleEdit *>(FEditControl);
+}
+
+void TquorGridDoubleEdit::MarkDifferent()
+{
+    if (TQuorDoubleEdit *edit = Edit()) {
+        edit->AddMultiEditValue(MinValue());
+        edit->AddMultiEditValue(MaxValue());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TquorGridStringEdit::TquorGridStringEdit(QObject *parent) : TquorGridEditLink(parent) {}
+
+QString TquorGridStringEdit::ErrorText() const
+{
+    return QStringLiteral("值无效");
+}
+
+QWidget *TquorGridStringEdit::CreateEditor(QWidget *aParent)
+{
+    auto *edit = new TquorStringEdit(aParent);
+    AdoptEdit(edit);
+    SetProperties();
+    return edit;
+}
+
+void TquorGridStringEdit::SetProperties()
+{
+    if (TquorStringEdit *edit = Edit())
+        edit->SetMustBeFilled(FMustBeFilled);
+}
+
+TquorStringEdit *TquorGridStringEdit::Edit() const
+{
+    return qobject_cast<TquorStringEdit *>(FEditControl);
+}
+
+void TquorGridStringEdit::MarkDifferent()
+{
+    if (TquorStringEdit *edit = Edit())
+        edit->AddMultiEditValue(QStringLiteral("qwerty"));
+}

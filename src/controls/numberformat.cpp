@@ -1,0 +1,161 @@
+#include "numberformat.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool IsPrefixOfEmptyString(const QString &Candidate, const QString &EmptyString)
+{
+    return !EmptyString.isEmpty() && Candidate.size() <= EmptyString.size() &&
+           EmptyString.startsWith(Candidate);
+}
+
+} // namespace
+
+bool TIntegerFormat::TryParse(const QString &Text, int &Value, int *ErrorPos)
+{
+    const auto fail = [&](qsizetype index) {
+        if (ErrorPos)
+            *ErrorPos = static_cast<int>(index) + 1;
+        return false;
+    };
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < Text.size() && (Text[i] == QLatin1Char('-') || Text[i] == QLatin1Char('+'))) {
+        negative = Text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == Text.size())
+        return fail(i);
+    qint64 magnitude = 0;
+    for (; i < Text.size(); ++i) {
+        const QChar c = Text[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return fail(i);
+        magnitude = magnitude * 10 + (c.unicode() - '0');
+        if (magnitude > qint64(std::numeric_limits<int>::max()) + 1)
+            return fail(i);
+    }
+    const qint64 result = negative ? -magnitude : magnitude;
+    if (result > std::numeric_limits<int>::max())
+        return fail(Text.size() - 1);
+    Value = static_cast<int>(result);
+    return true;
+}
+
+int TIntegerFormat::StringToInteger(const QString &Text) const
+{
+    if (Text.isEmpty() || Text == EmptyString)
+        return EmptyValue;
+    int value = 0;
+    return TryParse(Text, value) ? value : 0;
+}
+
+QString TIntegerFormat::IntegerToString(int Value) const
+{
+    if (Value == EmptyValue || Value < MinValue || Value > MaxValue)
+        return EmptyString;
+    return QString::number(Value);
+}
+
+bool TIntegerFormat::IsValid(const QString &Text) const
+{
+    if (Text.isEmpty() || Text == EmptyString)
+        return true;
+    int value = 0;
+    if (!TryParse(Text, value))
+        return false;
+    return value == EmptyValue || (value >= MinValue && value <= MaxValue);
+}
+
+QString TIntegerFormat::DisplayText(int Value) const
+{
+    if (Value == EmptyValue && !EmptyString.isEmpty())
+        return EmptyString;
+    return QString::number(Value);
+}
+
+bool TIntegerFormat::AcceptsCandidate(const QString &Candidate) const
+{
+    int value = 0;
+    return IsPrefixOfEmptyString(Candidate, EmptyString) || Candidate == QLatin1String("-") ||
+           TryParse(Candidate, value);
+}
+
+bool TDoubleFormat::TryParse(const QString &Text, double &Value)
+{
+    // The locale conversion forgives surrounding blanks; the key filter must not.
+    if (Text.isEmpty() || Text.front().isSpace() || Text.back().isSpace())
+        return false;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(Text, &ok);
+    if (!ok || !std::isfinite(value) || value < -1.7e308 || value > 1.7e308)
+        return false;
+    Value = value;
+    return true;
+}
+
+QString TDoubleFormat::Fixed(double Value, int Decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(Value, 'f', Decimals);
+    // A value that rounds to zero shows without a sign.
+    if (text.startsWith(locale.negativeSign()) && Round(Value, Decimals) == 0.0)
+        text.remove(0, locale.negativeSign().size());
+    return text;
+}
+
+double TDoubleFormat::Round(double Value, int Decimals)
+{
+    return QString::number(Value, 'f', Decimals).toDouble();
+}
+
+bool TDoubleFormat::InRange(double Value) const
+{
+    return Value >= MinValue - Tolerance && Value <= MaxValue + Tolerance;
+}
+
+double TDoubleFormat::StringToDouble(const QString &Text) const
+{
+    if (Text.isEmpty() || Text == EmptyString)
+        return EmptyValue;
+    double value = 0;
+    return TryParse(Text, value) ? value : 0.0;
+}
+
+QString TDoubleFormat::DoubleToString(double Value) const
+{
+    if (Value == EmptyValue || !InRange(Value))
+        return EmptyString;
+    return Fixed(Value, NumberOfDecimals);
+}
+
+bool TDoubleFormat::IsValid(const QString &Text) const
+{
+    if (Text.isEmpty() || Text == EmptyString)
+        return true;
+    double value = 0;
+    if (!TryParse(Text, value))
+        return false;
+    return value == EmptyValue || InRange(value);
+}
+
+QString TDoubleFormat::DisplayText(double Value) const
+{
+    if (Value == EmptyValue && !EmptyString.isEmpty())
+        return EmptyString;
+    return Fixed(Value, NumberOfDecimals);
+}
+
+bool TDoubleFormat::AcceptsCandidate(const QString &Candidate) const
+{
+    double value = 0;
+    return IsPrefixOfEmptyString(Candidate, EmptyString) || Candidate == QLatin1String("-") ||
+           TryParse(Candidate, value);
+}

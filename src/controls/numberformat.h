@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+/// The rules of a whole-number field: its range, its empty value and the text that shows it.
+/// Shared by the integer edit and the integer cell editor.
+struct TIntegerFormat
+{
+    int MinValue = 0;
+    int MaxValue = 0;
+    int EmptyValue = 0;
+    QString EmptyString;
+
+    /// Strict decimal conversion: an optional sign and digits within 32 bits, nothing else.
+    /// On failure ErrorPos gets the 1-based position of the first character that is wrong.
+    static bool TryParse(const QString &Text, int &Value, int *ErrorPos = nullptr);
+
+    /// EmptyString or an empty text gives EmptyValue; otherwise the number, 0 when it fails.
+    int StringToInteger(const QString &Text) const;
+    /// EmptyString for EmptyValue and for values outside [MinValue, MaxValue], else the digits.
+    QString IntegerToString(int Value) const;
+    QString ReformatString(const QString &Text) const { return IntegerToString(StringToInteger(Text)); }
+    /// EmptyString or empty; or a number that equals EmptyValue or lies within the range.
+    bool IsValid(const QString &Text) const;
+    /// The text an edit shows for a value: EmptyString for EmptyValue when EmptyString is set,
+    /// else the digits.
+    QString DisplayText(int Value) const;
+    /// The key filter: a prefix of EmptyString, a lone "-", or a complete number.
+    bool AcceptsCandidate(const QString &Candidate) const;
+};
+
+/// The rules of a decimal field. Texts use the decimal separator of the user's locale
+/// (QLocale()) and never thousands separators.
+struct TDoubleFormat
+{
+    double MinValue = 0;
+    double MaxValue = 0;
+    double EmptyValue = 0;
+    QString EmptyString;
+    int NumberOfDecimals = 2;
+
+    /// Distance within which a value counts as equal to a range bound.
+    static constexpr double Tolerance = 1e-10;
+
+    /// Locale conversion of the whole text to a finite double between -1.7e308 and 1.7e308.
+    static bool TryParse(const QString &Text, double &Value);
+    /// Fixed-point text with the given decimals and the locale's separator; never "-0.0".
+    static QString Fixed(double Value, int Decimals);
+    /// The value rounded to the given decimals, as its fixed-point text would read back.
+    static double Round(double Value, int Decimals);
+
+    bool InRange(double Value) const;
+    double StringToDouble(const QString &Text) const;
+    QString DoubleToString(double Value) const;
+    QString ReformatString(const QString &Text) const { return DoubleToString(StringToDouble(Text)); }
+    bool IsValid(const QString &Text) const;
+    QString DisplayText(double Value) const;
+    bool AcceptsCandidate(const QString &Candidate) const;
+};

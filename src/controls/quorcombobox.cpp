@@ -1,0 +1,114 @@
+#include "quorcombobox.h"
+
+#include "visualizer.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
+TquorComboBox::TquorComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(false);
+    BackUpColors();
+    connect(this, &QComboBox::activated, this, &TquorComboBox::OnActivated);
+}
+
+void TquorComboBox::SetValue(int Index)
+{
+    setCurrentIndex(Index);
+}
+
+void TquorComboBox::OnActivated(int)
+{
+    FDifferentValues = false;
+    FModified = true;
+    UpdateColors();
+    emit changed();
+}
+
+void TquorComboBox::BackUpColors()
+{
+    FNormalColor = palette().color(QPalette::Active, QPalette::Button);
+    FNormalFontColor = palette().color(QPalette::Active, QPalette::ButtonText);
+}
+
+void TquorComboBox::ApplyColors(const QColor &Background, const QColor &Text)
+{
+    // A list-only box paints with the button roles, its drop-down with the base roles.
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Button, Background);
+        p.setColor(group, QPalette::ButtonText, Text);
+    }
+    setPalette(p);
+}
+
+void TquorComboBox::UpdateColors()
+{
+    if (FReadOnly) {
+        if (FUseDifferentValues && FDifferentValues)
+            ApplyColors(Visualizer.ReadOnlyColor(), Visualizer.ReadOnlyColor());
+        else
+            ApplyColors(Visualizer.ReadOnlyColor(), Visualizer.ReadOnlyFontColor());
+    } else if (!FUseDifferentValues) {
+        ApplyColors(FNormalColor, FNormalFontColor);
+    } else if (FDifferentValues) {
+        ApplyColors(Visualizer.DifferenceColor(), Visualizer.DifferenceColor());
+    } else {
+        ApplyColors(Visualizer.DifferenceColor(), Visualizer.DifferenceFontColor());
+    }
+}
+
+void TquorComboBox::SetReadOnly(bool Value)
+{
+    FReadOnly = Value;
+    setEnabled(!Value);
+    setFocusPolicy(Value ? Qt::NoFocus : Qt::StrongFocus);
+    UpdateColors();
+}
+
+void TquorComboBox::SetDroppedWidth(int Value)
+{
+    FDroppedWidth = Value;
+}
+
+void TquorComboBox::showPopup()
+{
+    if (FDroppedWidth > 0)
+        view()->setMinimumWidth(FDroppedWidth);
+    QComboBox::showPopup();
+}
+
+void TquorComboBox::AddMultiEditValue(int AIndex)
+{
+    FUseDifferentValues = true;
+    if (AIndex != currentIndex())
+        FDifferentValues = true;
+    UpdateColors();
+}
+
+void TquorComboBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (FDifferentValues) {
+            FDifferentValues = false;
+            FModified = true;
+            UpdateColors();
+        }
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TquorComboBox::focusInEvent(QFocusEvent *event)
+{
+    if (!FReadOnly)
+        ApplyColors(FNormalColor, FNormalFontColor);
+    QComboBox::focusInEvent(event);
+}
+
+void TquorComboBox::focusOutEvent(QFocusEvent *event)
+{
+    UpdateColors();
+    QComboBox::focusOutEvent(event);
+}

@@ -1,0 +1,1048 @@
+#include "quorgrid.h"
+
+#include "validateedit.h"
+#include "visualizer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QCollator>
+#include <QDate>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMetaProperty>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const char LinkProperty[] = "quorEditLink";
+
+TquorGridEditLink *LinkOf(const QWidget *Editor)
+{
+    return Editor ? qobject_cast<TquorGridEditLink *>(
+                        Editor->property(LinkProperty).value<QObject *>())
+                  : nullptr;
+}
+
+bool ParseLocaleNumber(const QString &Text, double &Value)
+{
+    bool ok = false;
+    Value = QLocale().toDouble(Text.trimmed(), &ok);
+    return ok && std::isfinite(Value);
+}
+
+bool ParseLocaleDate(const QString &Text, QDate &Value)
+{
+    Value = QLocale().toDate(Text.trimmed(), QLocale::ShortFormat);
+    if (!Value.isValid())
+        Value = QDate::fromString(Text.trimmed(), Qt::ISODate);
+    return Value.isValid();
+}
+
+} // namespace
+
+// Every cell of the grid: compares by the sort style of its column.
+class TquorGridItem : public QTableWidgetItem
+{
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    QTableWidgetItem *clone() const override { return new TquorGridItem(*this); }
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        if (auto *grid = qobject_cast<TquorGrid *>(tableWidget()))
+            return grid->SortLessThan(column() + grid->FixedCols(), text(), other.text());
+        return QTableWidgetItem::operator<(other);
+    }
+};
+
+// Draws the fixed row and column from the grid's own texts and alignment hook.
+class TquorGridHeader : public QHeaderView
+{
+public:
+    TquorGridHeader(Qt::Orientation Orientation, TquorGrid *Grid)
+        : QHeaderView(Orientation, Grid), FGrid(Grid)
+    {
+    }
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        const bool horizontal = orientation() == Qt::Horizontal;
+        const int col = horizontal ? logicalIndex + FGrid->FixedCols() : 0;
+        const int row = horizontal ? 0 : logicalIndex + FGrid->FixedRows();
+        option->text = FGrid->Cells(col, row);
+        option->textAlignment = FGrid->CellAlignment(col, row);
+    }
+
+private:
+    TquorGrid *FGrid;
+};
+
+// Refuses to move the current cell away from the first invalid cell.
+class TquorGridSelectionModel : public QItemSelectionModel
+{
+public:
+    TquorGridSelectionModel(QAbstractItemModel *Model, TquorGrid *Grid)
+        : QItemSelectionModel(Model, Grid), FGrid(Grid)
+    {
+    }
+
+    void setCurrentIndex(const QModelIndex &index, SelectionFlags command) override
+    {
+        if (index.isValid() && index != currentIndex() &&
+            !FGrid->SelectCellAllowed(index.column() + FGrid->FixedCols(),
+                                      index.row() + FGrid->FixedRows()))
+            return;
+        QItemSelectionModel::setCurrentIndex(index, command);
+    }
+
+    void select(const QModelIndex &index, SelectionFlags command) override
+    {
+        select(QItemSelection(index, index), command);
+    }
+
+    void select(const QItemSelection &selection, SelectionFlags command) override
+    {
+        // A selection elsewhere follows a refused move of the current cell: refuse it too.
+        if (!FGrid->IsValid()) {
+            const QModelIndex current = currentIndex();
+            if (selection.isEmpty() ? bool(command & Clear)
+                                    : !(current.isValid() && selection.contains(current)))
+                return;
+        }
+        QItemSelectionModel::select(selection, command);
+    }
+
+private:
+    TquorGrid *FGrid;
+};
+
+// Colours, aligns and edits cells by the grid's rules and the page's cell editors.
+class TquorGridDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TquorGridDelegate(TquorGrid *Grid) : QStyledItemDelegate(Grid), FGrid(Grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        const int col = FGrid->GridCol(index);
+        const int row = FGrid->GridRow(index);
+        if (TquorGridEditLink *link = FGrid->CellEditor(col, row)) {
+            link->Attach(FGrid, col, row);
+            QWidget *editor = link->CreateEditor(parent);
+            editor->setProperty(LinkProperty, QVariant::fromValue<QObject *>(link));
+            return editor;
+        }
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (TquorGridEditLink *link = LinkOf(editor))
+            link->SetEditorValue(FGrid->Cells(FGrid->GridCol(index), FGrid->GridRow(index)));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *,
+                      const QModelIndex &index) const override
+    {
+        FGrid->CommitEditor(FGrid->GridCol(index), FGrid->GridRow(index), editor);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int col = FGrid->GridCol(index);
+        const int row = FGrid->GridRow(index);
+        option->displayAlignment = FGrid->CellAlignment(col, row);
+        QColor background, text;
+        FGrid->CellColors(col, row, background, text);
+        option->backgroundBrush = background;
+        option->palette.setColor(QPalette::Text, text);
+        if (!FGrid->ShowSelection())
+            option->state &= ~QStyle::State_Selected;
+    }
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        // Enter accepts the shown value in multi-edit mode before the editor closes.
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                if (TquorGridEditLink *link = LinkOf(qobject_cast<QWidget *>(object)))
+                    link->PressEnter();
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    TquorGrid *FGrid;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+TquorGrid::TquorGrid(QWidget *parent) : QTableWidget(parent)
+{
+    FHorizontalHeader = new TquorGridHeader(Qt::Horizontal, this);
+    FVerticalHeader = new TquorGridHeader(Qt::Vertical, this);
+    setHorizontalHeader(FHorizontalHeader);
+    setVerticalHeader(FVerticalHeader);
+    for (QHeaderView *header : {static_cast<QHeaderView *>(FHorizontalHeader),
+                                static_cast<QHeaderView *>(FVerticalHeader)}) {
+        // Headers stay in the normal font, also for the columns of the selection.
+        header->setHighlightSections(false);
+        QFont font = header->font();
+        font.setBold(false);
+        header->setFont(font);
+        header->setMinimumSectionSize(1);
+    }
+    FHorizontalHeader->setSectionsClickable(true);
+    FHorizontalHeader->setDefaultSectionSize(64);
+    FVerticalHeader->setSectionResizeMode(QHeaderView::Fixed);
+    SetDefaultRowHeight(FDefaultRowHeight);
+
+    setItemPrototype(new TquorGridItem);
+    FDelegate = new TquorGridDelegate(this);
+    setItemDelegate(FDelegate);
+    QItemSelectionModel *previous = selectionModel();
+    setSelectionModel(new TquorGridSelectionModel(model(), this));
+    delete previous;
+
+    setTabKeyNavigation(true);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setWordWrap(false);
+    FReadOnlyColor = Visualizer.ReadOnlyColor();
+    FOrgSelectionColor = palette().color(QPalette::Active, QPalette::Highlight);
+
+    SetFixedCols(1);
+    SetFixedRows(1);
+    SetColCount(5);
+    SetRowCount(5);
+    SetEditing(false);
+
+    if (auto *corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly))
+        corner->installEventFilter(this);
+
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previousIndex) {
+                if (FSorting)
+                    return;
+                emit currentCellMoved(GridCol(current), GridRow(current), GridCol(previousIndex),
+                                      GridRow(previousIndex));
+            });
+    connect(FHorizontalHeader, &QHeaderView::sectionResized, this, &TquorGrid::colWidthsChanged);
+    connect(FHorizontalHeader, &QHeaderView::sectionClicked, this, &TquorGrid::OnHeaderClicked);
+    connect(qApp, &QApplication::focusChanged, this, &TquorGrid::OnFocusChanged);
+}
+
+TquorGrid::~TquorGrid()
+{
+    FDestroying = true;
+}
+
+// --- Coordinates ------------------------------------------------------------------------------
+
+QModelIndex TquorGrid::IndexOf(int ACol, int ARow) const
+{
+    return model()->index(ARow - FFixedRows, ACol - FFixedCols);
+}
+
+int TquorGrid::GridCol(const QModelIndex &index) const
+{
+    return index.isValid() ? index.column() + FFixedCols : -1;
+}
+
+int TquorGrid::GridRow(const QModelIndex &index) const
+{
+    return index.isValid() ? index.row() + FFixedRows : -1;
+}
+
+bool TquorGrid::IsDataCell(int ACol, int ARow) const
+{
+    return ACol >= FFixedCols && ARow >= FFixedRows && ACol < ColCount() && ARow < RowCount();
+}
+
+bool TquorGrid::IsFixedCell(int ACol, int ARow) const
+{
+    return ACol < FFixedCols || ARow < FFixedRows;
+}
+
+// --- Shape ------------------------------------------------------------------------------------
+
+int TquorGrid::ColCount() const
+{
+    return columnCount() + FFixedCols;
+}
+
+void TquorGrid::SetColCount(int Value)
+{
+    setColumnCount(std::max(0, Value - FFixedCols));
+}
+
+int TquorGrid::RowCount() const
+{
+    return rowCount() + FFixedRows;
+}
+
+void TquorGrid::SetRowCount(int Value)
+{
+    setRowCount(std::max(0, Value - FFixedRows));
+}
+
+void TquorGrid::SetFixedCols(int Value)
+{
+    const int total = ColCount();
+    FFixedCols = std::clamp(Value, 0, 1);
+    SetColCount(total);
+    FVerticalHeader->setVisible(FFixedCols == 1);
+    FVerticalHeader->setFixedWidth(FFixedColWidth);
+}
+
+void TquorGrid::SetFixedRows(int Value)
+{
+    const int total = RowCount();
+    FFixedRows = std::clamp(Value, 0, 1);
+    SetRowCount(total);
+    FHorizontalHeader->setVisible(FFixedRows == 1);
+}
+
+int TquorGrid::ColWidth(int ACol) const
+{
+    return ACol < FFixedCols ? FFixedColWidth : columnWidth(ACol - FFixedCols);
+}
+
+void TquorGrid::SetColWidth(int ACol, int Width)
+{
+    if (ACol < FFixedCols) {
+        FFixedColWidth = Width;
+        FVerticalHeader->setFixedWidth(Width);
+        emit colWidthsChanged();
+    } else {
+        setColumnWidth(ACol - FFixedCols, Width);
+    }
+}
+
+void TquorGrid::SetDefaultColWidth(int Width)
+{
+    FHorizontalHeader->setDefaultSectionSize(Width);
+    for (int c = 0; c < ColCount(); ++c)
+        SetColWidth(c, Width);
+}
+
+void TquorGrid::SetDefaultRowHeight(int Height)
+{
+    FDefaultRowHeight = Height;
+    FVerticalHeader->setDefaultSectionSize(Height);
+    FHorizontalHeader->setFixedHeight(Height);
+}
+
+void TquorGrid::InsertRows(int ARow, int Count)
+{
+    for (int i = 0; i < Count; ++i)
+        insertRow(std::max(0, ARow - FFixedRows));
+}
+
+void TquorGrid::RemoveRows(int ARow, int Count)
+{
+    for (int i = 0; i < Count && ARow - FFixedRows < rowCount(); ++i)
+        removeRow(ARow - FFixedRows);
+}
+
+// --- Cells ------------------------------------------------------------------------------------
+
+QTableWidgetItem *TquorGrid::EnsureItem(int ACol, int ARow)
+{
+    QTableWidgetItem *cell = item(ARow - FFixedRows, ACol - FFixedCols);
+    if (!cell) {
+        cell = new TquorGridItem;
+        setItem(ARow - FFixedRows, ACol - FFixedCols, cell);
+    }
+    return cell;
+}
+
+QString TquorGrid::Cells(int ACol, int ARow) const
+{
+    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
+        return {};
+    if (ACol < FFixedCols && ARow < FFixedRows)
+        return FCornerText;
+    if (ARow < FFixedRows) {
+        const QTableWidgetItem *header = horizontalHeaderItem(ACol - FFixedCols);
+        return header ? header->text() : QString();
+    }
+    if (ACol < FFixedCols) {
+        const QTableWidgetItem *header = verticalHeaderItem(ARow - FFixedRows);
+        return header ? header->text() : QString();
+    }
+    const QTableWidgetItem *cell = item(ARow - FFixedRows, ACol - FFixedCols);
+    return cell ? cell->text() : QString();
+}
+
+void TquorGrid::SetCells(int ACol, int ARow, const QString &Text)
+{
+    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
+        return;
+    if (ACol < FFixedCols && ARow < FFixedRows) {
+        FCornerText = Text;
+        if (auto *corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly))
+            corner->update();
+    } else if (ARow < FFixedRows) {
+        QTableWidgetItem *header = horizontalHeaderItem(ACol - FFixedCols);
+        if (!header) {
+            header = new TquorGridItem;
+            setHorizontalHeaderItem(ACol - FFixedCols, header);
+        }
+        header->setText(Text);
+    } else if (ACol < FFixedCols) {
+        QTableWidgetItem *header = verticalHeaderItem(ARow - FFixedRows);
+        if (!header) {
+            header = new TquorGridItem;
+            setVerticalHeaderItem(ARow - FFixedRows, header);
+        }
+        header->setText(Text);
+    } else {
+        EnsureItem(ACol, ARow)->setText(Text);
+    }
+}
+
+void TquorGrid::SetCellQUOR(int ACol, int ARow, const QString &Value)
+{
+    if (!IsFixedCell(ACol, ARow))
+        if (TquorGridEditLink *link = CellEditor(ACol, ARow); link && link->IsNumeric()) {
+            // Invalid text written by program is dropped silently.
+            if (link->IsValid(Value))
+                SetCells(ACol, ARow, link->ReformatString(Value));
+            return;
+        }
+    SetCells(ACol, ARow, Value);
+}
+
+QVariant TquorGrid::Objects(int ACol, int ARow) const
+{
+    if (!IsDataCell(ACol, ARow))
+        return {};
+    const QTableWidgetItem *cell = item(ARow - FFixedRows, ACol - FFixedCols);
+    return cell ? cell->data(Qt::UserRole) : QVariant();
+}
+
+void TquorGrid::SetObjects(int ACol, int ARow, const QVariant &Value)
+{
+    if (IsDataCell(ACol, ARow))
+        EnsureItem(ACol, ARow)->setData(Qt::UserRole, Value);
+}
+
+double TquorGrid::GetFloats(int ACol, int ARow) const
+{
+    const QString text = Cells(ACol, ARow);
+    if (auto *link = qobject_cast<TquorGridDoubleEdit *>(CellEditor(ACol, ARow)))
+        return link->StringToDouble(text);
+    double value = 0;
+    return ParseLocaleNumber(text, value) ? value : 0.0;
+}
+
+void TquorGrid::SetFloats(int ACol, int ARow, double Value)
+{
+    if (auto *link = qobject_cast<TquorGridDoubleEdit *>(CellEditor(ACol, ARow)))
+        SetCellQUOR(ACol, ARow, link->DoubleToString(Value));
+    else
+        SetCells(ACol, ARow, QLocale().toString(Value, 'g', QLocale::FloatingPointShortest));
+}
+
+int TquorGrid::GetInts(int ACol, int ARow) const
+{
+    const QString text = Cells(ACol, ARow);
+    if (auto *link = qobject_cast<TquorGridIntegerEdit *>(CellEditor(ACol, ARow)))
+        return link->StringToInteger(text);
+    bool ok = false;
+    const int value = QLocale().toInt(text.trimmed(), &ok);
+    return ok ? value : 0;
+}
+
+void TquorGrid::SetInts(int ACol, int ARow, int Value)
+{
+    if (auto *link = qobject_cast<TquorGridIntegerEdit *>(CellEditor(ACol, ARow)))
+        SetCellQUOR(ACol, ARow, link->IntegerToString(Value));
+    else
+        SetCells(ACol, ARow, QString::number(Value));
+}
+
+// --- Current cell -----------------------------------------------------------------------------
+
+int TquorGrid::Col() const
+{
+    return GridCol(currentIndex());
+}
+
+int TquorGrid::Row() const
+{
+    return GridRow(currentIndex());
+}
+
+void TquorGrid::SetCurrentCell(int ACol, int ARow)
+{
+    if (IsDataCell(ACol, ARow))
+        setCurrentCell(ARow - FFixedRows, ACol - FFixedCols);
+}
+
+QList<int> TquorGrid::SelectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        if (!rows.contains(GridRow(index)))
+            rows.append(GridRow(index));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TquorGrid::SetShowSelection(bool Value)
+{
+    FShowSelection = Value;
+    viewport()->update();
+}
+
+// --- Editing and validity -----------------------------------------------------------------
+
+void TquorGrid::SetEditing(bool Value)
+{
+    FEditing = Value;
+    setEditTriggers(Value ? (DoubleClicked | EditKeyPressed | AnyKeyPressed) : NoEditTriggers);
+    viewport()->update();
+}
+
+bool TquorGrid::IsCellEditable(int ACol, int ARow) const
+{
+    if (!IsDataCell(ACol, ARow) || !FEditing)
+        return false;
+    if (const QTableWidgetItem *cell = item(ARow - FFixedRows, ACol - FFixedCols);
+        cell && !(cell->flags() & Qt::ItemIsEditable))
+        return false;
+    return !FOnCanEditCell || FOnCanEditCell(ACol, ARow);
+}
+
+TquorGridEditLink *TquorGrid::CellEditor(int ACol, int ARow) const
+{
+    if (!FOnGetEditorType || !IsDataCell(ACol, ARow))
+        return nullptr;
+    return FOnGetEditorType(ACol, ARow);
+}
+
+bool TquorGrid::IsCellValid(int ACol, int ARow) const
+{
+    QString ignored;
+    return IsCellValid(ACol, ARow, ignored);
+}
+
+bool TquorGrid::IsCellValid(int ACol, int ARow, QString &ErrorStr) const
+{
+    ErrorStr.clear();
+    if (FDestroying || IsFixedCell(ACol, ARow))
+        return true;
+    TquorGridEditLink *link = CellEditor(ACol, ARow);
+    if (!link || link->IsValid(Cells(ACol, ARow)))
+        return true;
+    ErrorStr = link->ErrorText();
+    return false;
+}
+
+bool TquorGrid::FirstInvalidCell(int &ACol, int &ARow, QString &ErrorStr) const
+{
+    if (!FOnGetEditorType || FDestroying)
+        return false;
+    for (int c = FFixedCols; c < ColCount(); ++c)
+        for (int r = FFixedRows; r < RowCount(); ++r)
+            if (!IsCellValid(c, r, ErrorStr)) {
+                ACol = c;
+                ARow = r;
+                return true;
+            }
+    return false;
+}
+
+bool TquorGrid::IsValid() const
+{
+    int col = 0, row = 0;
+    QString error;
+    return !FirstInvalidCell(col, row, error);
+}
+
+void TquorGrid::SetSelectionColor(const QColor &Color)
+{
+    if (palette().color(QPalette::Active, QPalette::Highlight) == Color)
+        return;
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Highlight, Color);
+    setPalette(p);
+}
+
+void TquorGrid::SetErrorHint(const QString &Hint)
+{
+    FErrorHint = Hint;
+    setToolTip(Hint);
+}
+
+bool TquorGrid::SelectCellAllowed(int ACol, int ARow)
+{
+    if (FOnSelectCell && !FOnSelectCell(ACol, ARow))
+        return false;
+    QString error;
+    if (!IsCellValid(ACol, ARow, error)) {
+        SetErrorHint(error);
+        SetSelectionColor(Visualizer.ErrorColor());
+        return true;
+    }
+    int col = 0, row = 0;
+    if (FirstInvalidCell(col, row, error)) {
+        SetErrorHint(error);
+        SetSelectionColor(Visualizer.ErrorColor());
+        return col == ACol && row == ARow;
+    }
+    SetSelectionColor(FOrgSelectionColor);
+    SetErrorHint({});
+    return true;
+}
+
+void TquorGrid::UpdateErrorState()
+{
+    QString error;
+    int col = Col(), row = Row();
+    if ((col >= 0 && !IsCellValid(col, row, error)) || FirstInvalidCell(col, row, error)) {
+        SetErrorHint(error);
+        SetSelectionColor(Visualizer.ErrorColor());
+    } else {
+        SetErrorHint({});
+        SetSelectionColor(FOrgSelectionColor);
+    }
+    viewport()->update();
+}
+
+void TquorGrid::SetReadOnlyColor(const QColor &Value)
+{
+    FReadOnlyColor = Value;
+    viewport()->update();
+}
+
+void TquorGrid::CellColors(int ACol, int ARow, QColor &Background, QColor &Text) const
+{
+    Text = palette().color(QPalette::Active, QPalette::Text);
+    Background = palette().color(QPalette::Active, QPalette::Base);
+    if (FDestroying)
+        return;
+    if (!IsCellEditable(ACol, ARow))
+        Background = FReadOnlyColor;
+    else if (!IsCellValid(ACol, ARow))
+        Background = Visualizer.ErrorColor();
+    else if (FDifRows > 0)
+        Background = Visualizer.DifferenceColor();
+    // A cell whose items hold different values shows no text.
+    if (FDifRows > 0 && GetDifferentValues(ACol, ARow))
+        Text = Background;
+    if (FOnGetCellColor)
+        FOnGetCellColor(ACol, ARow, Background, Text);
+}
+
+Qt::Alignment TquorGrid::CellAlignment(int ACol, int ARow) const
+{
+    Qt::Alignment align = Qt::AlignLeft;
+    if (!FDestroying && !IsFixedCell(ACol, ARow))
+        if (TquorGridEditLink *link = CellEditor(ACol, ARow); link && link->IsNumeric())
+            align = link->Alignment();
+    align |= Qt::AlignVCenter;
+    if (FOnGetAlignment)
+        FOnGetAlignment(ACol, ARow, align);
+    return align;
+}
+
+void TquorGrid::CommitEditor(int ACol, int ARow, QWidget *Editor)
+{
+    const QString old = Cells(ACol, ARow);
+    QString value;
+    bool touched = false;
+    if (TquorGridEditLink *link = LinkOf(Editor)) {
+        value = link->GetEditorValue();
+        touched = link->EditorModified();
+    } else {
+        const QMetaProperty user = Editor->metaObject()->userProperty();
+        value = user.isValid() ? user.read(Editor).toString() : QString();
+        const auto *line = qobject_cast<QLineEdit *>(Editor);
+        touched = !line || line->isModified();
+    }
+    if (value == old && !touched)
+        return;
+    bool valid = true;
+    if (FOnCellValidate)
+        FOnCellValidate(ACol, ARow, value, valid);
+    if (!valid)
+        return;
+    // Typed text is stored as typed when it is invalid, so that the cell shows red.
+    SetCells(ACol, ARow, value);
+    UpdateErrorState();
+    if (FOnEditCellDone)
+        FOnEditCellDone(ACol, ARow);
+}
+
+bool TquorGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (index.isValid()) {
+        const int col = GridCol(index);
+        const int row = GridRow(index);
+        if (!IsCellEditable(col, row))
+            return false;
+        // Moving on to edit another cell is refused while an invalid cell holds the selection.
+        if (index != currentIndex() && !SelectCellAllowed(col, row))
+            return false;
+    }
+    return QTableWidget::edit(index, trigger, event);
+}
+
+bool TquorGrid::AtLastCell() const
+{
+    return currentIndex().isValid() && currentIndex().row() == rowCount() - 1 &&
+           currentIndex().column() == columnCount() - 1;
+}
+
+bool TquorGrid::AtFirstCell() const
+{
+    return currentIndex().isValid() && currentIndex().row() == 0 && currentIndex().column() == 0;
+}
+
+void TquorGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Tab from the last cell (Shift+Tab from the first) goes on to the next control.
+    if ((hint == QAbstractItemDelegate::EditNextItem && AtLastCell()) ||
+        (hint == QAbstractItemDelegate::EditPreviousItem && AtFirstCell())) {
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+        return;
+    }
+    QTableWidget::closeEditor(editor, hint);
+}
+
+bool TquorGrid::focusNextPrevChild(bool next)
+{
+    // Tab moves between the cells of an editable grid; a list of whole rows, the last cell and
+    // the first cell (backwards) hand the focus on.
+    const bool betweenCells = tabKeyNavigation() && FEditing &&
+                              selectionBehavior() != SelectRows && currentIndex().isValid() &&
+                              !(next ? AtLastCell() : AtFirstCell());
+    if (betweenCells)
+        return QTableWidget::focusNextPrevChild(next);
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TquorGrid::OnFocusChanged(QWidget *Old, QWidget *Now)
+{
+    if (!Old || FDestroying)
+        return;
+    const bool wasInside = Old == this || isAncestorOf(Old);
+    const bool nowInside = Now && (Now == this || isAncestorOf(Now));
+    if (wasInside && !nowInside && !IsValid())
+        Validator.KeepFocus(this, [this] { return !IsValid(); });
+}
+
+void TquorGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        CopyToClipboard();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        if (FEditing)
+            PasteFromClipboard();
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void TquorGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    emit resized();
+}
+
+bool TquorGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        if (!FShowHints) {
+            event->ignore();
+            return true;
+        }
+        if (!FErrorHint.isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), FErrorHint,
+                               viewport());
+            return true;
+        }
+    }
+    return QTableWidget::viewportEvent(event);
+}
+
+bool TquorGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    // The corner cell (0, 0) shows its text like the other header cells.
+    if (event->type() == QEvent::Paint && FFixedCols == 1 && FFixedRows == 1)
+        if (auto *corner = qobject_cast<QAbstractButton *>(watched)) {
+            QStyleOptionHeader option;
+            option.initFrom(corner);
+            option.rect = corner->rect();
+            option.position = QStyleOptionHeader::OnlyOneSection;
+            option.text = FCornerText;
+            option.textAlignment = CellAlignment(0, 0);
+            option.state |= QStyle::State_Raised;
+            QStylePainter painter(corner);
+            painter.setFont(FHorizontalHeader->font());
+            painter.drawControl(QStyle::CE_Header, option);
+            return true;
+        }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+// --- Multi-edit and snapshot ----------------------------------------------------------------
+
+void TquorGrid::SetDifferentValues(int ACol, int ARow, bool Value)
+{
+    FMultiEditMode = true;
+    if (ColCount() > FDifCols) {
+        FDifCols = ColCount();
+        FDifferentValues.resize(static_cast<std::size_t>(FDifCols),
+                                std::vector<bool>(static_cast<std::size_t>(FDifRows), false));
+    }
+    if (RowCount() > FDifRows) {
+        FDifRows = RowCount();
+        for (auto &column : FDifferentValues)
+            column.resize(static_cast<std::size_t>(FDifRows), false);
+    }
+    if (ACol < 0 || ARow < 0 || ACol >= FDifCols || ARow >= FDifRows)
+        return;
+    std::vector<bool> &column = FDifferentValues[static_cast<std::size_t>(ACol)];
+    const auto row = static_cast<std::size_t>(ARow);
+    // Once its values were merged, the cell counts as modified even with its old text.
+    if (column[row] && !Value && ACol < FOrigCols && ARow < FOrigRows)
+        FOriginalValues[ACol * FOrigRows + ARow] = QStringLiteral("!mod!");
+    column[row] = Value;
+    viewport()->update();
+}
+
+bool TquorGrid::GetDifferentValues(int ACol, int ARow) const
+{
+    if (ACol < 0 || ARow < 0 || ACol >= FDifCols || ARow >= FDifRows)
+        return false;
+    return FDifferentValues[static_cast<std::size_t>(ACol)][static_cast<std::size_t>(ARow)];
+}
+
+void TquorGrid::AddMultiEditValue(int ACol, int ARow, const QString &AValue)
+{
+    SetDifferentValues(ACol, ARow, GetDifferentValues(ACol, ARow) || AValue != Cells(ACol, ARow));
+}
+
+void TquorGrid::AddMultiEditValue(int ACol, int ARow, int AValue)
+{
+    SetDifferentValues(ACol, ARow, GetDifferentValues(ACol, ARow) || AValue != GetInts(ACol, ARow));
+}
+
+void TquorGrid::AddMultiEditValue(int ACol, int ARow, double AValue)
+{
+    SetDifferentValues(ACol, ARow,
+                       GetDifferentValues(ACol, ARow) ||
+                           std::abs(AValue - GetFloats(ACol, ARow)) > TDoubleFormat::Tolerance);
+}
+
+void TquorGrid::ResetDifferentValues()
+{
+    FMultiEditMode = false;
+    FDifRows = 0;
+    FDifCols = 0;
+    FDifferentValues.clear();
+    viewport()->update();
+}
+
+void TquorGrid::StartRegisteringModifications()
+{
+    FOriginalValues.clear();
+    FOrigCols = ColCount();
+    FOrigRows = RowCount();
+    for (int c = 0; c < FOrigCols; ++c)
+        for (int r = 0; r < FOrigRows; ++r)
+            FOriginalValues.append(Cells(c, r));
+}
+
+bool TquorGrid::GetCellModified(int ACol, int ARow) const
+{
+    if (ACol < 0 || ARow < 0 || ACol >= FOrigCols || ARow >= FOrigRows)
+        return true;
+    return Cells(ACol, ARow) != FOriginalValues[ACol * FOrigRows + ARow];
+}
+
+// --- Sorting ----------------------------------------------------------------------------------
+
+void TquorGrid::SetSortOnHeaderClick(bool Value)
+{
+    FSortOnHeaderClick = Value;
+    FHorizontalHeader->setSortIndicatorShown(Value);
+}
+
+void TquorGrid::OnHeaderClicked(int Section)
+{
+    if (!FSortOnHeaderClick)
+        return;
+    const int col = Section + FFixedCols;
+    if (FOnCanSort && !FOnCanSort(col))
+        return;
+    const Qt::SortOrder order = col == FSortColumn && FSortOrder == Qt::AscendingOrder
+                                    ? Qt::DescendingOrder
+                                    : Qt::AscendingOrder;
+    SortByColumn(col, order);
+    if (FOnClickSort)
+        FOnClickSort(col);
+}
+
+void TquorGrid::SortByColumn(int ACol, Qt::SortOrder Order)
+{
+    if (ACol < FFixedCols || ACol >= ColCount())
+        return;
+    const int col = Col();
+    const int row = Row();
+    FSorting = true;
+    FSortColumn = ACol;
+    FSortOrder = Order;
+    sortItems(ACol - FFixedCols, Order);
+    FHorizontalHeader->setSortIndicator(ACol - FFixedCols, Order);
+    // The current cell keeps its place; the item that the sort moved there becomes current.
+    if (row >= 0) {
+        QItemSelectionModel::SelectionFlags command = QItemSelectionModel::ClearAndSelect;
+        if (selectionBehavior() == SelectRows)
+            command |= QItemSelectionModel::Rows;
+        selectionModel()->setCurrentIndex(IndexOf(col, row), command);
+    }
+    FSorting = false;
+}
+
+bool TquorGrid::SortLessThan(int ACol, const QString &a, const QString &b) const
+{
+    const TSortStyle style = FOnGetFormat ? FOnGetFormat(ACol) : ssAutomatic;
+    const auto collate = [&](bool numeric, Qt::CaseSensitivity sensitivity) {
+        QCollator collator;
+        collator.setNumericMode(numeric);
+        collator.setCaseSensitivity(sensitivity);
+        return collator.compare(a, b) < 0;
+    };
+    const auto numbers = [&](bool &both) {
+        double x = 0, y = 0;
+        const bool okA = ParseLocaleNumber(a, x);
+        const bool okB = ParseLocaleNumber(b, y);
+        both = okA && okB;
+        // Texts that are no numbers sort before all numbers.
+        if (!okA || !okB)
+            return !okA && okB;
+        return x < y;
+    };
+    const auto dates = [&](bool &both) {
+        QDate x, y;
+        const bool okA = ParseLocaleDate(a, x);
+        const bool okB = ParseLocaleDate(b, y);
+        both = okA && okB;
+        if (!okA || !okB)
+            return !okA && okB;
+        return x < y;
+    };
+    bool both = false;
+    switch (style) {
+    case ssAlphabetic:
+        return collate(false, Qt::CaseSensitive);
+    case ssAlphaNoCase:
+        return collate(false, Qt::CaseInsensitive);
+    case ssAlphaNumeric:
+        return collate(true, Qt::CaseSensitive);
+    case ssAlphaNumericNoCase:
+        return collate(true, Qt::CaseInsensitive);
+    case ssNumeric:
+        return numbers(both);
+    case ssDate:
+        return dates(both);
+    case ssAutomatic:
+        break;
+    }
+    const bool numberOrder = numbers(both);
+    if (both)
+        return numberOrder;
+    const bool dateOrder = dates(both);
+    if (both)
+        return dateOrder;
+    return collate(false, Qt::CaseSensitive);
+}
+
+// --- Clipboard --------------------------------------------------------------------------------
+
+void TquorGrid::CopyToClipboard() const
+{
+    QModelIndexList indexes = selectionModel()->selectedIndexes();
+    if (indexes.isEmpty() && currentIndex().isValid())
+        indexes.append(currentIndex());
+    if (indexes.isEmpty())
+        return;
+    int top = std::numeric_limits<int>::max(), left = top, bottom = -1, right = -1;
+    for (const QModelIndex &index : indexes) {
+        top = std::min(top, GridRow(index));
+        bottom = std::max(bottom, GridRow(index));
+        left = std::min(left, GridCol(index));
+        right = std::max(right, GridCol(index));
+    }
+    QStringList lines;
+    for (int r = top; r <= bottom; ++r) {
+        QStringList cells;
+        for (int c = left; c <= right; ++c)
+            cells.append(Cells(c, r));
+        lines.append(cells.join(QLatin1Char('\t')));
+    }
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void TquorGrid::PasteFromClipboard()
+{
+    PasteText(QGuiApplication::clipboard()->text());
+}
+
+void TquorGrid::PasteText(const QString &Text)
+{
+    int left = Col(), top = Row();
+    for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
+        left = std::min(left, GridCol(index));
+        top = std::min(top, GridRow(index));
+    }
+    if (left < 0 || top < 0)
+        return;
+    QStringList lines = QString(Text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList values = lines[i].split(QLatin1Char('\t'));
+        for (int j = 0; j < values.size(); ++j) {
+            const int col = left + j;
+            const int row = top + i;
+            // A paste never adds rows or columns and leaves read-only cells alone.
+            if (!IsCellEditable(col, row))
+                continue;
+            QString value = values[j].trimmed();
+            if (TquorGridEditLink *link = CellEditor(col, row); link && link->IsValid(value))
+                value = link->ReformatString(value);
+            SetCells(col, row, value);
+            if (FOnClipboardAfterPasteCell)
+                FOnClipboardAfterPasteCell(col, row, value);
+        }
+    }
+    UpdateErrorState();
+}

@@ -1,0 +1,274 @@
+#pragma once
+
+#include "grideditors.h"
+
+#include <QColor>
+#include <QStringList>
+#include <QTableWidget>
+
+#include <functional>
+#include <vector>
+
+class TquorGridDelegate;
+class TquorGridHeader;
+
+/// How a column compares its cells when the grid sorts by it.
+enum TSortStyle {
+    ssAutomatic,          ///< numbers, dates and text told apart by themselves
+    ssAlphabetic,         ///< text, case-sensitive
+    ssAlphaNoCase,        ///< text, ignoring case
+    ssAlphaNumeric,       ///< text with embedded numbers compared as numbers ("a2" < "a10")
+    ssAlphaNumericNoCase, ///< the same, ignoring case
+    ssNumeric,            ///< numbers in the user's locale
+    ssDate,               ///< short dates in the user's locale
+};
+
+/// The program's table. Cells that a page binds to one of the cell editors (TquorGridIntegerEdit,
+/// TquorGridDoubleEdit, TquorGridStringEdit) are validated, coloured and formatted by that
+/// editor's rules: invalid text written by program is refused, typed invalid text turns the cell
+/// red with the error as the grid's tool-tip, the selection stays on the first invalid cell and
+/// the focus returns to the grid while Validator.ErrorKeepsFocus() is on.
+///
+/// Coordinates: every operation with ACol/ARow uses grid coordinates, in which the fixed header
+/// row (FixedRows() = 1) is row 0 and the fixed title column (FixedCols() = 1) is column 0, so
+/// ColCount()/RowCount() count them too. Fixed cells are drawn by the table's headers; cell
+/// (0, 0) is the corner. The inherited QTableWidget functions (rowCount(), item(), ...) count
+/// data cells only; prefer the functions below.
+///
+/// Pages customise the grid with hooks (std::function, all optional): editor type, can-edit,
+/// alignment, cell colour, cell validate, edit done, after-paste-cell, select cell, and the
+/// sort hooks.
+class TquorGrid : public QTableWidget
+{
+    Q_OBJECT
+public:
+    using TGetEditorTypeHook = std::function<TquorGridEditLink *(int ACol, int ARow)>;
+    using TCanEditCellHook = std::function<bool(int ACol, int ARow)>;
+    using TGetAlignmentHook = std::function<void(int ACol, int ARow, Qt::Alignment &Align)>;
+    using TGetCellColorHook =
+        std::function<void(int ACol, int ARow, QColor &Background, QColor &Text)>;
+    using TCellValidateHook = std::function<void(int ACol, int ARow, QString &Value, bool &Valid)>;
+    using TCellHook = std::function<void(int ACol, int ARow)>;
+    using TAfterPasteCellHook = std::function<void(int ACol, int ARow, const QString &Value)>;
+    using TSelectCellHook = std::function<bool(int ACol, int ARow)>;
+    using TCanSortHook = std::function<bool(int ACol)>;
+    using TGetFormatHook = std::function<TSortStyle(int ACol)>;
+    using TClickSortHook = std::function<void(int ACol)>;
+
+    explicit TquorGrid(QWidget *parent = nullptr);
+    ~TquorGrid() override;
+
+    // --- Shape (grid coordinates) ------------------------------------------------------------
+    int ColCount() const;
+    void SetColCount(int Value);
+    int RowCount() const;
+    void SetRowCount(int Value);
+    /// 0 or 1 fixed title column(s).
+    int FixedCols() const { return FFixedCols; }
+    void SetFixedCols(int Value);
+    /// 0 or 1 fixed header row(s).
+    int FixedRows() const { return FFixedRows; }
+    void SetFixedRows(int Value);
+    bool IsFixedCell(int ACol, int ARow) const;
+    int ColWidth(int ACol) const;
+    void SetColWidth(int ACol, int Width);
+    /// Sets the width of every column, the fixed one included.
+    void SetDefaultColWidth(int Width);
+    int DefaultRowHeight() const { return FDefaultRowHeight; }
+    /// Height of every row, the header row included.
+    void SetDefaultRowHeight(int Height);
+    /// Inserts Count empty rows before ARow.
+    void InsertRows(int ARow, int Count);
+    void RemoveRows(int ARow, int Count);
+
+    // --- Cells ----------------------------------------------------------------------------
+    /// The text of any cell, fixed ones included.
+    QString Cells(int ACol, int ARow) const;
+    /// Writes any cell as it is, without validation.
+    void SetCells(int ACol, int ARow, const QString &Text);
+    QString GetCellQUOR(int ACol, int ARow) const { return Cells(ACol, ARow); }
+    /// Writes a cell. A cell with a numeric editor refuses text its editor rejects (the old text
+    /// stays) and stores accepted text reformatted (12.50 becomes 12.5 with 1 decimal).
+    void SetCellQUOR(int ACol, int ARow, const QString &Value);
+    /// A value kept with a data cell (for example a pointer to the row's item); it moves with
+    /// the row when the grid sorts.
+    QVariant Objects(int ACol, int ARow) const;
+    void SetObjects(int ACol, int ARow, const QVariant &Value);
+    /// Reads a cell through its double editor (EmptyString and "" give EmptyValue), else in the
+    /// user's locale; 0 when the text is no number.
+    double GetFloats(int ACol, int ARow) const;
+    /// Writes DoubleToString(Value) through SetCellQUOR for a cell with a double editor (so the
+    /// empty value and values out of range show EmptyString), else the shortest locale form.
+    void SetFloats(int ACol, int ARow, double Value);
+    int GetInts(int ACol, int ARow) const;
+    void SetInts(int ACol, int ARow, int Value);
+
+    // --- Current cell and selection ---------------------------------------------------------
+    /// The current cell, or -1 when there is none.
+    int Col() const;
+    int Row() const;
+    /// Makes a data cell current; refused while another cell is invalid.
+    void SetCurrentCell(int ACol, int ARow);
+    /// The rows touched by the selection, in order.
+    QList<int> SelectedRows() const;
+    /// Whether selected cells are highlighted (on by default).
+    bool ShowSelection() const { return FShowSelection; }
+    void SetShowSelection(bool Value);
+
+    // --- Editing and validity ---------------------------------------------------------------
+    /// The grid's editing switch (off by default): without it no cell is editable.
+    bool Editing() const { return FEditing; }
+    void SetEditing(bool Value);
+    /// Not fixed, editing on, and the can-edit hook (when set) agrees.
+    bool IsCellEditable(int ACol, int ARow) const;
+    /// The cell editor that the editor-type hook names for the cell, or none.
+    TquorGridEditLink *CellEditor(int ACol, int ARow) const;
+    bool IsCellValid(int ACol, int ARow) const;
+    /// Fills ErrorStr with "<min> <= 值 <= <max>" (numeric editors) or "值无效" when invalid.
+    bool IsCellValid(int ACol, int ARow, QString &ErrorStr) const;
+    /// Every cell valid, checked column by column from the left, top to bottom.
+    bool IsValid() const;
+    /// The tool-tip that names the error of the held cell; empty while all cells are valid.
+    QString ErrorHint() const { return FErrorHint; }
+    /// Whether the grid shows tool-tips at all (on by default).
+    bool ShowHints() const { return FShowHints; }
+    void SetShowHints(bool Value) { FShowHints = Value; }
+    /// Background of cells that cannot be edited.
+    QColor ReadOnlyColor() const { return FReadOnlyColor; }
+    void SetReadOnlyColor(const QColor &Value);
+    /// The background and text colour a data cell is drawn with, after the cell-colour hook.
+    void CellColors(int ACol, int ARow, QColor &Background, QColor &Text) const;
+    /// The alignment a cell is drawn with, after the alignment hook.
+    Qt::Alignment CellAlignment(int ACol, int ARow) const;
+
+    // --- Multi-edit mode and snapshot -------------------------------------------------------
+    void AddMultiEditValue(int ACol, int ARow, const QString &AValue);
+    void AddMultiEditValue(int ACol, int ARow, int AValue);
+    void AddMultiEditValue(int ACol, int ARow, double AValue);
+    /// Leaves multi-edit mode and empties the difference table.
+    void ResetDifferentValues();
+    bool InMultiEditMode() const { return FMultiEditMode; }
+    bool GetDifferentValues(int ACol, int ARow) const;
+    /// Marks a cell as holding different values (multi-edit mode on, the table grows to the
+    /// grid). Clearing a mark makes the cell count as modified from then on.
+    void SetDifferentValues(int ACol, int ARow, bool Value);
+    /// Takes a snapshot of every cell text.
+    void StartRegisteringModifications();
+    /// True for a cell outside the snapshot or whose text differs from it.
+    bool GetCellModified(int ACol, int ARow) const;
+
+    // --- Sorting and clipboard --------------------------------------------------------------
+    /// Clicking a column header sorts by that column (again: the other way) and shows the sort
+    /// indicator. The current cell stays in its row, so it then shows another item.
+    bool SortOnHeaderClick() const { return FSortOnHeaderClick; }
+    void SetSortOnHeaderClick(bool Value);
+    void SortByColumn(int ACol, Qt::SortOrder Order);
+    /// Copies the selected block as tab-separated lines.
+    void CopyToClipboard() const;
+    /// Pastes the clipboard's tab-separated block at the current cell.
+    void PasteFromClipboard();
+    /// Pastes a tab-separated block at the current cell: never adds rows or columns, skips cells
+    /// that cannot be edited, stores numbers reformatted and runs the after-paste hook per cell.
+    void PasteText(const QString &Text);
+
+    // --- Hooks -----------------------------------------------------------------------------
+    void SetOnGetEditorType(TGetEditorTypeHook Hook) { FOnGetEditorType = std::move(Hook); }
+    void SetOnCanEditCell(TCanEditCellHook Hook) { FOnCanEditCell = std::move(Hook); }
+    void SetOnGetAlignment(TGetAlignmentHook Hook) { FOnGetAlignment = std::move(Hook); }
+    void SetOnGetCellColor(TGetCellColorHook Hook) { FOnGetCellColor = std::move(Hook); }
+    /// Runs before an edited cell is stored; Valid = false keeps the old text.
+    void SetOnCellValidate(TCellValidateHook Hook) { FOnCellValidate = std::move(Hook); }
+    /// Runs after an edited cell was stored.
+    void SetOnEditCellDone(TCellHook Hook) { FOnEditCellDone = std::move(Hook); }
+    void SetOnClipboardAfterPasteCell(TAfterPasteCellHook Hook)
+    {
+        FOnClipboardAfterPasteCell = std::move(Hook);
+    }
+    /// The page's own say on whether a cell may become current.
+    void SetOnSelectCell(TSelectCellHook Hook) { FOnSelectCell = std::move(Hook); }
+    void SetOnCanSort(TCanSortHook Hook) { FOnCanSort = std::move(Hook); }
+    /// The sort style of a column (ssAutomatic without a hook).
+    void SetOnGetFormat(TGetFormatHook Hook) { FOnGetFormat = std::move(Hook); }
+    /// Runs after the grid has sorted itself by a clicked column.
+    void SetOnClickSort(TClickSortHook Hook) { FOnClickSort = std::move(Hook); }
+
+    /// Whether a cell may become current: the select hook, then the held invalid cell.
+    bool SelectCellAllowed(int ACol, int ARow);
+    /// True when a sorts before b by the column's sort style.
+    bool SortLessThan(int ACol, const QString &a, const QString &b) const;
+
+signals:
+    /// The current cell moved (grid coordinates; -1 for none).
+    void currentCellMoved(int ACol, int ARow, int OldCol, int OldRow);
+    /// A column width changed.
+    void colWidthsChanged();
+    /// The grid was resized.
+    void resized();
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class TquorGridDelegate;
+    QTableWidgetItem *EnsureItem(int ACol, int ARow);
+    QModelIndex IndexOf(int ACol, int ARow) const;
+    int GridCol(const QModelIndex &index) const;
+    int GridRow(const QModelIndex &index) const;
+    bool IsDataCell(int ACol, int ARow) const;
+    bool FirstInvalidCell(int &ACol, int &ARow, QString &ErrorStr) const;
+    void UpdateErrorState();
+    void SetSelectionColor(const QColor &Color);
+    void SetErrorHint(const QString &Hint);
+    void CommitEditor(int ACol, int ARow, QWidget *Editor);
+    void UpdateHeaders();
+    void OnHeaderClicked(int Section);
+    void OnFocusChanged(QWidget *Old, QWidget *Now);
+    bool AtLastCell() const;
+    bool AtFirstCell() const;
+
+    QColor FReadOnlyColor;
+    QColor FOrgSelectionColor;
+    int FDifRows = 0;
+    int FDifCols = 0;
+    std::vector<std::vector<bool>> FDifferentValues; // [column][row]
+    bool FMultiEditMode = false;
+    int FOrigCols = 0;
+    int FOrigRows = 0;
+    QStringList FOriginalValues; // column by column: col * FOrigRows + row
+
+    int FFixedCols = 0;
+    int FFixedRows = 0;
+    int FFixedColWidth = 64;
+    int FDefaultRowHeight = 24;
+    QString FCornerText;
+    bool FEditing = false;
+    bool FShowSelection = true;
+    bool FShowHints = true;
+    QString FErrorHint;
+    bool FSortOnHeaderClick = false;
+    int FSortColumn = -1;
+    Qt::SortOrder FSortOrder = Qt::AscendingOrder;
+    bool FSorting = false;
+    bool FDestroying = false;
+    TquorGridDelegate *FDelegate = nullptr;
+    TquorGridHeader *FHorizontalHeader = nullptr;
+    TquorGridHeader *FVerticalHeader = nullptr;
+
+    TGetEditorTypeHook FOnGetEditorType;
+    TCanEditCellHook FOnCanEditCell;
+    TGetAlignmentHook FOnGetAlignment;
+    TGetCellColorHook FOnGetCellColor;
+    TCellValidateHook FOnCellValidate;
+    TCellHook FOnEditCellDone;
+    TAfterPasteCellHook FOnClipboardAfterPasteCell;
+    TSelectCellHook FOnSelectCell;
+    TCanSortHook FOnCanSort;
+    TGetFormatHook FOnGetFormat;
+    TClickSortHook FOnClickSort;
+};

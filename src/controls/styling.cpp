@@ -1,0 +1,125 @@
+#include "styling.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TquorToolBar::TquorToolBar(const QString &title, QWidget *parent) : QToolBar(title, parent)
+{
+    setFloatable(true);
+    setMovable(true);
+    setAccessibleName(title);
+}
+
+QMenu *TquorToolBar::CreateOptionMenu(QWidget *parent)
+{
+    auto *menu = new TquorPopupMenu(QStringLiteral("选项"), parent);
+    QMenu *buttons = menu->addMenu(QStringLiteral("添加或者移除键"));
+    for (QAction *action : actions()) {
+        if (action->isSeparator())
+            continue;
+        QAction *toggle = buttons->addAction(action->text());
+        toggle->setCheckable(true);
+        toggle->setChecked(action->isVisible());
+        connect(toggle, &QAction::toggled, action, &QAction::setVisible);
+    }
+    return menu;
+}
+
+void TquorToolBar::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = CreateOptionMenu(this);
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+TquorDockPanel::TquorDockPanel(QWidget *parent, int Height) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("quorDockPanel"));
+    setFixedHeight(Height);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch();
+}
+
+void TquorDockPanel::AddToolBar(QToolBar *ToolBar)
+{
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    row->insertWidget(row->count() - 1, ToolBar);
+}
+
+TQuorButton::TQuorButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
+{
+    resize(69, 22);
+}
+
+QSize TQuorButton::sizeHint() const
+{
+    return QPushButton::sizeHint().expandedTo(QSize(69, 22));
+}
+
+TquorGroupBox::TquorGroupBox(const QString &title, QWidget *parent) : QGroupBox(title, parent)
+{
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_NoSystemBackground);
+    if (!title.isEmpty())
+        setAccessibleName(title);
+}
+
+TquorRadioGroup::TquorRadioGroup(const QString &title, QWidget *parent)
+    : TquorGroupBox(title, parent), FButtons(new QButtonGroup(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    connect(FButtons, &QButtonGroup::idClicked, this, &TquorRadioGroup::clicked);
+}
+
+QStringList TquorRadioGroup::Items() const
+{
+    QStringList items;
+    for (QAbstractButton *button : FButtons->buttons())
+        items.append(button->text());
+    return items;
+}
+
+void TquorRadioGroup::SetItems(const QStringList &Items)
+{
+    ClearItems();
+    for (const QString &text : Items)
+        AddItem(text);
+}
+
+void TquorRadioGroup::AddItem(const QString &Text)
+{
+    auto *button = new QRadioButton(Text, this);
+    FButtons->addButton(button, static_cast<int>(FButtons->buttons().size()));
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    // Items share the height evenly: every button sits in a stretched cell of its own.
+    column->addWidget(button, 1);
+}
+
+void TquorRadioGroup::ClearItems()
+{
+    for (QAbstractButton *button : FButtons->buttons()) {
+        FButtons->removeButton(button);
+        delete button;
+    }
+}
+
+int TquorRadioGroup::ItemIndex() const
+{
+    return FButtons->checkedId();
+}
+
+void TquorRadioGroup::SetItemIndex(int Index)
+{
+    if (QAbstractButton *button = FButtons->button(Index)) {
+        button->setChecked(true);
+    } else if (QAbstractButton *checked = FButtons->checkedButton()) {
+        FButtons->setExclusive(false);
+        checked->setChecked(false);
+        FButtons->setExclusive(true);
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <QWidget>
+
+/// The program's pop-up menu.
+class TquorPopupMenu : public QMenu
+{
+    Q_OBJECT
+public:
+    explicit TquorPopupMenu(QWidget *parent = nullptr) : QMenu(parent) {}
+    explicit TquorPopupMenu(const QString &title, QWidget *parent = nullptr) : QMenu(title, parent) {}
+};
+
+/// A toolbar that can float and dock again, whose context menu "选项" offers
+/// "添加或者移除键": show or hide each of its buttons.
+class TquorToolBar : public QToolBar
+{
+    Q_OBJECT
+public:
+    explicit TquorToolBar(const QString &title, QWidget *parent = nullptr);
+
+    /// Builds the option menu for the toolbar's current buttons; the caller owns it.
+    QMenu *CreateOptionMenu(QWidget *parent);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+};
+
+/// A row that holds toolbars and keeps its height; named "quorDockPanel".
+class TquorDockPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TquorDockPanel(QWidget *parent = nullptr, int Height = 30);
+    /// Appends a toolbar to the row.
+    void AddToolBar(QToolBar *ToolBar);
+};
+
+/// A push button of at least 69 × 22 pixels.
+class TQuorButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit TQuorButton(const QString &text = {}, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+};
+
+/// A group box whose background lets its parent show through.
+class TquorGroupBox : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit TquorGroupBox(const QString &title = {}, QWidget *parent = nullptr);
+};
+
+/// A titled group of radio buttons, one per item, evenly spaced from top to bottom.
+/// The arrow keys move the choice; clicked() tells the user's choice.
+class TquorRadioGroup : public TquorGroupBox
+{
+    Q_OBJECT
+public:
+    explicit TquorRadioGroup(const QString &title = {}, QWidget *parent = nullptr);
+
+    QStringList Items() const;
+    void SetItems(const QStringList &Items);
+    void AddItem(const QString &Text);
+    void ClearItems();
+    /// The chosen item, -1 for none.
+    int ItemIndex() const;
+    void SetItemIndex(int Index);
+
+signals:
+    /// The user chose an item.
+    void clicked(int Index);
+
+private:
+    QButtonGroup *FButtons;
+};

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "numberformat.h"
+
+#include <QColor>
+#include <QLineEdit>
+
+class TquorGridEditLink;
+
+/// A single-line edit that knows what it may hold, checks its content when the focus leaves it
+/// and shows its state by colour: normal, read-only, red with the message as tool-tip when the
+/// check failed, aqua in multi-edit mode.
+///
+/// While Validator.ErrorKeepsFocus() is on, the focus returns to an edit that is left invalid.
+/// Use SetReadOnly (not QLineEdit::setReadOnly) and listen to changed() and exited() rather than
+/// textChanged()/editingFinished(): changed() is not emitted for Ctrl+Z, and exited() comes after
+/// the check on leaving, also when it failed.
+class TValidateEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TValidateEdit(QWidget *parent = nullptr);
+
+    /// Checks the content; sets ErrorCode() and Errorstring().
+    virtual bool IsValid();
+    /// Checks a candidate text without side effects.
+    virtual bool IsValid(const QString &Value) const;
+
+    /// Shows Errorstring() as tool-tip on the error colour.
+    void ShowError();
+    /// Remembers the current background, text colour and tool-tip as the normal ones.
+    void BackUpColors();
+
+    int ErrorCode() const { return FErrorCode; }
+    QString Errorstring() const { return FErrorstring; }
+    /// Multi-edit mode: the gathered values differ (their text is hidden).
+    bool DifferentValues() const { return FDifferentValues; }
+    bool InMultiEditMode() const { return FUseDifferentValues; }
+
+    bool ReadOnly() const { return FReadOnly; }
+    /// Read-only edits are no tab stops and show the read-only colours.
+    void SetReadOnly(bool Value);
+
+    /// The edit's own tool-tip switch; the error tool-tip shows regardless.
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value) { FShowHint = Value; }
+
+signals:
+    /// The text changed, by the user or by the program, except through Ctrl+Z.
+    void changed();
+    /// The focus left the edit; emitted after the check.
+    void exited();
+
+protected:
+    /// Rewrites the text in canonical form (numeric edits); does nothing while in error.
+    virtual void DisplayValue() {}
+    /// Whether a typed character may enter; Candidate is the text as it would become.
+    virtual bool AcceptsKey(const QString &Candidate) const;
+    /// The character a key event types; the double edit turns the keypad key into the locale's
+    /// decimal separator.
+    virtual QString TypedText(const QKeyEvent *event);
+
+    void UpdateColors();
+    void HideError();
+    void SetError(int Code, const QString &Message);
+    void ClearError() { SetError(0, {}); }
+    void SetUsingDifferentValues(bool Different);
+    /// Sets the text while keeping Modified and DifferentValues as they were.
+    void SetTextKeepingState(const QString &Text);
+
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+
+    int FErrorCode = 0;
+    QString FErrorstring;
+    QColor FNormalColor;
+    QColor FNormalFontColor;
+    QString FNormalHintText;
+    bool FNormalShowHint = true;
+    bool FDifferentValues = false;
+    bool FReadOnly = false;
+    QChar FKey;
+    bool FUseDifferentValues = false;
+
+private:
+    friend class TquorGridEditLink;
+    void OnTextChanged();
+    /// What Enter does: in multi-edit mode it accepts the shown value for all items.
+    void EnterPressed();
+    void ApplyColors(const QColor &Background, const QColor &Text);
+
+    bool FShowHint = true;
+    bool FShowingError = false;
+    bool FUndoing = false;
+    bool FInPlace = false; // a grid's cell editor: the grid keeps the focus, not the edit
+};
+
+/// A text edit; with MustBeFilled an empty text fails with "值无效".
+class TquorStringEdit : public TValidateEdit
+{
+    Q_OBJECT
+public:
+    explicit TquorStringEdit(QWidget *parent = nullptr);
+
+    QString Value() const { return text(); }
+    void SetValue(const QString &Value) { setText(Value); }
+    bool MustBeFilled() const { return FMustBeFilled; }
+    void SetMustBeFilled(bool Value) { FMustBeFilled = Value; }
+    /// Multi-edit mode: marks the values as different unless AValue equals the text exactly.
+    void AddMultiEditValue(const QString &AValue);
+
+    bool IsValid() override;
+    bool IsValid(const QString &Value) const override;
+
+private:
+    bool FMustBeFilled = false;
+};
+
+/// A whole-number edit with a range and an empty value shown as EmptyString ("--" on the pages).
+/// Only keys that keep the text a number (or a prefix of EmptyString, or "-") are typed.
+class TQuorIntegerEdit : public TValidateEdit
+{
+    Q_OBJECT
+public:
+    explicit TQuorIntegerEdit(QWidget *parent = nullptr);
+
+    int MinValue() const { return FMinValue; }
+    void SetMinValue(int Value) { FMinValue = Value; }
+    int MaxValue() const { return FMaxValue; }
+    void SetMaxValue(int Value) { FMaxValue = Value; }
+    int EmptyValue() const { return FEmptyValue; }
+    /// Shows the value anew when the empty value changes.
+    void SetEmptyValue(int Value);
+    QString EmptyString() const { return FEmptyString; }
+    /// Shows the new text at once when the edit holds the empty value.
+    void SetEmptyString(const QString &Value);
+    Qt::Alignment Alignment() const { return FAlignment; }
+    void SetAlignment(Qt::Alignment Value);
+
+    /// The value as read from the text the user typed; else the value last set or accepted.
+    int Value();
+    /// EmptyValue shows EmptyString, a value in range shows its digits, others are ignored.
+    void SetValue(int Value);
+    QString Text() const { return text(); }
+    /// Converts the text (0 when it does not convert) and shows it in canonical form.
+    void SetText(const QString &Value);
+
+    int StringToInteger(const QString &Value) const { return Format().StringToInteger(Value); }
+    QString IntegerToString(int Value) const { return Format().IntegerToString(Value); }
+    QString ReformatString(const QString &Value) const { return Format().ReformatString(Value); }
+    /// Multi-edit mode: marks the values as different unless AValue equals Value().
+    void AddMultiEditValue(int AValue);
+
+    bool IsValid() override;
+    bool IsValid(const QString &Value) const override { return Format().IsValid(Value); }
+
+    TIntegerFormat Format() const;
+
+protected:
+    void DisplayValue() override;
+    bool AcceptsKey(const QString &Candidate) const override;
+
+private:
+    bool ParseText();
+
+    int FMinValue = 0;
+    int FEmptyValue = 0;
+    int FMaxValue = 0;
+    QString FEmptyString;
+    int FValue = 0;
+    Qt::Alignment FAlignment = Qt::AlignRight;
+};
+
+/// A decimal edit with a range, a number of decimals and an empty value shown as EmptyString.
+/// Texts use the decimal separator of the user's locale; the keypad's decimal key always types it.
+class TQuorDoubleEdit : public TValidateEdit
+{
+    Q_OBJECT
+public:
+    explicit TQuorDoubleEdit(QWidget *parent = nullptr);
+
+    double MinValue() const { return FMinValue; }
+    void SetMinValue(double Value) { FMinValue = Value; }
+    double MaxValue() const { return FMaxValue; }
+    void SetMaxValue(double Value) { FMaxValue = Value; }
+    double EmptyValue() const { return FEmptyValue; }
+    void SetEmptyValue(double Value);
+    QString EmptyString() const { return FEmptyString; }
+    void SetEmptyString(const QString &Value);
+    int NumberOfDecimals() const { return FNumberOfDecimals; }
+    void SetNumberOfDecimals(int Value) { FNumberOfDecimals = Value; }
+    Qt::Alignment Alignment() const { return FAlignment; }
+    void SetAlignment(Qt::Alignment Value);
+
+    double Value();
+    void SetValue(double Value);
+    QString Text() const { return text(); }
+    void SetText(const QString &Value);
+
+    double StringToDouble(const QString &Value) const { return Format().StringToDouble(Value); }
+    QString DoubleToString(double Value) const { return Format().DoubleToString(Value); }
+    QString ReformatString(const QString &Value) const { return Format().ReformatString(Value); }
+    /// Multi-edit mode: marks the values as different when AValue differs by more than 1e-10.
+    void AddMultiEditValue(double AValue);
+
+    bool IsValid() override;
+    bool IsValid(const QString &Value) const override { return Format().IsValid(Value); }
+
+    TDoubleFormat Format() const;
+
+protected:
+    void DisplayValue() override;
+    bool AcceptsKey(const QString &Candidate) const override;
+    QString TypedText(const QKeyEvent *event) override;
+
+private:
+    bool ParseText();
+
+    double FMinValue = 0;
+    double FEmptyValue = 0;
+    double FMaxValue = 0;
+    QString FEmptyString;
+    double FValue = 0;
+    Qt::Alignment FAlignment = Qt::AlignRight;
+    int FNumberOfDecimals = 2;
+    bool FDecimalPressed = false;
+};
