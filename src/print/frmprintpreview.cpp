@@ -1,0 +1,484 @@
+#include "frmprintpreview.h"
+
+#include "printdevice.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+TPreviewLayout PreviewLayout(eZooms Zoom, QSize Area, int PrintWidth, int PrintHeight,
+                             int ScrollbarWidth, int ScrollbarHeight)
+{
+    const double ratio = double(PrintHeight) / PrintWidth;
+    const int w = Area.width();
+    const int h = Area.height();
+    TPreviewLayout layout{};
+    switch (Zoom) {
+    case ZoomPage:
+        layout.Box.setHeight(h - 40);
+        layout.Box.setWidth(static_cast<int>(std::trunc(layout.Box.height() / ratio)));
+        break;
+    case ZoomWidth:
+        layout.Box.setWidth(w - 40);
+        layout.Box.setHeight(static_cast<int>(std::trunc(layout.Box.width() * ratio)));
+        break;
+    case ZoomTwiceWidth:
+        layout.Box.setWidth(2 * w - 40);
+        layout.Box.setHeight(static_cast<int>(std::trunc(layout.Box.width() * ratio)));
+        break;
+    }
+    if (layout.Box.width() > w - 40) {
+        layout.RangeX = layout.Box.width() + ScrollbarWidth + 20;
+        layout.BoxPos.setX(20);
+    } else {
+        layout.RangeX = 1;
+        layout.BoxPos.setX((w - layout.Box.width() - ScrollbarWidth) / 2);
+    }
+    if (layout.Box.height() > h - 40) {
+        layout.RangeY = layout.Box.height() + ScrollbarHeight + 20;
+        layout.BoxPos.setY(20);
+    } else {
+        layout.RangeY = 1;
+        layout.BoxPos.setY((h - layout.Box.height() - ScrollbarHeight) / 2);
+    }
+    return layout;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+/// The white page box; the form paints it.
+class TPageBox : public QWidget
+{
+public:
+    TPageBox(TFrmPrintPreview *Form, QWidget *Parent) : QWidget(Parent), FForm(Form)
+    {
+        setAccessibleName(QStringLiteral("页面"));
+        setAutoFillBackground(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        FForm->PaintPageBox(painter, size());
+    }
+
+private:
+    TFrmPrintPreview *FForm;
+};
+
+namespace {
+
+enum TIconKind { icPrint, icFirst, icPrevious, icNext, icLast, icPage, icWidth, icDetail };
+
+// Small drawn tool bar pictures, used when the desktop theme has none.
+QIcon DrawnIcon(TIconKind Kind)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::black);
+    const auto triangle = [&](bool left, int x) {
+        QPainterPath path;
+        if (left) {
+            path.moveTo(x + 5, 3);
+            path.lineTo(x, 8);
+            path.lineTo(x + 5, 13);
+        } else {
+            path.moveTo(x, 3);
+            path.lineTo(x + 5, 8);
+            path.lineTo(x, 13);
+        }
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    switch (Kind) {
+    case icPrint:
+        p.setBrush(Qt::white);
+        p.drawRect(4, 1, 8, 5);
+        p.setBrush(Qt::gray);
+        p.drawRect(1, 6, 14, 6);
+        p.setBrush(Qt::white);
+        p.drawRect(4, 10, 8, 5);
+        break;
+    case icFirst:
+        p.drawRect(3, 3, 1, 10);
+        triangle(true, 6);
+        break;
+    case icPrevious:
+        triangle(true, 5);
+        break;
+    case icNext:
+        triangle(false, 6);
+        break;
+    case icLast:
+        triangle(false, 5);
+        p.drawRect(12, 3, 1, 10);
+        break;
+    case icPage:
+        p.setBrush(Qt::white);
+        p.drawRect(4, 1, 8, 13);
+        break;
+    case icWidth:
+        p.setBrush(Qt::white);
+        p.drawRect(1, 3, 14, 10);
+        p.drawLine(3, 8, 13, 8);
+        break;
+    case icDetail:
+        p.setBrush(Qt::white);
+        p.drawEllipse(2, 2, 8, 8);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(9, 9, 14, 14);
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+QIcon ToolIcon(const char *ThemeName, TIconKind Kind)
+{
+    return QIcon::fromTheme(QString::fromLatin1(ThemeName), DrawnIcon(Kind));
+}
+
+} // namespace
+
+TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
+    : TStorePosForm(AOwner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("预览打印"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    setMinimumSize(400, 300);
+    resize(683, 479);
+
+    const auto action = [this](const QString &caption, const QString &hint, const QIcon &icon) {
+        auto *a = new QAction(icon, caption, this);
+        a->setToolTip(hint);
+        a->setStatusTip(hint);
+        return a;
+    };
+    aliPrint = action(QStringLiteral("&打印"), QStringLiteral("打印"),
+                      ToolIcon("document-print", icPrint));
+    aliPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    aliCancel = action(QStringLiteral("取消"), QStringLiteral("取消"), QIcon());
+    aliCancel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    aliFirstPage = action(QStringLiteral("第一页"), QStringLiteral("第一页"),
+                          ToolIcon("go-first", icFirst));
+    aliPreviousPage = action(QStringLiteral("上一页"), QStringLiteral("上一页"),
+                             ToolIcon("go-previous", icPrevious));
+    aliNextPage =
+        action(QStringLiteral("下一页"), QStringLiteral("下一页"), ToolIcon("go-next", icNext));
+    aliLastPage = action(QStringLiteral("最后一页"), QStringLiteral("最后一页"),
+                         ToolIcon("go-last", icLast));
+    aliZoomNormal = action(QStringLiteral("ZoomNormal"), QStringLiteral("显示全页"),
+                           ToolIcon("zoom-fit-best", icPage));
+    aliZoomAndHalf = action(QStringLiteral("ZoomAndHalf"), QStringLiteral("显示每页的宽度"),
+                            ToolIcon("zoom-fit-width", icWidth));
+    aliZoomTwice = action(QStringLiteral("ZoomTwice"), QStringLiteral("细节显示"),
+                          ToolIcon("zoom-in", icDetail));
+    FZoomGroup = new QActionGroup(this);
+    for (QAction *a : {aliZoomNormal, aliZoomAndHalf, aliZoomTwice}) {
+        a->setCheckable(true);
+        FZoomGroup->addAction(a);
+    }
+    addAction(aliCancel);
+
+    connect(aliPrint, &QAction::triggered, this, &TFrmPrintPreview::ChoosePrint);
+    connect(aliCancel, &QAction::triggered, this, &QDialog::reject);
+    connect(aliFirstPage, &QAction::triggered, this, [this] { SetActivePage(0); });
+    connect(aliPreviousPage, &QAction::triggered, this,
+            [this] { SetActivePage(FActivePage - 1); });
+    connect(aliNextPage, &QAction::triggered, this, [this] { SetActivePage(FActivePage + 1); });
+    connect(aliLastPage, &QAction::triggered, this, [this] { SetActivePage(PageCount() - 1); });
+    connect(aliZoomNormal, &QAction::triggered, this, [this] { SetZoomMode(ZoomPage); });
+    connect(aliZoomAndHalf, &QAction::triggered, this, [this] { SetZoomMode(ZoomWidth); });
+    connect(aliZoomTwice, &QAction::triggered, this, [this] { SetZoomMode(ZoomTwiceWidth); });
+
+    FToolBar = new QToolBar(this);
+    FToolBar->setAccessibleName(QStringLiteral("工具栏"));
+    FToolBar->setFixedHeight(28);
+    FToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    FToolBar->addAction(aliPrint);
+    sbCancel = new QPushButton(QStringLiteral("取消"), FToolBar);
+    sbCancel->setAccessibleName(QStringLiteral("取消"));
+    sbCancel->setFixedSize(75, 22);
+    connect(sbCancel, &QPushButton::clicked, this, &QDialog::reject);
+    FToolBar->addWidget(sbCancel);
+    FToolBar->addSeparator();
+    FToolBar->addAction(aliFirstPage);
+    FToolBar->addAction(aliPreviousPage);
+    FToolBar->addAction(aliNextPage);
+    FToolBar->addAction(aliLastPage);
+    FToolBar->addSeparator();
+    FToolBar->addAction(aliZoomNormal);
+    FToolBar->addAction(aliZoomAndHalf);
+    FToolBar->addAction(aliZoomTwice);
+
+    FScrollBox = new QScrollArea(this);
+    FScrollBox->setAccessibleName(QStringLiteral("预览"));
+    FScrollBox->setWidgetResizable(false);
+    FScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FContent = new QWidget;
+    Image = new TPageBox(this, FContent);
+    FScrollBox->setWidget(FContent);
+    FScrollBox->installEventFilter(this);
+    FScrollBox->viewport()->installEventFilter(this);
+    setFocusProxy(FScrollBox);
+
+    FStatusBar = new QStatusBar(this);
+    FPagePanel = new QLabel(QStringLiteral("第1页共 N页"), FStatusBar);
+    FPagePanel->setAccessibleName(QStringLiteral("页"));
+    FPagePanel->setFixedWidth(100);
+    FPagePanel->setAlignment(Qt::AlignCenter);
+    FEmptyPanel = new QLabel(FStatusBar);
+    FEmptyPanel->setFixedWidth(50);
+    FStatusBar->addWidget(FPagePanel);
+    FStatusBar->addWidget(FEmptyPanel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(FToolBar);
+    layout->addWidget(FScrollBox, 1);
+    layout->addWidget(FStatusBar);
+
+    {
+        const QScrollBar horizontal(Qt::Horizontal);
+        const QScrollBar vertical(Qt::Vertical);
+        FScrollbarHeight = static_cast<short>(horizontal.sizeHint().height());
+        FScrollbarWidth = static_cast<short>(vertical.sizeHint().width());
+    }
+    UpdateZoomActions();
+    for (QAction *a : {aliFirstPage, aliPreviousPage, aliNextPage, aliLastPage})
+        a->setEnabled(false);
+}
+
+TFrmPrintPreview::~TFrmPrintPreview() = default;
+
+void TFrmPrintPreview::SetWidth(int AValue)
+{
+    FPrintWidth = AValue;
+    UpdateLayout();
+}
+
+void TFrmPrintPreview::SetHeight(int AValue)
+{
+    FPrintHeight = AValue;
+    UpdateLayout();
+}
+
+void TFrmPrintPreview::SetBtPrint(bool ABool)
+{
+    aliPrint->setEnabled(ABool);
+}
+
+void TFrmPrintPreview::AddPage(const TPagePicture *AValue)
+{
+    FMetaFiles.append(AValue);
+}
+
+bool TFrmPrintPreview::Execute()
+{
+    if (FMetaFiles.isEmpty())
+        return false;
+    SetActivePage(0);
+    const bool print = exec() == QDialog::Accepted && aliPrint->isEnabled();
+    if (print && FOnPrint)
+        FOnPrint();
+    return print;
+}
+
+void TFrmPrintPreview::ChoosePrint()
+{
+    accept();
+}
+
+void TFrmPrintPreview::SetActivePage(int n)
+{
+    n = std::max(0, std::min(n, PageCount() - 1));
+    if (n == FActivePage)
+        return;
+    FActivePage = n;
+    FPagePanel->setText(QStringLiteral("页 %1 of %2").arg(n + 1).arg(PageCount()));
+    aliFirstPage->setEnabled(n > 0);
+    aliPreviousPage->setEnabled(n > 0);
+    aliNextPage->setEnabled(n < PageCount() - 1);
+    aliLastPage->setEnabled(n < PageCount() - 1);
+    Image->update();
+}
+
+QString TFrmPrintPreview::PageText() const
+{
+    return FPagePanel->text();
+}
+
+void TFrmPrintPreview::SetZoomMode(eZooms Value)
+{
+    if (Value != FZoomMode) {
+        FZoomMode = Value;
+        UpdateLayout();
+    }
+    UpdateZoomActions();
+}
+
+void TFrmPrintPreview::UpdateZoomActions()
+{
+    aliZoomNormal->setChecked(FZoomMode == ZoomPage);
+    aliZoomAndHalf->setChecked(FZoomMode == ZoomWidth);
+    aliZoomTwice->setChecked(FZoomMode == ZoomTwiceWidth);
+}
+
+QPoint TFrmPrintPreview::ScrollPosition() const
+{
+    return QPoint(FScrollBox->horizontalScrollBar()->value(),
+                  FScrollBox->verticalScrollBar()->value());
+}
+
+void TFrmPrintPreview::UpdateLayout()
+{
+    if (FPrintWidth <= 0 || FPrintHeight <= 0)
+        return;
+    FLayout = PreviewLayout(FZoomMode, FScrollBox->size(), FPrintWidth, FPrintHeight,
+                            FScrollbarWidth, FScrollbarHeight);
+    FScrollBox->horizontalScrollBar()->setValue(0);
+    FScrollBox->verticalScrollBar()->setValue(0);
+    const QSize box(std::max(FLayout.Box.width(), 1), std::max(FLayout.Box.height(), 1));
+    Image->setGeometry(QRect(FLayout.BoxPos, box));
+    // A range of 1 means no scrolling: the content then just holds the centred box.
+    FContent->resize(FLayout.RangeX > 1 ? FLayout.RangeX : FLayout.BoxPos.x() + box.width(),
+                     FLayout.RangeY > 1 ? FLayout.RangeY : FLayout.BoxPos.y() + box.height());
+    FScrollBox->horizontalScrollBar()->setValue(0);
+    FScrollBox->verticalScrollBar()->setValue(0);
+    Image->update();
+}
+
+void TFrmPrintPreview::PaintPageBox(QPainter &Painter, QSize Size)
+{
+    const int w = Size.width();
+    const int h = Size.height();
+    Painter.fillRect(QRect(QPoint(0, 0), Size), Qt::white);
+    Painter.setPen(QPen(Qt::black, 0));
+    const QPoint outline[] = {{0, 0}, {w - 1, 0}, {w - 1, h - 1}, {0, h - 1}, {0, 0}};
+    Painter.drawPolyline(outline, 5);
+    const QPoint shadow[] = {{w - 2, 0}, {w - 2, h - 2}, {0, h - 2}};
+    Painter.drawPolyline(shadow, 3);
+    Painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    const TPagePicture *page =
+        FActivePage >= 0 && FActivePage < PageCount() ? FMetaFiles[FActivePage] : nullptr;
+    DrawPage(Painter, QRect(0, 0, w, h), page);
+}
+
+void TFrmPrintPreview::DrawPage(QPainter &Canvas, const QRect &Rect, const TPagePicture *Page)
+{
+    if (Page)
+        ::DrawPage(Canvas, *Page, QRectF(Rect));
+}
+
+void TFrmPrintPreview::resizeEvent(QResizeEvent *event)
+{
+    TStorePosForm::resizeEvent(event);
+    UpdateLayout();
+}
+
+void TFrmPrintPreview::showEvent(QShowEvent *event)
+{
+    TStorePosForm::showEvent(event);
+    UpdateLayout();
+}
+
+void TFrmPrintPreview::ScrollBy(int dx, int dy)
+{
+    QScrollBar *h = FScrollBox->horizontalScrollBar();
+    QScrollBar *v = FScrollBox->verticalScrollBar();
+    h->setValue(h->value() + dx);
+    v->setValue(v->value() + dy);
+}
+
+bool TFrmPrintPreview::HandleKey(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        SetActivePage(FActivePage - 1);
+        return true;
+    case Qt::Key_PageDown:
+        SetActivePage(FActivePage + 1);
+        return true;
+    case Qt::Key_End:
+        SetActivePage(PageCount() - 1);
+        return true;
+    case Qt::Key_Home:
+        SetActivePage(0);
+        return true;
+    case Qt::Key_Left:
+        ScrollBy(-(width() / 2), 0);
+        return true;
+    case Qt::Key_Right:
+        ScrollBy(width() / 2, 0);
+        return true;
+    case Qt::Key_Up:
+        ScrollBy(0, -(height() / 2));
+        return true;
+    case Qt::Key_Down:
+        ScrollBy(0, height() / 2);
+        return true;
+    // Plus and minus zoom from the numeric pad and from the main keys (= is + without shift).
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        if (FZoomMode == ZoomPage)
+            SetZoomMode(ZoomWidth);
+        else if (FZoomMode == ZoomWidth)
+            SetZoomMode(ZoomTwiceWidth);
+        return true;
+    case Qt::Key_Minus:
+        if (FZoomMode == ZoomTwiceWidth)
+            SetZoomMode(ZoomWidth);
+        else if (FZoomMode == ZoomWidth)
+            SetZoomMode(ZoomPage);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter closes with OK; Execute reports print only while printing is enabled.
+        accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFrmPrintPreview::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || !HandleKey(event))
+        TStorePosForm::keyPressEvent(event);
+}
+
+bool TFrmPrintPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FScrollBox || watched == FScrollBox->viewport()) {
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && HandleKey(key))
+                return true;
+        } else if (event->type() == QEvent::Wheel) {
+            auto *wheel = static_cast<QWheelEvent *>(event);
+            ScrollBy(0, -wheel->angleDelta().y());
+            return true;
+        }
+    }
+    return TStorePosForm::eventFilter(watched, event);
+}

@@ -1,0 +1,21 @@
+#include "previewjob.h"
+
+#include "frmprintpreview.h"
+
+bool TPreviewJob::Preview(bool PrintEnabled)
+{
+    FinishJob();
+    if (Count() == 0)
+        return false;
+    TFrmPrintPreview form(nullptr);
+    // The page box takes the proportions of the whole page, which the pages are stretched into.
+    const QSize page =
+        FSwapXY ? QSize(FPageHeightPx, FPageWidthPx) : QSize(FPageWidthPx, FPageHeightPx);
+    form.SetWidth(page.width());
+    form.SetHeight(page.height());
+    form.SetBtPrint(PrintEnabled);
+    for (int i = 0; i < Count(); ++i)
+        form.AddPage(GetMetaFile(i));
+    form.SetOnPrint(FOnPrint);
+    return form.Execute();
+}
