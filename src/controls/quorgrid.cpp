@@ -668,7 +668,6 @@ Qt::Alignment TquorGrid::CellAlignment(int ACol, int ARow) const
 
 void TquorGrid::CommitEditor(int ACol, int ARow, QWidget *Editor)
 {
-    const QString old = Cells(ACol, ARow);
     QString value;
     bool touched = false;
     if (TquorGridEditLink *link = LinkOf(Editor)) {
@@ -680,7 +679,8 @@ void TquorGrid::CommitEditor(int ACol, int ARow, QWidget *Editor)
         const auto *line = qobject_cast<QLineEdit *>(Editor);
         touched = !line || line->isModified();
     }
-    if (value == old && !touched)
+    // An editor the user did not touch changes nothing, not even "" into "--".
+    if (!touched)
         return;
     bool valid = true;
     if (FOnCellValidate)

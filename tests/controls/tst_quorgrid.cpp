@@ -1,0 +1,489 @@
+#include "quorgrid.h"
+#include "validateedit.h"
+#include "visualizer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+// A page with one band grid: a title column, a header row, two level columns (double editor
+// "--", empty value 0, 0 to 200, 1 decimal), one power column (integer editor "--", empty value
+// -200, 0 to 99999) and a read-only total column.
+struct BandPage
+{
+    QWidget window;
+    QVBoxLayout layout{&window};
+    TquorGrid grid;
+    QLineEdit next;
+    TquorGridDoubleEdit level;
+    TquorGridIntegerEdit power;
+    QList<QPoint> done, pasted;
+    int validated = 0;
+
+    enum { Total = 4 };
+
+    BandPage()
+    {
+        level.SetEmptyString("--");
+        level.SetEmptyValue(0);
+        level.SetMinValue(0);
+        level.SetMaxValue(200);
+        level.SetNumberOfDecimals(1);
+        power.SetEmptyString("--");
+        power.SetEmptyValue(-200);
+        power.SetMinValue(0);
+        power.SetMaxValue(99999);
+        grid.SetColCount(5);
+        grid.SetRowCount(4);
+        grid.SetEditing(true);
+        grid.SetCells(0, 0, "V10米 [m/s]");
+        grid.SetCells(1, 0, "31.5Hz");
+        grid.SetCells(0, 1, "1");
+        grid.SetOnGetEditorType([this](int c, int) -> TquorGridEditLink * {
+            if (c == 1 || c == 2 || c == Total)
+                return &level;
+            return &power;
+        });
+        grid.SetOnCanEditCell([](int c, int r) { return r >= 1 && c >= 1 && c < Total; });
+        grid.SetOnCellValidate([this](int, int, QString &, bool &) { ++validated; });
+        grid.SetOnEditCellDone([this](int c, int r) { done.append({c, r}); });
+        grid.SetOnClipboardAfterPasteCell(
+            [this](int c, int r, const QString &) { pasted.append({c, r}); });
+        layout.addWidget(&grid);
+        layout.addWidget(&next);
+    }
+
+    void Show()
+    {
+        window.resize(600, 300);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid.setFocus();
+    }
+
+    QPoint CellCentre(int c, int r)
+    {
+        return grid.visualRect(grid.model()->index(r - 1, c - 1)).center();
+    }
+
+    void Click(int c, int r)
+    {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(c, r));
+    }
+
+    // Types into the current cell: the first key opens the cell editor, the rest go to it.
+    void Type(const QString &text, Qt::Key finish = Qt::Key_Return)
+    {
+        for (QChar ch : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+        QTest::keyClick(QApplication::focusWidget(), finish);
+        // Enter closes the cell editor through a queued call.
+        QCoreApplication::processEvents();
+    }
+};
+
+class TestQuorGrid : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { Validator.SetErrorKeepsFocus(true); }
+
+    void writingRefusesAndReformats_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("level out of range refused") << 1 << "250" << "old";
+        QTest::newRow("level reformatted") << 1 << "45.26" << "45.3";
+        QTest::newRow("level trailing zero dropped") << 1 << "12.50" << "12.5";
+        QTest::newRow("level empty text") << 1 << "--" << "--";
+        QTest::newRow("level empty cell shows the empty text") << 1 << "" << "--";
+        QTest::newRow("level zero is the empty value") << 1 << "0" << "--";
+        QTest::newRow("level not a number refused") << 1 << "abc" << "old";
+        QTest::newRow("power decimals refused") << 3 << "12.5" << "old";
+        QTest::newRow("power leading zeros") << 3 << "007" << "7";
+        QTest::newRow("power empty value") << 3 << "-200" << "--";
+        QTest::newRow("power below range refused") << 3 << "-1" << "old";
+    }
+    void writingRefusesAndReformats()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, written);
+        QFETCH(QString, stored);
+        BandPage page;
+        page.grid.SetCells(col, 1, "old");
+        page.grid.SetCellQUOR(col, 1, written);
+        QCOMPARE(page.grid.GetCellQUOR(col, 1), stored);
+    }
+
+    void numericAccess()
+    {
+        BandPage page;
+        TquorGrid &g = page.grid;
+        g.SetFloats(1, 1, 95.04);
+        QCOMPARE(g.Cells(1, 1), QString("95.0"));
+        g.SetFloats(1, 1, 0); // the empty value
+        QCOMPARE(g.Cells(1, 1), QString("--"));
+        QCOMPARE(g.GetFloats(1, 1), 0.0);
+        g.SetFloats(2, 1, 250); // out of range shows the empty text
+        QCOMPARE(g.Cells(2, 1), QString("--"));
+        g.SetInts(3, 1, -200);
+        QCOMPARE(g.Cells(3, 1), QString("--"));
+        QCOMPARE(g.GetInts(3, 1), -200);
+        g.SetInts(3, 2, 1500);
+        QCOMPARE(g.GetInts(3, 2), 1500);
+        // Cells without a matching editor use the plain locale form.
+        g.SetFloats(3, 3, 1.25); // an integer cell takes a decimal only as plain text
+        QCOMPARE(g.Cells(3, 3), QString("1.25"));
+        QVERIFY(!g.IsCellValid(3, 3));
+        g.SetFloats(0, 3, 1.25);
+        QCOMPARE(g.Cells(0, 3), QString("1.25"));
+        g.SetCells(0, 2, "abc");
+        QCOMPARE(g.GetFloats(0, 2), 0.0);
+        QCOMPARE(g.GetInts(0, 2), 0);
+    }
+
+    void invalidCellHoldsTheSelection()
+    {
+        BandPage page;
+        page.Show();
+        TquorGrid &g = page.grid;
+        const QColor highlight = g.palette().color(QPalette::Highlight);
+        page.Click(1, 1);
+        page.Type("300");
+        QCOMPARE(g.Cells(1, 1), QString("300")); // typed text is kept so that it can be fixed
+        QCOMPARE(page.done, QList<QPoint>({{1, 1}}));
+        QVERIFY(!g.IsValid());
+        QString error;
+        QVERIFY(!g.IsCellValid(1, 1, error));
+        QCOMPARE(error, QString("-- <= 值 <= 200.0"));
+        QColor background, text;
+        g.CellColors(1, 1, background, text);
+        QCOMPARE(background, QColor(Qt::red));
+        QCOMPARE(g.ErrorHint(), error);
+        QCOMPARE(g.palette().color(QPalette::Highlight), QColor(Qt::red));
+        // Neither the mouse, nor the arrow keys, nor the program move the selection away.
+        page.Click(2, 2);
+        QCOMPARE(QPoint(g.Col(), g.Row()), QPoint(1, 1));
+        QTest::keyClick(&g, Qt::Key_Down);
+        QCOMPARE(QPoint(g.Col(), g.Row()), QPoint(1, 1));
+        g.SetCurrentCell(3, 3);
+        QCOMPARE(QPoint(g.Col(), g.Row()), QPoint(1, 1));
+        QCOMPARE(g.SelectedRows(), QList<int>({1}));
+        // Leaving the grid returns the focus to it.
+        page.next.setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), &g);
+        // Corrected, the selection and its colour are free again.
+        page.Type("20", Qt::Key_Tab);
+        QCOMPARE(g.Cells(1, 1), QString("20.0"));
+        QVERIFY(g.IsValid());
+        QCOMPARE(QPoint(g.Col(), g.Row()), QPoint(2, 1));
+        QCOMPARE(g.palette().color(QPalette::Highlight), highlight);
+        QCOMPARE(g.ErrorHint(), QString());
+        page.next.setFocus(Qt::MouseFocusReason);
+        QTest::qWait(10);
+        QCOMPARE(QApplication::focusWidget(), &page.next);
+    }
+
+    void errorTextsShowTheBounds_data()
+    {
+        QTest::addColumn<int>("emptyValue");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("lower bound is the empty value") << 0 << 0.0 << "-- <= 值 <= 200.0";
+        QTest::newRow("both bounds shown") << -200 << 0.0 << "0.0 <= 值 <= 200.0";
+        QTest::newRow("bound equal to empty value") << -200 << -200.0 << "-- <= 值 <= 200.0";
+    }
+    void errorTextsShowTheBounds()
+    {
+        QFETCH(int, emptyValue);
+        QFETCH(double, min);
+        QFETCH(QString, error);
+        BandPage page;
+        page.level.SetEmptyValue(emptyValue);
+        page.level.SetMinValue(min);
+        page.grid.SetCells(2, 2, "201");
+        QString message;
+        QVERIFY(!page.grid.IsCellValid(2, 2, message));
+        QCOMPARE(message, error);
+        // The string editor names its own error; fixed cells and plain cells are always valid.
+        TquorGridStringEdit name;
+        name.SetMustBeFilled(true);
+        page.grid.SetOnGetEditorType([&](int, int) { return &name; });
+        QVERIFY(!page.grid.IsCellValid(2, 3, message));
+        QCOMPARE(message, QString("值无效"));
+        QVERIFY(page.grid.IsCellValid(0, 3));
+        QVERIFY(page.grid.IsCellValid(1, 0));
+    }
+
+    void cellEditorFiltersAndFormats()
+    {
+        BandPage page;
+        page.Show();
+        TquorGrid &g = page.grid;
+        g.SetCells(2, 1, "5.0");
+        page.Click(2, 1);
+        page.Type("1a2.34");
+        QCOMPARE(g.Cells(2, 1), QString("12.3"));
+        QCOMPARE(page.validated, 1);
+        // Leaving a cell without a change reports nothing.
+        page.Click(2, 2);
+        QTest::keyClick(&g, Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(page.validated, 1);
+        QCOMPARE(page.done.size(), 1);
+        // Read-only cells open no editor.
+        page.Click(BandPage::Total, 1);
+        QTest::keyClicks(&g, "7");
+        QCOMPARE(QApplication::focusWidget(), &g);
+        QCOMPARE(g.Cells(BandPage::Total, 1), QString());
+        QColor background, text;
+        g.CellColors(BandPage::Total, 1, background, text);
+        QCOMPARE(background, Visualizer.ReadOnlyColor());
+        g.CellColors(2, 1, background, text);
+        QCOMPARE(background, g.palette().color(QPalette::Base));
+        QCOMPARE(g.CellAlignment(2, 1), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(g.CellAlignment(0, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    void tabMovesBetweenCellsThenOn()
+    {
+        BandPage page;
+        page.Show();
+        TquorGrid &g = page.grid;
+        page.Click(3, 3);
+        QTest::keyClick(&g, Qt::Key_Tab);
+        QCOMPARE(QPoint(g.Col(), g.Row()), QPoint(4, 3));
+        QCOMPARE(QApplication::focusWidget(), &g);
+        QTest::keyClick(&g, Qt::Key_Tab); // the last cell: on to the next control
+        QCOMPARE(QApplication::focusWidget(), &page.next);
+        // Also from inside a cell editor.
+        g.setFocus();
+        page.Click(3, 3);
+        page.Type("5", Qt::Key_Tab);
+        QCOMPARE(QPoint(g.Col(), g.Row()), QPoint(4, 3));
+        QCOMPARE(g.Cells(3, 3), QString("5"));
+    }
+
+    void wholeRowListHandsTheFocusOn()
+    {
+        QWidget window;
+        QVBoxLayout layout(&window);
+        TquorGrid list;
+        QLineEdit next;
+        layout.addWidget(&list);
+        layout.addWidget(&next);
+        list.SetFixedCols(0);
+        list.SetColCount(3);
+        list.SetRowCount(3);
+        list.setSelectionBehavior(QAbstractItemView::SelectRows);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        list.setFocus();
+        list.SetCurrentCell(0, 1);
+        QTest::keyClick(&list, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &next);
+        // A plain grid: valid, headers in the normal font, no editing.
+        QVERIFY(list.IsValid());
+        QVERIFY(!list.horizontalHeader()->font().bold());
+        QVERIFY(!list.horizontalHeader()->highlightSections());
+        QVERIFY(!list.IsCellEditable(0, 1));
+    }
+
+    void pasteFillsExistingCellsOnly()
+    {
+        BandPage page;
+        page.Show();
+        TquorGrid &g = page.grid;
+        g.SetCurrentCell(2, 2);
+        // Three columns from column 2 reach the read-only total, three rows run past the end.
+        g.PasteText("1.26\t7\t9\r\n300\t8\t9\r\n5\t6\t7\r\n");
+        QCOMPARE(g.RowCount(), 4);
+        QCOMPARE(g.ColCount(), 5);
+        QCOMPARE(g.Cells(2, 2), QString("1.3"));
+        QCOMPARE(g.Cells(3, 2), QString("7"));
+        QCOMPARE(g.Cells(BandPage::Total, 2), QString());
+        QCOMPARE(g.Cells(2, 3), QString("300")); // invalid text stays visible, in red
+        QCOMPARE(g.Cells(3, 3), QString("8"));
+        QCOMPARE(page.pasted, QList<QPoint>({{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
+        QVERIFY(!g.IsValid());
+        QCOMPARE(g.ErrorHint(), QString("-- <= 值 <= 200.0"));
+        // Copy gives the selected block back as tab-separated lines.
+        g.SetCells(2, 3, "3.0");
+        g.setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
+        g.CopyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("1.3\t7\n3.0\t8"));
+        QGuiApplication::clipboard()->setText("11\t12");
+        g.clearSelection();
+        g.SetCurrentCell(1, 1);
+        QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(g.Cells(1, 1), QString("11.0"));
+        QCOMPARE(g.Cells(2, 1), QString("12.0"));
+    }
+
+    void multiEditAndSnapshot()
+    {
+        BandPage page;
+        TquorGrid &g = page.grid;
+        g.SetFloats(1, 1, 50);
+        g.SetFloats(2, 1, 60);
+        g.SetCells(0, 1, "Lw");
+        g.StartRegisteringModifications();
+        QVERIFY(!g.InMultiEditMode());
+        QVERIFY(!g.GetDifferentValues(2, 3));
+        // The first mark grows the table to the whole grid.
+        g.AddMultiEditValue(2, 3, 0.0);
+        QVERIFY(g.InMultiEditMode());
+        QVERIFY(!g.GetDifferentValues(2, 3));
+        g.AddMultiEditValue(1, 1, 50.00000000001);
+        QVERIFY(!g.GetDifferentValues(1, 1));
+        g.AddMultiEditValue(2, 1, 61.0);
+        g.AddMultiEditValue(2, 1, 60.0); // stays different
+        QVERIFY(g.GetDifferentValues(2, 1));
+        g.AddMultiEditValue(0, 1, QString("lw"));
+        QVERIFY(g.GetDifferentValues(0, 1));
+        g.AddMultiEditValue(3, 2, -200);
+        QVERIFY(!g.GetDifferentValues(3, 2));
+        QColor background, text;
+        g.CellColors(2, 1, background, text);
+        QCOMPARE(background, Visualizer.DifferenceColor());
+        QCOMPARE(text, background); // the differing values are hidden
+        g.CellColors(1, 1, background, text);
+        QVERIFY(text != background);
+        // Merging the values of a cell makes it count as modified with its old text.
+        QVERIFY(!g.GetCellModified(2, 1));
+        g.SetDifferentValues(2, 1, false);
+        QVERIFY(g.GetCellModified(2, 1));
+        QVERIFY(!g.GetCellModified(1, 1));
+        g.SetCells(1, 1, "51.0");
+        QVERIFY(g.GetCellModified(1, 1));
+        g.SetRowCount(6);
+        QVERIFY(g.GetCellModified(1, 5)); // outside the snapshot
+        g.SetDifferentValues(1, 5, true);
+        QVERIFY(g.GetDifferentValues(1, 5));
+        g.ResetDifferentValues();
+        QVERIFY(!g.InMultiEditMode());
+        QVERIFY(!g.GetDifferentValues(1, 5));
+    }
+
+    void cellEditorInMultiEditMode()
+    {
+        BandPage page;
+        page.Show();
+        TquorGrid &g = page.grid;
+        g.SetFloats(1, 1, 50);
+        g.SetDifferentValues(1, 1, true);
+        page.Click(1, 1);
+        QTest::keyClick(&g, Qt::Key_F2);
+        auto *edit = qobject_cast<TQuorDoubleEdit *>(QApplication::focusWidget());
+        QVERIFY(edit);
+        QVERIFY(edit->DifferentValues());
+        QTest::keyClick(edit, Qt::Key_Return); // accepts the shown value for all items
+        QCoreApplication::processEvents();
+        QVERIFY(!g.GetDifferentValues(1, 1));
+        QCOMPARE(page.done, QList<QPoint>({{1, 1}}));
+    }
+
+    void sortingByHeaderClick()
+    {
+        TquorGrid list;
+        list.SetFixedCols(0);
+        list.SetColCount(3);
+        list.SetRowCount(5);
+        list.setSelectionBehavior(QAbstractItemView::SelectRows);
+        list.SetSortOnHeaderClick(true);
+        const QStringList heights = {"100", "80", "9.5", "120"};
+        const QStringList makers = {"vestas", "Enercon", "nordex", "Acciona2"};
+        for (int r = 1; r <= 4; ++r) {
+            list.SetCells(0, r, heights[r - 1]);
+            list.SetCells(1, r, makers[r - 1]);
+            list.SetObjects(0, r, r);
+        }
+        list.SetOnGetFormat([](int c) { return c == 1 ? ssAlphaNoCase : ssAutomatic; });
+        QList<int> sorted;
+        list.SetOnClickSort([&](int c) { sorted.append(c); });
+        int moves = 0;
+        connect(&list, &TquorGrid::currentCellMoved, [&] { ++moves; });
+        list.SetCurrentCell(0, 2);
+        moves = 0;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const auto clickHeader = [&](int c) {
+            QHeaderView *h = list.horizontalHeader();
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                              QPoint(h->sectionViewportPosition(c) + 5, h->height() / 2));
+        };
+        const auto column = [&](int c) {
+            QStringList texts;
+            for (int r = 1; r < list.RowCount(); ++r)
+                texts.append(list.Cells(c, r));
+            return texts;
+        };
+        clickHeader(0); // numbers sort as numbers
+        QCOMPARE(column(0), QStringList({"9.5", "80", "100", "120"}));
+        QCOMPARE(list.Objects(0, 1).toInt(), 3); // the row's object moved with it
+        QCOMPARE(sorted, QList<int>({0}));
+        QCOMPARE(list.horizontalHeader()->sortIndicatorSection(), 0);
+        QVERIFY(list.horizontalHeader()->isSortIndicatorShown());
+        // The current row keeps its place and shows what the sort moved there.
+        QCOMPARE(list.Row(), 2);
+        QCOMPARE(list.Cells(0, list.Row()), QString("80"));
+        QCOMPARE(moves, 0);
+        clickHeader(0);
+        QCOMPARE(column(0), QStringList({"120", "100", "80", "9.5"}));
+        clickHeader(1);
+        QCOMPARE(column(1), QStringList({"Acciona2", "Enercon", "nordex", "vestas"}));
+        list.SetOnCanSort([](int c) { return c != 0; });
+        clickHeader(0);
+        QCOMPARE(sorted.size(), 3);
+        // Dates and embedded numbers.
+        QCOMPARE(list.SortLessThan(2, QLocale().toString(QDate(2024, 1, 5), QLocale::ShortFormat),
+                                   QLocale().toString(QDate(2023, 12, 1), QLocale::ShortFormat)),
+                 false);
+        list.SetOnGetFormat([](int) { return ssAlphaNumericNoCase; });
+        QVERIFY(list.SortLessThan(1, "type2", "Type10"));
+    }
+
+    void fixedCellsAndHeaders()
+    {
+        TquorGrid g;
+        QCOMPARE(g.FixedCols(), 1);
+        QCOMPARE(g.FixedRows(), 1);
+        g.SetColCount(3);
+        g.SetRowCount(3);
+        g.SetCells(0, 0, "点");
+        g.SetCells(1, 0, "1");
+        g.SetCells(0, 2, "LAeq");
+        QCOMPARE(g.Cells(0, 0), QString("点"));
+        QCOMPARE(g.Cells(1, 0), QString("1"));
+        QCOMPARE(g.Cells(0, 2), QString("LAeq"));
+        QCOMPARE(g.Cells(0, 1), QString());
+        QVERIFY(g.IsFixedCell(0, 1) && g.IsFixedCell(2, 0) && !g.IsFixedCell(1, 1));
+        QCOMPARE(g.columnCount(), 2);
+        g.SetDefaultColWidth(48);
+        g.SetColWidth(0, 72);
+        QCOMPARE(g.ColWidth(0), 72);
+        QCOMPARE(g.ColWidth(2), 48);
+        QCOMPARE(g.verticalHeader()->width(), 72);
+        g.SetOnGetAlignment([](int c, int, Qt::Alignment &a) {
+            if (c == 2)
+                a = Qt::AlignRight | Qt::AlignVCenter;
+        });
+        QCOMPARE(g.CellAlignment(2, 0), Qt::AlignRight | Qt::AlignVCenter);
+        g.InsertRows(1, 2);
+        QCOMPARE(g.RowCount(), 5);
+        QCOMPARE(g.Cells(0, 4), QString("LAeq"));
+        g.RemoveRows(1, 2);
+        QCOMPARE(g.RowCount(), 3);
+    }
+};
+
+QTEST_MAIN(TestQuorGrid)
+#include "tst_quorgrid.moc"
