@@ -7,6 +7,7 @@
 #include "catalogueerror.h"
 #include "measurementlw.h"
 #include "productlw.h"
+#include "quorgrid.h"
 #include "registrysection.h"
 #include "tdatetime.h"
 #include "toolicons.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -45,53 +45,11 @@ constexpr int ColumnCount = 9;
 constexpr int RowHeight = 24;
 constexpr int LwMinColumn = 7;
 constexpr int LwMaxColumn = 8;
-/// The role of column 0 that holds the row's item (not owned).
-constexpr int ItemRole = Qt::UserRole;
-/// The role that holds a number to sort a cell by; cells without one sort by their text.
-constexpr int SortKeyRole = Qt::UserRole + 1;
-
 const char *const ColumnHeaders[ColumnCount] = {
     "名称", "制造商", "类型", "高度 [米]", "类型", "倍频程 风格", "输入日期", "Lw最小[dB(A)]",
     "Lw最大[dB(A)]"};
 
 bool IsRightAligned(int column) { return column == 3 || column == LwMinColumn || column == LwMaxColumn; }
-
-Qt::Alignment ColumnAlignment(int column)
-{
-    return (IsRightAligned(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-}
-
-/// A cell of the item list. Numbers, dates and levels sort by their value, "--" before any
-/// value; text sorts alphanumerically (digit runs as numbers), ignoring case.
-class TListCell : public QTableWidgetItem
-{
-public:
-    explicit TListCell(const QString &text) : QTableWidgetItem(text) {}
-
-    bool operator<(const QTableWidgetItem &other) const override
-    {
-        const QVariant a = data(SortKeyRole);
-        const QVariant b = other.data(SortKeyRole);
-        if (a.isValid() || b.isValid()) {
-            if (a.isValid() && b.isValid())
-                return a.toDouble() < b.toDouble();
-            return !a.isValid();
-        }
-        return Collator().compare(text(), other.text()) < 0;
-    }
-
-private:
-    static const QCollator &Collator()
-    {
-        static const QCollator collator = [] {
-            QCollator c;
-            c.setCaseSensitivity(Qt::CaseInsensitive);
-            c.setNumericMode(true);
-            return c;
-        }();
-        return collator;
-    }
-};
 
 /// The form in which the file holds the item, to tell whether a recalculation changed anything
 /// that is saved.
@@ -391,35 +349,39 @@ void TFCatalogueForm::CreateCentralArea()
     FItemList = new TListGrid(FBottomPanel);
     FItemList->setObjectName(QStringLiteral("ItemList"));
     FItemList->setAccessibleName(QStringLiteral("项目列表"));
-    FItemList->setColumnCount(ColumnCount);
-    for (int c = 0; c < ColumnCount; ++c) {
-        auto *header = new QTableWidgetItem(QString::fromUtf8(ColumnHeaders[c]));
-        header->setTextAlignment(ColumnAlignment(c));
-        FItemList->setHorizontalHeaderItem(c, header);
-    }
-    FItemList->verticalHeader()->setVisible(false);
-    FItemList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    FItemList->verticalHeader()->setDefaultSectionSize(RowHeight);
+    FItemList->SetFixedCols(0);
+    FItemList->SetFixedRows(1);
+    FItemList->SetColCount(ColumnCount);
+    FItemList->SetRowCount(1);
+    FItemList->SetDefaultRowHeight(RowHeight);
+    for (int c = 0; c < ColumnCount; ++c)
+        FItemList->SetCells(c, 0, QString::fromUtf8(ColumnHeaders[c]));
+    FItemList->SetEditing(false);
+    // No cell of the list is editable; it still reads as a white list, not as a greyed one.
+    FItemList->SetReadOnlyColor(FItemList->palette().color(QPalette::Base));
     FItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
     FItemList->setSelectionMode(QAbstractItemView::SingleSelection);
-    FItemList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FItemList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    FItemList->setWordWrap(false);
-    FItemList->setSortingEnabled(false);
-    QHeaderView *header = FItemList->horizontalHeader();
-    header->setSectionsClickable(true);
-    header->setSortIndicatorShown(true);
-    header->setSortIndicator(-1, Qt::AscendingOrder);
-    header->setHighlightSections(false);
-    connect(header, &QHeaderView::sortIndicatorChanged, this,
-            [this](int column, Qt::SortOrder) { Guarded([&] { ItemListClickSort(column); }); });
-    connect(FItemList, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int previousRow, int) {
-                if (FSelectingRow || row == previousRow)
+    FItemList->SetSortOnHeaderClick(true);
+    FItemList->SetOnCanSort([](int) { return true; });            // ItemListCanSort
+    FItemList->SetOnCanEditCell([](int, int) { return false; });  // ItemListCanEditCell
+    FItemList->SetOnGetAlignment([](int ACol, int, Qt::Alignment &Align) {
+        // ItemListGetAlignment: the header row follows its column.
+        Align = (IsRightAligned(ACol) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    });
+    FItemList->SetOnGetFormat([](int ACol) {
+        // ItemListGetFormat
+        return ACol >= 1 && ACol <= 3 ? ssAlphaNumericNoCase : ssAutomatic;
+    });
+    FItemList->SetOnClickSort([this](int ACol) { Guarded([&] { ItemListClickSort(ACol); }); });
+    connect(FItemList, &TquorGrid::currentCellMoved, this,
+            [this](int, int ARow, int, int OldRow) {
+                if (FSelectingRow || ARow == OldRow)
                     return;
-                Guarded([&] { ItemListRowChanging(previousRow + 1, row + 1); });
+                Guarded([&] { ItemListRowChanging(OldRow, ARow); });
             });
+    connect(FItemList, &TquorGrid::resized, this, [this] { ItemListResize(); });
     FItemList->installEventFilter(this);
     bottomLayout->addWidget(FItemList, 1);
 
@@ -524,8 +486,6 @@ bool TFCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
             btnRemoveClick();
             return true;
         }
-        if (Event->type() == QEvent::Resize)
-            ItemListResize();
     }
     return QMainWindow::eventFilter(Watched, Event);
 }
@@ -534,7 +494,7 @@ void TFCatalogueForm::ItemListResize()
 {
     const int width = qRound(static_cast<double>(FItemList->viewport()->width()) / ColumnCount);
     for (int c = 0; c < ColumnCount; ++c)
-        FItemList->setColumnWidth(c, width);
+        FItemList->SetColWidth(c, width);
 }
 
 // --- Error handling ---------------------------------------------------------------------------
@@ -553,13 +513,14 @@ void TFCatalogueForm::ShowError(const QString &Message)
 
 TTurbineInfo *TFCatalogueForm::ItemOfRow(int Row) const
 {
-    const QTableWidgetItem *cell = FItemList->item(Row - 1, 0);
-    return cell ? reinterpret_cast<TTurbineInfo *>(cell->data(ItemRole).value<quintptr>()) : nullptr;
+    if (Row <= 0 || Row >= FItemList->RowCount())
+        return nullptr;
+    return reinterpret_cast<TTurbineInfo *>(FItemList->Objects(0, Row).value<quintptr>());
 }
 
 int TFCatalogueForm::RowOfItem(const TTurbineInfo *Item) const
 {
-    for (int r = 1; r <= FItemList->rowCount(); ++r)
+    for (int r = 1; r < FItemList->RowCount(); ++r)
         if (ItemOfRow(r) == Item)
             return r;
     return 0;
@@ -567,17 +528,11 @@ int TFCatalogueForm::RowOfItem(const TTurbineInfo *Item) const
 
 void TFCatalogueForm::AddNewTurbine(TTurbineInfo *NewItem)
 {
-    const int index = FItemList->rowCount();
-    FItemList->insertRow(index);
-    for (int c = 0; c < ColumnCount; ++c) {
-        auto *cell = new TListCell(QString());
-        cell->setTextAlignment(ColumnAlignment(c));
-        FItemList->setItem(index, c, cell);
-    }
-    FItemList->item(index, 0)->setData(ItemRole,
-                                       QVariant::fromValue(reinterpret_cast<quintptr>(NewItem)));
-    WriteRow(NewItem, index + 1);
-    UpdateLwColumns(NewItem, index + 1);
+    const int row = FItemList->RowCount();
+    FItemList->SetRowCount(row + 1);
+    FItemList->SetObjects(0, row, QVariant::fromValue(reinterpret_cast<quintptr>(NewItem)));
+    WriteRow(NewItem, row);
+    UpdateLwColumns(NewItem, row);
 }
 
 void TFCatalogueForm::UpdateTurbine()
@@ -588,30 +543,23 @@ void TFCatalogueForm::UpdateTurbine()
 
 void TFCatalogueForm::WriteRow(const TTurbineInfo *Item, int Row)
 {
-    if (!Item || Row <= 0 || Row > FItemList->rowCount())
+    if (!Item || Row <= 0 || Row >= FItemList->RowCount())
         return;
     const TTurbineInfo &item = *Item;
-    const int r = Row - 1;
     const QLocale locale;
-    auto set = [&](int column, const QString &text, const QVariant &key = {}) {
-        QTableWidgetItem *cell = FItemList->item(r, column);
-        cell->setText(text);
-        cell->setData(SortKeyRole, key);
-    };
+    auto set = [&](int column, const QString &text) { FItemList->SetCells(column, Row, text); };
     set(0, item.Name());
     set(1, item.Manufacturer());
     set(2, item.CVTYpe());
-    set(3, locale.toString(item.HubHeight(), 'g', QLocale::FloatingPointShortest), item.HubHeight());
+    set(3, locale.toString(item.HubHeight(), 'g', QLocale::FloatingPointShortest));
     set(4, item.getClassType());
     set(5, item.getSpectrumDescription());
-    const QDate date = DateTimeToDate(item.Modified());
-    set(6, locale.toString(date, QLocale::ShortFormat),
-        date.isValid() ? QVariant(static_cast<double>(date.toJulianDay())) : QVariant());
+    set(6, locale.toString(DateTimeToDate(item.Modified()), QLocale::ShortFormat));
 }
 
 void TFCatalogueForm::UpdateLwColumns(const TTurbineInfo *Item, int Row)
 {
-    if (!Item || Row <= 0 || Row > FItemList->rowCount())
+    if (!Item || Row <= 0 || Row >= FItemList->RowCount())
         return;
     double least = EmptyValue;
     double greatest = EmptyValue;
@@ -619,14 +567,8 @@ void TFCatalogueForm::UpdateLwColumns(const TTurbineInfo *Item, int Row)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     auto set = [&](int column, double value) {
-        QTableWidgetItem *cell = FItemList->item(Row - 1, column);
-        if (value == EmptyValue) {
-            cell->setText(QStringLiteral("--"));
-            cell->setData(SortKeyRole, QVariant());
-        } else {
-            cell->setText(locale.toString(value, 'f', 1));
-            cell->setData(SortKeyRole, value);
-        }
+        FItemList->SetCells(column, Row,
+                            value == EmptyValue ? QStringLiteral("--") : locale.toString(value, 'f', 1));
     };
     set(LwMinColumn, least);
     set(LwMaxColumn, greatest);
@@ -637,7 +579,7 @@ void TFCatalogueForm::SetItemCount(int ItemCount) { FTabControlPanel->setEnabled
 void TFCatalogueForm::CleanItemList()
 {
     TFlagScope selecting(FSelectingRow, true);
-    FItemList->setRowCount(0);
+    FItemList->SetRowCount(1);
     RemovePages();
     DisplayList.clear();
     CurrentRow = 0;
@@ -652,21 +594,18 @@ void TFCatalogueForm::FillItemList()
 void TFCatalogueForm::SelectRow(int Row)
 {
     TFlagScope selecting(FSelectingRow, true);
-    if (Row <= 0 || Row > FItemList->rowCount()) {
+    if (Row <= 0 || Row >= FItemList->RowCount()) {
         FItemList->clearSelection();
         return;
     }
-    const int column = std::max(FItemList->currentColumn(), 0);
-    FItemList->setCurrentCell(Row - 1, column);
-    FItemList->selectRow(Row - 1);
+    FItemList->SetCurrentCell(std::max(FItemList->Col(), 0), Row);
+    FItemList->selectRow(Row - FItemList->FixedRows());
 }
 
 int TFCatalogueForm::SelectedRow() const
 {
-    const int r = FItemList->currentRow();
-    if (r < 0 || !FItemList->selectionModel()->isRowSelected(r, QModelIndex()))
-        return 0;
-    return r + 1;
+    const int r = FItemList->Row();
+    return r > 0 && FItemList->SelectedRows().contains(r) ? r : 0;
 }
 
 void TFCatalogueForm::MakeRowCurrent(int Row)
@@ -700,17 +639,12 @@ void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
 
 void TFCatalogueForm::ItemListClickSort(int Column)
 {
-    if (Column < 0 || Column >= ColumnCount)
-        return;
-    {
-        TFlagScope selecting(FSelectingRow, true);
-        FItemList->sortItems(Column, FItemList->horizontalHeader()->sortIndicatorOrder());
-    }
-    // The current item stays current wherever the sort has moved it.
+    Q_UNUSED(Column);
+    // The list has sorted itself. The current item stays current wherever the sort has put it.
     if (CurrentRow > 0 && CurrentTurbine) {
         CurrentRow = RowOfItem(CurrentTurbine);
         SelectRow(CurrentRow);
-        FItemList->scrollToItem(FItemList->item(CurrentRow - 1, 0));
+        FItemList->scrollTo(FItemList->currentIndex());
     }
 }
 
@@ -1008,7 +942,7 @@ void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item)
     CurrentDatabase->Add(std::move(Item));
     AddNewTurbine(item);
     SetItemCount(CurrentDatabase->Count());
-    MakeRowCurrent(FItemList->rowCount());
+    MakeRowCurrent(FItemList->RowCount() - 1);
 }
 
 void TFCatalogueForm::btnAddFullOctaveClick()
@@ -1048,16 +982,16 @@ void TFCatalogueForm::btnRemoveClick()
         TTurbineInfo *doomed = ItemOfRow(r);
         {
             TFlagScope selecting(FSelectingRow, true);
-            FItemList->removeRow(r - 1);
+            FItemList->RemoveRows(r, 1);
         }
-        if (FItemList->rowCount() == 0) {
+        if (FItemList->RowCount() <= 1) {
             CleanItemList();
             CurrentTurbine = nullptr;
         } else {
             // The pages leave the removed item before it is destroyed.
-            int next = FItemList->currentRow() + 1;
+            int next = FItemList->Row();
             if (next <= 0)
-                next = std::min(r, FItemList->rowCount());
+                next = std::min(r, FItemList->RowCount() - 1);
             MakeRowCurrent(next);
         }
         const int index = CurrentDatabase->indexOf(doomed);

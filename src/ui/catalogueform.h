@@ -1,11 +1,11 @@
 #pragma once
 
 #include "idisplayform.h"
+#include "quorgrid.h"
 
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
-#include <QTableWidget>
 
 #include <cstdint>
 #include <functional>
@@ -38,7 +38,7 @@ inline QString DatabaseFileName;
 inline bool ItemDisplayed = false;
 
 /// The grid of the item list.
-using TListGrid = QTableWidget;
+using TListGrid = TquorGrid;
 
 /// What the Print command hands to the report: the item, the program folder as the report's
 /// initial folder, a picture of the current result chart and the text naming its view.

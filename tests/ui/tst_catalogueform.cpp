@@ -114,16 +114,23 @@ QStringList NamesInCatalogue()
     return names;
 }
 
+/// A cell of the item list; row 0 is the header row.
 QString Cell(const TFCatalogueForm &form, int row, int column)
 {
-    const QTableWidgetItem *cell = form.ItemList()->item(row - 1, column);
-    return cell ? cell->text() : QString();
+    return form.ItemList()->Cells(column, row);
 }
 
+/// The list row that is current and selected, or 0.
 int SelectedListRow(const TFCatalogueForm &form)
 {
-    const int r = form.ItemList()->currentRow();
-    return r >= 0 && form.ItemList()->selectionModel()->isRowSelected(r, QModelIndex()) ? r + 1 : 0;
+    const int r = form.ItemList()->Row();
+    return r > 0 && form.ItemList()->SelectedRows() == QList<int>{r} ? r : 0;
+}
+
+/// A click on a column header, as the user sorts the list.
+void ClickHeader(const TFCatalogueForm &form, int column)
+{
+    emit form.ItemList()->horizontalHeader()->sectionClicked(column);
 }
 
 QStringList TabCaptions(const TFCatalogueForm &form)
@@ -462,7 +469,8 @@ private slots:
         for (const char *name : {"A", "B", "C"})
             items.push_back(Product(QLatin1String(name)));
         auto form = StartWith(std::move(items));
-        form->ItemList()->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+        ClickHeader(*form, 0);
+        ClickHeader(*form, 0); // descending
         form->ItemList()->selectRow(0);
         QCOMPARE(CurrentTurbine->Name(), QStringLiteral("C"));
         FBoxes->Answer(QMessageBox::Ok);
@@ -485,15 +493,15 @@ private slots:
         TTurbineInfo *chosen = CurrentTurbine;
         QCOMPARE(chosen->Name(), QStringLiteral("A"));
 
-        QHeaderView *header = form->ItemList()->horizontalHeader();
-        header->setSortIndicator(0, Qt::AscendingOrder); // names, ignoring case
+        ClickHeader(*form, 0); // names
         QCOMPARE((QStringList{Cell(*form, 1, 0), Cell(*form, 2, 0), Cell(*form, 3, 0)}),
                  (QStringList{"A", "b", "c"}));
         QCOMPARE(CurrentTurbine, chosen);
         QCOMPARE(CurrentRow, 1);
         QCOMPARE(SelectedListRow(*form), 1);
 
-        header->setSortIndicator(3, Qt::DescendingOrder); // heights by value: 120.5, 100, 80
+        ClickHeader(*form, 3);
+        ClickHeader(*form, 3); // heights, descending: 120.5, 100, 80
         QCOMPARE((QStringList{Cell(*form, 1, 3), Cell(*form, 2, 3), Cell(*form, 3, 3)}),
                  (QStringList{"120.5", "100", "80"}));
         QCOMPARE(CurrentTurbine, chosen);
