@@ -81,7 +81,17 @@ private:
 
 namespace {
 
-enum TIconKind { icPrint, icFirst, icPrevious, icNext, icLast, icPage, icWidth, icDetail };
+enum TIconKind
+{
+    icPrint,
+    icFirst,
+    icPrevious,
+    icNext,
+    icLast,
+    icPage,
+    icWidth,
+    icDetail
+};
 
 // Small drawn tool bar pictures, used when the desktop theme has none.
 QIcon DrawnIcon(TIconKind Kind)
@@ -177,14 +187,14 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
     aliPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     aliCancel = action(QStringLiteral("取消"), QStringLiteral("取消"), QIcon());
     aliCancel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    aliFirstPage = action(QStringLiteral("第一页"), QStringLiteral("第一页"),
-                          ToolIcon("go-first", icFirst));
+    aliFirstPage =
+        action(QStringLiteral("第一页"), QStringLiteral("第一页"), ToolIcon("go-first", icFirst));
     aliPreviousPage = action(QStringLiteral("上一页"), QStringLiteral("上一页"),
                              ToolIcon("go-previous", icPrevious));
     aliNextPage =
         action(QStringLiteral("下一页"), QStringLiteral("下一页"), ToolIcon("go-next", icNext));
-    aliLastPage = action(QStringLiteral("最后一页"), QStringLiteral("最后一页"),
-                         ToolIcon("go-last", icLast));
+    aliLastPage =
+        action(QStringLiteral("最后一页"), QStringLiteral("最后一页"), ToolIcon("go-last", icLast));
     aliZoomNormal = action(QStringLiteral("ZoomNormal"), QStringLiteral("显示全页"),
                            ToolIcon("zoom-fit-best", icPage));
     aliZoomAndHalf = action(QStringLiteral("ZoomAndHalf"), QStringLiteral("显示每页的宽度"),
@@ -201,8 +211,7 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
     connect(aliPrint, &QAction::triggered, this, &TFrmPrintPreview::ChoosePrint);
     connect(aliCancel, &QAction::triggered, this, &QDialog::reject);
     connect(aliFirstPage, &QAction::triggered, this, [this] { SetActivePage(0); });
-    connect(aliPreviousPage, &QAction::triggered, this,
-            [this] { SetActivePage(FActivePage - 1); });
+    connect(aliPreviousPage, &QAction::triggered, this, [this] { SetActivePage(FActivePage - 1); });
     connect(aliNextPage, &QAction::triggered, this, [this] { SetActivePage(FActivePage + 1); });
     connect(aliLastPage, &QAction::triggered, this, [this] { SetActivePage(PageCount() - 1); });
     connect(aliZoomNormal, &QAction::triggered, this, [this] { SetZoomMode(ZoomPage); });

@@ -19,7 +19,12 @@ class QToolBar;
 class TPagePicture;
 
 /// Zoom modes of the preview: the whole page, the page width, twice the page width.
-enum eZooms { ZoomPage, ZoomWidth, ZoomTwiceWidth };
+enum eZooms
+{
+    ZoomPage,
+    ZoomWidth,
+    ZoomTwiceWidth
+};
 
 /// Where the page box stands in the scrolling area for one zoom mode and window size.
 struct TPreviewLayout

@@ -38,7 +38,8 @@ public:
     /// A picture whose frame is FrameSize pixels of a device with the given metrics.
     TPagePicture(const TDeviceMetrics &Reference, QSize FrameSize);
     const TDeviceMetrics &Reference() const { return FReference; }
-    /// The size of the drawing in reference pixels: a whole page, or the free space of a table part.
+    /// The size of the drawing in reference pixels: a whole page, or the free space of a table
+    /// part.
     QSize FrameSize() const { return FFrameSize; }
 
 protected:

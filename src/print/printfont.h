@@ -3,7 +3,8 @@
 #include <QFont>
 
 /// The family preferred for Chinese text in printed output. Its glyphs extract from a PDF as the
-/// characters that were printed; some other CJK fonts map ideographs to radicals in Qt's PDF output.
+/// characters that were printed; some other CJK fonts map ideographs to radicals in Qt's PDF
+/// output.
 inline constexpr const char *CjkPrintFamily = "WenQuanYi Micro Hei";
 
 /// Font as the print engine selects it: the family the system matches for the requested one

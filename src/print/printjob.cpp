@@ -504,11 +504,11 @@ void TPrintJob::GetCanvasAndRect(QPainter *&ACanvas, TRectEdges &ARect)
     if (!FPrinting)
         BeginPrinting();
     ACanvas = FCanvas.get();
-    ARect = TRectEdges{
-        FMarginsPxl.Left, FMarginsPxl.Top + FHeaderFooter->GetHeaderHeight(*FPrinter, hfaAscent),
-        FPageWidthPx - FMarginsPxl.Right,
-        FPageHeightPx - FMarginsPxl.Bottom -
-            (FHeaderFooter->GetFooterHeight(*FPrinter, hfaAscent) + FooterGap)};
+    ARect = TRectEdges{FMarginsPxl.Left,
+                       FMarginsPxl.Top + FHeaderFooter->GetHeaderHeight(*FPrinter, hfaAscent),
+                       FPageWidthPx - FMarginsPxl.Right,
+                       FPageHeightPx - FMarginsPxl.Bottom -
+                           (FHeaderFooter->GetFooterHeight(*FPrinter, hfaAscent) + FooterGap)};
 }
 
 int TPrintJob::LinesPerPage()

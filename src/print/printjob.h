@@ -28,6 +28,23 @@ class TPrintCanvas;
 /// This class prints straight onto a printer (or a PDF file). TMetaFileJob records the pages
 /// instead, laid out for the printer, and TPreviewJob shows them in the preview window.
 ///
+/// A report builds a job like this:
+///
+///     TPreviewJob job;                       // or TPrintJob job(printer), TPrintJob job("a.pdf")
+///     job.SetMargins({20, 10, 15, 15});      // millimetres: left, top, right, bottom
+///     job.HeaderFooter().HeaderFont() = MakeFont("Arial", 8);
+///     job.HeaderFooter().Header() << "left text$$right text";
+///     job.WriteLn();                         // page 1 begins, with its header
+///     job.HeaderFooter().Footer() << "left$$right, blz. ##";  // ## is the page number
+///     job.Font() = MakeFont("Arial", 8);
+///     job.WriteLn("风力发电机摘要");
+///     job.PrintTable(table);                 // a TPrintTableData
+///     int w, h;
+///     QPainter *canvas = job.StartGraphics(0, 0, paLeft, w, h);  // rest of the page
+///     canvas->drawImage(QRect(0, 0, w, w * chart.height() / chart.width()), chart);
+///     job.EndGraphics();
+///     job.Preview(true);                     // TPreviewJob; a TPrintJob prints as it ends
+///
 /// Geometry: the cursor's y is the top of the current line, text stands on the baseline at
 /// y + CharAscent. The right limit is page width - right margin; the bottom limit leaves room for
 /// the footer as it stood when printing began.
@@ -67,14 +84,15 @@ public:
     /// Starts a new page.
     virtual void NewPage();
 
-    /// Write of AFormat with its %1, %2 ... markers replaced by the arguments (QString::arg).
+    /// Write of AFormat with its %1, %2 ... markers replaced by the arguments in turn
+    /// (QString::arg, so numbers and strings mix).
     template <typename... Args> void WriteFmt(const QString &AFormat, const Args &...AArgs)
     {
-        Write(AFormat.arg(AArgs...));
+        Write(Format(AFormat, AArgs...));
     }
     template <typename... Args> void WriteLnFmt(const QString &AFormat, const Args &...AArgs)
     {
-        WriteLn(AFormat.arg(AArgs...));
+        WriteLn(Format(AFormat, AArgs...));
     }
     /// Moves to the start of the next line, breaking the page when that line would cross the
     /// bottom limit.
@@ -202,6 +220,11 @@ protected:
     int FPageHeightPx = 0;
 
 private:
+    template <typename... Args> static QString Format(QString AFormat, const Args &...AArgs)
+    {
+        ((AFormat = AFormat.arg(AArgs)), ...);
+        return AFormat;
+    }
     void ApplyFont();
     void ReportError(const QString &Message);
     void CloseDocument();

@@ -146,8 +146,8 @@ bool TPrintTableData::ShowLine(TShowLine HeadBody, TShowLine Rowcol, int Index) 
 {
     const bool head = HeadBody == slHead;
     const bool rows = Rowcol == slRow;
-    const QList<int> &list = head ? (rows ? FHeadRowLines : FHeadColLines)
-                                  : (rows ? FBodyRowLines : FBodyColLines);
+    const QList<int> &list =
+        head ? (rows ? FHeadRowLines : FHeadColLines) : (rows ? FBodyRowLines : FBodyColLines);
     if (list.isEmpty())
         return FShowGrid;
     const int count = rows ? (head ? NrHeaderRows() : NrRows()) : FNrCols;

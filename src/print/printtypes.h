@@ -4,19 +4,43 @@
 #include <functional>
 
 /// Whether a header or footer height includes one extra font ascent.
-enum THeadFootAdjust { hfaNone, hfaAscent };
+enum THeadFootAdjust
+{
+    hfaNone,
+    hfaAscent
+};
 
 /// How the lines of a header or footer block are drawn: plain, or as "label: value" columns.
-enum TBlockMode { bmNormal, bmTabbed };
+enum TBlockMode
+{
+    bmNormal,
+    bmTabbed
+};
 
 /// Unit of a rectangle given to WorldToScreen.
-enum TWorldUnits { wuCM, wuMM, wuTenthMM };
+enum TWorldUnits
+{
+    wuCM,
+    wuMM,
+    wuTenthMM
+};
 
 /// Horizontal alignment of a table column's text and of a graphics region.
-enum TPrintAlignment { paRight, paCenter, paLeft };
+enum TPrintAlignment
+{
+    paRight,
+    paCenter,
+    paLeft
+};
 
 /// Selects the lines asked for in TPrintTableData::ShowLine: header or body, rows or columns.
-enum TShowLine { slHead, slBody, slRow, slCol };
+enum TShowLine
+{
+    slHead,
+    slBody,
+    slRow,
+    slCol
+};
 
 /// Millimetres per unit of each TWorldUnits value (single precision, as the unit factors were
 /// always kept).

@@ -150,7 +150,8 @@ int TTablePrinter::StandardRowHeight(bool Header) const
         Header ? FPrintTableData->HeaderRowHeight() : FPrintTableData->BodyRowHeight();
     if (fixed > 0)
         return CmToPxY(fixed);
-    const QFontMetrics fm(PrintFont(Header ? HeaderFont() : BodyFont()), &FPrintCanvas->PrintJob().Printer());
+    const QFontMetrics fm(PrintFont(Header ? HeaderFont() : BodyFont()),
+                          &FPrintCanvas->PrintJob().Printer());
     return fm.height() + 2 * CmToPxY(FPrintTableData->CellPadVert()) + 1;
 }
 
@@ -177,10 +178,10 @@ std::vector<int> TTablePrinter::RowPositions(bool Header) const
                 const int width = FColLinePos[static_cast<std::size_t>(c) + 1] -
                                   FColLinePos[static_cast<std::size_t>(c)] - 2 * padX;
                 const QString text = Header ? data.HeaderCell(r, c) : data.Cell(r, c);
-                const QRect measured = fm.boundingRect(
-                    QRect(0, 0, std::max(width, 1), standard),
-                    AlignmentFlags(data.Alignment(c)) | Qt::TextWordWrap | Qt::AlignVCenter,
-                    ElideWords(fm, text, width));
+                const QRect measured = fm.boundingRect(QRect(0, 0, std::max(width, 1), standard),
+                                                       AlignmentFlags(data.Alignment(c)) |
+                                                           Qt::TextWordWrap | Qt::AlignVCenter,
+                                                       ElideWords(fm, text, width));
                 height = std::max(height, measured.height() + 2 * padY);
             }
         }
@@ -229,10 +230,10 @@ bool TTablePrinter::FitRows(bool FreshPage)
     // Not even one row fits on an empty page: it goes on this page alone, cut at the bottom, so
     // that the table always moves on.
     FEndRow = FStartRow + 1;
-    FTotalHeight = std::max(1, std::min(printHeight, FHeaderHeight +
-                                                         FBodyRowLinePos[static_cast<std::size_t>(
-                                                             FEndRow)] -
-                                                         startPos + 1));
+    FTotalHeight =
+        std::max(1, std::min(printHeight, FHeaderHeight +
+                                              FBodyRowLinePos[static_cast<std::size_t>(FEndRow)] -
+                                              startPos + 1));
     return true;
 }
 
@@ -248,8 +249,8 @@ int TTablePrinter::InsetY(bool Header) const
     return CmToPxY(FPrintTableData->CellPadVert());
 }
 
-void TTablePrinter::DrawCell(const QString &Text, int Col, int Left, int Top, int Right,
-                             int Bottom, int InsetX, int InsetYValue)
+void TTablePrinter::DrawCell(const QString &Text, int Col, int Left, int Top, int Right, int Bottom,
+                             int InsetX, int InsetYValue)
 {
     const QRect rect(Left + InsetX, Top + InsetYValue, Right - Left - 2 * InsetX,
                      Bottom - Top - 2 * InsetYValue);
@@ -371,8 +372,7 @@ int TTablePrinter::RowsLeft()
     const int standard = StandardRowHeight(false);
     if (standard <= 0)
         return 0;
-    return (FPrintCanvas->PrintHeight() - (FHeaderHeight + FBodyRowLinePos.back() + 1)) /
-           standard;
+    return (FPrintCanvas->PrintHeight() - (FHeaderHeight + FBodyRowLinePos.back() + 1)) / standard;
 }
 
 // ---------------------------------------------------------------------------------------------

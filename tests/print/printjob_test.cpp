@@ -248,9 +248,8 @@ TEST(PrintJob, TabbedHeaderBlockAlignsTheValues)
         QString Text;
         int X;
     };
-    const Expect expected[] = {{"Naam:", LeftPx},      {"Corvane", valueX},
-                               {"Lange naam :", LeftPx}, {"Waarde", valueX},
-                               {"Geen label", valueX},  {"Lang:", LeftPx}};
+    const Expect expected[] = {{"Naam:", LeftPx},  {"Corvane", valueX},    {"Lange naam :", LeftPx},
+                               {"Waarde", valueX}, {"Geen label", valueX}, {"Lang:", LeftPx}};
     for (const Expect &e : expected) {
         SCOPED_TRACE(e.Text.toStdString());
         bool found = false;
@@ -441,6 +440,13 @@ TEST(PrintJob, FooterSetBeforePrintingIsReservedAboveTheBottomMargin)
     job.HeaderFooter().Footer() << QStringLiteral("drie");
     job.NewPage();
     EXPECT_EQ(job.FinishPoint().y(), expected);
+}
+
+TEST(PrintJob, WriteFmtFillsTheMarkersInTurn)
+{
+    TProbeJob job;
+    job.WriteLnFmt(QStringLiteral("%1 van %2: %3"), 3, QStringLiteral("7"), 2.5);
+    EXPECT_EQ(job.Pages()[0].AllText(), QStringLiteral("3 van 7: 2.5"));
 }
 
 TEST(PrintJob, BuildPrintLinePadsAndCutsToTheWidths)

@@ -101,7 +101,7 @@ TEST(PrintTableData, ShowLineFollowsTheGridOrTheExplicitList)
         bool Shown;
     };
     const Case cases[] = {
-        {true, {}, 0, true},   {true, {}, 4, true},     {false, {}, 2, false},
+        {true, {}, 0, true},       {true, {}, 4, true},       {false, {}, 2, false},
         {false, {0, -1}, 0, true}, {false, {0, -1}, 4, true}, {false, {0, -1}, 2, false},
         {true, {0, -1}, 2, false}, // an explicit list overrides the grid
         {false, {-2}, 3, true},
