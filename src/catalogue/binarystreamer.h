@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -58,19 +60,49 @@ public:
     /// position is the streamer's. Needed only in buffered mode.
     void Flush();
 
-    std::int32_t StreamInteger();
-    void SetStreamInteger(std::int32_t value);
-    std::int64_t StreamInt64();
-    void SetStreamInt64(std::int64_t value);
-    float StreamSingle();
-    void SetStreamSingle(float value);
-    double StreamDouble();
-    void SetStreamDouble(double value);
+    // The fixed-size values are inline: a catalogue holds millions of them.
+    std::int32_t StreamInteger() { return ReadValue<std::int32_t>(); }
+    void SetStreamInteger(std::int32_t value) { WriteValue(value); }
+    std::int64_t StreamInt64() { return ReadValue<std::int64_t>(); }
+    void SetStreamInt64(std::int64_t value) { WriteValue(value); }
+    float StreamSingle() { return FromBits<float>(ReadValue<std::uint32_t>()); }
+    void SetStreamSingle(float value) { WriteValue(ToBits<std::uint32_t>(value)); }
+    double StreamDouble() { return FromBits<double>(ReadValue<std::uint64_t>()); }
+    void SetStreamDouble(double value) { WriteValue(ToBits<std::uint64_t>(value)); }
     /// Days since 1899-12-30 00:00, the fraction being the time of day.
     double StreamDateTime() { return StreamDouble(); }
     void SetStreamDateTime(double value) { SetStreamDouble(value); }
-    bool StreamBoolean();
-    void SetStreamBoolean(bool value);
+    /// Reads count doubles, exactly as count StreamDouble calls would.
+    void ReadDoubles(double *values, std::int64_t count)
+    {
+        const auto bytes = static_cast<std::size_t>(count) * 8;
+        if (count > 0 && FBuffered && !FWriting && FBufEnd - FBufPos >= bytes) {
+            const char *from = FBuffer.data() + FBufPos;
+            for (std::int64_t i = 0; i < count; ++i)
+                values[i] = FromBits<double>(qFromLittleEndian<std::uint64_t>(from + 8 * i));
+            FBufPos += bytes;
+            return;
+        }
+        for (std::int64_t i = 0; i < count; ++i)
+            values[i] = StreamDouble();
+    }
+    /// Writes count doubles, exactly as count SetStreamDouble calls would.
+    void WriteDoubles(const double *values, std::int64_t count)
+    {
+        const auto bytes = static_cast<std::size_t>(count) * 8;
+        if (count > 0 && FBuffered && FWriting && FBuffer.size() - FBufEnd >= bytes) {
+            char *to = FBuffer.data() + FBufEnd;
+            for (std::int64_t i = 0; i < count; ++i)
+                qToLittleEndian<std::uint64_t>(ToBits<std::uint64_t>(values[i]), to + 8 * i);
+            FBufEnd += bytes;
+            return;
+        }
+        for (std::int64_t i = 0; i < count; ++i)
+            SetStreamDouble(values[i]);
+    }
+    /// Any byte but 0 reads as true.
+    bool StreamBoolean() { return ReadValue<std::uint8_t>() != 0; }
+    void SetStreamBoolean(bool value) { WriteValue<std::uint8_t>(value ? 1 : 0); }
     QString StreamString();
     void SetStreamString(const QString &value);
 
@@ -107,6 +139,38 @@ public:
     std::int64_t BytesLeft() const;
 
 private:
+    // Little-endian values, taken straight from the buffer when it holds them.
+    template <typename T> T ReadValue()
+    {
+        if (FBuffered && !FWriting && FBufEnd - FBufPos >= sizeof(T)) {
+            const T value = qFromLittleEndian<T>(FBuffer.data() + FBufPos);
+            FBufPos += sizeof(T);
+            return value;
+        }
+        char b[sizeof(T)] = {};
+        ReadChecked(b, sizeof(T));
+        return qFromLittleEndian<T>(b);
+    }
+    template <typename T> void WriteValue(T value)
+    {
+        if (FBuffered && FWriting && FBuffer.size() - FBufEnd >= sizeof(T)) {
+            qToLittleEndian<T>(value, FBuffer.data() + FBufEnd);
+            FBufEnd += sizeof(T);
+            return;
+        }
+        char b[sizeof(T)];
+        qToLittleEndian<T>(value, b);
+        WriteChecked(b, sizeof(T));
+    }
+    template <typename To, typename From> static To FromBits(From bits)
+    {
+        return std::bit_cast<To>(bits);
+    }
+    template <typename To, typename From> static To ToBits(From value)
+    {
+        return std::bit_cast<To>(value);
+    }
+
     void RecordError(const QString &message);
     void ReadChecked(void *data, std::int64_t count);
     void WriteChecked(const void *data, std::int64_t count);

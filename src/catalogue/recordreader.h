@@ -4,6 +4,7 @@
 #include "catalogueerror.h"
 
 #include <cstdint>
+#include <vector>
 
 /// Reads the values of one catalogue record and turns what the streamer recorded, and counts that
 /// cannot be right, into TCatalogueError with a message that names the value.
@@ -14,6 +15,11 @@ public:
 
     std::int32_t Integer() { return FS.StreamInteger(); }
     double Double() { return FS.StreamDouble(); }
+    void Doubles(double *values, std::int64_t count) { FS.ReadDoubles(values, count); }
+    template <typename Container> void Doubles(Container &values)
+    {
+        FS.ReadDoubles(values.data(), static_cast<std::int64_t>(values.size()));
+    }
     bool Boolean() { return FS.StreamBoolean(); }
     double DateTime() { return FS.StreamDateTime(); }
 

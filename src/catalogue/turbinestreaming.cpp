@@ -77,8 +77,7 @@ void TTurbineProductInformation::SaveToStream(TBinaryStreamer &FS, QIODevice &) 
     const QByteArray picture = PictureBytes();
     FS.SetStreamInteger(FSpectrumSize == 9 ? 0 : 1);
     SaveGeneralData(FS);
-    for (double level : Spectrum)
-        FS.SetStreamDouble(level);
+    FS.WriteDoubles(Spectrum.data(), static_cast<std::int64_t>(Spectrum.size()));
     FS.SetStreamBoolean(!picture.isEmpty());
     FS.SetStreamDateTime(FModified);
     FS.WriteStrings(FNotes);
@@ -97,8 +96,7 @@ void TTurbineProductInformation::LoadRecord(TBinaryStreamer &FS, bool WithInputT
 {
     TRecordReader R(FS);
     LoadGeneralData(FS);
-    for (double &level : Spectrum)
-        level = R.Double();
+    R.Doubles(Spectrum);
     const bool hasPicture = R.Boolean();
     FModified = R.DateTime();
     R.Check("the reference spectrum");
@@ -134,31 +132,32 @@ void TTurbineMeasurementInformation::SaveToStream(TBinaryStreamer &FS, QIODevice
     SaveGeneralData(FS);
     FS.SetStreamInteger(FVMax);
     FS.SetStreamInteger(FBackgroundCorrectionType);
-    for (double level : Spectrum)
-        FS.SetStreamDouble(level);
+    FS.WriteDoubles(Spectrum.data(), static_cast<std::int64_t>(Spectrum.size()));
     FS.SetStreamBoolean(!picture.isEmpty());
     FS.SetStreamDateTime(FModified);
     FS.WriteStrings(FNotes);
     FS.SetStreamInteger(FNrOfPoints);
     FS.SetStreamDouble(FT);
     FS.SetStreamDouble(FP);
-    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-        FS.SetStreamDouble(Lw[v]);
+    FS.WriteDoubles(Lw.Values.data(), static_cast<std::int64_t>(Lw.Values.size()));
+    // Each point goes out as one run of doubles: V10, Lw, then the band pairs.
+    const auto bands = static_cast<std::size_t>(FSpectrumSize);
+    std::vector<double> run(2 + 2 * bands);
     FS.SetStreamInteger(static_cast<std::int32_t>(MeasurementList.size()));
     for (const TMeasurement &point : MeasurementList) {
-        FS.SetStreamDouble(point.V10);
-        FS.SetStreamDouble(point.Lw);
-        for (int b = 0; b < FSpectrumSize; ++b) {
-            FS.SetStreamDouble(point.LwSpectrum[static_cast<std::size_t>(b)]);
-            FS.SetStreamDouble(point.CorrectedLw[static_cast<std::size_t>(b)]);
+        run[0] = point.V10;
+        run[1] = point.Lw;
+        for (std::size_t b = 0; b < bands; ++b) {
+            run[2 + 2 * b] = point.LwSpectrum[b];
+            run[3 + 2 * b] = point.CorrectedLw[b];
         }
+        FS.WriteDoubles(run.data(), static_cast<std::int64_t>(run.size()));
     }
     FS.SetStreamInteger(static_cast<std::int32_t>(BackgroundList.size()));
     for (const TBackgroundMeasurement &point : BackgroundList) {
         FS.SetStreamDouble(point.V10);
         FS.SetStreamDouble(point.Lw);
-        for (int b = 0; b < FSpectrumSize; ++b)
-            FS.SetStreamDouble(point.LwSpectrum[static_cast<std::size_t>(b)]);
+        FS.WriteDoubles(point.LwSpectrum.data(), static_cast<std::int64_t>(bands));
     }
     FS.SetStreamInteger(DeltaLList.Count());
     for (const TLaEQSample &sample : DeltaLList) {
@@ -179,8 +178,7 @@ void TTurbineMeasurementInformation::LoadRecord(TBinaryStreamer &FS,
     FVMax = R.Integer();
     if (WithBackgroundCorrectionType)
         FBackgroundCorrectionType = R.Integer();
-    for (double &level : Spectrum)
-        level = R.Double();
+    R.Doubles(Spectrum);
     const bool hasPicture = R.Boolean();
     FModified = R.DateTime();
     R.Check("the reference spectrum");
@@ -188,20 +186,21 @@ void TTurbineMeasurementInformation::LoadRecord(TBinaryStreamer &FS,
     FNrOfPoints = R.Integer();
     FT = R.Double();
     FP = R.Double();
-    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-        Lw[v] = R.Double();
+    R.Doubles(Lw.Values);
     R.Check("the sound power levels");
 
     const int measured = R.Count("measured point count", MeasuredPointBytes(FSpectrumSize));
     MeasurementList.clear();
     MeasurementList.reserve(static_cast<std::size_t>(measured));
+    std::vector<double> run(2 + 2 * bands);
     for (int i = 0; i < measured; ++i) {
+        R.Doubles(run);
         TMeasurement &point = MeasurementList.emplace_back(FSpectrumSize);
-        point.V10 = R.Double();
-        point.Lw = R.Double();
+        point.V10 = run[0];
+        point.Lw = run[1];
         for (std::size_t b = 0; b < bands; ++b) {
-            point.LwSpectrum[b] = R.Double();
-            point.CorrectedLw[b] = R.Double();
+            point.LwSpectrum[b] = run[2 + 2 * b];
+            point.CorrectedLw[b] = run[3 + 2 * b];
         }
     }
     R.Check("the measured points");
@@ -213,8 +212,7 @@ void TTurbineMeasurementInformation::LoadRecord(TBinaryStreamer &FS,
         TBackgroundMeasurement &point = BackgroundList.emplace_back(FSpectrumSize);
         point.V10 = R.Double();
         point.Lw = R.Double();
-        for (std::size_t b = 0; b < bands; ++b)
-            point.LwSpectrum[b] = R.Double();
+        R.Doubles(point.LwSpectrum);
     }
     R.Check("the background points");
 
