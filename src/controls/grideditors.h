@@ -13,9 +13,10 @@ class TQuorDoubleEdit;
 class TquorStringEdit;
 
 /// A cell editor of a TquorGrid: the rules of the cells it serves and the validating edit it
-/// shows inside a cell while the user edits it. A page keeps its editor objects (as children of
-/// the page), sets their properties once and hands them out from the grid's editor-type hook.
-/// One editor object may serve any number of cells and grids.
+/// shows inside a cell while the user edits it. A page creates its editor objects as children of
+/// the grid they serve (new TquorGridDoubleEdit(grid)), so that they live as long as the grid,
+/// sets their properties once and hands them out from the grid's editor-type hook. One editor
+/// object may serve any number of cells.
 class TquorGridEditLink : public QObject
 {
     Q_OBJECT
@@ -89,7 +90,10 @@ public:
 
     int StringToInteger(const QString &Value) const { return FFormat.StringToInteger(Value); }
     QString IntegerToString(int Value) const { return FFormat.IntegerToString(Value); }
-    QString ReformatString(const QString &Value) const override { return FFormat.ReformatString(Value); }
+    QString ReformatString(const QString &Value) const override
+    {
+        return FFormat.ReformatString(Value);
+    }
     bool IsValid(const QString &Value) const override { return FFormat.IsValid(Value); }
     /// "<min> <= 值 <= <max>", each bound as IntegerToString shows it.
     QString ErrorText() const override;
@@ -130,7 +134,10 @@ public:
 
     double StringToDouble(const QString &Value) const { return FFormat.StringToDouble(Value); }
     QString DoubleToString(double Value) const { return FFormat.DoubleToString(Value); }
-    QString ReformatString(const QString &Value) const override { return FFormat.ReformatString(Value); }
+    QString ReformatString(const QString &Value) const override
+    {
+        return FFormat.ReformatString(Value);
+    }
     bool IsValid(const QString &Value) const override { return FFormat.IsValid(Value); }
     /// "<min> <= 值 <= <max>", each bound as DoubleToString shows it.
     QString ErrorText() const override;
@@ -158,7 +165,10 @@ public:
     bool MustBeFilled() const { return FMustBeFilled; }
     void SetMustBeFilled(bool Value) { FMustBeFilled = Value; }
 
-    bool IsValid(const QString &Value) const override { return !(FMustBeFilled && Value.isEmpty()); }
+    bool IsValid(const QString &Value) const override
+    {
+        return !(FMustBeFilled && Value.isEmpty());
+    }
     QString ErrorText() const override;
 
     QWidget *CreateEditor(QWidget *aParent) override;

@@ -19,7 +19,10 @@ struct TIntegerFormat
     int StringToInteger(const QString &Text) const;
     /// EmptyString for EmptyValue and for values outside [MinValue, MaxValue], else the digits.
     QString IntegerToString(int Value) const;
-    QString ReformatString(const QString &Text) const { return IntegerToString(StringToInteger(Text)); }
+    QString ReformatString(const QString &Text) const
+    {
+        return IntegerToString(StringToInteger(Text));
+    }
     /// EmptyString or empty; or a number that equals EmptyValue or lies within the range.
     bool IsValid(const QString &Text) const;
     /// The text an edit shows for a value: EmptyString for EmptyValue when EmptyString is set,
@@ -52,7 +55,10 @@ struct TDoubleFormat
     bool InRange(double Value) const;
     double StringToDouble(const QString &Text) const;
     QString DoubleToString(double Value) const;
-    QString ReformatString(const QString &Text) const { return DoubleToString(StringToDouble(Text)); }
+    QString ReformatString(const QString &Text) const
+    {
+        return DoubleToString(StringToDouble(Text));
+    }
     bool IsValid(const QString &Text) const;
     QString DisplayText(double Value) const;
     bool AcceptsCandidate(const QString &Candidate) const;

@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMetaProperty>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 #include <algorithm>
@@ -735,9 +735,8 @@ bool TquorGrid::focusNextPrevChild(bool next)
 {
     // Tab moves between the cells of an editable grid; a list of whole rows, the last cell and
     // the first cell (backwards) hand the focus on.
-    const bool betweenCells = tabKeyNavigation() && FEditing &&
-                              selectionBehavior() != SelectRows && currentIndex().isValid() &&
-                              !(next ? AtLastCell() : AtFirstCell());
+    const bool betweenCells = tabKeyNavigation() && FEditing && selectionBehavior() != SelectRows &&
+                              currentIndex().isValid() && !(next ? AtLastCell() : AtFirstCell());
     if (betweenCells)
         return QTableWidget::focusNextPrevChild(next);
     return QWidget::focusNextPrevChild(next);
@@ -745,7 +744,9 @@ bool TquorGrid::focusNextPrevChild(bool next)
 
 void TquorGrid::OnFocusChanged(QWidget *Old, QWidget *Now)
 {
-    if (!Old || FDestroying)
+    // Focus going nowhere (another program, or the page being torn down) and a hidden grid
+    // need no check; the page's hooks may already be gone then.
+    if (!Old || !Now || FDestroying || !isVisible())
         return;
     const bool wasInside = Old == this || isAncestorOf(Old);
     const bool nowInside = Now && (Now == this || isAncestorOf(Now));

@@ -13,7 +13,8 @@ class TquorGridDelegate;
 class TquorGridHeader;
 
 /// How a column compares its cells when the grid sorts by it.
-enum TSortStyle {
+enum TSortStyle
+{
     ssAutomatic,          ///< numbers, dates and text told apart by themselves
     ssAlphabetic,         ///< text, case-sensitive
     ssAlphaNoCase,        ///< text, ignoring case

@@ -11,7 +11,13 @@ class TQuorMemo : public QPlainTextEdit
 {
     Q_OBJECT
 public:
-    enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+    enum TScrollStyle
+    {
+        ssNone,
+        ssHorizontal,
+        ssVertical,
+        ssBoth
+    };
 
     explicit TQuorMemo(QWidget *parent = nullptr);
 

@@ -13,7 +13,9 @@ class TquorPopupMenu : public QMenu
     Q_OBJECT
 public:
     explicit TquorPopupMenu(QWidget *parent = nullptr) : QMenu(parent) {}
-    explicit TquorPopupMenu(const QString &title, QWidget *parent = nullptr) : QMenu(title, parent) {}
+    explicit TquorPopupMenu(const QString &title, QWidget *parent = nullptr) : QMenu(title, parent)
+    {
+    }
 };
 
 /// A toolbar that can float and dock again, whose context menu "选项" offers

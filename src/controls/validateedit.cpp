@@ -214,8 +214,8 @@ void TValidateEdit::keyPressEvent(QKeyEvent *event)
     const bool shortcut = (modifiers & Qt::MetaModifier) ||
                           ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier));
     const QString typed = TypedText(event);
-    const bool printable = !typed.isEmpty() && typed.front().unicode() >= 32 &&
-                           typed.front().unicode() != 127;
+    const bool printable =
+        !typed.isEmpty() && typed.front().unicode() >= 32 && typed.front().unicode() != 127;
     if (!printable || shortcut || FReadOnly) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -90,8 +90,7 @@ void TComponentValidator::KeepFocus(QWidget *Control, std::function<bool()> Stil
         QWidget *now = QApplication::focusWidget();
         // Only a move to another control of the same window is undone; a dialog, a menu or
         // another program keeps the focus it took.
-        if (!now || now == target || target->isAncestorOf(now) ||
-            now->window() != target->window())
+        if (!now || now == target || target->isAncestorOf(now) || now->window() != target->window())
             return;
         if (StillInvalid && !StillInvalid())
             return;

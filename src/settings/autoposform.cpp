@@ -43,8 +43,7 @@ void TAutoPosForm::AfterConstruction()
     FPositioned = true;
 }
 
-TStorePosForm::TStorePosForm(QWidget *AOwner, Qt::WindowFlags Flags)
-    : TAutoPosForm(AOwner, Flags)
+TStorePosForm::TStorePosForm(QWidget *AOwner, Qt::WindowFlags Flags) : TAutoPosForm(AOwner, Flags)
 {
 }
 

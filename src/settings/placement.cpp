@@ -201,9 +201,8 @@ bool RestoreFormPlacement(QWidget *Form, const QString &Suffix, bool UseConfig, 
     if (!Form)
         return false;
     SectionHandle section(Form, Suffix, UseConfig);
-    const QString names[] = {QStringLiteral("Left"), QStringLiteral("Top"),
-                             QStringLiteral("Right"), QStringLiteral("Bottom"),
-                             QStringLiteral("Maximized")};
+    const QString names[] = {QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Right"),
+                             QStringLiteral("Bottom"), QStringLiteral("Maximized")};
     for (const QString &name : names)
         if (!section->ValueExists(name)) {
             CentreOnPrimaryScreen(Form);
@@ -232,8 +231,8 @@ void EnsureOnDesktop(QWidget *Form)
     if (!Form || !screen)
         return;
     const QRect frame = FrameRect(Form);
-    const QRect placed = Placement::EnsureOnDesktop(frame, screen->virtualGeometry(),
-                                                    screen->geometry());
+    const QRect placed =
+        Placement::EnsureOnDesktop(frame, screen->virtualGeometry(), screen->geometry());
     if (placed != frame)
         SetFrameRect(Form, placed);
 }

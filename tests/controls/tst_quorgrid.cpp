@@ -23,7 +23,10 @@ struct BandPage
     QList<QPoint> done, pasted;
     int validated = 0;
 
-    enum { Total = 4 };
+    enum
+    {
+        Total = 4
+    };
 
     BandPage()
     {
@@ -50,8 +53,9 @@ struct BandPage
         grid.SetOnCanEditCell([](int c, int r) { return r >= 1 && c >= 1 && c < Total; });
         grid.SetOnCellValidate([this](int, int, QString &, bool &) { ++validated; });
         grid.SetOnEditCellDone([this](int c, int r) { done.append({c, r}); });
-        grid.SetOnClipboardAfterPasteCell(
-            [this](int c, int r, const QString &) { pasted.append({c, r}); });
+        grid.SetOnClipboardAfterPasteCell([this](int c, int r, const QString &) {
+            pasted.append({c, r});
+        });
         layout.addWidget(&grid);
         layout.addWidget(&next);
     }
@@ -98,17 +102,28 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("level out of range refused") << 1 << "250" << "old";
-        QTest::newRow("level reformatted") << 1 << "45.26" << "45.3";
-        QTest::newRow("level trailing zero dropped") << 1 << "12.50" << "12.5";
-        QTest::newRow("level empty text") << 1 << "--" << "--";
-        QTest::newRow("level empty cell shows the empty text") << 1 << "" << "--";
-        QTest::newRow("level zero is the empty value") << 1 << "0" << "--";
-        QTest::newRow("level not a number refused") << 1 << "abc" << "old";
-        QTest::newRow("power decimals refused") << 3 << "12.5" << "old";
-        QTest::newRow("power leading zeros") << 3 << "007" << "7";
-        QTest::newRow("power empty value") << 3 << "-200" << "--";
-        QTest::newRow("power below range refused") << 3 << "-1" << "old";
+        QTest::newRow("level out of range refused") << 1 << "250"
+                                                    << "old";
+        QTest::newRow("level reformatted") << 1 << "45.26"
+                                           << "45.3";
+        QTest::newRow("level trailing zero dropped") << 1 << "12.50"
+                                                     << "12.5";
+        QTest::newRow("level empty text") << 1 << "--"
+                                          << "--";
+        QTest::newRow("level empty cell shows the empty text") << 1 << ""
+                                                               << "--";
+        QTest::newRow("level zero is the empty value") << 1 << "0"
+                                                       << "--";
+        QTest::newRow("level not a number refused") << 1 << "abc"
+                                                    << "old";
+        QTest::newRow("power decimals refused") << 3 << "12.5"
+                                                << "old";
+        QTest::newRow("power leading zeros") << 3 << "007"
+                                             << "7";
+        QTest::newRow("power empty value") << 3 << "-200"
+                                           << "--";
+        QTest::newRow("power below range refused") << 3 << "-1"
+                                                   << "old";
     }
     void writingRefusesAndReformats()
     {

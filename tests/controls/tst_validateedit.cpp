@@ -75,26 +75,47 @@ private slots:
         QTest::addColumn<QString>("emptyString");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("int drops letters") << "int" << PointLocale << "" << "12a3" << "123";
-        QTest::newRow("int lone minus") << "int" << PointLocale << "" << "-5-" << "-5";
-        QTest::newRow("int plus alone refused") << "int" << PointLocale << "" << "+7" << "7";
-        QTest::newRow("int beyond 32 bits") << "int" << PointLocale << "" << "21474836479"
+        QTest::newRow("int drops letters") << "int" << PointLocale << ""
+                                           << "12a3"
+                                           << "123";
+        QTest::newRow("int lone minus") << "int" << PointLocale << ""
+                                        << "-5-"
+                                        << "-5";
+        QTest::newRow("int plus alone refused") << "int" << PointLocale << ""
+                                                << "+7"
+                                                << "7";
+        QTest::newRow("int beyond 32 bits") << "int" << PointLocale << ""
+                                            << "21474836479"
                                             << "2147483647";
-        QTest::newRow("int empty text prefix") << "int" << PointLocale << "--" << "---" << "--";
-        QTest::newRow("int blank refused") << "int" << PointLocale << "" << "1 2" << "12";
-        QTest::newRow("double point locale") << "double" << PointLocale << "" << "12.5" << "12.5";
-        QTest::newRow("double comma refused in point locale")
-            << "double" << PointLocale << "" << "12,5" << "125";
-        QTest::newRow("double second separator") << "double" << PointLocale << "" << "1.2.3"
+        QTest::newRow("int empty text prefix") << "int" << PointLocale << "--"
+                                               << "---"
+                                               << "--";
+        QTest::newRow("int blank refused") << "int" << PointLocale << ""
+                                           << "1 2"
+                                           << "12";
+        QTest::newRow("double point locale") << "double" << PointLocale << ""
+                                             << "12.5"
+                                             << "12.5";
+        QTest::newRow("double comma refused in point locale") << "double" << PointLocale << ""
+                                                              << "12,5"
+                                                              << "125";
+        QTest::newRow("double second separator") << "double" << PointLocale << ""
+                                                 << "1.2.3"
                                                  << "1.23";
-        QTest::newRow("double minus then separator")
-            << "double" << PointLocale << "" << "-.5" << "-5";
-        QTest::newRow("double comma locale") << "double" << CommaLocale << "" << "12,5" << "12,5";
-        QTest::newRow("double point refused in comma locale")
-            << "double" << CommaLocale << "" << "12.5" << "125";
-        QTest::newRow("double exponent needs digits first")
-            << "double" << PointLocale << "" << "1e5" << "15";
-        QTest::newRow("double empty text prefix") << "double" << PointLocale << "--" << "--5"
+        QTest::newRow("double minus then separator") << "double" << PointLocale << ""
+                                                     << "-.5"
+                                                     << "-5";
+        QTest::newRow("double comma locale") << "double" << CommaLocale << ""
+                                             << "12,5"
+                                             << "12,5";
+        QTest::newRow("double point refused in comma locale") << "double" << CommaLocale << ""
+                                                              << "12.5"
+                                                              << "125";
+        QTest::newRow("double exponent needs digits first") << "double" << PointLocale << ""
+                                                            << "1e5"
+                                                            << "15";
+        QTest::newRow("double empty text prefix") << "double" << PointLocale << "--"
+                                                  << "--5"
                                                   << "--";
     }
     void keyFilter()
@@ -143,33 +164,46 @@ private slots:
         QTest::addColumn<double>("value");
         // The level edit (int rows: 1 to 25 with "--") and what leaving it leaves behind.
         // A typed value that converts is read even when it is out of range: the pages store it.
-        QTest::newRow("rounded to one decimal")
-            << "double" << PointLocale << 0 << "123.45" << "123.5" << "" << 123.5;
-        QTest::newRow("comma locale rounds too")
-            << "double" << CommaLocale << 0 << "123,45" << "123,5" << "" << 123.5;
-        QTest::newRow("above the range")
-            << "double" << PointLocale << 0 << "300" << "300" << "最大值是200.0" << 300.0;
-        QTest::newRow("below the range")
-            << "double" << PointLocale << -200 << "-1" << "-1" << "最小值是0.0" << -1.0;
-        QTest::newRow("comma locale message")
-            << "double" << CommaLocale << 0 << "300" << "300" << "最大值是200,0" << 300.0;
-        QTest::newRow("rounding onto the bound")
-            << "double" << PointLocale << 0 << "200.04" << "200.0" << "" << 200.0;
+        QTest::newRow("rounded to one decimal") << "double" << PointLocale << 0 << "123.45"
+                                                << "123.5"
+                                                << "" << 123.5;
+        QTest::newRow("comma locale rounds too") << "double" << CommaLocale << 0 << "123,45"
+                                                 << "123,5"
+                                                 << "" << 123.5;
+        QTest::newRow("above the range") << "double" << PointLocale << 0 << "300"
+                                         << "300"
+                                         << "最大值是200.0" << 300.0;
+        QTest::newRow("below the range") << "double" << PointLocale << -200 << "-1"
+                                         << "-1"
+                                         << "最小值是0.0" << -1.0;
+        QTest::newRow("comma locale message") << "double" << CommaLocale << 0 << "300"
+                                              << "300"
+                                              << "最大值是200,0" << 300.0;
+        QTest::newRow("rounding onto the bound") << "double" << PointLocale << 0 << "200.04"
+                                                 << "200.0"
+                                                 << "" << 200.0;
         // Text that does not convert leaves the value that was last set.
-        QTest::newRow("lone minus") << "double" << PointLocale << -200 << "-" << "-" << "非有效值"
-                                    << -200.0;
-        QTest::newRow("empty text read as empty value")
-            << "double" << PointLocale << -200 << "--" << "--" << "" << -200.0;
-        QTest::newRow("cleared text read as empty value")
-            << "double" << PointLocale << -200 << "" << "--" << "" << -200.0;
-        QTest::newRow("int empty value 0 shows the empty text")
-            << "int" << PointLocale << 0 << "0" << "--" << "" << 0.0;
-        QTest::newRow("int 0 below the range without it")
-            << "int" << PointLocale << -1 << "0" << "0" << "最小值是 1" << 0.0;
-        QTest::newRow("int above the range") << "int" << PointLocale << 0 << "26" << "26"
+        QTest::newRow("lone minus") << "double" << PointLocale << -200 << "-"
+                                    << "-"
+                                    << "非有效值" << -200.0;
+        QTest::newRow("empty text read as empty value") << "double" << PointLocale << -200 << "--"
+                                                        << "--"
+                                                        << "" << -200.0;
+        QTest::newRow("cleared text read as empty value") << "double" << PointLocale << -200 << ""
+                                                          << "--"
+                                                          << "" << -200.0;
+        QTest::newRow("int empty value 0 shows the empty text") << "int" << PointLocale << 0 << "0"
+                                                                << "--"
+                                                                << "" << 0.0;
+        QTest::newRow("int 0 below the range without it") << "int" << PointLocale << -1 << "0"
+                                                          << "0"
+                                                          << "最小值是 1" << 0.0;
+        QTest::newRow("int above the range") << "int" << PointLocale << 0 << "26"
+                                             << "26"
                                              << "最大值是 25" << 26.0;
-        QTest::newRow("int leading zeros") << "int" << PointLocale << 0 << "007" << "7" << ""
-                                           << 7.0;
+        QTest::newRow("int leading zeros") << "int" << PointLocale << 0 << "007"
+                                           << "7"
+                                           << "" << 7.0;
     }
     void leaving()
     {

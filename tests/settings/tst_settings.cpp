@@ -97,8 +97,8 @@ private slots:
             << QRect(0, 0, 400, 300) << QRect(-300, -200, 100, 100) << area
             << QRect(0, 0, 400, 300);
         QTest::newRow("reference on a monitor left of the primary")
-            << QRect(0, 0, 400, 300) << QRect(-1900, 10, 300, 200)
-            << QRect(-1920, 0, 1920, 1040) << QRect(-1920, 0, 400, 300);
+            << QRect(0, 0, 400, 300) << QRect(-1900, 10, 300, 200) << QRect(-1920, 0, 1920, 1040)
+            << QRect(-1920, 0, 400, 300);
         QTest::newRow("work area below a top task bar")
             << QRect(0, 0, 400, 300) << QRect(0, 0, 400, 100) << QRect(0, 40, 1280, 960)
             << QRect(0, 40, 400, 300);
@@ -130,8 +130,7 @@ private slots:
             << QRect(-2070, 10, 300, 200) << desktop << true;
         QTest::newRow("149 px left on the left edge")
             << QRect(-2071, 10, 300, 200) << desktop << false;
-        QTest::newRow("top 150 px above the bottom")
-            << QRect(10, 874, 300, 200) << desktop << true;
+        QTest::newRow("top 150 px above the bottom") << QRect(10, 874, 300, 200) << desktop << true;
         QTest::newRow("top 149 px above the bottom")
             << QRect(10, 875, 300, 200) << desktop << false;
         QTest::newRow("monitor removed") << QRect(3000, 100, 300, 200) << desktop << false;
@@ -272,8 +271,7 @@ private slots:
         WriteRect("TFrmStoring", QRect(50, Screen().y() - 10, 240, 120), false);
         TFrmStoring form;
         form.show();
-        QCOMPARE(form.geometry(),
-                 Placement::CentredOnScreen(QRect(0, 0, 240, 120), Screen()));
+        QCOMPARE(form.geometry(), Placement::CentredOnScreen(QRect(0, 0, 240, 120), Screen()));
     }
 
     void suffixAndExplicitRestore()
