@@ -57,10 +57,12 @@ TPrintJob::TPrintJob(QPrinter &Printer)
     Initialize();
 }
 
-TPrintJob::TPrintJob(const QString &PdfFileName)
+TPrintJob::TPrintJob(const QString &PdfFileName, const QString &Title)
     : FHeaderFooter(std::make_unique<THeaderFooter>()), FOwnedPrinter(NewPdfPrinter(PdfFileName))
 {
     FPrinter = FOwnedPrinter.get();
+    FPrinter->setDocName(Title);
+    FPrinter->setCreator(QStringLiteral("Corvane"));
     FDevice = TDeviceMetrics::Of(*FPrinter);
     Initialize();
 }

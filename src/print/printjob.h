@@ -54,9 +54,9 @@ public:
     /// A job printing onto Printer (borrowed, must outlive the job). The document begins here.
     /// Throws std::runtime_error when the printer cannot begin it.
     explicit TPrintJob(QPrinter &Printer);
-    /// A job writing the PDF file PdfFileName: A4 pages at ReferenceResolution dpi.
-    /// Throws std::runtime_error when the file cannot be written.
-    explicit TPrintJob(const QString &PdfFileName);
+    /// A job writing the PDF file PdfFileName: A4 pages at ReferenceResolution dpi, with Title as
+    /// the document's title. Throws std::runtime_error when the file cannot be written.
+    explicit TPrintJob(const QString &PdfFileName, const QString &Title = QString());
     /// Prints the last page's footer and ends the document (the printer sends it, a PDF file is
     /// complete).
     virtual ~TPrintJob();

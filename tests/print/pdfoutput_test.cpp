@@ -119,10 +119,11 @@ TEST(PdfOutput, DirectJobWritesSearchableChineseTextAndPageNumbers)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("direct.pdf"));
     {
-        TPrintJob job(pdf);
+        TPrintJob job(pdf, QStringLiteral("风力发电机 V90"));
         WriteReport(job);
     } // the document is complete when the job ends
     ExpectReportText(pdf);
+    EXPECT_TRUE(::Run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("风力发电机 V90")));
 }
 
 TEST(PdfOutput, RecordedPagesPrintAsTheSameDocument)
