@@ -86,8 +86,8 @@ TfrmAboutCV::TfrmAboutCV(QWidget *AOwner)
     auto *notice = new QHBoxLayout;
     auto *label4 = new QLabel(QStringLiteral("版权 "), textPanel);
     label4->setObjectName(QStringLiteral("Label4"));
-    auto *noticeText = new QLabel(QStringLiteral("Quor 风力发电机声学软件\n保留所有权利。"),
-                                  textPanel);
+    auto *noticeText =
+        new QLabel(QStringLiteral("Quor 风力发电机声学软件\n保留所有权利。"), textPanel);
     noticeText->setObjectName(QStringLiteral("lblNotice"));
     noticeText->setFixedHeight(2 * noticeText->fontMetrics().lineSpacing() + 4);
     notice->addWidget(label4, 0, Qt::AlignTop);
@@ -133,7 +133,10 @@ void TfrmAboutCV::pnlQUORClick()
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(MakerWebAddress)));
 }
 
-void TfrmAboutCV::reject() { accept(); }
+void TfrmAboutCV::reject()
+{
+    accept();
+}
 
 void TfrmAboutCV::keyPressEvent(QKeyEvent *Event)
 {

@@ -23,9 +23,15 @@ QString HelpFileForExecutable(const QString &ExecutablePath)
     return base + QStringLiteral(".chm");
 }
 
-QString ApplicationHelpFile() { return HelpFile(); }
+QString ApplicationHelpFile()
+{
+    return HelpFile();
+}
 
-void SetApplicationHelpFile(const QString &FileName) { HelpFile() = FileName; }
+void SetApplicationHelpFile(const QString &FileName)
+{
+    HelpFile() = FileName;
+}
 
 void ShowHelpContents()
 {

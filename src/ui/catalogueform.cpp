@@ -4,7 +4,6 @@
 #include "apphelp.h"
 #include "appinfo.h"
 #include "binarystreamer.h"
-#include "catalogueerror.h"
 #include "measurementlw.h"
 #include "productlw.h"
 #include "quorgrid.h"
@@ -16,13 +15,13 @@
 #include "uiguards.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -37,19 +36,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
 
 constexpr int ColumnCount = 9;
 constexpr int RowHeight = 24;
 constexpr int LwMinColumn = 7;
 constexpr int LwMaxColumn = 8;
-const char *const ColumnHeaders[ColumnCount] = {
-    "名称", "制造商", "类型", "高度 [米]", "类型", "倍频程 风格", "输入日期", "Lw最小[dB(A)]",
-    "Lw最大[dB(A)]"};
+const char *const ColumnHeaders[ColumnCount] = {"名称",      "制造商",        "类型",
+                                                "高度 [米]", "类型",          "倍频程 风格",
+                                                "输入日期",  "Lw最小[dB(A)]", "Lw最大[dB(A)]"};
 
-bool IsRightAligned(int column) { return column == 3 || column == LwMinColumn || column == LwMaxColumn; }
+bool IsRightAligned(int column)
+{
+    return column == 3 || column == LwMinColumn || column == LwMaxColumn;
+}
 
 /// The form in which the file holds the item, to tell whether a recalculation changed anything
 /// that is saved.
@@ -119,9 +119,19 @@ QString TFCatalogueForm::DisplayTitle()
     return ProgramTitle() + QLatin1Char(' ') + ProgramVersionText();
 }
 
-QString TFCatalogueForm::FileFilter() { return QStringLiteral("风力发电机数据库档案 (*.cv)"); }
+QString TFCatalogueForm::FileFilter()
+{
+    return QStringLiteral("风力发电机数据库档案 (*.cv)");
+}
 
-void TFCatalogueForm::SetPrintHandler(TPrintHandler Handler) { PrintHandler() = std::move(Handler); }
+void TFCatalogueForm::SetPrintHandler(TPrintHandler Handler)
+{
+    PrintHandler() = std::move(Handler);
+    // A window that already exists enables or disables its Print command at once.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<TFCatalogueForm *>(widget))
+            form->UpdateCommandStates();
+}
 
 TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileToOpen,
                                  QWidget *Parent)
@@ -190,14 +200,14 @@ void TFCatalogueForm::CreateActions()
     };
     const QString addProduct = QStringLiteral("增加风力发电机信息");
     const QString addMeasurement = QStringLiteral("增加测量数据");
-    make("actNew", QStringLiteral("&新建"), QStringLiteral("建立新的数据库"), QKeySequence(Qt::CTRL | Qt::Key_N),
-         &TFCatalogueForm::NewClick)
+    make("actNew", QStringLiteral("&新建"), QStringLiteral("建立新的数据库"),
+         QKeySequence(Qt::CTRL | Qt::Key_N), &TFCatalogueForm::NewClick)
         ->setIcon(ToolIcon(TToolIcon::tiNew));
     make("actOpen", QStringLiteral("&打开..."), QStringLiteral("打开目前的数据库"),
          QKeySequence(Qt::CTRL | Qt::Key_O), &TFCatalogueForm::OpenClick)
         ->setIcon(ToolIcon(TToolIcon::tiOpen));
-    make("actSave", QStringLiteral("&保存"), QStringLiteral("保存当前的数据库"), QKeySequence(Qt::CTRL | Qt::Key_S),
-         &TFCatalogueForm::SaveClick)
+    make("actSave", QStringLiteral("&保存"), QStringLiteral("保存当前的数据库"),
+         QKeySequence(Qt::CTRL | Qt::Key_S), &TFCatalogueForm::SaveClick)
         ->setIcon(ToolIcon(TToolIcon::tiSave));
     make("actSaveAs", QStringLiteral("另存为..."), {}, {}, &TFCatalogueForm::SaveAsClick);
     make("actPrint", QStringLiteral("打印"), QStringLiteral("打印"), {},
@@ -364,8 +374,8 @@ void TFCatalogueForm::CreateCentralArea()
     FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FItemList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FItemList->SetSortOnHeaderClick(true);
-    FItemList->SetOnCanSort([](int) { return true; });            // ItemListCanSort
-    FItemList->SetOnCanEditCell([](int, int) { return false; });  // ItemListCanEditCell
+    FItemList->SetOnCanSort([](int) { return true; });           // ItemListCanSort
+    FItemList->SetOnCanEditCell([](int, int) { return false; }); // ItemListCanEditCell
     FItemList->SetOnGetAlignment([](int ACol, int, Qt::Alignment &Align) {
         // ItemListGetAlignment: the header row follows its column.
         Align = (IsRightAligned(ACol) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
@@ -375,12 +385,11 @@ void TFCatalogueForm::CreateCentralArea()
         return ACol >= 1 && ACol <= 3 ? ssAlphaNumericNoCase : ssAutomatic;
     });
     FItemList->SetOnClickSort([this](int ACol) { Guarded([&] { ItemListClickSort(ACol); }); });
-    connect(FItemList, &TquorGrid::currentCellMoved, this,
-            [this](int, int ARow, int, int OldRow) {
-                if (FSelectingRow || ARow == OldRow)
-                    return;
-                Guarded([&] { ItemListRowChanging(OldRow, ARow); });
-            });
+    connect(FItemList, &TquorGrid::currentCellMoved, this, [this](int, int ARow, int, int OldRow) {
+        if (FSelectingRow || ARow == OldRow)
+            return;
+        Guarded([&] { ItemListRowChanging(OldRow, ARow); });
+    });
     connect(FItemList, &TquorGrid::resized, this, [this] { ItemListResize(); });
     FItemList->installEventFilter(this);
     bottomLayout->addWidget(FItemList, 1);
@@ -568,13 +577,17 @@ void TFCatalogueForm::UpdateLwColumns(const TTurbineInfo *Item, int Row)
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     auto set = [&](int column, double value) {
         FItemList->SetCells(column, Row,
-                            value == EmptyValue ? QStringLiteral("--") : locale.toString(value, 'f', 1));
+                            value == EmptyValue ? QStringLiteral("--")
+                                                : locale.toString(value, 'f', 1));
     };
     set(LwMinColumn, least);
     set(LwMaxColumn, greatest);
 }
 
-void TFCatalogueForm::SetItemCount(int ItemCount) { FTabControlPanel->setEnabled(ItemCount > 0); }
+void TFCatalogueForm::SetItemCount(int ItemCount)
+{
+    FTabControlPanel->setEnabled(ItemCount > 0);
+}
 
 void TFCatalogueForm::CleanItemList()
 {
@@ -817,9 +830,9 @@ bool TFCatalogueForm::QuerySave()
 {
     if (!DatabaseModified)
         return true;
-    const auto answer = QMessageBox::question(this, ProgramTitle(), QStringLiteral("保存当前数据库?"),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                              QMessageBox::Yes);
+    const auto answer = QMessageBox::question(
+        this, ProgramTitle(), QStringLiteral("保存当前数据库?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::No)
         return true;
     if (answer == QMessageBox::Yes)
@@ -934,7 +947,10 @@ void TFCatalogueForm::PrintButtonClick()
     });
 }
 
-void TFCatalogueForm::QuitClick() { close(); }
+void TFCatalogueForm::QuitClick()
+{
+    close();
+}
 
 void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item)
 {

@@ -73,7 +73,8 @@ public:
                              QWidget *Parent = nullptr);
     ~TFCatalogueForm() override;
 
-    /// The Print command calls this handler; Print stays disabled until one is installed.
+    /// The Print command calls this handler (the printing layer installs it at start-up, for
+    /// example in main); Print is enabled only while a handler is installed and an item is current.
     static void SetPrintHandler(TPrintHandler Handler);
 
     /// "Corvane 1.4": the caption's prefix.

@@ -15,7 +15,12 @@ class TPlaceholderForm : public QWidget, public IDisplayForm, public IResultForm
 {
     Q_OBJECT
 public:
-    enum TKind { pkGeneral, pkData, pkResult };
+    enum TKind
+    {
+        pkGeneral,
+        pkData,
+        pkResult
+    };
 
     TPlaceholderForm(TKind Kind, const QString &Caption, QWidget *Parent = nullptr);
 

@@ -3,7 +3,17 @@
 #include <QIcon>
 
 /// The pictures of the main window's toolbar, drawn by the program itself.
-enum class TToolIcon { tiNew, tiOpen, tiSave, tiPrint, tiAddProduct, tiAddMeasurement, tiRemove, tiCopy };
+enum class TToolIcon
+{
+    tiNew,
+    tiOpen,
+    tiSave,
+    tiPrint,
+    tiAddProduct,
+    tiAddMeasurement,
+    tiRemove,
+    tiCopy
+};
 
 QIcon ToolIcon(TToolIcon Kind);
 

@@ -367,7 +367,8 @@ private slots:
             QCOMPARE(added->NrOfModes(), 3);
         QCOMPARE(Cell(*form, 2, 0), QStringLiteral("新的涡轮机"));
         QCOMPARE(Cell(*form, 2, 4), product ? QStringLiteral("产品信息") : QStringLiteral("测量"));
-        QCOMPARE(Cell(*form, 2, 5), bands == 9 ? QStringLiteral("倍频程") : QStringLiteral("1/3倍频程"));
+        QCOMPARE(Cell(*form, 2, 5),
+                 bands == 9 ? QStringLiteral("倍频程") : QStringLiteral("1/3倍频程"));
         QCOMPARE(TabCaptions(*form), product ? ProductTabs : MeasurementTabs);
         auto *general = dynamic_cast<TPlaceholderForm *>(form->DisplayList.front());
         QVERIFY(general && general->CurrentItem() == added);
@@ -386,7 +387,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
         QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
-        auto *measurementButton = form->findChild<QToolButton *>(QStringLiteral("btnAddMeasurement"));
+        auto *measurementButton =
+            form->findChild<QToolButton *>(QStringLiteral("btnAddMeasurement"));
         QVERIFY(measurementButton);
         QTest::mouseClick(measurementButton, Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(CurrentDatabase->Count(), 3);
@@ -754,17 +756,21 @@ private slots:
     {
         int calls = 0;
         TPrintRequest seen;
+        auto form = Start();
+        form->btnAddFullOctaveClick();
+        QVERIFY2(!form->Action("actPrint")->isEnabled(), "no report to print with yet");
         TFCatalogueForm::SetPrintHandler([&](const TPrintRequest &request) {
             ++calls;
             seen = request;
         });
-        auto form = Start();
+        QVERIFY(form->Action("actPrint")->isEnabled());
+        FBoxes->Answer(QMessageBox::No);
+        QVERIFY(form->NewClick());
         QVERIFY(!form->Action("actPrint")->isEnabled());
         form->PrintButtonClick();
         QCOMPARE(calls, 0);
 
         form->btnAddFullOctaveClick();
-        QVERIFY(form->Action("actPrint")->isEnabled());
         form->Action("actPrint")->trigger();
         QCOMPARE(calls, 1);
         QCOMPARE(seen.Item, CurrentTurbine);
@@ -791,9 +797,12 @@ private slots:
     {
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("help");
-        QTest::newRow("windows") << "D:/Apps/Other.exe" << "D:/Apps/Other.chm";
-        QTest::newRow("no extension") << "/opt/corvane/corvane" << "/opt/corvane/corvane.chm";
-        QTest::newRow("dotted folder") << "/opt/v1.4/corvane" << "/opt/v1.4/corvane.chm";
+        QTest::newRow("windows") << "D:/Apps/Other.exe"
+                                 << "D:/Apps/Other.chm";
+        QTest::newRow("no extension") << "/opt/corvane/corvane"
+                                      << "/opt/corvane/corvane.chm";
+        QTest::newRow("dotted folder") << "/opt/v1.4/corvane"
+                                       << "/opt/v1.4/corvane.chm";
     }
 
     void helpFileName()
