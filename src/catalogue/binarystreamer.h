@@ -65,10 +65,10 @@ public:
     void SetStreamInteger(std::int32_t value) { WriteValue(value); }
     std::int64_t StreamInt64() { return ReadValue<std::int64_t>(); }
     void SetStreamInt64(std::int64_t value) { WriteValue(value); }
-    float StreamSingle() { return FromBits<float>(ReadValue<std::uint32_t>()); }
-    void SetStreamSingle(float value) { WriteValue(ToBits<std::uint32_t>(value)); }
-    double StreamDouble() { return FromBits<double>(ReadValue<std::uint64_t>()); }
-    void SetStreamDouble(double value) { WriteValue(ToBits<std::uint64_t>(value)); }
+    float StreamSingle() { return std::bit_cast<float>(ReadValue<std::uint32_t>()); }
+    void SetStreamSingle(float value) { WriteValue(std::bit_cast<std::uint32_t>(value)); }
+    double StreamDouble() { return std::bit_cast<double>(ReadValue<std::uint64_t>()); }
+    void SetStreamDouble(double value) { WriteValue(std::bit_cast<std::uint64_t>(value)); }
     /// Days since 1899-12-30 00:00, the fraction being the time of day.
     double StreamDateTime() { return StreamDouble(); }
     void SetStreamDateTime(double value) { SetStreamDouble(value); }
@@ -78,8 +78,10 @@ public:
         const auto bytes = static_cast<std::size_t>(count) * 8;
         if (count > 0 && FBuffered && !FWriting && FBufEnd - FBufPos >= bytes) {
             const char *from = FBuffer.data() + FBufPos;
-            for (std::int64_t i = 0; i < count; ++i)
-                values[i] = FromBits<double>(qFromLittleEndian<std::uint64_t>(from + 8 * i));
+            for (std::int64_t i = 0; i < count; ++i) {
+                const auto bits = qFromLittleEndian<std::uint64_t>(from + 8 * i);
+                values[i] = std::bit_cast<double>(bits);
+            }
             FBufPos += bytes;
             return;
         }
@@ -92,8 +94,10 @@ public:
         const auto bytes = static_cast<std::size_t>(count) * 8;
         if (count > 0 && FBuffered && FWriting && FBuffer.size() - FBufEnd >= bytes) {
             char *to = FBuffer.data() + FBufEnd;
-            for (std::int64_t i = 0; i < count; ++i)
-                qToLittleEndian<std::uint64_t>(ToBits<std::uint64_t>(values[i]), to + 8 * i);
+            for (std::int64_t i = 0; i < count; ++i) {
+                const auto bits = std::bit_cast<std::uint64_t>(values[i]);
+                qToLittleEndian<std::uint64_t>(bits, to + 8 * i);
+            }
             FBufEnd += bytes;
             return;
         }
@@ -161,14 +165,6 @@ private:
         char b[sizeof(T)];
         qToLittleEndian<T>(value, b);
         WriteChecked(b, sizeof(T));
-    }
-    template <typename To, typename From> static To FromBits(From bits)
-    {
-        return std::bit_cast<To>(bits);
-    }
-    template <typename To, typename From> static To ToBits(From value)
-    {
-        return std::bit_cast<To>(value);
     }
 
     void RecordError(const QString &message);

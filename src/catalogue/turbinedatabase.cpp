@@ -30,7 +30,8 @@ TLayout LayoutOf(double version)
 
 // The fewest bytes an item can take: the smallest record (an octave product item with empty
 // strings and no notes or modes), so that an item count can be checked against what remains.
-constexpr std::int64_t MinVersion11ItemBytes = 3 * 4 + 8 + 4 + 4 + 8 + 4 + 4 + 9 * 8 + 1 + 8 + 4 + 4;
+constexpr std::int64_t MinVersion11ItemBytes =
+    3 * 4 + 8 + 4 + 4 + 8 + 4 + 4 + 9 * 8 + 1 + 8 + 4 + 4;
 constexpr std::int64_t MinItemBytes = 4 + 3 * 4 + 8 + 8 + 4 + 4 + 8 + 4 + 4 + 9 * 8 + 1 + 8 + 4 + 4;
 
 std::unique_ptr<TTurbineInfo> MakeItem(TLayout layout, std::int32_t kind)

@@ -93,7 +93,8 @@ const TEncodingCase EncodingCases[] = {
     {"SingleByteFormDecodesCodePage936", true, {}, Hex("04000000c4e3bac3"),
      [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamString(), QStringLiteral("你好")); }},
     {"EndMarkerNormalForm", false, [](TBinaryStreamer &FS) { FS.WriteEndMarker(); },
-     Hex("02000000020000000d000a00"), [](TBinaryStreamer &FS) { EXPECT_TRUE(FS.ReadEndMarker()); }},
+     Hex("02000000020000000d000a00"),
+     [](TBinaryStreamer &FS) { EXPECT_TRUE(FS.ReadEndMarker()); }},
     {"EndMarkerSingleByteForm", true, [](TBinaryStreamer &FS) { FS.WriteEndMarker(); },
      Hex("0d0a"), [](TBinaryStreamer &FS) { EXPECT_TRUE(FS.ReadEndMarker()); }},
     {"Header", false, [](TBinaryStreamer &FS) { FS.WriteHeader("CV", 3); },
@@ -177,8 +178,8 @@ TEST_P(ReadError, IsRecordedWithItsMessage)
 const auto ExpectEmptyString = [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamString(), ""); };
 
 const TReadErrorCase ReadErrorCases[] = {
-    {"IntegerWithTwoBytesLeft", false, Hex("0102"), [](TBinaryStreamer &FS) { FS.StreamInteger(); },
-     "Expected 4 bytes but 2 are read.", 2},
+    {"IntegerWithTwoBytesLeft", false, Hex("0102"),
+     [](TBinaryStreamer &FS) { FS.StreamInteger(); }, "Expected 4 bytes but 2 are read.", 2},
     {"DoubleAtTheEnd", false, {}, [](TBinaryStreamer &FS) { FS.StreamDouble(); },
      "Expected 8 bytes but 0 are read.", 0},
     {"StringTooLong", false, Hex("81f0fa02"), ExpectEmptyString,
@@ -199,7 +200,8 @@ const TReadErrorCase ReadErrorCases[] = {
      ExpectEmptyString, "Unexpected char size", 8},
     {"StringCutShort", false, Hex("03000000020000006100"),
      [](TBinaryStreamer &FS) { FS.StreamString(); }, "Expected 6 bytes but 2 are read.", 10},
-    {"EndMarkerAtTheEnd", false, {}, [](TBinaryStreamer &FS) { EXPECT_FALSE(FS.ReadEndMarker()); },
+    {"EndMarkerAtTheEnd", false, {},
+     [](TBinaryStreamer &FS) { EXPECT_FALSE(FS.ReadEndMarker()); },
      "Expected 4 bytes but 0 are read.", 0},
     {"WrongHeader", false, Hex("0300000058595a01000000"),
      [](TBinaryStreamer &FS) {
@@ -287,8 +289,9 @@ TEST(Streamer, FailedWritesAreRecordedAlsoWhenBuffered)
         FS.SetStreamInteger(1);
         FS.SetStreamDouble(2);
         FS.Flush();
-        EXPECT_EQ(FS.ErrorMessage(),
-                  buffered ? "Expected 12 bytes but 0 are written." : "Expected 8 bytes but 0 are written.");
+        // Buffered, the failure shows when the pending 12 bytes reach the device.
+        EXPECT_EQ(FS.ErrorMessage(), buffered ? "Expected 12 bytes but 0 are written."
+                                              : "Expected 8 bytes but 0 are written.");
     }
 }
 

@@ -211,7 +211,8 @@ struct TVersion11RecordBytes
 };
 
 /// The start of a catalogue file: version, name, item count.
-inline TBytes CatalogueStart(double version, int count, const QString &name = QStringLiteral("目录"))
+inline TBytes CatalogueStart(double version, int count,
+                             const QString &name = QStringLiteral("目录"))
 {
     TBytes b;
     b.f64(version).str(name).i32(count);
