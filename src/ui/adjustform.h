@@ -1,0 +1,70 @@
+#pragma once
+
+#include "idisplayform.h"
+#include "turbineinfo.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class TquorComboBox;
+class TquorGrid;
+class TquorGridDoubleEdit;
+class TQuorDoubleEdit;
+class TTurbineMeasurementInformation;
+
+/// The directivity page ("方向性"): up to six LAeq samples around the turbine, each with its
+/// distance, LAeq and background LAeq, the deviation ΔLi of each point and their mean ΔL, which
+/// the page keeps in the item's DirectionCorrection. Column k of the grid is point k; the first
+/// point's distance is R1, edited on the General page.
+class TAdjustForm : public QWidget, public IDisplayForm
+{
+    Q_OBJECT
+public:
+    /// Grid rows.
+    enum
+    {
+        DistanceRow = 1,
+        LAeqRow = 2,
+        BGLAeqRow = 3,
+        DeltaLRow = 4
+    };
+    static constexpr int MaxPoints = 6;
+
+    explicit TAdjustForm(QWidget *Parent = nullptr);
+
+    /// The item's sound power must be recalculated (after an edited cell).
+    TOnRecalc OnRecalc;
+
+    void DisplayItem(TTurbineInfo *Item) override;
+    void CleanForm() override {}
+    void SetReadonlyMode(bool Mode) override;
+
+    /// The number of points changed. FromUser marks the catalogue modified; the sample list is
+    /// resized to the number, nothing is recalculated and the grid keeps its texts.
+    void cmbNrOfPointsChange(bool FromUser);
+
+    TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
+    TquorGrid *DeltaLGrid() const { return FDeltaLGrid; }
+    TquorComboBox *NrOfPointsBox() const { return FcmbNrOfPoints; }
+    TQuorDoubleEdit *DeltaLEdit() const { return FedtDeltaL; }
+
+private:
+    void Guarded(const std::function<void()> &Work);
+    bool CanEditCell(int ACol, int ARow) const;
+    void EditCellDone(int ACol, int ARow);
+    /// ΔL from the samples into DirectionCorrection, the ΔLi row and the ΔL edit.
+    void UpdateDeltaL();
+
+    TTurbineMeasurementInformation *FMeasureItem = nullptr;
+    QLabel *FTitle = nullptr;
+    QLabel *FNrOfPointsLabel = nullptr;
+    TquorComboBox *FcmbNrOfPoints = nullptr;
+    TquorGrid *FDeltaLGrid = nullptr;
+    QLabel *FlblDeltaL = nullptr;
+    TQuorDoubleEdit *FedtDeltaL = nullptr;
+    TquorGridDoubleEdit *FedtDistance = nullptr;
+    TquorGridDoubleEdit *FedtWindSpeed = nullptr;
+    TquorGridDoubleEdit *FedDBVal = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "measureform.h"
+
+/// The background points of a measurement item ("背景数据"): V10 up to 40 m/s, band levels and the
+/// point's total, and the rule of the background correction (BackgroundCorrectionType).
+class TBackgroundLevelForm : public TPointListForm
+{
+    Q_OBJECT
+public:
+    /// Reads CurrentTurbine for the band count and the total column's header.
+    explicit TBackgroundLevelForm(QWidget *Parent = nullptr);
+
+    /// Connected to the main window's UpdatePointInfo; the page itself never raises it.
+    TOnPointInfoChanged OnPointInfoChanged;
+
+    TquorGrid *BackgroundGrid() const { return Grid(); }
+    void AddBGMeasurementClick() { AddPointClick(); }
+    void RemoveBGMeasurementClick() { RemovePointClick(); }
+
+protected:
+    int PointCount() const override;
+    TBackgroundMeasurement &Point(int Index) override;
+    void AppendPoint() override;
+    void ErasePoint(int Index) override;
+    int BoxIndexOf(const TTurbineMeasurementInformation &Item) const override;
+    void BoxChanged() override;
+};
