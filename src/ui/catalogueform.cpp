@@ -160,9 +160,14 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
 
 TFCatalogueForm::~TFCatalogueForm()
 {
-    // The pages go first: they refer to the items of the catalogue.
+    // The pages go first: they refer to the items of the catalogue. The list is emptied while it
+    // is still whole, so that no selection is left to undo while it is being destroyed.
     RemovePages();
     DisplayList.clear();
+    {
+        TFlagScope selecting(FSelectingRow, true);
+        FItemList->SetRowCount(1);
+    }
     if (CurrentDatabase == FDatabase.get()) {
         CurrentDatabase = nullptr;
         CurrentTurbine = nullptr;

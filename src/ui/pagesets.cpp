@@ -1,15 +1,33 @@
 // The page sets of the two item kinds, and the window operations that reach single pages.
 #include "catalogueform.h"
 
+#include "adjustform.h"
+#include "backgroundlevelform.h"
+#include "generalform.h"
+#include "measureform.h"
+#include "measurewindresultform.h"
 #include "placeholderform.h"
 #include "uiguards.h"
 
 #include <QTabWidget>
 
+namespace {
+
+// The pages reach each other through DisplayList by tab index.
+void SetPageResultType(const std::vector<IDisplayForm *> &Pages, std::size_t Tab,
+                       TResultType Style)
+{
+    if (Tab < Pages.size())
+        if (auto *page = dynamic_cast<TPointListForm *>(Pages[Tab]))
+            page->setResultType(Style);
+}
+
+} // namespace
+
 void TFCatalogueForm::BuildProductPages()
 {
     TBusyCursor busy;
-    auto *general = new TPlaceholderForm(TPlaceholderForm::pkGeneral, QStringLiteral("一般"));
+    auto *general = new TGeneralForm;
     general->OnUpdate = Callback(&TFCatalogueForm::UpdateTurbine);
     general->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
     AddPage(general, general, QStringLiteral("一般"));
@@ -27,21 +45,39 @@ void TFCatalogueForm::BuildMeasurementPages()
     TBusyCursor busy;
     TPaintLock paintLock(this);
     // The General, measurement and background pages read CurrentTurbine while they are built.
-    auto *general = new TPlaceholderForm(TPlaceholderForm::pkGeneral, QStringLiteral("一般"));
+    auto *general = new TGeneralForm;
     general->OnUpdate = Callback(&TFCatalogueForm::UpdateTurbine);
     general->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
+    general->OnUpdateMeasurement = [this](TResultType Style) {
+        SetPageResultType(DisplayList, 1, Style);
+    };
+    general->OnUpdateBackground = [this](TResultType Style) {
+        SetPageResultType(DisplayList, 2, Style);
+    };
     AddPage(general, general, QStringLiteral("一般"));
 
-    const QString dataPages[] = {QStringLiteral("测量数据"), QStringLiteral("背景数据"),
-                                 QStringLiteral("方向性")};
-    for (const QString &caption : dataPages) {
-        auto *page = new TPlaceholderForm(TPlaceholderForm::pkData, caption);
-        page->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
-        AddPage(page, page, caption);
-    }
+    auto *measure = new TMeasureForm;
+    measure->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
+    AddPage(measure, measure, QStringLiteral("测量数据"));
 
-    auto *result = new TPlaceholderForm(TPlaceholderForm::pkResult, QStringLiteral("结果"));
-    AddPage(result, result, QStringLiteral("结果"));
+    auto *background = new TBackgroundLevelForm;
+    background->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
+    background->OnPointInfoChanged = Callback(&TFCatalogueForm::UpdatePointInfo);
+    AddPage(background, background, QStringLiteral("背景数据"));
+
+    auto *adjust = new TAdjustForm;
+    adjust->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
+    AddPage(adjust, adjust, QStringLiteral("方向性"));
+
+    auto *measureResult = new TMeasureWindResultForm;
+    AddPage(measureResult, measureResult, QStringLiteral("结果"));
+
+    // The measurement page's weighting reaches both data pages through the General page.
+    if (auto *measurePage = dynamic_cast<TMeasureForm *>(DisplayList.at(1)))
+        measurePage->OnStyleChanged = [this](TResultType Style) {
+            if (auto *generalPage = dynamic_cast<TGeneralForm *>(DisplayList.front()))
+                generalPage->UpdateResultType(Style);
+        };
 
     RecalcMeasurementLw();
 }

@@ -1,0 +1,261 @@
+#include "adjustform.h"
+
+#include "appinfo.h"
+#include "directivity.h"
+#include "grideditors.h"
+#include "quorcombobox.h"
+#include "quorgrid.h"
+#include "validateedit.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+namespace {
+
+constexpr int ColumnWidth = 48;
+
+TquorGridDoubleEdit *CellEditor(QObject *Owner, double EmptyValue, double MinValue, double MaxValue)
+{
+    auto *editor = new TquorGridDoubleEdit(Owner);
+    editor->SetEmptyValue(EmptyValue);
+    editor->SetMinValue(MinValue);
+    editor->SetMaxValue(MaxValue);
+    editor->SetNumberOfDecimals(2);
+    editor->SetEmptyString(QStringLiteral("--"));
+    return editor;
+}
+
+} // namespace
+
+TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("AdjustForm"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(721, 362);
+
+    FTitle = new QLabel(QStringLiteral("方向修正"), this);
+    QFont titleFont = FTitle->font();
+    titleFont.setBold(true);
+    FTitle->setFont(titleFont);
+
+    FNrOfPointsLabel = new QLabel(QStringLiteral("点的数目"), this);
+    FcmbNrOfPoints = new TquorComboBox(this);
+    FcmbNrOfPoints->setObjectName(QStringLiteral("cmbNrOfPoints"));
+    for (int k = 1; k <= MaxPoints; ++k)
+        FcmbNrOfPoints->addItem(QString::number(k));
+    FNrOfPointsLabel->setBuddy(FcmbNrOfPoints);
+    FcmbNrOfPoints->setAccessibleName(FNrOfPointsLabel->text());
+
+    FlblDeltaL = new QLabel(QStringLiteral("ΔL"), this);
+    FedtDeltaL = new TQuorDoubleEdit(this);
+    FedtDeltaL->setObjectName(QStringLiteral("edtDeltaL"));
+    FedtDeltaL->SetNumberOfDecimals(5);
+    FedtDeltaL->SetMinValue(-99999);
+    FedtDeltaL->SetMaxValue(99999);
+    FedtDeltaL->SetEmptyValue(0);
+    FedtDeltaL->SetEmptyString(QStringLiteral("--"));
+    FedtDeltaL->SetReadOnly(true);
+    FedtDeltaL->setFocusPolicy(Qt::ClickFocus);
+    FlblDeltaL->setBuddy(FedtDeltaL);
+    FedtDeltaL->setAccessibleName(FlblDeltaL->text());
+    FedtDeltaL->SetValue(0);
+
+    FDeltaLGrid = new TquorGrid(this);
+    FDeltaLGrid->setObjectName(QStringLiteral("DeltaLGrid"));
+    FDeltaLGrid->setAccessibleName(FTitle->text());
+    FDeltaLGrid->SetFixedRows(1);
+    FDeltaLGrid->SetFixedCols(1);
+    FDeltaLGrid->SetColCount(MaxPoints + 1);
+    FDeltaLGrid->SetRowCount(DeltaLRow + 1);
+    FDeltaLGrid->SetEditing(true);
+    FDeltaLGrid->setTabKeyNavigation(true);
+    FDeltaLGrid->SetCells(0, 0, QStringLiteral("点"));
+    FDeltaLGrid->SetCells(0, DistanceRow, QStringLiteral("R [米]"));
+    FDeltaLGrid->SetCells(0, LAeqRow, QStringLiteral("LAeq"));
+    FDeltaLGrid->SetCells(0, BGLAeqRow, QStringLiteral("背景 LAeq"));
+    FDeltaLGrid->SetCells(0, DeltaLRow, FlblDeltaL->text() + QStringLiteral("i"));
+    for (int k = 1; k <= MaxPoints; ++k)
+        FDeltaLGrid->SetCells(k, 0, QString::number(k));
+    // The title column is as wide as a point's column, or as its longest title needs.
+    const QFontMetrics metrics(FDeltaLGrid->verticalHeader()->font());
+    int titleWidth = ColumnWidth;
+    for (int r = 0; r <= DeltaLRow; ++r)
+        titleWidth = std::max(titleWidth, metrics.horizontalAdvance(FDeltaLGrid->Cells(0, r)) + 12);
+    FDeltaLGrid->SetDefaultColWidth(ColumnWidth);
+    FDeltaLGrid->SetColWidth(0, titleWidth);
+    FDeltaLGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FDeltaLGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FDeltaLGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * FDeltaLGrid->frameWidth();
+    FDeltaLGrid->setFixedSize(titleWidth + MaxPoints * ColumnWidth + frame,
+                              (DeltaLRow + 1) * FDeltaLGrid->DefaultRowHeight() + frame);
+
+    FedtDistance = CellEditor(FDeltaLGrid, 0, 0, 99999);
+    FedtWindSpeed = CellEditor(FDeltaLGrid, -200, 0, 200);
+    FedDBVal = CellEditor(FDeltaLGrid, -200, -200, 200);
+
+    FDeltaLGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+        if (ACol < 1)
+            return nullptr;
+        switch (ARow) {
+        case DistanceRow:
+            return FedtDistance;
+        case LAeqRow:
+            return FedtWindSpeed;
+        case BGLAeqRow:
+        case DeltaLRow:
+            return FedDBVal;
+        default:
+            return nullptr;
+        }
+    });
+    FDeltaLGrid->SetOnCanEditCell([this](int ACol, int ARow) { return CanEditCell(ACol, ARow); });
+    FDeltaLGrid->SetOnGetAlignment([](int ACol, int ARow, Qt::Alignment &Align) {
+        if (ACol >= 1 && ARow >= 1)
+            Align = Qt::AlignRight | Qt::AlignVCenter;
+    });
+    FDeltaLGrid->SetOnCellValidate([this](int ACol, int ARow, QString &Value, bool &) {
+        if (TquorGridEditLink *editor = FDeltaLGrid->CellEditor(ACol, ARow);
+            editor && editor->IsValid(Value))
+            DatabaseModified = true;
+    });
+    FDeltaLGrid->SetOnEditCellDone(
+        [this](int ACol, int ARow) { Guarded([&] { EditCellDone(ACol, ARow); }); });
+    connect(FcmbNrOfPoints, &TquorComboBox::changed, this,
+            [this] { Guarded([this] { cmbNrOfPointsChange(true); }); });
+
+    auto *points = new QHBoxLayout;
+    points->addWidget(FNrOfPointsLabel);
+    points->addWidget(FcmbNrOfPoints);
+    points->addStretch(1);
+    auto *deltaL = new QHBoxLayout;
+    deltaL->addWidget(FlblDeltaL);
+    deltaL->addWidget(FedtDeltaL);
+    deltaL->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(FTitle);
+    layout->addLayout(points);
+    layout->addWidget(FDeltaLGrid);
+    layout->addLayout(deltaL);
+    layout->addStretch(1);
+}
+
+void TAdjustForm::Guarded(const std::function<void()> &Work)
+{
+    try {
+        Work();
+    } catch (const std::exception &e) {
+        QMessageBox::critical(this, ProgramTitle(), QString::fromUtf8(e.what()));
+    } catch (...) {
+        QMessageBox::critical(this, ProgramTitle(), QStringLiteral("未知错误"));
+    }
+}
+
+void TAdjustForm::DisplayItem(TTurbineInfo *Item)
+{
+    FMeasureItem = dynamic_cast<TTurbineMeasurementInformation *>(Item);
+    if (!FMeasureItem)
+        return;
+    const int points = FMeasureItem->NrOfPoints();
+    FcmbNrOfPoints->SetValue(points >= 1 && points <= MaxPoints ? points - 1 : -1);
+    cmbNrOfPointsChange(false);
+    for (int c = 1; c <= MaxPoints; ++c)
+        for (int r = DistanceRow; r <= DeltaLRow; ++r)
+            FDeltaLGrid->SetCells(c, r, QStringLiteral("--"));
+    const int count = std::min(FMeasureItem->DeltaLList.Count(), MaxPoints);
+    for (int k = 0; k < count; ++k) {
+        const TLaEQSample &sample = FMeasureItem->DeltaLList[static_cast<std::size_t>(k)];
+        FDeltaLGrid->SetFloats(k + 1, DistanceRow, sample.Distance);
+        FDeltaLGrid->SetFloats(k + 1, LAeqRow, sample.LAeq);
+        FDeltaLGrid->SetFloats(k + 1, BGLAeqRow, sample.BGLAeq);
+    }
+    UpdateDeltaL();
+}
+
+void TAdjustForm::SetReadonlyMode(bool Mode)
+{
+    for (QWidget *control :
+         {static_cast<QWidget *>(FTitle), static_cast<QWidget *>(FNrOfPointsLabel),
+          static_cast<QWidget *>(FcmbNrOfPoints), static_cast<QWidget *>(FDeltaLGrid),
+          static_cast<QWidget *>(FlblDeltaL), static_cast<QWidget *>(FedtDeltaL)})
+        control->setEnabled(Mode);
+}
+
+void TAdjustForm::cmbNrOfPointsChange(bool FromUser)
+{
+    if (!FMeasureItem)
+        return;
+    // A stored number outside 1 .. 6 selects no entry; the samples then stay as they are.
+    const int index = FcmbNrOfPoints->Value();
+    if (index < 0)
+        return;
+    FMeasureItem->SetNrOfPoints(index + 1);
+    FMeasureItem->DeltaLList.Resize(index + 1);
+    if (FromUser)
+        DatabaseModified = true;
+    FDeltaLGrid->viewport()->update();
+}
+
+bool TAdjustForm::CanEditCell(int ACol, int ARow) const
+{
+    if (!FMeasureItem || ACol < 1 || ARow < DistanceRow || ARow > BGLAeqRow)
+        return false;
+    if (ACol > FMeasureItem->DeltaLList.Count())
+        return false;
+    // The first point's distance is R1, which the General page edits.
+    return !(ACol == 1 && ARow == DistanceRow);
+}
+
+void TAdjustForm::EditCellDone(int ACol, int ARow)
+{
+    if (!CanEditCell(ACol, ARow))
+        return;
+    // A value outside the editor's range stays red in the cell and is not taken over.
+    if (!FDeltaLGrid->IsCellValid(ACol, ARow))
+        return;
+    TLaEQSample &sample = FMeasureItem->DeltaLList[static_cast<std::size_t>(ACol - 1)];
+    const double value = FDeltaLGrid->GetFloats(ACol, ARow);
+    switch (ARow) {
+    case DistanceRow:
+        sample.Distance = value;
+        break;
+    case LAeqRow:
+        sample.LAeq = value;
+        break;
+    default:
+        sample.BGLAeq = value;
+        break;
+    }
+    DatabaseModified = true;
+    UpdateDeltaL();
+    if (OnRecalc)
+        OnRecalc();
+}
+
+void TAdjustForm::UpdateDeltaL()
+{
+    std::vector<double> pointValues;
+    const double deltaL = calcDeltaL(FMeasureItem, pointValues);
+    if (FMeasureItem)
+        FMeasureItem->SetDirectionCorrection(deltaL);
+    for (int k = 0; k < MaxPoints; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (i < pointValues.size())
+            FDeltaLGrid->SetFloats(k + 1, DeltaLRow, pointValues[i]);
+        else
+            FDeltaLGrid->SetCells(k + 1, DeltaLRow, QStringLiteral("--"));
+    }
+    FedtDeltaL->SetValue(deltaL);
+}

@@ -1,0 +1,59 @@
+#include "backgroundlevelform.h"
+
+#include "catalogueform.h"
+#include "quorcombobox.h"
+#include "quorgrid.h"
+
+#include <QToolButton>
+
+TBackgroundLevelForm::TBackgroundLevelForm(QWidget *Parent)
+    : TPointListForm(QStringLiteral("修正"),
+                     {QStringLiteral("无修正, 使用所有尺寸"), QStringLiteral("L测量-L背景>3 dB(荷兰)"),
+                      QStringLiteral("L测量-L背景>6 dB(IEC)")},
+                     40, Parent)
+{
+    setObjectName(QStringLiteral("BackgroundLevelForm"));
+    Grid()->setObjectName(QStringLiteral("BackgroundGrid"));
+    AddButton()->setObjectName(QStringLiteral("AddBGMeasurement"));
+    RemoveButton()->setObjectName(QStringLiteral("RemoveBGMeasurement"));
+    AddButton()->setAccessibleName(QStringLiteral("增加背景点"));
+    AddButton()->setToolTip(QStringLiteral("增加背景点"));
+    RemoveButton()->setAccessibleName(QStringLiteral("删除背景点"));
+    RemoveButton()->setToolTip(QStringLiteral("删除背景点"));
+    Grid()->setAccessibleName(QStringLiteral("背景数据"));
+}
+
+int TBackgroundLevelForm::PointCount() const
+{
+    return FMeasureItem ? static_cast<int>(FMeasureItem->BackgroundList.size()) : 0;
+}
+
+TBackgroundMeasurement &TBackgroundLevelForm::Point(int Index)
+{
+    return FMeasureItem->BackgroundList.at(static_cast<std::size_t>(Index));
+}
+
+void TBackgroundLevelForm::AppendPoint()
+{
+    FMeasureItem->BackgroundList.emplace_back(FMeasureItem->SpectrumSize());
+}
+
+void TBackgroundLevelForm::ErasePoint(int Index)
+{
+    auto &list = FMeasureItem->BackgroundList;
+    list.erase(list.begin() + Index);
+}
+
+int TBackgroundLevelForm::BoxIndexOf(const TTurbineMeasurementInformation &Item) const
+{
+    return Item.BackgroundCorrectionType();
+}
+
+void TBackgroundLevelForm::BoxChanged()
+{
+    if (!FMeasureItem)
+        return;
+    FMeasureItem->SetBackgroundCorrectionType(ResultTypeBox()->Value());
+    if (ItemDisplayed)
+        RaiseRecalc();
+}

@@ -1,0 +1,735 @@
+#include "generalform.h"
+
+#include "bandtables.h"
+#include "catalogueform.h"
+#include "grideditors.h"
+#include "quorcombobox.h"
+#include "quorgrid.h"
+#include "quormemo.h"
+#include "tdatetime.h"
+#include "turbinedatabase.h"
+#include "uiguards.h"
+#include "validateedit.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+
+/// The item's picture, scaled proportionally into a framed panel.
+class TPictureBox : public QFrame
+{
+public:
+    explicit TPictureBox(QWidget *Parent) : QFrame(Parent)
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setMinimumSize(96, 72);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+    const QImage &Image() const { return FImage; }
+    void SetImage(const QImage &Image)
+    {
+        FImage = Image;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *Event) override
+    {
+        QFrame::paintEvent(Event);
+        if (FImage.isNull())
+            return;
+        const QRect area = contentsRect().adjusted(2, 2, -2, -2);
+        QSize size = FImage.size();
+        size.scale(area.size(), Qt::KeepAspectRatio);
+        QRect target(QPoint(0, 0), size);
+        target.moveCenter(area.center());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, FImage);
+    }
+
+private:
+    QImage FImage;
+};
+
+namespace {
+
+constexpr int FixedColumnWidth = 72;
+constexpr int BandColumnWidth = 40;
+constexpr int LastBandColumnWidth = 44;
+constexpr double StandardTemperature = 288.0;
+constexpr double StandardPressure = 101.3;
+
+TGeneralForm::TPictureChooser &PictureChooser()
+{
+    static TGeneralForm::TPictureChooser chooser;
+    return chooser;
+}
+
+QString DateFormat()
+{
+    // The user's short date, always with the full year.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+TQuorDoubleEdit *DoubleEdit(QWidget *Parent, double Max, int Decimals)
+{
+    auto *edit = new TQuorDoubleEdit(Parent);
+    edit->SetMinValue(0);
+    edit->SetMaxValue(Max);
+    edit->SetNumberOfDecimals(Decimals);
+    return edit;
+}
+
+TQuorIntegerEdit *SpeedEdit(QWidget *Parent)
+{
+    auto *edit = new TQuorIntegerEdit(Parent);
+    edit->SetMinValue(0);
+    edit->SetMaxValue(50);
+    edit->SetEmptyValue(0);
+    return edit;
+}
+
+/// A label for a control: its buddy and its accessible name.
+QLabel *Label(const QString &Text, QWidget *Control, QWidget *Parent)
+{
+    auto *label = new QLabel(Text, Parent);
+    label->setBuddy(Control);
+    Control->setAccessibleName(Text);
+    return label;
+}
+
+// Sets an edit only when it holds another value, so that a refill during a recalculation does not
+// disturb the edit the user is typing in.
+void Show(TQuorDoubleEdit *Edit, double Value)
+{
+    if (Edit->Value() != Value || Edit->text().isEmpty())
+        Edit->SetValue(Value);
+}
+
+void Show(TQuorIntegerEdit *Edit, int Value)
+{
+    if (Edit->Value() != Value || Edit->text().isEmpty())
+        Edit->SetValue(Value);
+}
+
+void Show(TquorStringEdit *Edit, const QString &Value)
+{
+    if (Edit->text() != Value)
+        Edit->setText(Value);
+}
+
+} // namespace
+
+void TGeneralForm::SetPictureChooser(TPictureChooser Chooser)
+{
+    PictureChooser() = std::move(Chooser);
+}
+
+QString TGeneralForm::PictureFilter()
+{
+    return QStringLiteral("Bitmap (*.bmp);;Gif (*.gif)");
+}
+
+TGeneralForm::TGeneralForm(QWidget *Parent) : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("GeneralForm"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    CreateControls();
+    SetUpFor(CurrentTurbine);
+}
+
+TGeneralForm::~TGeneralForm()
+{
+    // Leaving a focused edit while the page goes away must not write into an item.
+    FFilling = true;
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+    FReferenceGrid->SetOnEditCellDone(nullptr);
+    FReferenceGrid->SetOnClipboardAfterPasteCell(nullptr);
+    FReferenceGrid->SetOnCanEditCell(nullptr);
+}
+
+void TGeneralForm::CreateControls()
+{
+    FedtName = new TquorStringEdit(this);
+    FedtMan = new TquorStringEdit(this);
+    FedtTYpe = new TquorStringEdit(this);
+    FedtPubDate = new QDateEdit(this);
+    FedtPubDate->setCalendarPopup(true);
+    FedtPubDate->setDisplayFormat(DateFormat());
+    FedtRoughness = DoubleEdit(this, 5, 3);
+    FedtHubHeight = DoubleEdit(this, 200, 2);
+    FedtRotorDiameter = DoubleEdit(this, 200, 2);
+    FedtCutInSpeed = SpeedEdit(this);
+    FedtCutOutSpeed = SpeedEdit(this);
+    FcmbNrOfModes = new TquorComboBox(this);
+    for (int i = 1; i <= 6; ++i)
+        FcmbNrOfModes->addItem(QString::number(i));
+
+    FlblRoughness = Label(QStringLiteral("粗糙度系数"), FedtRoughness, this);
+    FlblNrOfModes = Label(QStringLiteral("噪音模式"), FcmbNrOfModes, this);
+
+    auto *general = new QGridLayout;
+    general->setHorizontalSpacing(6);
+    general->setVerticalSpacing(4);
+    auto place = [general](int row, int column, QLabel *label, QWidget *control) {
+        general->addWidget(label, row, column);
+        general->addWidget(control, row, column + 1);
+    };
+    place(0, 0, Label(QStringLiteral("名称"), FedtName, this), FedtName);
+    place(1, 0, Label(QStringLiteral("制造商"), FedtMan, this), FedtMan);
+    place(2, 0, Label(QStringLiteral("类型"), FedtTYpe, this), FedtTYpe);
+    place(3, 0, Label(QStringLiteral("输入日期"), FedtPubDate, this), FedtPubDate);
+    place(4, 0, FlblRoughness, FedtRoughness);
+    place(0, 2, Label(QStringLiteral("水平轴的高度 [米]"), FedtHubHeight, this), FedtHubHeight);
+    place(1, 2, Label(QStringLiteral("转子直径 [米]"), FedtRotorDiameter, this),
+          FedtRotorDiameter);
+    place(2, 2, Label(QStringLiteral("切入速度 [m/s]"), FedtCutInSpeed, this), FedtCutInSpeed);
+    place(3, 2, Label(QStringLiteral("切出速度 [m/s]"), FedtCutOutSpeed, this), FedtCutOutSpeed);
+    place(4, 2, FlblNrOfModes, FcmbNrOfModes);
+    general->setColumnStretch(1, 3);
+    general->setColumnStretch(3, 2);
+    general->setColumnMinimumWidth(1, 120);
+    general->setColumnMinimumWidth(3, 70);
+
+    // The measurement conditions, shown for measurement items only.
+    FpnlMeasurement = new QWidget(this);
+    FedtMainDistance = DoubleEdit(FpnlMeasurement, 200, 2);
+    FedtR0Distance = DoubleEdit(FpnlMeasurement, 99999, 2);
+    FedtR0Distance->SetEmptyString(QStringLiteral("--"));
+    FedtR0Distance->SetReadOnly(true);
+    FedtR0Distance->setFocusPolicy(Qt::NoFocus);
+    FedtTemp = DoubleEdit(FpnlMeasurement, 500, 2);
+    FedtP = DoubleEdit(FpnlMeasurement, 999, 2);
+    auto *measurement = new QGridLayout(FpnlMeasurement);
+    measurement->setContentsMargins(0, 0, 0, 0);
+    measurement->setHorizontalSpacing(6);
+    measurement->setVerticalSpacing(4);
+    const std::pair<QString, TQuorDoubleEdit *> conditions[] = {
+        {QStringLiteral("R1 [米]"), FedtMainDistance},
+        {QStringLiteral("R0 [米]"), FedtR0Distance},
+        {QStringLiteral("温度[°K]"), FedtTemp},
+        {QStringLiteral("气压 [kPa]"), FedtP},
+    };
+    for (int row = 0; row < 4; ++row) {
+        measurement->addWidget(Label(conditions[row].first, conditions[row].second, FpnlMeasurement),
+                               row, 0);
+        conditions[row].second->setMinimumWidth(70);
+        measurement->addWidget(conditions[row].second, row, 1);
+    }
+    measurement->setRowStretch(4, 1);
+
+    // The picture with its two buttons beside it.
+    FImage1 = new TPictureBox(this);
+    FImage1->setAccessibleName(QStringLiteral("图片"));
+    FbtnAddPicture = new QToolButton(this);
+    FbtnAddPicture->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    FbtnAddPicture->setToolTip(QStringLiteral("增加图片"));
+    FbtnAddPicture->setAccessibleName(QStringLiteral("增加图片"));
+    FbtnAddPicture->setFocusPolicy(Qt::StrongFocus);
+    FbtnRemovePicture = new QToolButton(this);
+    FbtnRemovePicture->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    FbtnRemovePicture->setToolTip(QStringLiteral("删除图片"));
+    FbtnRemovePicture->setAccessibleName(QStringLiteral("删除图片"));
+    FbtnRemovePicture->setFocusPolicy(Qt::StrongFocus);
+    auto *pictureButtons = new QVBoxLayout;
+    pictureButtons->addWidget(FbtnAddPicture);
+    pictureButtons->addWidget(FbtnRemovePicture);
+    pictureButtons->addStretch(1);
+    auto *picture = new QHBoxLayout;
+    picture->setSpacing(2);
+    picture->addWidget(FImage1, 1);
+    picture->addLayout(pictureButtons);
+
+    // The reference spectrum: a title column and nine octave columns.
+    FReferenceGrid = new TquorGrid(this);
+    FRefEditor = new TquorGridDoubleEdit(FReferenceGrid);
+    FRefEditor->SetEmptyString(QStringLiteral("--"));
+    FRefEditor->SetEmptyValue(EmptyValue);
+    FRefEditor->SetMinValue(-200);
+    FRefEditor->SetMaxValue(200);
+    FRefEditor->SetNumberOfDecimals(2);
+    FRefEditor->SetAlignment(Qt::AlignRight);
+    FReferenceGrid->SetColCount(10);
+    FReferenceGrid->SetRowCount(2);
+    FReferenceGrid->SetColWidth(0, FixedColumnWidth);
+    for (int c = 1; c <= 9; ++c)
+        FReferenceGrid->SetColWidth(c, c == 9 ? LastBandColumnWidth : BandColumnWidth);
+    FReferenceGrid->SetEditing(true);
+    FReferenceGrid->SetShowSelection(false);
+    FReferenceGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FReferenceGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FReferenceGrid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    FReferenceGrid->setFixedWidth(FixedColumnWidth + 8 * BandColumnWidth + LastBandColumnWidth +
+                                  2 * FReferenceGrid->frameWidth());
+    FReferenceGrid->SetOnGetEditorType(
+        [this](int ACol, int ARow) -> TquorGridEditLink * {
+            return SpectrumIndex(ACol, ARow) >= 0 ? FRefEditor : nullptr;
+        });
+    FReferenceGrid->SetOnCanEditCell([this](int, int) {
+        return FReferenceGrid->isEnabled() &&
+               dynamic_cast<TTurbineProductInformation *>(FCurrentItem) != nullptr;
+    });
+    FReferenceGrid->SetOnEditCellDone(
+        [this](int ACol, int ARow) { Guarded([&] { ReferenceCellDone(ACol, ARow); }); });
+    FReferenceGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
+        Guarded([&] { ReferenceCellDone(ACol, ARow); });
+    });
+    FReferenceGrid->SetCells(0, 0, QStringLiteral("频率") + QLatin1Char(' ') + QStringLiteral("Hz"));
+    for (int c = 1; c <= 9; ++c)
+        FReferenceGrid->SetCells(c, 0,
+                                 QString::asprintf(c == 1 ? "%.1f" : "%.0f",
+                                                   OctaveCentres[static_cast<std::size_t>(c - 1)]));
+    auto *spectrumLabel = Label(QStringLiteral("参考频谱"), FReferenceGrid, this);
+
+    FedtMemo = new TQuorMemo(this);
+    FedtMemo->setAccessibleName(QStringLiteral("备注"));
+
+    auto *spectrum = new QVBoxLayout;
+    spectrum->setSpacing(2);
+    spectrum->addWidget(spectrumLabel);
+    spectrum->addWidget(FReferenceGrid);
+    spectrum->addStretch(1);
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(12);
+    top->addLayout(general, 1);
+    top->addWidget(FpnlMeasurement);
+    top->addLayout(picture, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->setSpacing(12);
+    bottom->addLayout(spectrum);
+    bottom->addWidget(FedtMemo, 1);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 6, 8, 6);
+    page->setSpacing(6);
+    page->addLayout(top);
+    page->addLayout(bottom, 1);
+
+    // Tab order: the general data, the measurement conditions, the spectrum, the notes, the
+    // picture buttons.
+    QWidget *order[] = {FedtName,         FedtMan,        FedtTYpe,         FedtPubDate,
+                        FedtRoughness,    FedtHubHeight,  FedtRotorDiameter, FedtCutInSpeed,
+                        FedtCutOutSpeed,  FcmbNrOfModes,  FedtMainDistance, FedtTemp,
+                        FedtP,            FReferenceGrid, FedtMemo,         FbtnAddPicture,
+                        FbtnRemovePicture};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    auto onChange = [this](auto *control, auto signal, void (TGeneralForm::*handler)()) {
+        connect(control, signal, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    };
+    onChange(FedtName, &TValidateEdit::changed, &TGeneralForm::edtNameChange);
+    onChange(FedtMan, &TValidateEdit::changed, &TGeneralForm::edtManChange);
+    onChange(FedtTYpe, &TValidateEdit::changed, &TGeneralForm::edtTYpeChange);
+    onChange(FedtPubDate, &QDateEdit::dateChanged, &TGeneralForm::edtPubDateChange);
+    onChange(FedtCutInSpeed, &TValidateEdit::changed, &TGeneralForm::edtCutInSpeedChange);
+    onChange(FedtCutOutSpeed, &TValidateEdit::changed, &TGeneralForm::edtCutOutSpeedChange);
+    onChange(FedtRoughness, &TValidateEdit::changed, &TGeneralForm::edtRoughnessChange);
+    onChange(FedtHubHeight, &TValidateEdit::exited, &TGeneralForm::edtHubHeightExit);
+    onChange(FedtRotorDiameter, &TValidateEdit::exited, &TGeneralForm::edtRotorDiameterExit);
+    onChange(FcmbNrOfModes, &TquorComboBox::changed, &TGeneralForm::cmbNrOfModesChange);
+    onChange(FedtMemo, &TQuorMemo::exited, &TGeneralForm::edtMemoExit);
+    onChange(FedtMainDistance, &TValidateEdit::exited, &TGeneralForm::edtMainDistanceExit);
+    onChange(FedtTemp, &TValidateEdit::exited, &TGeneralForm::edtTempExit);
+    onChange(FedtP, &TValidateEdit::exited, &TGeneralForm::edtPExit);
+    onChange(FbtnAddPicture, &QToolButton::clicked, &TGeneralForm::btnAddPictureClick);
+    onChange(FbtnRemovePicture, &QToolButton::clicked, &TGeneralForm::btnRemovePictureClick);
+}
+
+void TGeneralForm::SetUpFor(const TTurbineInfo *Item)
+{
+    FProductLook = dynamic_cast<const TTurbineProductInformation *>(Item) != nullptr;
+    // A product item's roughness is the reference roughness of the manufacturer's data: shown,
+    // not edited.
+    FlblRoughness->setText(FProductLook ? QStringLiteral("参考粗糙度") + QStringLiteral(" [-]")
+                                        : QStringLiteral("粗糙度系数"));
+    FedtRoughness->setAccessibleName(FlblRoughness->text());
+    FedtRoughness->setEnabled(!FProductLook);
+    FlblNrOfModes->setVisible(FProductLook);
+    FcmbNrOfModes->setVisible(FProductLook);
+    FpnlMeasurement->setVisible(Item && !FProductLook);
+}
+
+void TGeneralForm::SetRowTitles()
+{
+    const QString unit = QStringLiteral(" [dB(A)]");
+    if (FReferenceGrid->RowCount() <= 2) {
+        FReferenceGrid->SetCells(0, 1, QStringLiteral("值") + unit);
+        return;
+    }
+    const QString titles[] = {QStringLiteral("低"), QStringLiteral("中间"), QStringLiteral("高")};
+    for (int r = 1; r <= 3; ++r)
+        FReferenceGrid->SetCells(0, r, titles[r - 1] + unit);
+}
+
+int TGeneralForm::SpectrumIndex(int ACol, int ARow) const
+{
+    if (ACol < 1 || ACol > 9 || ARow < 1 || ARow >= FReferenceGrid->RowCount())
+        return -1;
+    if (FReferenceGrid->RowCount() <= 2)
+        return ACol - 1;
+    // Each column holds the three one-third-octave bands of one octave, the lowest on top.
+    return (ACol - 1) * 3 + (ARow - 1);
+}
+
+void TGeneralForm::FillReferenceGrid()
+{
+    if (!FCurrentItem)
+        return;
+    const std::vector<double> &spectrum = FCurrentItem->Spectrum;
+    for (int r = 1; r < FReferenceGrid->RowCount(); ++r)
+        for (int c = 1; c <= 9; ++c) {
+            const int index = SpectrumIndex(c, r);
+            const double value = index >= 0 && index < static_cast<int>(spectrum.size())
+                                     ? spectrum[static_cast<std::size_t>(index)]
+                                     : EmptyValue;
+            FReferenceGrid->SetFloats(c, r, value);
+        }
+}
+
+void TGeneralForm::DisplayItem(TTurbineInfo *Item)
+{
+    FCurrentItem = Item;
+    if (!Item)
+        return;
+    TFlagScope filling(FFilling, true);
+    SetUpFor(Item);
+
+    Show(FedtName, Item->Name());
+    Show(FedtCutInSpeed, Item->CutInSpeed());
+    Show(FedtCutOutSpeed, Item->CutOutSpeed());
+    Show(FedtHubHeight, Item->HubHeight());
+    Show(FedtRotorDiameter, Item->RotorWidth());
+    Show(FedtRoughness, Item->Roughness());
+    Show(FedtMan, Item->Manufacturer());
+    Show(FedtTYpe, Item->CVTYpe());
+    const QDate date = DateTimeToDate(Item->Modified());
+    if (FedtPubDate->date() != date)
+        FedtPubDate->setDate(date);
+
+    const int rows = Item->SpectrumSize() == 9 ? 2 : 4;
+    if (FReferenceGrid->RowCount() != rows) {
+        FReferenceGrid->SetRowCount(rows);
+        FReferenceGrid->setFixedHeight(rows * (FReferenceGrid->DefaultRowHeight() + 2) - 2);
+    } else if (FReferenceGrid->height() != rows * (FReferenceGrid->DefaultRowHeight() + 2) - 2) {
+        FReferenceGrid->setFixedHeight(rows * (FReferenceGrid->DefaultRowHeight() + 2) - 2);
+    }
+    SetRowTitles();
+
+    if (auto *measure = MeasureItem()) {
+        Show(FedtTemp, measure->Temp());
+        Show(FedtP, measure->Pressure());
+        // A stored file may hold no LAeq sample at all: R1 stays empty until one is entered.
+        if (measure->DeltaLList.empty()) {
+            if (!FedtMainDistance->hasFocus())
+                FedtMainDistance->SetText(QString());
+        } else {
+            Show(FedtMainDistance, measure->DeltaLList.front().Distance);
+        }
+    } else if (FProductLook) {
+        FcmbNrOfModes->SetValue(Item->NrOfModes() - 1);
+    }
+
+    FillReferenceGrid();
+    if (FedtMemo->Lines() != Item->Notes())
+        FedtMemo->SetLines(Item->Notes());
+    FImage1->SetImage(Item->EntryImage().Image());
+    UpdateR0();
+}
+
+void TGeneralForm::CleanForm()
+{
+    TFlagScope filling(FFilling, true);
+    FedtName->clear();
+    FedtCutInSpeed->SetValue(0);
+    FedtCutOutSpeed->SetValue(0);
+    FedtHubHeight->SetValue(0);
+    FedtRoughness->SetValue(0);
+    FedtMemo->clear();
+    FImage1->SetImage(QImage());
+    for (int r = 1; r < FReferenceGrid->RowCount(); ++r)
+        for (int c = 1; c <= 9; ++c)
+            FReferenceGrid->SetFloats(c, r, EmptyValue);
+}
+
+void TGeneralForm::SetReadonlyMode(bool Mode)
+{
+    QWidget *controls[] = {FedtName,        FedtMan,        FedtTYpe,         FedtPubDate,
+                           FedtHubHeight,   FedtRotorDiameter, FedtCutInSpeed, FedtCutOutSpeed,
+                           FcmbNrOfModes,   FReferenceGrid, FedtMemo,         FbtnAddPicture,
+                           FbtnRemovePicture, FpnlMeasurement};
+    for (QWidget *control : controls)
+        control->setEnabled(Mode);
+    // The reference roughness of a product item is never edited.
+    FedtRoughness->setEnabled(Mode && !FProductLook);
+}
+
+void TGeneralForm::UpdateResultType(TResultType Style)
+{
+    SetRowTitles();
+    const TResultType current = FCurrentItem ? FCurrentItem->ResultType() : Style;
+    if (OnUpdateMeasurement)
+        OnUpdateMeasurement(current);
+    if (OnUpdateBackground)
+        OnUpdateBackground(current);
+    if (ItemDisplayed)
+        RaiseRecalc();
+}
+
+QImage TGeneralForm::Picture() const
+{
+    return FImage1->Image();
+}
+
+void TGeneralForm::UpdateR0()
+{
+    const double rotor = FCurrentItem ? FCurrentItem->RotorWidth() : 0.0;
+    const double hub = FCurrentItem ? FCurrentItem->HubHeight() : 0.0;
+    FedtR0Distance->SetValue(rotor != 0 ? hub + rotor / 2 : 0.0);
+}
+
+// --- Handlers ---------------------------------------------------------------------------------
+
+bool TGeneralForm::CanEdit() const
+{
+    return !FFilling && FCurrentItem && CurrentDatabase && CurrentDatabase->Count() > 0 &&
+           ItemDisplayed;
+}
+
+TTurbineMeasurementInformation *TGeneralForm::MeasureItem() const
+{
+    return dynamic_cast<TTurbineMeasurementInformation *>(FCurrentItem);
+}
+
+void TGeneralForm::Guarded(const std::function<void()> &Work)
+{
+    try {
+        Work();
+    } catch (const std::exception &e) {
+        QMessageBox::critical(this, QApplication::applicationDisplayName(),
+                              QString::fromUtf8(e.what()));
+    } catch (...) {
+        QMessageBox::critical(this, QApplication::applicationDisplayName(),
+                              QStringLiteral("发生未知错误"));
+    }
+}
+
+void TGeneralForm::RaiseUpdate()
+{
+    if (OnUpdate)
+        OnUpdate();
+}
+
+void TGeneralForm::RaiseRecalc()
+{
+    if (OnRecalc)
+        OnRecalc();
+}
+
+void TGeneralForm::edtNameChange()
+{
+    if (!CanEdit())
+        return;
+    FCurrentItem->SetName(FedtName->text());
+    RaiseUpdate();
+}
+
+void TGeneralForm::edtManChange()
+{
+    if (!CanEdit())
+        return;
+    FCurrentItem->SetManufacturer(FedtMan->text());
+    RaiseUpdate();
+}
+
+void TGeneralForm::edtTYpeChange()
+{
+    if (!CanEdit())
+        return;
+    FCurrentItem->SetCVTYpe(FedtTYpe->text());
+    RaiseUpdate();
+}
+
+void TGeneralForm::edtPubDateChange()
+{
+    // The date needs no items in the list, only a catalogue and a shown item.
+    if (FFilling || !FCurrentItem || !CurrentDatabase || !ItemDisplayed)
+        return;
+    FCurrentItem->SetModified(DateToDateTime(FedtPubDate->date()));
+    RaiseUpdate();
+}
+
+void TGeneralForm::edtCutInSpeedChange()
+{
+    if (!CanEdit())
+        return;
+    FCurrentItem->SetCutInSpeed(FedtCutInSpeed->Value());
+    RaiseRecalc();
+}
+
+void TGeneralForm::edtCutOutSpeedChange()
+{
+    if (!CanEdit())
+        return;
+    FCurrentItem->SetCutOutSpeed(FedtCutOutSpeed->Value());
+    RaiseRecalc();
+}
+
+void TGeneralForm::edtRoughnessChange()
+{
+    if (!CanEdit())
+        return;
+    const double value = FedtRoughness->Value();
+    // The logarithmic wind profile needs a roughness above 0.
+    if (!(value > 0))
+        return;
+    FCurrentItem->SetRoughness(value);
+    RaiseUpdate();
+    RaiseRecalc();
+}
+
+void TGeneralForm::edtHubHeightExit()
+{
+    if (!CanEdit())
+        return;
+    FCurrentItem->SetHubHeight(FedtHubHeight->Value());
+    RaiseUpdate();
+    RaiseRecalc();
+    UpdateR0();
+}
+
+void TGeneralForm::edtRotorDiameterExit()
+{
+    if (!CanEdit())
+        return;
+    FCurrentItem->SetRotorWidth(FedtRotorDiameter->Value());
+    RaiseUpdate();
+    UpdateR0();
+}
+
+void TGeneralForm::cmbNrOfModesChange()
+{
+    if (!CanEdit() || FcmbNrOfModes->Value() < 0)
+        return;
+    FCurrentItem->SetNrOfModes(FcmbNrOfModes->Value() + 1);
+    RaiseRecalc();
+}
+
+void TGeneralForm::edtMemoExit()
+{
+    if (!CanEdit())
+        return;
+    const QStringList lines = FedtMemo->Lines();
+    if (lines == FCurrentItem->Notes())
+        return;
+    FCurrentItem->Notes() = lines;
+    // Nothing else notices a change of the notes, which would be lost without the save question.
+    DatabaseModified = true;
+}
+
+void TGeneralForm::edtMainDistanceExit()
+{
+    auto *measure = MeasureItem();
+    if (FFilling || !measure)
+        return;
+    if (measure->DeltaLList.empty()) {
+        // Without a sample R1 has nowhere to go until the user enters one; the entry creates
+        // the first sample.
+        if (!FedtMainDistance->isModified() || FedtMainDistance->text().isEmpty()) {
+            FedtMainDistance->SetText(QString());
+            return;
+        }
+        measure->DeltaLList.Resize(1);
+    }
+    measure->DeltaLList.front().Distance = FedtMainDistance->Value();
+    RaiseRecalc();
+    DatabaseModified = true;
+}
+
+void TGeneralForm::edtTempExit()
+{
+    auto *measure = MeasureItem();
+    if (FFilling || !measure)
+        return;
+    const double previous = measure->Temp();
+    const double value = FedtTemp->Value();
+    measure->SetTemp(value);
+    // Standard air needs no density correction, so leaving the edit at 288 K recalculates only
+    // when the temperature was something else before (the results were corrected for it).
+    if (value != StandardTemperature || previous != StandardTemperature)
+        RaiseRecalc();
+}
+
+void TGeneralForm::edtPExit()
+{
+    auto *measure = MeasureItem();
+    if (FFilling || !measure)
+        return;
+    const double previous = measure->Pressure();
+    const double value = FedtP->Value();
+    measure->SetPressure(value);
+    if (std::abs(value - StandardPressure) > 1e-9 || std::abs(previous - StandardPressure) > 1e-9)
+        RaiseRecalc();
+}
+
+void TGeneralForm::ReferenceCellDone(int ACol, int ARow)
+{
+    const int index = SpectrumIndex(ACol, ARow);
+    if (FFilling || !FCurrentItem || index < 0 ||
+        index >= static_cast<int>(FCurrentItem->Spectrum.size()))
+        return;
+    // "--" and an empty cell read back as no value (-200).
+    FCurrentItem->Spectrum[static_cast<std::size_t>(index)] =
+        FReferenceGrid->GetFloats(ACol, ARow);
+    DatabaseModified = true;
+}
+
+void TGeneralForm::btnAddPictureClick()
+{
+    if (!FCurrentItem)
+        return;
+    const TPictureChooser &chooser = PictureChooser();
+    const QString fileName =
+        chooser ? chooser(this, PictureFilter())
+                : QFileDialog::getOpenFileName(this, QString(), QString(), PictureFilter());
+    if (fileName.isEmpty())
+        return;
+    // Loading first: a file that cannot be read leaves the item its picture.
+    TEntryPicture picture;
+    picture.LoadFromFile(fileName);
+    FCurrentItem->EntryImage() = picture;
+    FImage1->SetImage(FCurrentItem->EntryImage().Image());
+    RaiseUpdate();
+    DatabaseModified = true;
+}
+
+void TGeneralForm::btnRemovePictureClick()
+{
+    if (!FCurrentItem)
+        return;
+    FCurrentItem->EntryImage() = TEntryPicture();
+    FImage1->SetImage(QImage());
+    RaiseUpdate();
+    DatabaseModified = true;
+}

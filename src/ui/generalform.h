@@ -1,0 +1,162 @@
+#pragma once
+
+#include "idisplayform.h"
+#include "turbineinfo.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class QDateEdit;
+class QLabel;
+class QToolButton;
+class TPictureBox;
+class TquorComboBox;
+class TquorGrid;
+class TquorGridDoubleEdit;
+class TquorStringEdit;
+class TQuorDoubleEdit;
+class TQuorIntegerEdit;
+class TQuorMemo;
+
+/// The first tab ("一般") of every item: name, manufacturer, type, date, the turbine's general
+/// data, notes, picture and reference spectrum, and for measurement items the measuring distance,
+/// temperature and air pressure with the derived distance R0. Every change goes straight into the
+/// displayed item; the page then asks the main window to rewrite the list row (OnUpdate) or to
+/// recalculate (OnRecalc).
+class TGeneralForm : public QWidget, public IDisplayForm
+{
+    Q_OBJECT
+public:
+    /// Asks for a picture file; returns the path or an empty string when cancelled.
+    using TPictureChooser = std::function<QString(QWidget *Parent, const QString &Filter)>;
+    /// Replaces the file-open dialog of the add-picture button (for tests); an empty chooser
+    /// brings the dialog back.
+    static void SetPictureChooser(TPictureChooser Chooser);
+    /// "Bitmap (*.bmp);;Gif (*.gif)".
+    static QString PictureFilter();
+
+    /// Sets the page up for the kind of CurrentTurbine, the item about to be displayed.
+    explicit TGeneralForm(QWidget *Parent = nullptr);
+    ~TGeneralForm() override;
+
+    void DisplayItem(TTurbineInfo *Item) override;
+    void CleanForm() override;
+    void SetReadonlyMode(bool Mode) override;
+
+    /// The measurement page changed the item's result weighting: the row titles are rewritten,
+    /// both data pages learn the weighting and the item is recalculated.
+    void UpdateResultType(TResultType Style);
+
+    /// The list row of the current item must be rewritten.
+    TOnUpdate OnUpdate;
+    /// The item's sound power must be recalculated.
+    TOnRecalc OnRecalc;
+    /// Passes the result weighting on to the measurement page.
+    TOnUpdateStyle OnUpdateMeasurement;
+    /// Passes the result weighting on to the background page.
+    TOnUpdateStyle OnUpdateBackground;
+
+    /// The item given to the last DisplayItem (not owned).
+    TTurbineInfo *CurrentItem() const { return FCurrentItem; }
+
+    /// Opens the picture chooser and puts the chosen file into the item.
+    void btnAddPictureClick();
+    /// Replaces the item's picture by an empty one.
+    void btnRemovePictureClick();
+
+    // The controls, for the main window's tests.
+    TquorStringEdit *edtName() const { return FedtName; }
+    TquorStringEdit *edtMan() const { return FedtMan; }
+    TquorStringEdit *edtTYpe() const { return FedtTYpe; }
+    QDateEdit *edtPubDate() const { return FedtPubDate; }
+    QLabel *lblRoughness() const { return FlblRoughness; }
+    TQuorDoubleEdit *edtRoughness() const { return FedtRoughness; }
+    TQuorDoubleEdit *edtHubHeight() const { return FedtHubHeight; }
+    TQuorDoubleEdit *edtRotorDiameter() const { return FedtRotorDiameter; }
+    TQuorIntegerEdit *edtCutInSpeed() const { return FedtCutInSpeed; }
+    TQuorIntegerEdit *edtCutOutSpeed() const { return FedtCutOutSpeed; }
+    QLabel *lblNrOfModes() const { return FlblNrOfModes; }
+    TquorComboBox *cmbNrOfModes() const { return FcmbNrOfModes; }
+    TquorGrid *ReferenceGrid() const { return FReferenceGrid; }
+    TquorGridDoubleEdit *RefEditor() const { return FRefEditor; }
+    TQuorMemo *edtMemo() const { return FedtMemo; }
+    QToolButton *btnAddPicture() const { return FbtnAddPicture; }
+    QToolButton *btnRemovePicture() const { return FbtnRemovePicture; }
+    QWidget *pnlMeasurement() const { return FpnlMeasurement; }
+    TQuorDoubleEdit *edtMainDistance() const { return FedtMainDistance; }
+    TQuorDoubleEdit *edtR0Distance() const { return FedtR0Distance; }
+    TQuorDoubleEdit *edtTemp() const { return FedtTemp; }
+    TQuorDoubleEdit *edtP() const { return FedtP; }
+    /// The picture Image1 shows (null when there is none).
+    QImage Picture() const;
+
+private:
+    void CreateControls();
+    /// The kind-dependent look: the roughness label and edit, the modes choice, the measurement
+    /// panel.
+    void SetUpFor(const TTurbineInfo *Item);
+    void SetRowTitles();
+    /// Writes the spectrum into the grid's data cells.
+    void FillReferenceGrid();
+    /// The spectrum index of a data cell, or -1.
+    int SpectrumIndex(int ACol, int ARow) const;
+    void UpdateR0();
+
+    /// True while a change may be written into the item: a catalogue with items, an item shown
+    /// and not being filled in.
+    bool CanEdit() const;
+    /// The item as a measurement item, or none.
+    TTurbineMeasurementInformation *MeasureItem() const;
+    /// Runs Work; an exception it raises is shown in a message box and goes no further.
+    void Guarded(const std::function<void()> &Work);
+    void RaiseUpdate();
+    void RaiseRecalc();
+
+    // Edit handlers.
+    void edtNameChange();
+    void edtManChange();
+    void edtTYpeChange();
+    void edtPubDateChange();
+    void edtCutInSpeedChange();
+    void edtCutOutSpeedChange();
+    void edtRoughnessChange();
+    void edtHubHeightExit();
+    void edtRotorDiameterExit();
+    void cmbNrOfModesChange();
+    void edtMemoExit();
+    void edtMainDistanceExit();
+    void edtTempExit();
+    void edtPExit();
+    void ReferenceCellDone(int ACol, int ARow);
+
+    TTurbineInfo *FCurrentItem = nullptr;
+    bool FProductLook = false;
+    /// Set while the page writes into its own controls, whose change events must not echo back.
+    bool FFilling = false;
+
+    TquorStringEdit *FedtName = nullptr;
+    TquorStringEdit *FedtMan = nullptr;
+    TquorStringEdit *FedtTYpe = nullptr;
+    QDateEdit *FedtPubDate = nullptr;
+    QLabel *FlblRoughness = nullptr;
+    TQuorDoubleEdit *FedtRoughness = nullptr;
+    TQuorDoubleEdit *FedtHubHeight = nullptr;
+    TQuorDoubleEdit *FedtRotorDiameter = nullptr;
+    TQuorIntegerEdit *FedtCutInSpeed = nullptr;
+    TQuorIntegerEdit *FedtCutOutSpeed = nullptr;
+    QLabel *FlblNrOfModes = nullptr;
+    TquorComboBox *FcmbNrOfModes = nullptr;
+    TquorGrid *FReferenceGrid = nullptr;
+    TquorGridDoubleEdit *FRefEditor = nullptr;
+    TQuorMemo *FedtMemo = nullptr;
+    TPictureBox *FImage1 = nullptr;
+    QToolButton *FbtnAddPicture = nullptr;
+    QToolButton *FbtnRemovePicture = nullptr;
+    QWidget *FpnlMeasurement = nullptr;
+    TQuorDoubleEdit *FedtMainDistance = nullptr;
+    TQuorDoubleEdit *FedtR0Distance = nullptr;
+    TQuorDoubleEdit *FedtTemp = nullptr;
+    TQuorDoubleEdit *FedtP = nullptr;
+};

@@ -1,0 +1,349 @@
+#include "measureform.h"
+
+#include "appinfo.h"
+#include "bandtables.h"
+#include "catalogueform.h"
+#include "decibel.h"
+#include "grideditors.h"
+#include "quorcombobox.h"
+#include "quorgrid.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+/// The glyph of the add (plus) and remove (minus) buttons beside a grid.
+QIcon RowGlyph(bool Plus)
+{
+    QIcon icon;
+    for (int size : {16, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor colour = Plus ? QColor(0, 128, 0) : QColor(192, 0, 0);
+        const double m = size * 0.5;
+        const double arm = size * 0.34;
+        const double thickness = size * 0.16;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRoundedRect(QRectF(m - arm, m - thickness / 2, 2 * arm, thickness), 1, 1);
+        if (Plus)
+            painter.drawRoundedRect(QRectF(m - thickness / 2, m - arm, thickness, 2 * arm), 1, 1);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+/// The centre frequency as the column header shows it: the shortest form and "Hz" (31.5Hz).
+QString BandHeader(double Centre)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(Centre, 'g', 15) + QStringLiteral("Hz");
+}
+
+QToolButton *RowButton(bool Plus, const QString &Name, QWidget *Parent)
+{
+    auto *button = new QToolButton(Parent);
+    button->setIcon(RowGlyph(Plus));
+    button->setAutoRaise(true);
+    button->setToolTip(Name);
+    button->setAccessibleName(Name);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+} // namespace
+
+// --- TPointListForm ---------------------------------------------------------------------------
+
+TPointListForm::TPointListForm(const QString &BoxLabel, const QStringList &BoxItems,
+                               double MaxWindSpeed, QWidget *Parent)
+    : QWidget(Parent)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(361, 318);
+
+    FBoxLabel = new QLabel(BoxLabel, this);
+    FResultTypeBox = new TquorComboBox(this);
+    FResultTypeBox->setObjectName(QStringLiteral("ResultTypeBox"));
+    FResultTypeBox->addItems(BoxItems);
+    FResultTypeBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    FBoxLabel->setBuddy(FResultTypeBox);
+    FResultTypeBox->setAccessibleName(BoxLabel);
+
+    FGrid = new TquorGrid(this);
+    FGrid->setAccessibleName(BoxLabel);
+    FGrid->SetFixedRows(1);
+    FGrid->SetFixedCols(1);
+    FGrid->SetEditing(true);
+    FGrid->setTabKeyNavigation(true);
+
+    FAddButton = RowButton(true, QStringLiteral("增加一行"), this);
+    FRemoveButton = RowButton(false, QStringLiteral("删除选择的行"), this);
+
+    FedtWindSpeed = new TquorGridDoubleEdit(FGrid);
+    FedtWindSpeed->SetEmptyValue(EmptyValue);
+    FedtWindSpeed->SetMinValue(0);
+    FedtWindSpeed->SetMaxValue(MaxWindSpeed);
+    FedtWindSpeed->SetNumberOfDecimals(1);
+    FedtWindSpeed->SetEmptyString(QStringLiteral("--"));
+    FedtWindLw = new TquorGridDoubleEdit(FGrid);
+    FedtWindLw->SetEmptyValue(EmptyValue);
+    FedtWindLw->SetMinValue(0);
+    FedtWindLw->SetMaxValue(200);
+    FedtWindLw->SetNumberOfDecimals(1);
+    FedtWindLw->SetEmptyString(QStringLiteral("--"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(FBoxLabel);
+    top->addWidget(FResultTypeBox);
+    top->addStretch(1);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(FAddButton);
+    buttons->addWidget(FRemoveButton);
+    buttons->addStretch(1);
+    auto *layout = new QGridLayout(this);
+    layout->addLayout(top, 0, 0, 1, 2);
+    layout->addWidget(FGrid, 1, 0);
+    layout->addLayout(buttons, 1, 1);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(0, 1);
+
+    FGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+        if (ARow < 1 || ACol < 1)
+            return nullptr;
+        return ACol == 1 ? FedtWindSpeed : FedtWindLw;
+    });
+    FGrid->SetOnCanEditCell([this](int ACol, int ARow) {
+        return ARow >= 1 && ACol >= 1 && ACol < TotalColumn();
+    });
+    FGrid->SetOnGetAlignment([](int ACol, int ARow, Qt::Alignment &Align) {
+        if (ACol >= 1 && ARow >= 1)
+            Align = Qt::AlignRight | Qt::AlignVCenter;
+    });
+    FGrid->SetOnCellValidate([this](int ACol, int ARow, QString &Value, bool &) {
+        if (TquorGridEditLink *editor = FGrid->CellEditor(ACol, ARow); editor && editor->IsValid(Value))
+            DatabaseModified = true;
+    });
+    FGrid->SetOnEditCellDone([this](int ACol, int ARow) { Guarded([&] { EditCellDone(ACol, ARow); }); });
+    // A pasted cell counts as an edited one.
+    FGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
+        Guarded([&] { EditCellDone(ACol, ARow); });
+    });
+    connect(FGrid, &TquorGrid::resized, this, [this] { GridResize(); });
+    connect(FResultTypeBox, &TquorComboBox::changed, this, [this] { Guarded([this] { BoxChanged(); }); });
+    connect(FAddButton, &QToolButton::clicked, this, [this] { Guarded([this] { AddPointClick(); }); });
+    connect(FRemoveButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { RemovePointClick(); }); });
+
+    const TTurbineInfo *current = CurrentTurbine;
+    BuildHeader(current ? current->SpectrumSize() : OctaveBandCount);
+    setResultType(current ? current->ResultType() : mtAWeighted);
+}
+
+TPointListForm::~TPointListForm() = default;
+
+void TPointListForm::Guarded(const std::function<void()> &Work)
+{
+    try {
+        Work();
+    } catch (const std::exception &e) {
+        QMessageBox::critical(this, ProgramTitle(), QString::fromUtf8(e.what()));
+    } catch (...) {
+        QMessageBox::critical(this, ProgramTitle(), QStringLiteral("未知错误"));
+    }
+}
+
+int TPointListForm::TotalColumn() const { return FGrid->ColCount() - 1; }
+
+void TPointListForm::BuildHeader(int Bands)
+{
+    FBands = Bands;
+    const auto centres = BandCentres(Bands);
+    FGrid->SetColCount(Bands + 3);
+    FGrid->SetCells(1, 0, QStringLiteral("V10米 [m/s]"));
+    for (int b = 0; b < Bands && b < static_cast<int>(centres.size()); ++b)
+        FGrid->SetCells(b + 2, 0, BandHeader(centres[static_cast<std::size_t>(b)]));
+    GridResize();
+}
+
+void TPointListForm::setResultType(TResultType Style)
+{
+    FGrid->SetCells(TotalColumn(), 0,
+                    Style == mtLinear ? QStringLiteral("[dB]") : QStringLiteral("[dB(A)]"));
+}
+
+void TPointListForm::FillRow(int Row, TBackgroundMeasurement &Point)
+{
+    FGrid->SetCells(0, Row, QString::number(Row));
+    FGrid->SetFloats(1, Row, Point.V10);
+    for (int b = 0; b < FBands; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        FGrid->SetFloats(b + 2, Row, i < Point.LwSpectrum.size() ? Point.LwSpectrum[i] : EmptyValue);
+    }
+    FGrid->SetFloats(TotalColumn(), Row, Point.Lw);
+}
+
+void TPointListForm::DisplayItem(TTurbineInfo *Item)
+{
+    FMeasureItem = dynamic_cast<TTurbineMeasurementInformation *>(Item);
+    if (!FMeasureItem)
+        return;
+    if (FMeasureItem->SpectrumSize() != FBands)
+        BuildHeader(FMeasureItem->SpectrumSize());
+    const int count = PointCount();
+    FGrid->SetRowCount(count + 1);
+    for (int k = 0; k < count; ++k)
+        FillRow(k + 1, Point(k));
+    FResultTypeBox->SetValue(BoxIndexOf(*FMeasureItem));
+    setResultType(FMeasureItem->ResultType());
+}
+
+void TPointListForm::SetReadonlyMode(bool Mode)
+{
+    for (QWidget *control : {static_cast<QWidget *>(FBoxLabel), static_cast<QWidget *>(FResultTypeBox),
+                             static_cast<QWidget *>(FGrid), static_cast<QWidget *>(FAddButton),
+                             static_cast<QWidget *>(FRemoveButton)})
+        control->setEnabled(Mode);
+}
+
+void TPointListForm::EditCellDone(int ACol, int ARow)
+{
+    if (!FMeasureItem || ARow < 1 || ARow > PointCount() || ACol < 1 || ACol >= TotalColumn())
+        return;
+    // A value outside the editor's range stays in the cell, red, for correction; the point
+    // keeps its old value until then.
+    if (!FGrid->IsCellValid(ACol, ARow))
+        return;
+    TBackgroundMeasurement &point = Point(ARow - 1);
+    const double value = FGrid->GetFloats(ACol, ARow);
+    if (ACol == 1) {
+        point.V10 = value;
+    } else {
+        const auto band = static_cast<std::size_t>(ACol - 2);
+        if (point.LwSpectrum.size() < static_cast<std::size_t>(FBands))
+            point.LwSpectrum.resize(static_cast<std::size_t>(FBands), EmptyValue);
+        point.LwSpectrum[band] = value;
+        point.Lw = TDecibel::Add(point.LwSpectrum);
+        FGrid->SetFloats(TotalColumn(), ARow, point.Lw);
+    }
+    DatabaseModified = true;
+    RaiseRecalc();
+}
+
+void TPointListForm::AddPointClick()
+{
+    if (!FMeasureItem)
+        return;
+    AppendPoint();
+    const int row = FGrid->RowCount();
+    FGrid->SetRowCount(row + 1);
+    FillRow(row, Point(PointCount() - 1));
+    DatabaseModified = true;
+    RaiseRecalc();
+}
+
+void TPointListForm::RemovePointClick()
+{
+    if (!FMeasureItem || FGrid->RowCount() <= 1)
+        return;
+    const QList<int> rows = FGrid->SelectedRows();
+    if (rows.isEmpty())
+        return;
+    const int row = rows.first();
+    if (row < 1 || row > PointCount())
+        return;
+    FGrid->RemoveRows(row, 1);
+    ErasePoint(row - 1);
+    DatabaseModified = true;
+    RaiseRecalc();
+}
+
+void TPointListForm::RaiseRecalc()
+{
+    if (OnRecalc)
+        OnRecalc();
+}
+
+void TPointListForm::GridResize()
+{
+    const int count = FGrid->ColCount();
+    if (count <= 0)
+        return;
+    // The fixed column lies outside the viewport; every column, it included, gets an equal share.
+    const int width = FGrid->viewport()->width() + (FGrid->FixedCols() > 0 ? FGrid->ColWidth(0) : 0);
+    const int share = qRound(static_cast<double>(width) / std::min(count, 12));
+    if (share <= 0)
+        return;
+    for (int c = 0; c < count; ++c)
+        FGrid->SetColWidth(c, share);
+}
+
+// --- TMeasureForm -----------------------------------------------------------------------------
+
+TMeasureForm::TMeasureForm(QWidget *Parent)
+    : TPointListForm(QStringLiteral("测量类型"),
+                     {QStringLiteral("A计权"), QStringLiteral("线性 (Linear)")}, 50, Parent)
+{
+    setObjectName(QStringLiteral("MeasureForm"));
+    Grid()->setObjectName(QStringLiteral("ListGrid"));
+    AddButton()->setObjectName(QStringLiteral("AddMeasurement"));
+    RemoveButton()->setObjectName(QStringLiteral("RemoveMeasurement"));
+    AddButton()->setAccessibleName(QStringLiteral("增加测量点"));
+    AddButton()->setToolTip(QStringLiteral("增加测量点"));
+    RemoveButton()->setAccessibleName(QStringLiteral("删除测量点"));
+    RemoveButton()->setToolTip(QStringLiteral("删除测量点"));
+    Grid()->setAccessibleName(QStringLiteral("测量数据"));
+}
+
+int TMeasureForm::PointCount() const
+{
+    return FMeasureItem ? static_cast<int>(FMeasureItem->MeasurementList.size()) : 0;
+}
+
+TBackgroundMeasurement &TMeasureForm::Point(int Index)
+{
+    return FMeasureItem->MeasurementList.at(static_cast<std::size_t>(Index));
+}
+
+void TMeasureForm::AppendPoint()
+{
+    FMeasureItem->MeasurementList.emplace_back(FMeasureItem->SpectrumSize());
+}
+
+void TMeasureForm::ErasePoint(int Index)
+{
+    auto &list = FMeasureItem->MeasurementList;
+    list.erase(list.begin() + Index);
+}
+
+int TMeasureForm::BoxIndexOf(const TTurbineMeasurementInformation &Item) const
+{
+    return Item.ResultType() == mtLinear ? 1 : 0;
+}
+
+void TMeasureForm::BoxChanged()
+{
+    if (!FMeasureItem)
+        return;
+    FMeasureItem->SetResultType(ResultTypeBox()->Value() != 0 ? mtLinear : mtAWeighted);
+    if (OnStyleChanged)
+        OnStyleChanged(FMeasureItem->ResultType());
+}

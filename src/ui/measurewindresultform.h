@@ -1,0 +1,57 @@
+#pragma once
+
+#include "idisplayform.h"
+#include "turbineinfo.h"
+
+#include <QColor>
+#include <QWidget>
+
+class TquorComboBox;
+class TquorGrid;
+class TquorGridDoubleEdit;
+class TQuorChart;
+class TTurbineMeasurementInformation;
+
+/// The result page of a measurement item ("结果"): the derived Lw per hub-height wind speed in a
+/// read-only grid, and a chart for one band, or for the total, chosen in the frequency box. The
+/// chart shows the corrected and the background levels, the corrected levels moved to hub
+/// height, the sound power per speed and the two fitted polynomials. The chosen entry survives
+/// the item's recalculations, each of which shows the item again.
+class TMeasureWindResultForm : public QWidget, public IDisplayForm, public IResultForm
+{
+    Q_OBJECT
+public:
+    // The series colours.
+    static inline const QColor CorrectedColor{255, 255, 0};
+    static inline const QColor BackgroundColor{0, 0, 255};
+    static inline const QColor HubHeightColor{255, 0, 0};
+    static inline const QColor LwColor{0, 128, 0};
+
+    explicit TMeasureWindResultForm(QWidget *Parent = nullptr);
+
+    void DisplayItem(TTurbineInfo *Item) override;
+    /// Removes every series and the value axes' titles.
+    void CleanForm() override;
+    void SetReadonlyMode(bool Mode) override;
+
+    QImage GraphImage() override;
+    /// The selected entry of the frequency box ("63 Hz", or "总 [dB(A)]" for the total).
+    QString ViewText() override;
+
+    /// Draws the chart for the entry selected in the frequency box.
+    void ResFreqBoxChange();
+
+    TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
+    TquorComboBox *ResFreqBox() const { return FResFreqBox; }
+    TQuorChart *Graph() const { return FGraph; }
+    TquorGrid *ListGrid() const { return FListGrid; }
+
+private:
+    void DrawChart(int Band);
+
+    TTurbineMeasurementInformation *FMeasureItem = nullptr;
+    TquorComboBox *FResFreqBox = nullptr;
+    TQuorChart *FGraph = nullptr;
+    TquorGrid *FListGrid = nullptr;
+    TquorGridDoubleEdit *FLwEditor = nullptr;
+};

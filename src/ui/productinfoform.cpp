@@ -1,0 +1,235 @@
+#include "productinfoform.h"
+
+#include "appinfo.h"
+#include "catalogueform.h"
+#include "grideditors.h"
+#include "quorcombobox.h"
+#include "quorgrid.h"
+#include "turbinedatabase.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+constexpr int ColumnWidth = 48;
+constexpr int FixedColumnWidth = 112;
+
+/// Runs a handler of the page; a failure is shown in a message box and goes no further.
+template <typename F> void Guarded(QWidget *Page, F &&f)
+{
+    try {
+        f();
+    } catch (const std::exception &e) {
+        QMessageBox::critical(Page, ProgramTitle(), QString::fromUtf8(e.what()));
+    } catch (...) {
+        QMessageBox::critical(Page, ProgramTitle(), QStringLiteral("发生未知错误"));
+    }
+}
+
+QString CornerText(std::int32_t InputType)
+{
+    return InputType != 0 ? QStringLiteral("V 水平轴 [m/s]") : QStringLiteral("V10米 [m/s]");
+}
+
+} // namespace
+
+TProductInfoForm::TProductInfoForm(QWidget *Parent) : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("ProductInfoForm"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *top = new QWidget(this);
+    top->setObjectName(QStringLiteral("RzPanel1"));
+    top->setFixedHeight(41);
+    auto *topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(8, 0, 8, 0);
+    FLabel1 = new QLabel(QStringLiteral("风速"), top);
+    FResultTypeBox = new TquorComboBox(top);
+    FResultTypeBox->setObjectName(QStringLiteral("ResultTypeBox"));
+    FResultTypeBox->addItems({QStringLiteral("V10米"), QStringLiteral("V水平轴")});
+    FResultTypeBox->setAccessibleName(QStringLiteral("风速"));
+    FLabel1->setBuddy(FResultTypeBox);
+    topLayout->addWidget(FLabel1);
+    topLayout->addWidget(FResultTypeBox);
+    topLayout->addStretch(1);
+    layout->addWidget(top);
+
+    FLwGrid = new TquorGrid(this);
+    FLwGrid->setObjectName(QStringLiteral("LwGrid"));
+    FLwGrid->setAccessibleName(QStringLiteral("Lw"));
+    FPowerGrid = new TquorGrid(this);
+    FPowerGrid->setObjectName(QStringLiteral("PowerGrid"));
+    FPowerGrid->setAccessibleName(QStringLiteral("功率"));
+    SetupGrid(FLwGrid);
+    SetupGrid(FPowerGrid);
+    // The Lw grid takes no tool tips, the power grid does.
+    FLwGrid->SetShowHints(false);
+    layout->addWidget(FLwGrid);
+    layout->addWidget(FPowerGrid);
+    layout->addStretch(1);
+
+    FLwEditor = new TquorGridDoubleEdit(FLwGrid);
+    FLwEditor->SetEmptyValue(EmptyValue);
+    FLwEditor->SetMinValue(0);
+    FLwEditor->SetMaxValue(200);
+    FLwEditor->SetNumberOfDecimals(1);
+    FLwEditor->SetEmptyString(QStringLiteral("--"));
+    FPowerEditor = new TquorGridIntegerEdit(FPowerGrid);
+    FPowerEditor->SetEmptyValue(EmptyPower);
+    FPowerEditor->SetMinValue(0);
+    FPowerEditor->SetMaxValue(99999);
+    FPowerEditor->SetEmptyString(QStringLiteral("--"));
+
+    FLwGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+        return ACol >= 1 && ARow >= 1 ? FLwEditor : nullptr;
+    });
+    FPowerGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+        return ACol >= 1 && ARow >= 1 ? FPowerEditor : nullptr;
+    });
+    FLwGrid->SetOnEditCellDone([this](int ACol, int ARow) { LwGridEditCellDone(ACol, ARow); });
+    FPowerGrid->SetOnEditCellDone(
+        [this](int ACol, int ARow) { PowerGridEditCellDone(ACol, ARow); });
+    // A pasted cell counts as an edited one: stored, marked as a change and recalculated.
+    FLwGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
+        DatabaseModified = true;
+        LwGridEditCellDone(ACol, ARow);
+    });
+    FPowerGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
+        DatabaseModified = true;
+        PowerGridEditCellDone(ACol, ARow);
+    });
+
+    connect(FResultTypeBox, &TquorComboBox::changed, this, &TProductInfoForm::ResultTypeBoxChange);
+    setTabOrder(FResultTypeBox, FLwGrid);
+    setTabOrder(FLwGrid, FPowerGrid);
+}
+
+void TProductInfoForm::SetupGrid(TquorGrid *Grid)
+{
+    Grid->SetColCount(26);
+    Grid->SetRowCount(2);
+    Grid->SetEditing(true);
+    Grid->SetDefaultColWidth(ColumnWidth);
+    Grid->SetColWidth(0, FixedColumnWidth);
+    for (int v = 1; v <= 25; ++v)
+        Grid->SetCells(v, 0, QString::number(v));
+    // The columns share the page's width, never narrower than their design width.
+    Grid->horizontalHeader()->setMinimumSectionSize(ColumnWidth);
+    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Grid->SetOnCanEditCell([](int ACol, int ARow) { return ARow >= 1 && ACol >= 1; });
+    Grid->SetOnCellValidate([](int, int, QString &, bool &) { DatabaseModified = true; });
+    Grid->SetOnGetAlignment([](int ACol, int, Qt::Alignment &Align) {
+        if (ACol >= 1)
+            Align = (Align & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight;
+    });
+}
+
+void TProductInfoForm::DisplayItem(TTurbineInfo *Item)
+{
+    Guarded(this, [&] {
+        CurrentItem = dynamic_cast<TTurbineProductInformation *>(Item);
+        if (!CurrentItem)
+            return;
+        LabelCorners();
+        FResultTypeBox->SetValue(CurrentItem->InputType() != 0 ? 1 : 0);
+        SetGridProps(CurrentItem);
+    });
+}
+
+void TProductInfoForm::LabelCorners()
+{
+    const QString corner = CornerText(CurrentItem ? CurrentItem->InputType() : 0);
+    FLwGrid->SetCells(0, 0, corner);
+    FPowerGrid->SetCells(0, 0, corner);
+}
+
+void TProductInfoForm::SetGridProps(TTurbineProductInformation *Item)
+{
+    if (!Item)
+        return;
+    const TModeInformationList &modes = Item->ModeInformationList();
+    const int count = std::min<int>(Item->NrOfModes(), modes.Count());
+    FLwGrid->SetRowCount(count + 1);
+    FPowerGrid->SetRowCount(count + 1);
+    for (int m = 0; m < count; ++m) {
+        const int r = m + 1;
+        const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
+        FLwGrid->SetCells(0, r, QStringLiteral("Lw  模式 %1 [dB(A)]").arg(m));
+        FPowerGrid->SetCells(0, r, QStringLiteral("功率 模式 %1 kW").arg(m));
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
+            FLwGrid->SetFloats(v, r, mode.Lw[v]);
+            FPowerGrid->SetInts(v, r, mode.Power[v]);
+        }
+    }
+    FitGridHeight(FLwGrid);
+    FitGridHeight(FPowerGrid);
+}
+
+void TProductInfoForm::FitGridHeight(TquorGrid *Grid)
+{
+    // One row more than the grid holds leaves room for the horizontal scroll bar.
+    Grid->setFixedHeight((Grid->RowCount() + 1) * Grid->DefaultRowHeight());
+}
+
+void TProductInfoForm::LwGridEditCellDone(int ACol, int ARow)
+{
+    Guarded(this, [&] {
+        if (!CurrentItem || ACol < 1 || ACol > 25 || ARow < 1 ||
+            ARow > CurrentItem->ModeInformationList().Count())
+            return;
+        // Out-of-range text stays red in its cell until corrected; it never reaches the item.
+        if (!FLwGrid->IsCellValid(ACol, ARow))
+            return;
+        CurrentItem->ModeInformationList()[static_cast<std::size_t>(ARow - 1)].Lw[ACol] =
+            FLwGrid->GetFloats(ACol, ARow);
+        Recalc();
+    });
+}
+
+void TProductInfoForm::PowerGridEditCellDone(int ACol, int ARow)
+{
+    Guarded(this, [&] {
+        if (!CurrentItem || ACol < 1 || ACol > 25 || ARow < 1 ||
+            ARow > CurrentItem->ModeInformationList().Count())
+            return;
+        if (!FPowerGrid->IsCellValid(ACol, ARow))
+            return;
+        CurrentItem->ModeInformationList()[static_cast<std::size_t>(ARow - 1)].Power[ACol] =
+            FPowerGrid->GetInts(ACol, ARow);
+        Recalc();
+    });
+}
+
+void TProductInfoForm::ResultTypeBoxChange()
+{
+    Guarded(this, [&] {
+        // While an item is being shown, or without any item, the choice changes nothing.
+        if (!CurrentDatabase || CurrentDatabase->Count() < 1 || !ItemDisplayed || !CurrentItem)
+            return;
+        CurrentItem->SetInputType(FResultTypeBox->Value());
+        DatabaseModified = true;
+        LabelCorners();
+        Recalc();
+    });
+}
+
+void TProductInfoForm::Recalc()
+{
+    if (OnRecalc)
+        OnRecalc();
+}

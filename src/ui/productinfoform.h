@@ -1,0 +1,62 @@
+#pragma once
+
+#include "idisplayform.h"
+#include "turbineinfo.h"
+
+#include <QWidget>
+
+class QLabel;
+class TquorComboBox;
+class TquorGrid;
+class TquorGridDoubleEdit;
+class TquorGridIntegerEdit;
+
+/// The product data page "Lw以及功率": the manufacturer's Lw and electrical power per mode and
+/// wind speed, and whether those wind speeds are taken at 10 m ("V10米") or at hub height
+/// ("V水平轴"). Every change is written straight into the item and raises OnRecalc.
+///
+/// Both grids have one row per mode (modes numbered from 0) and the columns 1 to 25 m/s. A value
+/// is stored when its cell is left valid, also for every cell of a clipboard paste; the grid's
+/// own validation holds the user on a cell whose text is out of range, and such text is not
+/// stored.
+class TProductInfoForm : public QWidget, public IDisplayForm
+{
+    Q_OBJECT
+public:
+    explicit TProductInfoForm(QWidget *Parent = nullptr);
+
+    void DisplayItem(TTurbineInfo *Item) override;
+    /// Nothing to clear: DisplayItem rewrites every cell.
+    void CleanForm() override {}
+    void SetReadonlyMode(bool Mode) override { Q_UNUSED(Mode); }
+    /// Gives both grids one row per mode of Item and fills them.
+    void SetGridProps(TTurbineProductInformation *Item);
+
+    /// Runs after every change of the tables or of the input type.
+    TOnRecalc OnRecalc;
+
+    /// The product item shown, or none.
+    TTurbineProductInformation *CurrentItem = nullptr;
+
+    TquorGrid *LwGrid() const { return FLwGrid; }
+    TquorGrid *PowerGrid() const { return FPowerGrid; }
+    TquorComboBox *ResultTypeBox() const { return FResultTypeBox; }
+
+    QSize sizeHint() const override { return {636, 395}; }
+
+private:
+    void SetupGrid(TquorGrid *Grid);
+    void LabelCorners();
+    void FitGridHeight(TquorGrid *Grid);
+    void LwGridEditCellDone(int ACol, int ARow);
+    void PowerGridEditCellDone(int ACol, int ARow);
+    void ResultTypeBoxChange();
+    void Recalc();
+
+    QLabel *FLabel1 = nullptr;
+    TquorComboBox *FResultTypeBox = nullptr;
+    TquorGrid *FLwGrid = nullptr;
+    TquorGrid *FPowerGrid = nullptr;
+    TquorGridDoubleEdit *FLwEditor = nullptr;
+    TquorGridIntegerEdit *FPowerEditor = nullptr;
+};

@@ -1,0 +1,380 @@
+#include "quorchart.h"
+
+#include <QChart>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+/// More ticks than this on one axis make a chart of labels; a larger increment is taken then.
+constexpr double MaxTicks = 60;
+
+/// A round tick interval (1, 2, 2.5 or 5 times a power of ten) giving about eight ticks.
+double RoundIncrement(double Range)
+{
+    if (!(Range > 0) || !std::isfinite(Range))
+        return 1;
+    const double raw = Range / 8;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 2.5, 5.0})
+        if (raw <= factor * magnitude)
+            return factor * magnitude;
+    return 10 * magnitude;
+}
+
+/// The decimals that show every multiple of Increment exactly (at most 6).
+int DecimalsFor(double Increment)
+{
+    int decimals = 0;
+    double scaled = Increment;
+    while (decimals < 6 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::max(1.0, scaled)) {
+        scaled *= 10;
+        ++decimals;
+    }
+    return decimals;
+}
+
+} // namespace
+
+// --- TQuorSeries --------------------------------------------------------------------------------
+
+TQuorSeries::TQuorSeries(TKind Kind, const QString &Title, const QColor &Color)
+    : FKind(Kind), FColor(Color)
+{
+    if (Kind == skLine) {
+        auto *line = new QLineSeries;
+        QPen pen(Color);
+        pen.setWidth(2);
+        line->setPen(pen);
+        line->setPointsVisible(true);
+        line->setMarkerSize(2 * LinePointRadius + 1);
+        FSeries = line;
+    } else {
+        auto *points = new QScatterSeries;
+        points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        points->setMarkerSize(2 * PointRadius + 1);
+        points->setColor(Color);
+        points->setBorderColor(Color);
+        FSeries = points;
+    }
+    FSeries->setName(Title);
+    FSeries->setColor(Color);
+}
+
+TQuorSeries::~TQuorSeries()
+{
+    if (FOwnsSeries)
+        delete FSeries;
+}
+
+QString TQuorSeries::Title() const
+{
+    return FSeries->name();
+}
+
+void TQuorSeries::AddXY(double X, double Y)
+{
+    FSeries->append(X, Y);
+    FPointColors.push_back(FColor);
+}
+
+void TQuorSeries::AddXY(double X, double Y, const QColor &PointColor)
+{
+    FSeries->append(X, Y);
+    FPointColors.push_back(PointColor);
+    if (PointColor != FColor)
+        FSeries->setPointConfiguration(FSeries->count() - 1, QXYSeries::PointConfiguration::Color,
+                                       PointColor);
+}
+
+int TQuorSeries::Count() const
+{
+    return FSeries->count();
+}
+
+QPointF TQuorSeries::Point(int Index) const
+{
+    return FSeries->at(Index);
+}
+
+QColor TQuorSeries::PointColor(int Index) const
+{
+    return FPointColors.at(static_cast<std::size_t>(Index));
+}
+
+double TQuorSeries::MinYValue() const
+{
+    if (IsEmpty())
+        return 0;
+    double result = std::numeric_limits<double>::infinity();
+    for (const QPointF &p : FSeries->points())
+        result = std::min(result, p.y());
+    return result;
+}
+
+double TQuorSeries::MaxYValue() const
+{
+    if (IsEmpty())
+        return 0;
+    double result = -std::numeric_limits<double>::infinity();
+    for (const QPointF &p : FSeries->points())
+        result = std::max(result, p.y());
+    return result;
+}
+
+// --- TQuorChart ---------------------------------------------------------------------------------
+
+TQuorChart::TQuorChart(QWidget *Parent) : QChartView(Parent)
+{
+    FChart = new QChart;
+    FChart->setAnimationOptions(QChart::NoAnimation);
+    FChart->setBackgroundRoundness(0);
+    FChart->setDropShadowEnabled(false);
+    FChart->setBackgroundBrush(Qt::white);
+    FChart->setBackgroundPen(Qt::NoPen);
+    FChart->setMargins(QMargins(4, 4, 4, 4));
+    FChart->layout()->setContentsMargins(0, 0, 0, 0);
+    FChart->legend()->setAlignment(Qt::AlignRight);
+    FChart->legend()->setBackgroundVisible(false);
+
+    FLeftAxis = new QValueAxis;
+    FRightAxis = new QValueAxis;
+    FBottomAxis = new QValueAxis;
+    for (QValueAxis *axis : {FLeftAxis, FRightAxis, FBottomAxis}) {
+        axis->setGridLineVisible(false);
+        axis->setMinorGridLineVisible(false);
+        axis->setShadesVisible(false);
+        axis->setLinePenColor(Qt::black);
+        axis->setLabelsColor(Qt::black);
+        axis->setTitleBrush(Qt::black);
+    }
+    FChart->addAxis(FBottomAxis, Qt::AlignBottom);
+    FChart->addAxis(FLeftAxis, Qt::AlignLeft);
+    FChart->addAxis(FRightAxis, Qt::AlignRight);
+
+    // The wind speeds 1 to 25 m/s, one tick each.
+    State(caBottom) = {1, 25, 1};
+    State(caLeft) = {0, 100, 0};
+    State(caRight) = {0, 100, 0};
+    for (TChartAxis axis : {caLeft, caRight, caBottom})
+        ApplyAxis(axis);
+    UpdateRightAxisVisibility();
+    // Narrow charts turn the wind speeds upright rather than cutting them to "...".
+    connect(FChart, &QChart::plotAreaChanged, this, &TQuorChart::FitBottomLabels);
+
+    setChart(FChart);
+    setRenderHint(QPainter::Antialiasing);
+    setRubberBand(QChartView::NoRubberBand);
+    setDragMode(QGraphicsView::NoDrag);
+    setInteractive(false);
+    setFrameShape(QFrame::NoFrame);
+    // A picture only: the table beside it holds the same values for the keyboard.
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("图表"));
+    setBackgroundBrush(Qt::white);
+}
+
+TQuorChart::~TQuorChart()
+{
+    // The chart deletes its Qt series; the wrappers must not delete them again.
+    for (auto &series : FSeries)
+        series->FOwnsSeries = false;
+}
+
+TQuorSeries *TQuorChart::AddLineSeries(const QString &Title, const QColor &Color, TChartAxis Axis)
+{
+    return AddSeries(std::make_unique<TQuorSeries>(TQuorSeries::skLine, Title, Color), Axis);
+}
+
+TQuorSeries *TQuorChart::AddPointSeries(const QString &Title, const QColor &Color,
+                                        TChartAxis Axis)
+{
+    return AddSeries(std::make_unique<TQuorSeries>(TQuorSeries::skPoints, Title, Color), Axis);
+}
+
+TQuorSeries *TQuorChart::AddSeries(std::unique_ptr<TQuorSeries> Series, TChartAxis Axis)
+{
+    if (!Series)
+        return nullptr;
+    Series->FAxis = Axis == caRight ? caRight : caLeft;
+    FChart->addSeries(Series->FSeries);
+    Series->FOwnsSeries = false;
+    Series->FSeries->attachAxis(FBottomAxis);
+    Series->FSeries->attachAxis(Series->FAxis == caRight ? FRightAxis : FLeftAxis);
+    // Attaching an axis resets the series' range to it; the manual ranges stay in force.
+    ApplyAxis(caBottom);
+    ApplyAxis(Series->FAxis);
+    // A legend marker of a point series shows a circle, of a line series a short line.
+    for (QLegendMarker *marker : FChart->legend()->markers(Series->FSeries))
+        marker->setBrush(Series->FColor);
+    FSeries.push_back(std::move(Series));
+    UpdateRightAxisVisibility();
+    return FSeries.back().get();
+}
+
+void TQuorChart::RemoveAllSeries()
+{
+    for (auto &series : FSeries)
+        series->FOwnsSeries = false;
+    FChart->removeAllSeries();
+    FSeries.clear();
+    UpdateRightAxisVisibility();
+}
+
+void TQuorChart::SetAxisMinimum(TChartAxis Axis, double Value)
+{
+    State(Axis).Minimum = Value;
+    ApplyAxis(Axis);
+}
+
+void TQuorChart::SetAxisMaximum(TChartAxis Axis, double Value)
+{
+    State(Axis).Maximum = Value;
+    ApplyAxis(Axis);
+}
+
+void TQuorChart::SetAxisMinMax(TChartAxis Axis, double Minimum, double Maximum)
+{
+    State(Axis).Minimum = Minimum;
+    State(Axis).Maximum = Maximum;
+    ApplyAxis(Axis);
+}
+
+double TQuorChart::AxisMinimum(TChartAxis Axis) const
+{
+    return State(Axis).Minimum;
+}
+
+double TQuorChart::AxisMaximum(TChartAxis Axis) const
+{
+    return State(Axis).Maximum;
+}
+
+void TQuorChart::SetAxisIncrement(TChartAxis Axis, double Increment)
+{
+    State(Axis).Increment = Increment > 0 && std::isfinite(Increment) ? Increment : 0;
+    ApplyAxis(Axis);
+}
+
+double TQuorChart::AxisIncrement(TChartAxis Axis) const
+{
+    return State(Axis).Increment;
+}
+
+void TQuorChart::SetAxisTitle(TChartAxis Axis, const QString &Title)
+{
+    ValueAxis(Axis)->setTitleText(Title);
+}
+
+QString TQuorChart::AxisTitle(TChartAxis Axis) const
+{
+    return ValueAxis(Axis)->titleText();
+}
+
+bool TQuorChart::AxisVisible(TChartAxis Axis) const
+{
+    return ValueAxis(Axis)->isVisible();
+}
+
+QValueAxis *TQuorChart::ValueAxis(TChartAxis Axis) const
+{
+    switch (Axis) {
+    case caLeft:
+        return FLeftAxis;
+    case caRight:
+        return FRightAxis;
+    case caBottom:
+        break;
+    }
+    return FBottomAxis;
+}
+
+void TQuorChart::ApplyAxis(TChartAxis Axis)
+{
+    const TAxisState &state = State(Axis);
+    double low = state.Minimum;
+    double high = state.Maximum;
+    if (!std::isfinite(low))
+        low = 0;
+    if (!std::isfinite(high))
+        high = low + 1;
+    if (!(high > low))
+        high = low + 1;
+    double increment = state.Increment;
+    if (!(increment > 0) || (high - low) / increment > MaxTicks)
+        increment = RoundIncrement(high - low);
+
+    QValueAxis *axis = ValueAxis(Axis);
+    axis->setRange(low, high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(std::ceil(low / increment - 1e-9) * increment);
+    axis->setTickInterval(increment);
+    axis->setMinorTickCount(0);
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(DecimalsFor(increment)) +
+                         QStringLiteral("f"));
+}
+
+void TQuorChart::UpdateRightAxisVisibility()
+{
+    const bool used = std::any_of(FSeries.begin(), FSeries.end(),
+                                  [](const auto &series) { return series->FAxis == caRight; });
+    FRightAxis->setVisible(used);
+}
+
+void TQuorChart::FitBottomLabels()
+{
+    const QFontMetricsF metrics(FBottomAxis->labelsFont());
+    // Qt Charts gives each label the tick spacing less a little padding.
+    const double needed = metrics.horizontalAdvance(QStringLiteral("25")) + 6;
+    const double spacing = FChart->plotArea().width() / (State(caBottom).Maximum -
+                                                           State(caBottom).Minimum + 1);
+    const int angle = spacing > 0 && spacing < needed ? -90 : 0;
+    if (FBottomAxis->labelsAngle() != angle)
+        FBottomAxis->setLabelsAngle(angle);
+}
+
+QSize TQuorChart::ImageSize() const
+{
+    // A widget that no layout and no caller has sized yet still has Qt's small default size.
+    if (!testAttribute(Qt::WA_Resized) || width() < 2 || height() < 2)
+        return DefaultSize;
+    return size();
+}
+
+QImage TQuorChart::GraphImage()
+{
+    const QSize size = ImageSize();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintChart(painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    return image;
+}
+
+void TQuorChart::PaintChart(QPainter &Painter, const QRectF &Target)
+{
+    // A hidden or never shown view gets no resize events, so its chart is laid out here.
+    const QSizeF size = ImageSize();
+    if (FChart->size() != size || FChart->pos() != QPointF(0, 0))
+        FChart->setGeometry(QRectF(QPointF(0, 0), size));
+    QCoreApplication::sendPostedEvents(FChart, QEvent::LayoutRequest);
+    if (QGraphicsLayout *layout = FChart->layout())
+        layout->activate();
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setRenderHint(QPainter::TextAntialiasing);
+    scene()->render(&Painter, Target, QRectF(QPointF(0, 0), size), Qt::IgnoreAspectRatio);
+    Painter.restore();
+}

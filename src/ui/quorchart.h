@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QChartView>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QChart;
+class QPainter;
+class QValueAxis;
+class QXYSeries;
+
+/// The axes of a TQuorChart: values on the left and on the right, wind speed at the bottom.
+enum TChartAxis { caLeft, caRight, caBottom };
+
+/// One series of a TQuorChart: a line through its points, or the points alone drawn as small
+/// circles. Every point can carry its own colour; without one it takes the series colour.
+///
+/// A series is either built on its own (new TQuorSeries, filled, then handed to
+/// TQuorChart::AddSeries, for example only when its values are not all the same) or created
+/// on the chart with AddLineSeries / AddPointSeries. The chart owns the series it shows.
+class TQuorSeries
+{
+public:
+    enum TKind { skLine, skPoints };
+
+    /// Radius of the circles of a point series, in pixels from the centre (7 px across).
+    static constexpr int PointRadius = 3;
+    /// Radius of the markers a line series puts on its points.
+    static constexpr int LinePointRadius = 2;
+
+    TQuorSeries(TKind Kind, const QString &Title, const QColor &Color);
+    ~TQuorSeries();
+    TQuorSeries(const TQuorSeries &) = delete;
+    TQuorSeries &operator=(const TQuorSeries &) = delete;
+
+    TKind Kind() const { return FKind; }
+    QString Title() const;
+    QColor Color() const { return FColor; }
+    /// The value axis the series is plotted against (caLeft until it is added to a chart).
+    TChartAxis VerticalAxis() const { return FAxis; }
+
+    /// Appends a point in the series colour.
+    void AddXY(double X, double Y);
+    /// Appends a point with a colour of its own.
+    void AddXY(double X, double Y, const QColor &PointColor);
+    int Count() const;
+    bool IsEmpty() const { return Count() == 0; }
+    QPointF Point(int Index) const;
+    QColor PointColor(int Index) const;
+    /// The smallest and the largest y value of the points; both 0 for a series without points.
+    double MinYValue() const;
+    double MaxYValue() const;
+
+    /// The Qt Charts series underneath (for looks this class does not cover).
+    QXYSeries *Series() const { return FSeries; }
+
+private:
+    friend class TQuorChart;
+
+    TKind FKind;
+    QColor FColor;
+    TChartAxis FAxis = caLeft;
+    QXYSeries *FSeries = nullptr;
+    /// Until the series is added to a chart it owns the Qt series; then the chart does.
+    bool FOwnsSeries = true;
+    std::vector<QColor> FPointColors;
+};
+
+/// The program's chart: white, without title, grid lines, 3D, zooming or panning. It plots line
+/// and point series against a left or a right value axis, over a bottom axis fixed from 1 to 25
+/// in steps of 1 (the whole wind speeds, so the point for 25 m/s lies on the right edge).
+///
+/// The value axes are manual: the pages set minimum, maximum, increment (tick interval; 0 lets
+/// the chart pick a round one) and title. The left and the bottom axis are always drawn, the right
+/// axis only while a series is plotted against it. A range whose maximum does not lie above its
+/// minimum is drawn as minimum ... minimum + 1, but AxisMinimum/AxisMaximum report what was set.
+///
+/// GraphImage paints the chart into a new picture of ImageSize(): the widget's size once a layout
+/// or the program has given it one, else DefaultSize. It works for a chart that was never shown,
+/// sits on a hidden tab, or runs without any window at all (QT_QPA_PLATFORM=offscreen), because
+/// the chart is laid out to that size before it is painted.
+class TQuorChart : public QChartView
+{
+    Q_OBJECT
+public:
+    /// The picture size of a chart that has not been given a size.
+    static constexpr QSize DefaultSize{600, 300};
+
+    explicit TQuorChart(QWidget *Parent = nullptr);
+    ~TQuorChart() override;
+
+    // --- Series ----------------------------------------------------------------------------
+    /// Creates an empty line series on the chart; the chart owns it.
+    TQuorSeries *AddLineSeries(const QString &Title, const QColor &Color, TChartAxis Axis = caLeft);
+    /// Creates an empty point series (circles) on the chart; the chart owns it.
+    TQuorSeries *AddPointSeries(const QString &Title, const QColor &Color,
+                                TChartAxis Axis = caLeft);
+    /// Shows a series built on its own, plotted against Axis (caLeft or caRight).
+    TQuorSeries *AddSeries(std::unique_ptr<TQuorSeries> Series, TChartAxis Axis = caLeft);
+    /// Removes and frees every series.
+    void RemoveAllSeries();
+    int SeriesCount() const { return static_cast<int>(FSeries.size()); }
+    TQuorSeries *Series(int Index) const { return FSeries.at(static_cast<std::size_t>(Index)).get(); }
+
+    // --- Axes ------------------------------------------------------------------------------
+    void SetAxisMinimum(TChartAxis Axis, double Value);
+    void SetAxisMaximum(TChartAxis Axis, double Value);
+    void SetAxisMinMax(TChartAxis Axis, double Minimum, double Maximum);
+    double AxisMinimum(TChartAxis Axis) const;
+    double AxisMaximum(TChartAxis Axis) const;
+    /// The distance between two labelled ticks; 0 for a round one chosen by the chart.
+    void SetAxisIncrement(TChartAxis Axis, double Increment);
+    double AxisIncrement(TChartAxis Axis) const;
+    void SetAxisTitle(TChartAxis Axis, const QString &Title);
+    QString AxisTitle(TChartAxis Axis) const;
+    /// Whether the axis is drawn (the right axis only while a series uses it).
+    bool AxisVisible(TChartAxis Axis) const;
+    /// The Qt Charts axis underneath.
+    QValueAxis *ValueAxis(TChartAxis Axis) const;
+
+    // --- Pictures --------------------------------------------------------------------------
+    /// The size GraphImage paints at.
+    QSize ImageSize() const;
+    /// A new picture of ImageSize() with the chart painted at (0, 0) on white.
+    QImage GraphImage();
+    /// Paints the chart, laid out at ImageSize(), into Target of Painter (scaled when the sizes
+    /// differ).
+    void PaintChart(QPainter &Painter, const QRectF &Target);
+
+    QChart *Chart() const { return FChart; }
+
+private:
+    struct TAxisState
+    {
+        double Minimum = 0;
+        double Maximum = 1;
+        double Increment = 0;
+    };
+
+    TAxisState &State(TChartAxis Axis) { return FAxes[static_cast<std::size_t>(Axis)]; }
+    const TAxisState &State(TChartAxis Axis) const
+    {
+        return FAxes[static_cast<std::size_t>(Axis)];
+    }
+    /// Passes an axis's range and increment on to the Qt axis.
+    void ApplyAxis(TChartAxis Axis);
+    void UpdateRightAxisVisibility();
+    void FitBottomLabels();
+
+    QChart *FChart = nullptr;
+    QValueAxis *FLeftAxis = nullptr;
+    QValueAxis *FRightAxis = nullptr;
+    QValueAxis *FBottomAxis = nullptr;
+    TAxisState FAxes[3];
+    std::vector<std::unique_ptr<TQuorSeries>> FSeries;
+};
