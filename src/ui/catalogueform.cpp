@@ -372,8 +372,9 @@ void TFCatalogueForm::CreateCentralArea()
     for (int c = 0; c < ColumnCount; ++c)
         FItemList->SetCells(c, 0, QString::fromUtf8(ColumnHeaders[c]));
     FItemList->SetEditing(false);
-    // No cell of the list is editable; it still reads as a white list, not as a greyed one.
-    FItemList->SetReadOnlyColor(FItemList->palette().color(QPalette::Base));
+    // No cell of the list is editable; it still reads as a white list on the white panel, not
+    // as a greyed one.
+    FItemList->SetReadOnlyColor(Qt::white);
     FItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
     FItemList->setSelectionMode(QAbstractItemView::SingleSelection);
     FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
