@@ -1,0 +1,435 @@
+#include "reportform.h"
+
+#include "previewjob.h"
+#include "printdevice.h"
+#include "printfont.h"
+#include "printjob.h"
+#include "quorcombobox.h"
+#include "turbineinfo.h"
+#include "validateedit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+/// The hourglass while a report is produced. Override cursors nest: the outermost restores.
+class TReportBusyCursor
+{
+public:
+    TReportBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TReportBusyCursor() { QApplication::restoreOverrideCursor(); }
+    TReportBusyCursor(const TReportBusyCursor &) = delete;
+    TReportBusyCursor &operator=(const TReportBusyCursor &) = delete;
+};
+
+constexpr int MaxTextLength = 80;
+
+/// A file name made of Name: characters that no file name may hold become "_".
+QString FileNameOf(QString Name)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    for (QChar &c : Name)
+        if (forbidden.contains(c) || c.unicode() < 32)
+            c = QLatin1Char('_');
+    Name = Name.trimmed();
+    while (Name.startsWith(QLatin1Char('.')))
+        Name.remove(0, 1);
+    return Name.isEmpty() ? QStringLiteral("风力发电机摘要") : Name;
+}
+
+} // namespace
+
+TfrmPrintCV::TfrmPrintCV(QWidget *AOwner) : QDialog(AOwner)
+{
+    setWindowTitle(QStringLiteral("打印"));
+    setObjectName(QStringLiteral("frmPrintCV"));
+    BuildControls();
+    FillPrintForm();
+}
+
+TfrmPrintCV::~TfrmPrintCV() = default;
+
+void TfrmPrintCV::BuildControls()
+{
+    const auto label = [this](const QString &text, const char *name) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    const auto button = [this](const QString &text, const char *name) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    const auto edit = [this](const char *name, const QString &accessibleName) {
+        auto *e = new TquorStringEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setMaxLength(MaxTextLength);
+        e->setAccessibleName(accessibleName);
+        return e;
+    };
+
+    // Printer.
+    GbPrinter = new QGroupBox(QStringLiteral("打印机"), this);
+    GbPrinter->setObjectName(QStringLiteral("GbPrinter"));
+    LblPrinterName = label(QStringLiteral("名称:"), "LblPrinterName");
+    DcbPrinterSelection = new TquorComboBox(this);
+    DcbPrinterSelection->setObjectName(QStringLiteral("DcbPrinterSelection"));
+    DcbPrinterSelection->setAccessibleName(QStringLiteral("打印机名称"));
+    DcbPrinterSelection->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DcbPrinterSelection->setMinimumContentsLength(20);
+    LblPrinterName->setBuddy(DcbPrinterSelection);
+    BbPrinterSetup = button(QStringLiteral("&属性"), "BbPrinterSetup");
+    auto *printerLayout = new QHBoxLayout(GbPrinter);
+    printerLayout->addWidget(LblPrinterName);
+    printerLayout->addWidget(DcbPrinterSelection, 1);
+    printerLayout->addWidget(BbPrinterSetup);
+
+    // Options.
+    GbNumberof = new QGroupBox(QStringLiteral("选项"), this);
+    GbNumberof->setObjectName(QStringLiteral("GbNumberof"));
+    LblNumberof = label(QStringLiteral("复制数量:"), "LblNumberof");
+    SeNumberOf = new QSpinBox(this);
+    SeNumberOf->setObjectName(QStringLiteral("SeNumberOf"));
+    SeNumberOf->setRange(1, 50);
+    SeNumberOf->setAccessibleName(QStringLiteral("复制数量"));
+    LblNumberof->setBuddy(SeNumberOf);
+    cbTekeningen = new QCheckBox(QStringLiteral("包括图表"), this);
+    cbTekeningen->setObjectName(QStringLiteral("cbTekeningen"));
+    auto *optionsLayout = new QHBoxLayout(GbNumberof);
+    optionsLayout->addWidget(LblNumberof);
+    optionsLayout->addWidget(SeNumberOf);
+    optionsLayout->addSpacing(24);
+    optionsLayout->addWidget(cbTekeningen);
+    optionsLayout->addStretch(1);
+
+    // Header and footer.
+    GbHeaderFooter = new QGroupBox(QStringLiteral("页眉和页脚"), this);
+    GbHeaderFooter->setObjectName(QStringLiteral("GbHeaderFooter"));
+    LblHeaderLeft = label(QStringLiteral("页眉文字"), "LblHeaderLeft");
+    LblFooter = label(QStringLiteral("Voetteksten"), "LblFooter");
+    LblHeaderLeft1 = label(QStringLiteral("左"), "LblHeaderLeft1");
+    LblHeaderRight1 = label(QStringLiteral("右"), "LblHeaderRight1");
+    lblFooterLeft = label(QStringLiteral("左"), "lblFooterLeft");
+    lblFooterRight = label(QStringLiteral("右"), "lblFooterRight");
+    DseHeaderLeft1 = edit("DseHeaderLeft1", QStringLiteral("页眉文字 左"));
+    DseHeaderRight1 = edit("DseHeaderRight1", QStringLiteral("页眉文字 右"));
+    DseFooterLeft = edit("DseFooterLeft", QStringLiteral("Voetteksten 左"));
+    DseFooterRight = edit("DseFooterRight", QStringLiteral("Voetteksten 右"));
+    LblHeaderLeft1->setBuddy(DseHeaderLeft1);
+    LblHeaderRight1->setBuddy(DseHeaderRight1);
+    lblFooterLeft->setBuddy(DseFooterLeft);
+    lblFooterRight->setBuddy(DseFooterRight);
+    auto *textLayout = new QGridLayout(GbHeaderFooter);
+    textLayout->addWidget(LblHeaderLeft, 0, 0, 1, 4);
+    textLayout->addWidget(LblHeaderLeft1, 1, 0);
+    textLayout->addWidget(DseHeaderLeft1, 1, 1);
+    textLayout->addWidget(LblHeaderRight1, 1, 2);
+    textLayout->addWidget(DseHeaderRight1, 1, 3);
+    textLayout->addWidget(LblFooter, 2, 0, 1, 4);
+    textLayout->addWidget(lblFooterLeft, 3, 0);
+    textLayout->addWidget(DseFooterLeft, 3, 1);
+    textLayout->addWidget(lblFooterRight, 3, 2);
+    textLayout->addWidget(DseFooterRight, 3, 3);
+    textLayout->setColumnStretch(1, 1);
+    textLayout->setColumnStretch(3, 1);
+
+    // Commands.
+    btnPrint = button(QStringLiteral("&打印"), "btnPrint");
+    btnPrintPreview = button(QStringLiteral("预览"), "btnPrintPreview");
+    btnPrintPdf = button(QStringLiteral("制作成 &PDF"), "btnPrintPdf");
+    btnPrintCancel = button(QStringLiteral("关闭"), "btnPrintCancel");
+    btnPrintHelp = button(QStringLiteral("帮助"), "btnPrintHelp");
+    btnPrintHelp->hide();
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(btnPrint);
+    buttons->addWidget(btnPrintPreview);
+    buttons->addWidget(btnPrintPdf);
+    buttons->addWidget(btnPrintCancel);
+    buttons->addWidget(btnPrintHelp);
+    buttons->addStretch(1);
+
+    auto *groups = new QVBoxLayout;
+    groups->addWidget(GbPrinter);
+    groups->addWidget(GbNumberof);
+    groups->addWidget(GbHeaderFooter);
+    auto *main = new QHBoxLayout(this);
+    main->addLayout(groups, 1);
+    main->addLayout(buttons);
+
+    setTabOrder(DcbPrinterSelection, BbPrinterSetup);
+    setTabOrder(BbPrinterSetup, SeNumberOf);
+    setTabOrder(SeNumberOf, cbTekeningen);
+    setTabOrder(cbTekeningen, DseHeaderLeft1);
+    setTabOrder(DseHeaderLeft1, DseHeaderRight1);
+    setTabOrder(DseHeaderRight1, DseFooterLeft);
+    setTabOrder(DseFooterLeft, DseFooterRight);
+    setTabOrder(DseFooterRight, btnPrint);
+    setTabOrder(btnPrint, btnPrintPreview);
+    setTabOrder(btnPrintPreview, btnPrintPdf);
+    setTabOrder(btnPrintPdf, btnPrintCancel);
+
+    connect(btnPrint, &QPushButton::clicked, this, &TfrmPrintCV::DoPrint);
+    connect(btnPrintPreview, &QPushButton::clicked, this, &TfrmPrintCV::PreviewAll);
+    connect(btnPrintPdf, &QPushButton::clicked, this, &TfrmPrintCV::MakePdf);
+    connect(btnPrintCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BbPrinterSetup, &QPushButton::clicked, this, [this] {
+        Guarded([&] { ShowPrinterSetup(); });
+    });
+    connect(DcbPrinterSelection, &TquorComboBox::changed, this,
+            &TfrmPrintCV::PrinterSelectionChanged);
+
+    // A fixed dialog border, at least the size the dialog always had.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(sizeHint().expandedTo(QSize(463, 271)));
+}
+
+template <typename F> bool TfrmPrintCV::Guarded(F &&f)
+{
+    try {
+        f();
+        return true;
+    } catch (const std::exception &e) {
+        ShowError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowError(QStringLiteral("发生未知错误"));
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TfrmPrintCV::SetProject(const TTurbineInfo *Item, const QString &AInitialDir,
+                             const QImage &Bmp, const QString &BmpString)
+{
+    FCurrentItem = Item;
+    FInitialDir = AInitialDir;
+    FBmp = Bmp;
+    FBmpString = BmpString;
+    DseHeaderLeft1->SetValue(Item ? Item->Name() : QString());
+    DseHeaderRight1->SetValue(Item ? Item->Manufacturer() : QString());
+}
+
+void TfrmPrintCV::FillPrintForm()
+{
+    const QStringList printers = InstalledPrinters();
+    DcbPrinterSelection->clear();
+    DcbPrinterSelection->addItems(printers);
+    FPrinterCount = static_cast<int>(printers.size());
+
+    // Without a printer nothing can be printed, but the preview and the PDF file are laid out
+    // for an A4 page and still work.
+    const bool printable = FPrinterCount > 0;
+    btnPrint->setEnabled(printable);
+    BbPrinterSetup->setEnabled(printable);
+    btnPrintPreview->setEnabled(true);
+    btnPrintPdf->setEnabled(true);
+    (printable ? btnPrint : btnPrintPreview)->setDefault(true);
+
+    SeNumberOf->setValue(1);
+    DseFooterRight->SetValue(ReportDateTime(QDateTime::currentDateTime()));
+
+    const qsizetype current = printers.indexOf(CurrentPrinterName());
+    DcbPrinterSelection->SetValue(current >= 0 ? static_cast<int>(current) : (printable ? 0 : -1));
+}
+
+void TfrmPrintCV::PrinterSelectionChanged()
+{
+    const int index = DcbPrinterSelection->Value();
+    if (index >= 0)
+        Guarded([&] { SelectPrinter(DcbPrinterSelection->itemText(index)); });
+}
+
+void TfrmPrintCV::GetPrint(TPrintJob &APrintJob)
+{
+    FMargins = ReportMargins();
+    APrintJob.SetMargins(FMargins);
+}
+
+void TfrmPrintCV::PrintReport(TPrintJob &Job)
+{
+    Job.Font() = MakeFont(QStringLiteral("Arial"), 8);
+    PrintItem(Job);
+}
+
+void TfrmPrintCV::PrintItem(TPrintJob &Job)
+{
+    SetHeaderFooter(Job);
+    const TReportOptions options = ReportOptions();
+    PrintItemProject(*FCurrentItem, Job, options.IncludeGraphs, options.Bmp, options.BmpString);
+}
+
+void TfrmPrintCV::SetHeaderFooter(TPrintJob &Job)
+{
+    SetReportHeaderFooter(Job, ReportOptions().Texts);
+}
+
+TReportOptions TfrmPrintCV::ReportOptions() const
+{
+    TReportOptions options;
+    options.Texts.HeaderLeft = DseHeaderLeft1->text();
+    options.Texts.HeaderRight = DseHeaderRight1->text();
+    options.Texts.FooterLeft = DseFooterLeft->text();
+    options.Texts.FooterRight = DseFooterRight->text();
+    options.IncludeGraphs = cbTekeningen->isChecked();
+    options.Bmp = FBmp;
+    options.BmpString = FBmpString;
+    return options;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void TfrmPrintCV::DoPrint()
+{
+    if (!FCurrentItem || FPrinterCount == 0)
+        return;
+    const bool printed = Guarded([&] {
+        const int index = DcbPrinterSelection->Value();
+        if (index >= 0)
+            SelectPrinter(DcbPrinterSelection->itemText(index));
+        TReportBusyCursor busy;
+        std::unique_ptr<TPrintJob> job = NewPrinterJob(SeNumberOf->value());
+        GetPrint(*job);
+        PrintReport(*job);
+        job.reset(); // ends the document: the printer receives it
+    });
+    if (printed)
+        accept();
+}
+
+void TfrmPrintCV::PreviewAll()
+{
+    if (!FCurrentItem)
+        return;
+    Guarded([&] {
+        TPreviewJob job;
+        {
+            TReportBusyCursor busy;
+            GetPrint(job);
+            PrintReport(job);
+        }
+        // Print in the preview prints the report as the print button does.
+        job.SetOnPrint([this] { DoPrint(); });
+        job.Preview(FPrinterCount > 0);
+    });
+}
+
+void TfrmPrintCV::MakePdf()
+{
+    if (!FCurrentItem)
+        return;
+    const QString file = ChoosePdfFile(ProposedPdfPath());
+    if (file.isEmpty())
+        return;
+    Guarded([&] {
+        TReportBusyCursor busy;
+        TPrintJob job(file, FCurrentItem->Name());
+        GetPrint(job);
+        PrintReport(job);
+    });
+}
+
+QString TfrmPrintCV::ProposedPdfPath() const
+{
+    // The initial folder is the program's folder, which an installed program cannot write to;
+    // the documents folder stands in then.
+    QString dir = FInitialDir;
+    const QFileInfo info(dir);
+    if (dir.isEmpty() || !info.isDir() || !info.isWritable())
+        dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath();
+    return QDir(dir).filePath(FileNameOf(FCurrentItem ? FCurrentItem->Name() : QString()) +
+                              QStringLiteral(".pdf"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The platform
+
+QStringList TfrmPrintCV::InstalledPrinters() const
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString TfrmPrintCV::CurrentPrinterName() const
+{
+    return PrinterInstalled() ? CurrentPrinter().printerName() : QString();
+}
+
+void TfrmPrintCV::SelectPrinter(const QString &Name)
+{
+    if (PrinterInstalled() && CurrentPrinter().printerName() != Name)
+        CurrentPrinter().setPrinterName(Name);
+}
+
+std::unique_ptr<TPrintJob> TfrmPrintCV::NewPrinterJob(int Copies)
+{
+    QPrinter &printer = CurrentPrinter();
+    printer.setCopyCount(Copies);
+    return std::make_unique<TPrintJob>(printer);
+}
+
+void TfrmPrintCV::ShowPrinterSetup()
+{
+    if (!PrinterInstalled())
+        return;
+    QPrinter &printer = CurrentPrinter();
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const qsizetype index = InstalledPrinters().indexOf(printer.printerName());
+    if (index >= 0)
+        DcbPrinterSelection->SetValue(static_cast<int>(index));
+    SeNumberOf->setValue(qBound(1, printer.copyCount(), 50));
+}
+
+QString TfrmPrintCV::ChoosePdfFile(const QString &ProposedPath)
+{
+    QFileDialog dialog(this, QStringLiteral("制作成 PDF"), QFileInfo(ProposedPath).absolutePath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF 文件 (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QFileInfo(ProposedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void TfrmPrintCV::ShowError(const QString &Message)
+{
+    QMessageBox::critical(this, windowTitle(), Message);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void ExecutePrintDialog(QWidget *Owner, const TTurbineInfo *Item, const QString &InitialDir,
+                        const QImage &Bmp, const QString &BmpString)
+{
+    TfrmPrintCV dialog(Owner);
+    dialog.SetProject(Item, InitialDir, Bmp, BmpString);
+    dialog.exec();
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "printtypes.h"
+#include "report.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class TPrintJob;
+class TPreviewJob;
+class TTurbineInfo;
+class TquorComboBox;
+class TquorStringEdit;
+
+/// The print dialog of the turbine report: printer, number of copies, whether to include the
+/// chart, and the header and footer texts. It prints the report, shows it in the preview or
+/// writes it as a PDF file.
+///
+/// Without an installed printer, printing and the printer's properties are disabled; the preview
+/// and the PDF file are laid out for an A4 page.
+class TfrmPrintCV : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmPrintCV(QWidget *AOwner = nullptr);
+    ~TfrmPrintCV() override;
+
+    /// The item to print (borrowed), the folder proposed for a PDF file, the chart picture (copied;
+    /// null for none) and the text naming the chart's view. Fills the header with the item's name
+    /// (left) and manufacturer (right).
+    void SetProject(const TTurbineInfo *Item, const QString &AInitialDir, const QImage &Bmp,
+                    const QString &BmpString);
+
+    /// Lists the printers and selects the current one, enables the commands accordingly, sets one
+    /// copy and the date and time as footer-right text. Runs when the dialog is created.
+    void FillPrintForm();
+    /// Prints the report on the selected printer with the chosen number of copies, then closes
+    /// the dialog with OK.
+    void DoPrint();
+    /// Shows the report in the preview; choosing print there prints it as DoPrint does.
+    void PreviewAll();
+    /// Asks for a file name and writes the report there as a PDF file.
+    void MakePdf();
+    /// Gives the job the report's margins.
+    void GetPrint(TPrintJob &APrintJob);
+
+    /// The texts and options the report is built from, as the controls stand.
+    TReportOptions ReportOptions() const;
+    const TTurbineInfo *CurrentItem() const { return FCurrentItem; }
+    int PrinterCount() const { return FPrinterCount; }
+    TRectEdges Margins() const { return FMargins; }
+
+    QGroupBox *GbPrinter = nullptr;
+    QLabel *LblPrinterName = nullptr;
+    TquorComboBox *DcbPrinterSelection = nullptr;
+    QPushButton *BbPrinterSetup = nullptr;
+    QGroupBox *GbNumberof = nullptr;
+    QLabel *LblNumberof = nullptr;
+    QSpinBox *SeNumberOf = nullptr;
+    QCheckBox *cbTekeningen = nullptr;
+    QGroupBox *GbHeaderFooter = nullptr;
+    QLabel *LblHeaderLeft = nullptr;
+    QLabel *LblFooter = nullptr;
+    QLabel *LblHeaderLeft1 = nullptr;
+    QLabel *LblHeaderRight1 = nullptr;
+    QLabel *lblFooterLeft = nullptr;
+    QLabel *lblFooterRight = nullptr;
+    TquorStringEdit *DseHeaderLeft1 = nullptr;
+    TquorStringEdit *DseHeaderRight1 = nullptr;
+    TquorStringEdit *DseFooterLeft = nullptr;
+    TquorStringEdit *DseFooterRight = nullptr;
+    QPushButton *btnPrint = nullptr;
+    QPushButton *btnPrintPreview = nullptr;
+    QPushButton *btnPrintCancel = nullptr;
+    QPushButton *btnPrintHelp = nullptr;
+    QPushButton *btnPrintPdf = nullptr;
+
+protected:
+    // The platform's printers; a test replaces them.
+    /// Names of the installed printers.
+    virtual QStringList InstalledPrinters() const;
+    /// Name of the current printer; empty when none is installed.
+    virtual QString CurrentPrinterName() const;
+    /// Makes the named printer the current one.
+    virtual void SelectPrinter(const QString &Name);
+    /// A direct job on the current printer printing Copies copies.
+    virtual std::unique_ptr<TPrintJob> NewPrinterJob(int Copies);
+    /// Opens the printer's setup dialog.
+    virtual void ShowPrinterSetup();
+    /// The file-save dialog for the PDF file (asking before it replaces a file); the chosen path,
+    /// or empty when cancelled.
+    virtual QString ChoosePdfFile(const QString &ProposedPath);
+    /// Shows a failure in a message box.
+    virtual void ShowError(const QString &Message);
+
+private:
+    void BuildControls();
+    void PrintReport(TPrintJob &Job);
+    void PrintItem(TPrintJob &Job);
+    void SetHeaderFooter(TPrintJob &Job);
+    void PrinterSelectionChanged();
+    /// The path proposed for the PDF file: the item's name with ".pdf" in the initial folder.
+    QString ProposedPdfPath() const;
+    template <typename F> bool Guarded(F &&f);
+
+    const TTurbineInfo *FCurrentItem = nullptr;
+    QString FInitialDir;
+    TRectEdges FMargins;
+    int FPrinterCount = 0;
+    QImage FBmp;
+    QString FBmpString;
+};
+
+/// The Print command of the main window: the dialog for Item, shown modally over Owner.
+void ExecutePrintDialog(QWidget *Owner, const TTurbineInfo *Item, const QString &InitialDir,
+                        const QImage &Bmp, const QString &BmpString);
