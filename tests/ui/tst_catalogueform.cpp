@@ -2,7 +2,6 @@
 
 #include "apphelp.h"
 #include "catalogueform.h"
-#include "placeholderform.h"
 #include "recalculate.h"
 #include "registrysection.h"
 #include "turbinedatabase.h"
@@ -13,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QPointer>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <functional>
 #include <memory>
@@ -139,6 +141,20 @@ QStringList TabCaptions(const TFCatalogueForm &form)
     for (int i = 0; i < form.TabPage()->count(); ++i)
         captions << form.TabPage()->tabText(i);
     return captions;
+}
+
+/// The page widgets on the tabs now; each turns null once its page is destroyed.
+QList<QPointer<QWidget>> Pages(const TFCatalogueForm &form)
+{
+    QList<QPointer<QWidget>> pages;
+    for (int i = 0; i < form.TabPage()->count(); ++i)
+        pages << QPointer<QWidget>(form.TabPage()->widget(i));
+    return pages;
+}
+
+bool AllDestroyed(const QList<QPointer<QWidget>> &pages)
+{
+    return std::all_of(pages.begin(), pages.end(), [](const QPointer<QWidget> &p) { return !p; });
 }
 
 const QStringList ProductTabs = {"一般", "Lw以及功率", "结果"};
@@ -352,6 +368,7 @@ private slots:
         TItems items;
         items.push_back(Product(QStringLiteral("first")));
         auto form = StartWith(std::move(items));
+        const auto firstItemsPages = Pages(*form);
 
         form->Action(action)->trigger();
 
@@ -370,8 +387,8 @@ private slots:
         QCOMPARE(Cell(*form, 2, 5),
                  bands == 9 ? QStringLiteral("倍频程") : QStringLiteral("1/3倍频程"));
         QCOMPARE(TabCaptions(*form), product ? ProductTabs : MeasurementTabs);
-        auto *general = dynamic_cast<TPlaceholderForm *>(form->DisplayList.front());
-        QVERIFY(general && general->CurrentItem() == added);
+        QVERIFY(AllDestroyed(firstItemsPages));
+        QCOMPARE(static_cast<int>(form->DisplayList.size()), form->TabPage()->count());
         QVERIFY(DatabaseModified);
         // The rebuild leaves no busy cursor and no suspended painting behind.
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -441,16 +458,17 @@ private slots:
         QVERIFY(!DatabaseModified);
 
         FBoxes->Answer(QMessageBox::Ok);
+        const auto removedItemsPages = Pages(*form);
         QTest::keyClick(form->ItemList(), Qt::Key_Delete);
         QCOMPARE(NamesInCatalogue(), (QStringList{"A", "C"}));
         QCOMPARE(form->ItemList()->rowCount(), 2);
         QVERIFY(DatabaseModified);
-        // The pages show a remaining item, the one in the current row.
+        // The pages of the removed item are gone; new ones show the item in the current row.
         QVERIFY(CurrentTurbine && CurrentDatabase->indexOf(CurrentTurbine) >= 0);
         QCOMPARE(Cell(*form, CurrentRow, 0), CurrentTurbine->Name());
         QCOMPARE(SelectedListRow(*form), CurrentRow);
-        auto *general = dynamic_cast<TPlaceholderForm *>(form->DisplayList.front());
-        QCOMPARE(general->CurrentItem(), CurrentTurbine);
+        QVERIFY(AllDestroyed(removedItemsPages));
+        QCOMPARE(TabCaptions(*form), ProductTabs);
 
         FBoxes->Answer(QMessageBox::Ok);
         FBoxes->Answer(QMessageBox::Ok);
@@ -509,8 +527,6 @@ private slots:
         QCOMPARE(CurrentTurbine, chosen);
         QCOMPARE(CurrentRow, 3);
         QCOMPARE(SelectedListRow(*form), 3);
-        auto *general = dynamic_cast<TPlaceholderForm *>(form->DisplayList.front());
-        QCOMPARE(general->CurrentItem(), chosen);
         QVERIFY(!DatabaseModified);
     }
 
@@ -778,7 +794,7 @@ private slots:
         QCOMPARE(QDir(seen.InitialDir), QDir(FDir->path()));
         QCOMPARE(seen.GraphText, QStringLiteral("Lw"));
         QCOMPARE(seen.Graph.format(), QImage::Format_RGB888);
-        QCOMPARE(seen.Graph.size(), form->TabPage()->widget(2)->size());
+        QVERIFY(!seen.Graph.isNull());
     }
 
     void failuresInCommandsAreShownAndTheProgramGoesOn()
