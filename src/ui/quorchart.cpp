@@ -151,7 +151,8 @@ TQuorChart::TQuorChart(QWidget *Parent) : QChartView(Parent)
     FLeftAxis = new QValueAxis;
     FRightAxis = new QValueAxis;
     FBottomAxis = new QValueAxis;
-    for (QValueAxis *axis : {FLeftAxis, FRightAxis, FBottomAxis}) {
+    FBottomLabels = new QValueAxis;
+    for (QValueAxis *axis : {FLeftAxis, FRightAxis, FBottomAxis, FBottomLabels}) {
         axis->setGridLineVisible(false);
         axis->setMinorGridLineVisible(false);
         axis->setShadesVisible(false);
@@ -159,7 +160,13 @@ TQuorChart::TQuorChart(QWidget *Parent) : QChartView(Parent)
         axis->setLabelsColor(Qt::black);
         axis->setTitleBrush(Qt::black);
     }
+    // The wind speed axis is two: the first, next to the plot, carries the series and a tick per
+    // wind speed; the second, just below it, only the labels (as many as fit) and the title.
+    FBottomAxis->setLabelsVisible(false);
+    FBottomLabels->setLineVisible(false);
+    FBottomLabels->setTickType(QValueAxis::TicksDynamic);
     FChart->addAxis(FBottomAxis, Qt::AlignBottom);
+    FChart->addAxis(FBottomLabels, Qt::AlignBottom);
     FChart->addAxis(FLeftAxis, Qt::AlignLeft);
     FChart->addAxis(FRightAxis, Qt::AlignRight);
 
@@ -170,7 +177,6 @@ TQuorChart::TQuorChart(QWidget *Parent) : QChartView(Parent)
     for (TChartAxis axis : {caLeft, caRight, caBottom})
         ApplyAxis(axis);
     UpdateRightAxisVisibility();
-    // Narrow charts turn the wind speeds upright rather than cutting them to "...".
     connect(FChart, &QChart::plotAreaChanged, this, &TQuorChart::FitBottomLabels);
 
     setChart(FChart);
@@ -274,12 +280,12 @@ double TQuorChart::AxisIncrement(TChartAxis Axis) const
 
 void TQuorChart::SetAxisTitle(TChartAxis Axis, const QString &Title)
 {
-    ValueAxis(Axis)->setTitleText(Title);
+    (Axis == caBottom ? FBottomLabels : ValueAxis(Axis))->setTitleText(Title);
 }
 
 QString TQuorChart::AxisTitle(TChartAxis Axis) const
 {
-    return ValueAxis(Axis)->titleText();
+    return (Axis == caBottom ? FBottomLabels : ValueAxis(Axis))->titleText();
 }
 
 bool TQuorChart::AxisVisible(TChartAxis Axis) const
@@ -323,6 +329,12 @@ void TQuorChart::ApplyAxis(TChartAxis Axis)
     axis->setMinorTickCount(0);
     axis->setLabelFormat(QStringLiteral("%.") + QString::number(DecimalsFor(increment)) +
                          QStringLiteral("f"));
+    if (Axis == caBottom) {
+        FBottomLabels->setRange(low, high);
+        FBottomLabels->setTickAnchor(std::ceil(low / increment - 1e-9) * increment);
+        FBottomLabels->setLabelFormat(axis->labelFormat());
+        FitBottomLabels();
+    }
 }
 
 void TQuorChart::UpdateRightAxisVisibility()
@@ -334,14 +346,21 @@ void TQuorChart::UpdateRightAxisVisibility()
 
 void TQuorChart::FitBottomLabels()
 {
-    const QFontMetricsF metrics(FBottomAxis->labelsFont());
-    // Qt Charts gives each label the tick spacing less a little padding.
-    const double needed = metrics.horizontalAdvance(QStringLiteral("25")) + 6;
-    const double spacing = FChart->plotArea().width() / (State(caBottom).Maximum -
-                                                           State(caBottom).Minimum + 1);
-    const int angle = spacing > 0 && spacing < needed ? -90 : 0;
-    if (FBottomAxis->labelsAngle() != angle)
-        FBottomAxis->setLabelsAngle(angle);
+    // Qt Charts gives every label the tick spacing less twice a padding of 4 px and cuts what does
+    // not fit to "..."; so a narrow chart labels every second or fifth wind speed instead.
+    const QFontMetricsF metrics(FBottomLabels->labelsFont());
+    const double needed = metrics.horizontalAdvance(QStringLiteral("25")) + 10;
+    const double width = FChart->plotArea().width();
+    const double span = State(caBottom).Maximum - State(caBottom).Minimum;
+    const double tick = FBottomAxis->tickInterval();
+    double step = tick;
+    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+        step = factor * tick;
+        if (width <= 0 || width / (span / step + 1) >= needed)
+            break;
+    }
+    if (FBottomLabels->tickInterval() != step)
+        FBottomLabels->setTickInterval(step);
 }
 
 QSize TQuorChart::ImageSize() const
@@ -369,9 +388,12 @@ void TQuorChart::PaintChart(QPainter &Painter, const QRectF &Target)
     const QSizeF size = ImageSize();
     if (FChart->size() != size || FChart->pos() != QPointF(0, 0))
         FChart->setGeometry(QRectF(QPointF(0, 0), size));
-    QCoreApplication::sendPostedEvents(FChart, QEvent::LayoutRequest);
-    if (QGraphicsLayout *layout = FChart->layout())
-        layout->activate();
+    // Twice: the first pass places the plot, after which the wind speed labels are thinned out.
+    for (int pass = 0; pass < 2; ++pass) {
+        QCoreApplication::sendPostedEvents(FChart, QEvent::LayoutRequest);
+        if (QGraphicsLayout *layout = FChart->layout())
+            layout->activate();
+    }
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing);
     Painter.setRenderHint(QPainter::TextAntialiasing);

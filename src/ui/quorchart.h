@@ -158,6 +158,7 @@ private:
     QValueAxis *FLeftAxis = nullptr;
     QValueAxis *FRightAxis = nullptr;
     QValueAxis *FBottomAxis = nullptr;
+    QValueAxis *FBottomLabels = nullptr;
     TAxisState FAxes[3];
     std::vector<std::unique_ptr<TQuorSeries>> FSeries;
 };

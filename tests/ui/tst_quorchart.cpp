@@ -1,0 +1,166 @@
+#include "quorchart.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+/// Whether a pixel is near the colour (anti-aliasing blends the edges of lines and circles).
+bool Near(QRgb pixel, const QColor &colour, int tolerance = 40)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
+           std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
+           std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+/// The pixel of the image where the chart draws the point (x, y) of a series.
+QRgb PixelAt(const QImage &image, TQuorChart &chart, const TQuorSeries &series, QPointF point)
+{
+    const QPointF at = chart.Chart()->mapToPosition(point, series.Series());
+    return image.pixel(qRound(at.x()), qRound(at.y()));
+}
+
+} // namespace
+
+class TestQuorChart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void paintsNeverShownChartAtDefaultSize()
+    {
+        // The report asks for pictures of charts that no window ever showed.
+        TQuorChart chart;
+        chart.SetAxisMinMax(caLeft, 0, 100);
+        TQuorSeries *line = chart.AddLineSeries("模式 0", Qt::red);
+        for (int v = 1; v <= 25; ++v)
+            line->AddXY(v, 50);
+        TQuorSeries *points = chart.AddPointSeries("功率", Qt::darkGreen, caRight);
+        chart.SetAxisMinMax(caRight, 0, 10);
+        points->AddXY(5, 2);
+        points->AddXY(10, 8, Qt::blue);
+
+        const QImage image = chart.GraphImage();
+        QCOMPARE(image.size(), TQuorChart::DefaultSize);
+        QCOMPARE(chart.ImageSize(), TQuorChart::DefaultSize);
+        QVERIFY(Near(PixelAt(image, chart, *line, {12, 50}), Qt::red));
+        QVERIFY(Near(PixelAt(image, chart, *points, {5, 2}), Qt::darkGreen));
+        // A point with a colour of its own is drawn in it.
+        QVERIFY(Near(PixelAt(image, chart, *points, {10, 8}), Qt::blue));
+        QCOMPARE(points->PointColor(1), QColor(Qt::blue));
+        QCOMPARE(points->PointColor(0), QColor(Qt::darkGreen));
+        // The bottom axis runs from 1 to 25: the last wind speed lies on the plot's right edge.
+        const QRectF plot = chart.Chart()->plotArea();
+        QCOMPARE(chart.Chart()->mapToPosition({25, 50}, line->Series()).x(), plot.right());
+        QCOMPARE(chart.Chart()->mapToPosition({1, 50}, line->Series()).x(), plot.left());
+    }
+
+    void picturesTakeTheWidgetSizeAlsoWithoutSeries()
+    {
+        TQuorChart chart;
+        chart.resize(420, 230);
+        QCOMPARE(chart.GraphImage().size(), QSize(420, 230));
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.resize(500, 260);
+        QCoreApplication::processEvents();
+        const QImage image = chart.GraphImage();
+        QCOMPARE(image.size(), QSize(500, 260));
+        QCOMPARE(image.size(), chart.size());
+        // The picture is the chart on white: the corner is white, the left axis line is drawn.
+        QCOMPARE(QColor(image.pixel(0, 0)), QColor(Qt::white));
+        const QRectF plot = chart.Chart()->plotArea();
+        const int y = qRound(plot.center().y());
+        const int x = qFloor(plot.left());
+        QVERIFY(!Near(image.pixel(x, y), Qt::white) || !Near(image.pixel(x - 1, y), Qt::white));
+    }
+
+    void manualAxesKeepTheirRangeIncrementAndTitle()
+    {
+        TQuorChart chart;
+        chart.SetAxisMinMax(caLeft, 0, 150);
+        chart.SetAxisIncrement(caLeft, 25);
+        chart.SetAxisTitle(caLeft, "Lw  [dB(A)]");
+        // Attaching a series to an axis must not give the axis a range of its own.
+        TQuorSeries *series = chart.AddPointSeries("Lp", Qt::red);
+        series->AddXY(3.5, 300);
+        QValueAxis *left = chart.ValueAxis(caLeft);
+        QCOMPARE(left->min(), 0.0);
+        QCOMPARE(left->max(), 150.0);
+        QCOMPARE(left->tickInterval(), 25.0);
+        QCOMPARE(left->tickType(), QValueAxis::TicksDynamic);
+        QCOMPARE(chart.AxisTitle(caLeft), QString("Lw  [dB(A)]"));
+        QValueAxis *bottom = chart.ValueAxis(caBottom);
+        QCOMPARE(bottom->min(), 1.0);
+        QCOMPARE(bottom->max(), 25.0);
+        QCOMPARE(bottom->tickInterval(), 1.0);
+        for (TChartAxis axis : {caLeft, caRight, caBottom})
+            QVERIFY(!chart.ValueAxis(axis)->isGridLineVisible());
+
+        // A range without width is drawn one unit wide but reported as set.
+        chart.SetAxisMinMax(caRight, 0, 0);
+        QCOMPARE(chart.AxisMaximum(caRight), 0.0);
+        QCOMPARE(chart.ValueAxis(caRight)->max(), 1.0);
+        // Without an increment the chart picks a round one.
+        chart.SetAxisMinMax(caRight, 91.2, 118.7);
+        QCOMPARE(chart.ValueAxis(caRight)->tickInterval(), 5.0);
+        QCOMPARE(chart.ValueAxis(caRight)->tickAnchor(), 95.0);
+    }
+
+    void rightAxisShowsOnlyWhileUsedAndSeriesGoAway()
+    {
+        TQuorChart chart;
+        QVERIFY(chart.AxisVisible(caLeft));
+        QVERIFY(!chart.AxisVisible(caRight));
+        chart.AddLineSeries("噪声", Qt::red);
+        QVERIFY(!chart.AxisVisible(caRight));
+        TQuorSeries *power = chart.AddLineSeries("功率", Qt::darkGreen, caRight);
+        QCOMPARE(power->VerticalAxis(), caRight);
+        QVERIFY(chart.AxisVisible(caRight));
+        QCOMPARE(chart.Chart()->series().size(), 2);
+
+        chart.RemoveAllSeries();
+        QCOMPARE(chart.SeriesCount(), 0);
+        QVERIFY(chart.Chart()->series().isEmpty());
+        QVERIFY(!chart.AxisVisible(caRight));
+        QVERIFY(!chart.GraphImage().isNull());
+    }
+
+    void seriesExtremes_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("no points") << QList<double>{} << 0.0 << 0.0;
+        QTest::newRow("one point") << QList<double>{97.5} << 97.5 << 97.5;
+        QTest::newRow("negative") << QList<double>{12, -200, 3000} << -200.0 << 3000.0;
+    }
+
+    void seriesExtremes()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        // Built on its own, as a page does before deciding whether to show it.
+        auto series = std::make_unique<TQuorSeries>(TQuorSeries::skLine, "噪声", Qt::red);
+        for (int i = 0; i < values.size(); ++i)
+            series->AddXY(i + 1, values[i]);
+        QCOMPARE(series->MinYValue(), minimum);
+        QCOMPARE(series->MaxYValue(), maximum);
+        QCOMPARE(series->Count(), values.size());
+        TQuorChart chart;
+        TQuorSeries *shown = chart.AddSeries(std::move(series), caRight);
+        QCOMPARE(shown->Title(), QString("噪声"));
+        QCOMPARE(chart.Series(0), shown);
+        QVERIFY(qobject_cast<QLineSeries *>(shown->Series()));
+        QCOMPARE(chart.AddPointSeries("Lp", Qt::red)->Series()->type(),
+                 QAbstractSeries::SeriesTypeScatter);
+    }
+};
+
+QTEST_MAIN(TestQuorChart)
+#include "tst_quorchart.moc"
