@@ -97,9 +97,13 @@ public:
     {
     }
 
+    /// Called by the grid's destructor: the views reset their selection while the grid's children
+    /// are deleted, when the grid itself can no longer be asked.
+    void Detach() { FGrid = nullptr; }
+
     void setCurrentIndex(const QModelIndex &index, SelectionFlags command) override
     {
-        if (index.isValid() && index != currentIndex() &&
+        if (FGrid && index.isValid() && index != currentIndex() &&
             !FGrid->SelectCellAllowed(index.column() + FGrid->FixedCols(),
                                       index.row() + FGrid->FixedRows()))
             return;
@@ -114,7 +118,7 @@ public:
     void select(const QItemSelection &selection, SelectionFlags command) override
     {
         // A selection elsewhere follows a refused move of the current cell: refuse it too.
-        if (!FGrid->IsValid()) {
+        if (FGrid && !FGrid->IsValid()) {
             const QModelIndex current = currentIndex();
             if (selection.isEmpty() ? bool(command & Clear)
                                     : !(current.isValid() && selection.contains(current)))
@@ -251,6 +255,8 @@ TquorGrid::TquorGrid(QWidget *parent) : QTableWidget(parent)
 TquorGrid::~TquorGrid()
 {
     FDestroying = true;
+    if (auto *selection = dynamic_cast<TquorGridSelectionModel *>(selectionModel()))
+        selection->Detach();
 }
 
 // --- Coordinates ------------------------------------------------------------------------------

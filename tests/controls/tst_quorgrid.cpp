@@ -466,6 +466,19 @@ private slots:
         QVERIFY(list.SortLessThan(1, "type2", "Type10"));
     }
 
+    // The views reset the selection while a grid's children are deleted; the grid must not be
+    // asked about its cells then (a sanitizer build reports it).
+    void destroyedWithASelection()
+    {
+        auto *g = new TquorGrid;
+        g->SetColCount(3);
+        g->SetRowCount(3);
+        g->SetCurrentCell(1, 1);
+        g->selectRow(0);
+        QVERIFY(g->selectionModel()->hasSelection());
+        delete g;
+    }
+
     void fixedCellsAndHeaders()
     {
         TquorGrid g;
