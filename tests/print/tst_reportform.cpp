@@ -1,0 +1,324 @@
+// The report's print dialog, offscreen: its defaults, the commands with and without a printer,
+// print from the preview, and the PDF file. Printers are stood in for by PDF files.
+#include "frmprintpreview.h"
+#include "printjob.h"
+#include "quorcombobox.h"
+#include "reportfixtures.h"
+#include "reportform.h"
+#include "validateedit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+/// The dialog with printers of our own: a print job on a printer writes a PDF file instead.
+class TTestPrintCV : public TfrmPrintCV
+{
+public:
+    TTestPrintCV(QStringList Printers, QString Current, QString PrintFile)
+        : FPrinters(std::move(Printers)), FCurrent(std::move(Current)),
+          FPrintFile(std::move(PrintFile))
+    {
+        FillPrintForm();
+    }
+
+    QStringList Selected;   ///< printers made current, in order
+    QList<int> JobCopies;   ///< copies of each printer job
+    QStringList Proposed;   ///< paths proposed by the PDF file dialog
+    QString PdfAnswer;      ///< what the PDF file dialog answers
+    QStringList Errors;     ///< messages shown
+
+    /// The dialog's own file-save dialog.
+    QString RealChoosePdfFile(const QString &Path) { return TfrmPrintCV::ChoosePdfFile(Path); }
+
+protected:
+    QStringList InstalledPrinters() const override { return FPrinters; }
+    QString CurrentPrinterName() const override { return FCurrent; }
+    void SelectPrinter(const QString &Name) override
+    {
+        Selected << Name;
+        FCurrent = Name;
+    }
+    std::unique_ptr<TPrintJob> NewPrinterJob(int Copies) override
+    {
+        JobCopies << Copies;
+        return std::make_unique<TPrintJob>(FPrintFile);
+    }
+    QString ChoosePdfFile(const QString &ProposedPath) override
+    {
+        Proposed << ProposedPath;
+        return PdfAnswer;
+    }
+    void ShowError(const QString &Message) override { Errors << Message; }
+
+private:
+    QStringList FPrinters;
+    QString FCurrent;
+    QString FPrintFile;
+};
+
+QString PdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+/// Runs Action on the first modal window of type T that opens, from the event loop.
+template <typename T> void WhenModal(std::function<void(T *)> Action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, Action] {
+        if (auto *window = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            Action(window);
+        }
+    });
+    timer->start();
+}
+
+/// Share of pixels darker than mid-grey in Image.
+double DarkShare(const QImage &Image)
+{
+    int dark = 0;
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x)
+            dark += qGray(Image.pixel(x, y)) < 128;
+    return double(dark) / (Image.width() * Image.height());
+}
+
+} // namespace
+
+class TestReportForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(FDir.isValid());
+        FPrintFile = FDir.filePath(QStringLiteral("printer.pdf"));
+        QFile::remove(FPrintFile);
+        FItem = MakeProduct(9, 3, QStringLiteral("风机 V90"));
+    }
+
+    void defaultsAndControls()
+    {
+        TTestPrintCV form({}, {}, FPrintFile);
+        const QDateTime before = QDateTime::currentDateTime();
+        form.FillPrintForm();
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        const QDateTime after = QDateTime::currentDateTime();
+
+        QCOMPARE(form.windowTitle(), QStringLiteral("打印"));
+        QCOMPARE(form.DseHeaderLeft1->text(), QStringLiteral("风机 V90"));
+        QCOMPARE(form.DseHeaderRight1->text(), QStringLiteral("Vestas 风能"));
+        QCOMPARE(form.DseFooterLeft->text(), QString());
+        const QString footer = form.DseFooterRight->text();
+        QVERIFY2(footer == ReportDateTime(before) || footer == ReportDateTime(after),
+                 qPrintable(footer));
+        QVERIFY(footer.endsWith(QStringLiteral(" uur")));
+        QCOMPARE(form.SeNumberOf->value(), 1);
+        QCOMPARE(form.SeNumberOf->minimum(), 1);
+        QCOMPARE(form.SeNumberOf->maximum(), 50);
+        QVERIFY(!form.cbTekeningen->isChecked());
+        for (TquorStringEdit *edit :
+             {form.DseHeaderLeft1, form.DseHeaderRight1, form.DseFooterLeft, form.DseFooterRight}) {
+            QCOMPARE(edit->maxLength(), 80);
+            QVERIFY(!edit->accessibleName().isEmpty());
+        }
+        QVERIFY(form.btnPrintHelp->isHidden());
+        QVERIFY(!form.btnPrintPdf->isHidden());
+        QCOMPARE(form.btnPrint->text(), QStringLiteral("&打印"));
+        QCOMPARE(form.btnPrintPdf->text(), QStringLiteral("制作成 &PDF"));
+        QCOMPARE(form.LblPrinterName->buddy(), form.DcbPrinterSelection);
+        QCOMPARE(form.LblNumberof->buddy(), form.SeNumberOf);
+
+        // Typed texts reach the report; the margins are those of the report.
+        QTest::keyClicks(form.DseFooterLeft, QStringLiteral("Quor"));
+        QCOMPARE(form.ReportOptions().Texts.FooterLeft, QStringLiteral("Quor"));
+        TPrintJob job(FDir.filePath(QStringLiteral("m.pdf")));
+        form.GetPrint(job);
+        QCOMPARE(job.Margins(), (TRectEdges{20, 10, 15, 15}));
+    }
+
+    void commandsFollowThePrinters_data()
+    {
+        QTest::addColumn<QStringList>("printers");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("none") << QStringList() << QString() << -1;
+        QTest::newRow("current second") << QStringList{"Kantoor", "Lab"} << "Lab" << 1;
+        QTest::newRow("current unknown") << QStringList{"Kantoor", "Lab"} << "Weg" << 0;
+    }
+    void commandsFollowThePrinters()
+    {
+        QFETCH(QStringList, printers);
+        QFETCH(QString, current);
+        QFETCH(int, selected);
+        TTestPrintCV form(printers, current, FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        const bool any = !printers.isEmpty();
+        QCOMPARE(form.PrinterCount(), printers.size());
+        QCOMPARE(form.DcbPrinterSelection->count(), printers.size());
+        QCOMPARE(form.DcbPrinterSelection->currentIndex(), selected);
+        QCOMPARE(form.btnPrint->isEnabled(), any);
+        QCOMPARE(form.BbPrinterSetup->isEnabled(), any);
+        // Without a printer the preview and the PDF file still work.
+        QVERIFY(form.btnPrintPreview->isEnabled());
+        QVERIFY(form.btnPrintPdf->isEnabled());
+
+        // Print does nothing without a printer.
+        form.DoPrint();
+        QCOMPARE(form.JobCopies.isEmpty(), !any);
+    }
+
+    void printPrintsOnTheChosenPrinterAndCloses()
+    {
+        TTestPrintCV form({"Kantoor", "Lab"}, "Lab", FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), MakeChart(300, 200), QStringLiteral("功率"));
+        form.SeNumberOf->setValue(3);
+        form.DseHeaderRight1->setText(QStringLiteral("Eigen kop"));
+        form.cbTekeningen->setChecked(true);
+        form.DcbPrinterSelection->SetValue(0);
+        form.show();
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+
+        QCOMPARE(form.JobCopies, QList<int>{3});
+        QCOMPARE(form.Selected.value(form.Selected.size() - 1), QStringLiteral("Kantoor"));
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(form.isHidden());
+        const QString text = PdfText(FPrintFile);
+        QVERIFY2(text.contains(QStringLiteral("风机 V90")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Eigen kop")));
+        QVERIFY(text.contains(QStringLiteral("图表 : 功率")));
+        QVERIFY(text.contains(QStringLiteral("模式 3")));
+        QVERIFY(form.Errors.isEmpty());
+    }
+
+    void printInThePreviewPrintsTheReport()
+    {
+        TTestPrintCV form({"Lab"}, "Lab", FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), MakeChart(600, 400), QStringLiteral("Lw"));
+        form.cbTekeningen->setChecked(true);
+        form.show();
+
+        QImage grabbed;
+        int pages = 0;
+        WhenModal<TFrmPrintPreview>([&](TFrmPrintPreview *preview) {
+            QVERIFY(preview->aliPrint->isEnabled());
+            pages = preview->PageCount();
+            grabbed = preview->grab().toImage();
+            preview->aliPrint->trigger();
+        });
+        QTest::mouseClick(form.btnPrintPreview, Qt::LeftButton);
+
+        QVERIFY(pages >= 2);
+        // The page box shows the page: text and chart lines on white.
+        QVERIFY(!grabbed.isNull());
+        const double dark = DarkShare(grabbed);
+        QVERIFY2(dark > 0.001 && dark < 0.5, qPrintable(QString::number(dark)));
+        if (const QByteArray dir = qgetenv("CORVANE_REPORT_GRABS"); !dir.isEmpty())
+            grabbed.save(QDir(QString::fromLocal8Bit(dir)).filePath("preview.png"));
+
+        QCOMPARE(form.JobCopies, QList<int>{1});
+        const QString text = PdfText(FPrintFile);
+        QVERIFY2(text.contains(QStringLiteral("图表 : Lw")), qPrintable(text));
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+
+    void previewWithoutPrinterCannotPrint()
+    {
+        TTestPrintCV form({}, {}, FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        bool printEnabled = true;
+        WhenModal<TFrmPrintPreview>([&](TFrmPrintPreview *preview) {
+            printEnabled = preview->aliPrint->isEnabled();
+            preview->aliCancel->trigger();
+        });
+        form.PreviewAll();
+        QVERIFY(!printEnabled);
+        QVERIFY(form.JobCopies.isEmpty());
+        QVERIFY(form.Errors.isEmpty());
+    }
+
+    void pdfFileOfTheReport()
+    {
+        TTestPrintCV form({}, {}, FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+
+        // Cancelled: nothing is written.
+        form.MakePdf();
+        QCOMPARE(form.Proposed, QStringList{QDir(FDir.path()).filePath("风机 V90.pdf")});
+
+        form.PdfAnswer = FDir.filePath(QStringLiteral("uit.pdf"));
+        form.MakePdf();
+        const QString text = PdfText(form.PdfAnswer);
+        QVERIFY2(text.contains(QStringLiteral("风力发电机摘要")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral(", blz. 1")));
+        QVERIFY(form.Errors.isEmpty());
+        QVERIFY(form.JobCopies.isEmpty());
+
+        // A file that cannot be written is reported, not thrown.
+        form.PdfAnswer = QStringLiteral("/nonexistent-folder/uit.pdf");
+        form.MakePdf();
+        QCOMPARE(form.Errors.size(), 1);
+        QVERIFY(form.isHidden() || form.result() != QDialog::Accepted);
+    }
+
+    void pdfNameIsMadeSafeAndAnUnwritableFolderIsNotProposed()
+    {
+        FItem->SetName(QStringLiteral("A/B:C*"));
+        TTestPrintCV form({}, {}, FPrintFile);
+        form.SetProject(FItem.get(), QStringLiteral("/nonexistent-folder"), QImage(), QString());
+        form.MakePdf();
+        QCOMPARE(form.Proposed.size(), 1);
+        const QFileInfo proposed(form.Proposed.first());
+        QCOMPARE(proposed.fileName(), QStringLiteral("A_B_C_.pdf"));
+        QVERIFY(proposed.absolutePath() != QStringLiteral("/nonexistent-folder"));
+    }
+
+    void saveDialogProposesTheNameAndAsksBeforeReplacing()
+    {
+        TTestPrintCV form({}, {}, FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        const QString proposed = QDir(FDir.path()).filePath(QStringLiteral("风机 V90.pdf"));
+        bool seen = false;
+        WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+            seen = true;
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            QCOMPARE(dialog->selectedFiles().value(0), proposed);
+            QCOMPARE(dialog->defaultSuffix(), QStringLiteral("pdf"));
+            dialog->reject();
+        });
+        QCOMPARE(form.RealChoosePdfFile(proposed), QString());
+        QVERIFY(seen);
+    }
+
+private:
+    QTemporaryDir FDir;
+    QString FPrintFile;
+    std::unique_ptr<TTurbineProductInformation> FItem;
+};
+
+QTEST_MAIN(TestReportForm)
+#include "tst_reportform.moc"
