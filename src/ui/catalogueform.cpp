@@ -672,12 +672,14 @@ void TFCatalogueForm::ItemListClickSort(int Column)
 void TFCatalogueForm::RemovePages()
 {
     TFlagScope rebuilding(FRebuilding, true);
+    // Hiding a page can move the focus out of one of its edits, whose handler may recalculate
+    // and show the item again: by then DisplayList must no longer hold the pages going away.
+    DisplayList.clear();
     for (int i = FTabPage->count() - 1; i >= 0; --i) {
         QWidget *page = FTabPage->widget(i);
         FTabPage->removeTab(i);
         delete page;
     }
-    DisplayList.clear();
 }
 
 void TFCatalogueForm::AddPage(QWidget *Page, IDisplayForm *Form, const QString &Caption)

@@ -115,16 +115,23 @@ QLabel *Label(const QString &Text, QWidget *Control, QWidget *Parent)
     return label;
 }
 
-// Sets an edit only when it holds another value, so that a refill during a recalculation does not
-// disturb the edit the user is typing in.
-void Show(TQuorDoubleEdit *Edit, double Value)
+// The value an edit holds after its check on leaving. Reading the value checks the text again and
+// clears a range error, so the error is restored: the edit keeps its message and the focus.
+double EnteredValue(TQuorDoubleEdit *Edit)
 {
-    if (Edit->Value() != Value || Edit->text().isEmpty())
-        Edit->SetValue(Value);
+    const bool failed = Edit->ErrorCode() != 0;
+    const double value = Edit->Value();
+    if (failed)
+        Edit->IsValid();
+    return value;
 }
 
-void Show(TQuorIntegerEdit *Edit, int Value)
+// Sets an edit only when it holds another value, so that a refill during a recalculation does not
+// disturb the edit the user is typing in; an edit showing its error keeps the entry to correct.
+template <typename TEdit, typename TValue> void Show(TEdit *Edit, TValue Value)
 {
+    if (Edit->ErrorCode() != 0)
+        return;
     if (Edit->Value() != Value || Edit->text().isEmpty())
         Edit->SetValue(Value);
 }
@@ -613,7 +620,7 @@ void TGeneralForm::edtHubHeightExit()
 {
     if (!CanEdit())
         return;
-    FCurrentItem->SetHubHeight(FedtHubHeight->Value());
+    FCurrentItem->SetHubHeight(EnteredValue(FedtHubHeight));
     RaiseUpdate();
     RaiseRecalc();
     UpdateR0();
@@ -623,7 +630,7 @@ void TGeneralForm::edtRotorDiameterExit()
 {
     if (!CanEdit())
         return;
-    FCurrentItem->SetRotorWidth(FedtRotorDiameter->Value());
+    FCurrentItem->SetRotorWidth(EnteredValue(FedtRotorDiameter));
     RaiseUpdate();
     UpdateR0();
 }
@@ -662,7 +669,7 @@ void TGeneralForm::edtMainDistanceExit()
         }
         measure->DeltaLList.Resize(1);
     }
-    measure->DeltaLList.front().Distance = FedtMainDistance->Value();
+    measure->DeltaLList.front().Distance = EnteredValue(FedtMainDistance);
     RaiseRecalc();
     DatabaseModified = true;
 }
@@ -673,7 +680,7 @@ void TGeneralForm::edtTempExit()
     if (FFilling || !measure)
         return;
     const double previous = measure->Temp();
-    const double value = FedtTemp->Value();
+    const double value = EnteredValue(FedtTemp);
     measure->SetTemp(value);
     // Standard air needs no density correction, so leaving the edit at 288 K recalculates only
     // when the temperature was something else before (the results were corrected for it).
@@ -687,7 +694,7 @@ void TGeneralForm::edtPExit()
     if (FFilling || !measure)
         return;
     const double previous = measure->Pressure();
-    const double value = FedtP->Value();
+    const double value = EnteredValue(FedtP);
     measure->SetPressure(value);
     if (std::abs(value - StandardPressure) > 1e-9 || std::abs(previous - StandardPressure) > 1e-9)
         RaiseRecalc();

@@ -1,0 +1,515 @@
+#include "boxanswerer.h"
+
+#include "catalogueform.h"
+#include "generalform.h"
+#include "grideditors.h"
+#include "quorcombobox.h"
+#include "quorgrid.h"
+#include "quormemo.h"
+#include "tdatetime.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
+#include "validateedit.h"
+#include "visualizer.h"
+
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+/// The main window on a temporary program folder, shown and active so that edits get the focus.
+struct TWindow
+{
+    QTemporaryDir Dir;
+    std::unique_ptr<TFCatalogueForm> Form;
+    TBoxAnswerer Boxes;
+    int Recalcs = 0;
+
+    /// Starts the window; with Items the folder holds them as the default catalogue.
+    explicit TWindow(std::vector<std::unique_ptr<TTurbineInfo>> Items = {})
+    {
+        if (!Items.empty()) {
+            TTurbineDatabase database;
+            for (auto &item : Items)
+                database.Add(std::move(item));
+            database.SaveToFile(Dir.filePath(TFCatalogueForm::DefaultCatalogueName));
+        }
+        Form = std::make_unique<TFCatalogueForm>(Dir.path());
+        Form->show();
+        Form->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form.get()))
+            qWarning("the main window did not become active");
+        DatabaseModified = false;
+    }
+
+    TGeneralForm *Page() const
+    {
+        return Form->DisplayList.empty() ? nullptr
+                                         : dynamic_cast<TGeneralForm *>(Form->DisplayList.front());
+    }
+
+    /// Counts the page's recalculations; the main window still runs them.
+    void CountRecalcs()
+    {
+        TOnRecalc original = Page()->OnRecalc;
+        Page()->OnRecalc = [this, original] {
+            ++Recalcs;
+            original();
+        };
+    }
+
+    QString ListCell(int Column) const { return Form->ItemList()->Cells(Column, CurrentRow); }
+};
+
+/// Types into an edit as a user does: focus, select all, the keys, then Tab to leave it.
+void TypeInto(QWidget *Edit, const QString &Text, bool Leave = true)
+{
+    Edit->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    if (auto *line = qobject_cast<QLineEdit *>(Edit))
+        line->selectAll();
+    QTest::keyClicks(Edit, Text);
+    if (Leave) {
+        QTest::keyClick(Edit, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+}
+
+/// Types into a data cell of a grid and accepts it with Enter.
+void TypeIntoCell(TquorGrid *Grid, int ACol, int ARow, const QString &Text)
+{
+    Grid->setFocus();
+    Grid->SetCurrentCell(ACol, ARow);
+    for (QChar ch : Text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+std::unique_ptr<TTurbineMeasurementInformation> MeasurementWithoutSamples()
+{
+    auto item = std::make_unique<TTurbineMeasurementInformation>(9);
+    item->SetName(QStringLiteral("无样本"));
+    // As a stored file can have it: no sample, and a number of points that selects none.
+    item->SetNrOfPoints(0);
+    item->DeltaLList.Resize(0);
+    for (int k = 0; k < 6; ++k) {
+        TMeasurement point(9);
+        point.V10 = 4.0 + k;
+        for (int b = 0; b < 9; ++b)
+            point.LwSpectrum[static_cast<std::size_t>(b)] = 45.0 + b + k;
+        point.Lw = 60.0 + k;
+        item->MeasurementList.push_back(point);
+    }
+    return item;
+}
+
+} // namespace
+
+class TestGeneralForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void init() { DatabaseModified = false; }
+    void cleanup() { TGeneralForm::SetPictureChooser(nullptr); }
+
+    void kindDecidesRoughnessModesAndConditions()
+    {
+        TWindow w;
+        w.Form->btnAddFullOctaveClick();
+        TGeneralForm *page = w.Page();
+        QVERIFY(page);
+        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("参考粗糙度 [-]"));
+        QVERIFY(!page->edtRoughness()->isEnabled());
+        QVERIFY(page->cmbNrOfModes()->isVisibleTo(page));
+        QVERIFY(!page->pnlMeasurement()->isVisibleTo(page));
+
+        w.Form->btnAddFullOctaveMeasurementClick();
+        page = w.Page();
+        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("粗糙度系数"));
+        QVERIFY(page->edtRoughness()->isEnabled());
+        QVERIFY(!page->cmbNrOfModes()->isVisibleTo(page));
+        QVERIFY(page->pnlMeasurement()->isVisibleTo(page));
+    }
+
+    void roughnessAboveZeroOnly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("zero ignored") << "0" << 0.05;
+        QTest::newRow("negative ignored") << "-0.5" << 0.05;
+        QTest::newRow("positive stored") << "0.3" << 0.3;
+    }
+    void roughnessAboveZeroOnly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        TWindow w;
+        w.Form->btnAddFullOctaveMeasurementClick();
+        QCOMPARE(CurrentTurbine->Roughness(), 0.05);
+        TypeInto(w.Page()->edtRoughness(), typed);
+        QCOMPARE(CurrentTurbine->Roughness(), stored);
+    }
+
+    void referenceGridLayout_data()
+    {
+        QTest::addColumn<int>("bands");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("octave") << 9 << QStringList{"值 [dB(A)]"};
+        QTest::newRow("one-third octave")
+            << 27 << QStringList{"低 [dB(A)]", "中间 [dB(A)]", "高 [dB(A)]"};
+    }
+    void referenceGridLayout()
+    {
+        QFETCH(int, bands);
+        QFETCH(QStringList, titles);
+        TWindow w;
+        bands == 9 ? w.Form->btnAddFullOctaveClick() : w.Form->btnAddOneThirdOctaveClick();
+        for (int i = 0; i < bands; ++i)
+            CurrentTurbine->Spectrum[static_cast<std::size_t>(i)] = -20.0 + i;
+        CurrentTurbine->Spectrum[1] = EmptyValue;
+        w.Form->DisplayTurbine(CurrentTurbine);
+
+        TquorGrid *grid = w.Page()->ReferenceGrid();
+        const int rows = static_cast<int>(titles.size()) + 1;
+        QCOMPARE(grid->RowCount(), rows);
+        QCOMPARE(grid->ColCount(), 10);
+        QCOMPARE(grid->height(), rows * (grid->DefaultRowHeight() + 2) - 2);
+        QCOMPARE(grid->Cells(0, 0), QStringLiteral("频率 Hz"));
+        QCOMPARE(grid->Cells(1, 0), QStringLiteral("31.5"));
+        QCOMPARE(grid->Cells(2, 0), QStringLiteral("63"));
+        QCOMPARE(grid->Cells(9, 0), QStringLiteral("8000"));
+        for (int r = 1; r < rows; ++r)
+            QCOMPARE(grid->Cells(0, r), titles[r - 1]);
+        // Column by column: each column holds the bands of one octave, the lowest on top.
+        for (int c = 1; c <= 9; ++c)
+            for (int r = 1; r < rows; ++r) {
+                const int index = bands == 9 ? c - 1 : (c - 1) * 3 + (r - 1);
+                const QString expected =
+                    index == 1 ? QStringLiteral("--") : QString::number(-20.0 + index, 'f', 2);
+                QCOMPARE(grid->Cells(c, r), expected);
+                QVERIFY(grid->IsCellEditable(c, r));
+            }
+    }
+
+    void measurementSpectrumIsReadOnly()
+    {
+        TWindow w;
+        w.Form->btnAddOneThirdOctaveMeasurementClick();
+        TquorGrid *grid = w.Page()->ReferenceGrid();
+        QCOMPARE(grid->RowCount(), 4);
+        QVERIFY(!grid->IsCellEditable(1, 1));
+        QColor background, text;
+        grid->CellColors(1, 1, background, text);
+        QCOMPARE(background, grid->ReadOnlyColor());
+    }
+
+    void typedReferenceCellsAreStored()
+    {
+        TWindow w;
+        w.Form->btnAddFullOctaveClick();
+        TquorGrid *grid = w.Page()->ReferenceGrid();
+        TypeIntoCell(grid, 3, 1, QStringLiteral("--"));
+        QCOMPARE(CurrentTurbine->Spectrum[2], EmptyValue);
+        QCOMPARE(grid->Cells(3, 1), QStringLiteral("--"));
+        QVERIFY(DatabaseModified);
+
+        TypeIntoCell(grid, 4, 1, QStringLiteral("-3.5"));
+        QCOMPARE(CurrentTurbine->Spectrum[3], -3.5);
+        QCOMPARE(grid->Cells(4, 1), QStringLiteral("-3.50"));
+    }
+
+    void pastedReferenceCellsAreStored()
+    {
+        TWindow w;
+        w.Form->btnAddOneThirdOctaveClick();
+        TquorGrid *grid = w.Page()->ReferenceGrid();
+        grid->SetCurrentCell(2, 1);
+        grid->PasteText(QStringLiteral("-1\t-2\n-4\t--"));
+        // Rows are the bands within an octave: cell (2, 2) is band 4, cell (3, 2) band 7.
+        QCOMPARE(CurrentTurbine->Spectrum[3], -1.0);
+        QCOMPARE(CurrentTurbine->Spectrum[6], -2.0);
+        QCOMPARE(CurrentTurbine->Spectrum[4], -4.0);
+        QCOMPARE(CurrentTurbine->Spectrum[7], EmptyValue);
+    }
+
+    void hubHeightOutOfRangeIsStoredAndShownRed_data()
+    {
+        QTest::addColumn<bool>("product");
+        QTest::newRow("product") << true;
+        // A measurement item's recalculation shows the General page again.
+        QTest::newRow("measurement") << false;
+    }
+    void hubHeightOutOfRangeIsStoredAndShownRed()
+    {
+        QFETCH(bool, product);
+        TWindow w;
+        product ? w.Form->btnAddFullOctaveClick() : w.Form->btnAddFullOctaveMeasurementClick();
+        w.CountRecalcs();
+        TQuorDoubleEdit *edit = w.Page()->edtHubHeight();
+        TypeInto(edit, QStringLiteral("300"));
+        QCOMPARE(CurrentTurbine->HubHeight(), 300.0);
+        QCOMPARE(w.Recalcs, 1);
+        QCOMPARE(w.ListCell(3), QStringLiteral("300"));
+        QCOMPARE(edit->palette().color(QPalette::Base), Visualizer.ErrorColor());
+        QCOMPARE(edit->toolTip(), QStringLiteral("最大值是200.00"));
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+    }
+
+    void standardAirStoresWithoutRecalculating_data()
+    {
+        QTest::addColumn<bool>("temperature");
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("temperature") << true << "288" << "293.5";
+        QTest::newRow("pressure") << false << "101.3" << "99.8";
+    }
+    void standardAirStoresWithoutRecalculating()
+    {
+        QFETCH(bool, temperature);
+        QFETCH(QString, standard);
+        QFETCH(QString, other);
+        TWindow w;
+        w.Form->btnAddFullOctaveMeasurementClick();
+        w.CountRecalcs();
+        auto *item = static_cast<TTurbineMeasurementInformation *>(CurrentTurbine);
+        auto value = [&] { return temperature ? item->Temp() : item->Pressure(); };
+        auto edit = [&] { return temperature ? w.Page()->edtTemp() : w.Page()->edtP(); };
+
+        TypeInto(edit(), standard);
+        QCOMPARE(value(), standard.toDouble());
+        QCOMPARE(w.Recalcs, 0);
+
+        TypeInto(edit(), other);
+        QCOMPARE(value(), other.toDouble());
+        QCOMPARE(w.Recalcs, 1);
+
+        // Back to standard air: the results were corrected for the other value and are redone.
+        TypeInto(edit(), standard);
+        QCOMPARE(value(), standard.toDouble());
+        QCOMPARE(w.Recalcs, 2);
+    }
+
+    void typedTextUpdatesTheListRow_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("name") << 0;
+        QTest::newRow("manufacturer") << 1;
+        QTest::newRow("type") << 2;
+    }
+    void typedTextUpdatesTheListRow()
+    {
+        QFETCH(int, column);
+        TWindow w;
+        w.Form->btnAddFullOctaveClick();
+        TGeneralForm *page = w.Page();
+        TquorStringEdit *edits[] = {page->edtName(), page->edtMan(), page->edtTYpe()};
+        TquorStringEdit *edit = edits[column];
+        TypeInto(edit, QStringLiteral("V"), false);
+        QCOMPARE(w.ListCell(column), QStringLiteral("V"));
+        QTest::keyClicks(edit, QStringLiteral("90"));
+        QCOMPARE(w.ListCell(column), QStringLiteral("V90"));
+        const QString stored[] = {CurrentTurbine->Name(), CurrentTurbine->Manufacturer(),
+                                  CurrentTurbine->CVTYpe()};
+        QCOMPARE(stored[column], QStringLiteral("V90"));
+    }
+
+    void pickedDateUpdatesTheListRow()
+    {
+        TWindow w;
+        w.Form->btnAddFullOctaveClick();
+        w.Page()->edtPubDate()->setDate(QDate(2021, 3, 17));
+        QCOMPARE(CurrentTurbine->Modified(), DateToDateTime(QDate(2021, 3, 17)));
+        QCOMPARE(w.ListCell(6), QLocale().toString(QDate(2021, 3, 17), QLocale::ShortFormat));
+    }
+
+    void cutInSpeedRecalculatesWithEveryKey()
+    {
+        TWindow w;
+        w.Form->btnAddFullOctaveClick();
+        w.CountRecalcs();
+        TypeInto(w.Page()->edtCutInSpeed(), QStringLiteral("12"), false);
+        QCOMPARE(CurrentTurbine->CutInSpeed(), 12);
+        QCOMPARE(w.Recalcs, 2);
+    }
+
+    void r0FollowsHubHeightAndRotor()
+    {
+        TWindow w;
+        w.Form->btnAddFullOctaveMeasurementClick();
+        TGeneralForm *page = w.Page();
+        TypeInto(page->edtHubHeight(), QStringLiteral("80"));
+        TypeInto(page->edtRotorDiameter(), QStringLiteral("90"));
+        QCOMPARE(CurrentTurbine->RotorWidth(), 90.0);
+        QCOMPARE(page->edtR0Distance()->text(), QStringLiteral("125.00"));
+        TypeInto(page->edtRotorDiameter(), QStringLiteral("0"));
+        QCOMPARE(page->edtR0Distance()->text(), QStringLiteral("--"));
+        // R0 is shown again when the item is displayed anew.
+        TypeInto(page->edtRotorDiameter(), QStringLiteral("90"));
+        w.Form->DisplayTurbine(CurrentTurbine);
+        QCOMPARE(w.Page()->edtR0Distance()->text(), QStringLiteral("125.00"));
+        QVERIFY(w.Page()->edtR0Distance()->focusPolicy() == Qt::NoFocus);
+    }
+
+    void modesChoiceResizesTheModes()
+    {
+        TWindow w;
+        w.Form->btnAddFullOctaveClick();
+        w.CountRecalcs();
+        auto *item = static_cast<TTurbineProductInformation *>(CurrentTurbine);
+        item->ModeInformationList()[0].Lw[8] = 101.5;
+        TquorComboBox *modes = w.Page()->cmbNrOfModes();
+        QCOMPARE(modes->currentText(), QStringLiteral("3"));
+        modes->setFocus();
+        QTest::keyClick(modes, Qt::Key_End);
+        QCOMPARE(item->NrOfModes(), 6);
+        QCOMPARE(item->ModeInformationList().Count(), 6);
+        QCOMPARE(w.Recalcs, 1);
+        QTest::keyClick(modes, Qt::Key_Home);
+        QCOMPARE(item->NrOfModes(), 1);
+        QCOMPARE(item->ModeInformationList().Count(), 1);
+        QCOMPARE(item->ModeInformationList()[0].Lw[8], 101.5);
+        QCOMPARE(w.Recalcs, 2);
+    }
+
+    void notesAreStoredOnLeaving()
+    {
+        TWindow w;
+        w.Form->btnAddFullOctaveMeasurementClick();
+        DatabaseModified = false;
+        TQuorMemo *memo = w.Page()->edtMemo();
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("first"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, QStringLiteral("second"));
+        QVERIFY(CurrentTurbine->Notes().isEmpty());
+        w.Page()->edtName()->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(CurrentTurbine->Notes(), (QStringList{"first", "second"}));
+        QVERIFY(DatabaseModified);
+    }
+
+    void itemWithoutLAeqSample()
+    {
+        std::vector<std::unique_ptr<TTurbineInfo>> items;
+        items.push_back(MeasurementWithoutSamples());
+        TWindow w(std::move(items));
+        QVERIFY(CurrentTurbine);
+        auto *item = static_cast<TTurbineMeasurementInformation *>(CurrentTurbine);
+        QVERIFY(item->DeltaLList.empty());
+        // Every page of the item shows it.
+        for (int tab = 0; tab < w.Form->TabPage()->count(); ++tab)
+            w.Form->TabPage()->setCurrentIndex(tab);
+        w.Form->TabPage()->setCurrentIndex(0);
+        TQuorDoubleEdit *r1 = w.Page()->edtMainDistance();
+        QCOMPARE(r1->text(), QString());
+
+        // Passing through R1 creates nothing.
+        r1->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(r1, Qt::Key_Tab);
+        QApplication::processEvents();
+        QVERIFY(item->DeltaLList.empty());
+        QCOMPARE(r1->text(), QString());
+        QVERIFY(!DatabaseModified);
+
+        TypeInto(r1, QStringLiteral("150"));
+        QCOMPARE(item->DeltaLList.Count(), 1);
+        QCOMPARE(item->DeltaLList.front().Distance, 150.0);
+        QVERIFY(DatabaseModified);
+        QCOMPARE(w.Page()->edtMainDistance()->text(), QStringLiteral("150.00"));
+        QCOMPARE(w.Boxes.Errors, QStringList());
+    }
+
+    void pictureAddedAndRemoved()
+    {
+        TWindow w;
+        w.Form->btnAddFullOctaveClick();
+        const QString bmp = w.Dir.filePath(QStringLiteral("turbine.bmp"));
+        QImage image(12, 8, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(image.save(bmp, "BMP"));
+        const QString broken = w.Dir.filePath(QStringLiteral("broken.gif"));
+        {
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a picture");
+        }
+        QString answer = bmp;
+        QString filter;
+        TGeneralForm::SetPictureChooser([&](QWidget *, const QString &Filter) {
+            filter = Filter;
+            return answer;
+        });
+        TGeneralForm *page = w.Page();
+
+        page->btnAddPicture()->click();
+        QCOMPARE(filter, QStringLiteral("Bitmap (*.bmp);;Gif (*.gif)"));
+        QCOMPARE(CurrentTurbine->EntryImage().Width(), 12);
+        QCOMPARE(page->Picture().size(), QSize(12, 8));
+        QVERIFY(DatabaseModified);
+
+        // A file that cannot be read is reported; the item keeps its picture.
+        answer = broken;
+        page->btnAddPicture()->click();
+        QTRY_COMPARE(w.Boxes.Errors.size(), 1);
+        QCOMPARE(CurrentTurbine->EntryImage().Width(), 12);
+
+        // Cancelling the dialog changes nothing.
+        answer.clear();
+        page->btnAddPicture()->click();
+        QCOMPARE(CurrentTurbine->EntryImage().Width(), 12);
+
+        DatabaseModified = false;
+        page->btnRemovePicture()->click();
+        QVERIFY(CurrentTurbine->EntryImage().IsEmpty());
+        QVERIFY(page->Picture().isNull());
+        QVERIFY(DatabaseModified);
+    }
+
+    void cleanFormClearsControlsNotTheItem()
+    {
+        TWindow w;
+        w.Form->btnAddFullOctaveClick();
+        CurrentTurbine->SetName(QStringLiteral("保留"));
+        w.Form->DisplayTurbine(CurrentTurbine);
+        const std::vector<double> spectrum = CurrentTurbine->Spectrum;
+        TGeneralForm *page = w.Page();
+        page->CleanForm();
+        QCOMPARE(page->edtName()->text(), QString());
+        QCOMPARE(page->ReferenceGrid()->Cells(5, 1), QStringLiteral("--"));
+        QCOMPARE(CurrentTurbine->Name(), QStringLiteral("保留"));
+        QCOMPARE(CurrentTurbine->Spectrum, spectrum);
+    }
+
+    void resultTypeReachesTheDataPagesAndRecalculatesOnce()
+    {
+        TWindow w;
+        w.Form->btnAddFullOctaveMeasurementClick();
+        w.CountRecalcs();
+        std::vector<TResultType> measurement, background;
+        w.Page()->OnUpdateMeasurement = [&](TResultType Style) { measurement.push_back(Style); };
+        w.Page()->OnUpdateBackground = [&](TResultType Style) { background.push_back(Style); };
+        CurrentTurbine->SetResultType(mtLinear);
+        w.Page()->UpdateResultType(mtLinear);
+        QCOMPARE(measurement, std::vector<TResultType>{mtLinear});
+        QCOMPARE(background, std::vector<TResultType>{mtLinear});
+        QCOMPARE(w.Recalcs, 1);
+        QCOMPARE(w.Page()->ReferenceGrid()->Cells(0, 1), QStringLiteral("值 [dB(A)]"));
+    }
+};
+
+QTEST_MAIN(TestGeneralForm)
+#include "tst_generalform.moc"
