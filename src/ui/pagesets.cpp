@@ -7,7 +7,9 @@
 #include "measureform.h"
 #include "measurewindresultform.h"
 #include "placeholderform.h"
+#include "productinfoform.h"
 #include "uiguards.h"
+#include "windresultform.h"
 
 #include <QTabWidget>
 
@@ -32,11 +34,11 @@ void TFCatalogueForm::BuildProductPages()
     general->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
     AddPage(general, general, QStringLiteral("一般"));
 
-    auto *data = new TPlaceholderForm(TPlaceholderForm::pkData, QStringLiteral("Lw以及功率"));
+    auto *data = new TProductInfoForm;
     data->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
     AddPage(data, data, QStringLiteral("Lw以及功率"));
 
-    auto *result = new TPlaceholderForm(TPlaceholderForm::pkResult, QStringLiteral("结果"));
+    auto *result = new TWindResultForm;
     AddPage(result, result, QStringLiteral("结果"));
 }
 

@@ -322,16 +322,22 @@ void TQuorChart::ApplyAxis(TChartAxis Axis)
         increment = RoundIncrement(high - low);
 
     QValueAxis *axis = ValueAxis(Axis);
+    // Qt lays the ticks out after each change: a new range with the old interval could mean
+    // tens of thousands of ticks, so the range changes under a fixed tick count.
+    axis->setTickType(QValueAxis::TicksFixed);
     axis->setRange(low, high);
-    axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(std::ceil(low / increment - 1e-9) * increment);
     axis->setTickInterval(increment);
+    axis->setTickType(QValueAxis::TicksDynamic);
     axis->setMinorTickCount(0);
     axis->setLabelFormat(QStringLiteral("%.") + QString::number(DecimalsFor(increment)) +
                          QStringLiteral("f"));
     if (Axis == caBottom) {
+        FBottomLabels->setTickType(QValueAxis::TicksFixed);
         FBottomLabels->setRange(low, high);
-        FBottomLabels->setTickAnchor(std::ceil(low / increment - 1e-9) * increment);
+        FBottomLabels->setTickAnchor(axis->tickAnchor());
+        FBottomLabels->setTickInterval(increment);
+        FBottomLabels->setTickType(QValueAxis::TicksDynamic);
         FBottomLabels->setLabelFormat(axis->labelFormat());
         FitBottomLabels();
     }
