@@ -88,18 +88,21 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     FDeltaLGrid->SetCells(0, DeltaLRow, FlblDeltaL->text() + QStringLiteral("i"));
     for (int k = 1; k <= MaxPoints; ++k)
         FDeltaLGrid->SetCells(k, 0, QString::number(k));
-    // The title column is as wide as a point's column, or as its longest title needs.
+    // The columns are 48 px wide, or as wide as a distance of 99999.00 m or the longest title
+    // needs in the font in use.
     const QFontMetrics metrics(FDeltaLGrid->verticalHeader()->font());
-    int titleWidth = ColumnWidth;
+    const int columnWidth =
+        std::max(ColumnWidth, QFontMetrics(FDeltaLGrid->font()).horizontalAdvance(QStringLiteral("99999.00")) + 12);
+    int titleWidth = columnWidth;
     for (int r = 0; r <= DeltaLRow; ++r)
         titleWidth = std::max(titleWidth, metrics.horizontalAdvance(FDeltaLGrid->Cells(0, r)) + 12);
-    FDeltaLGrid->SetDefaultColWidth(ColumnWidth);
+    FDeltaLGrid->SetDefaultColWidth(columnWidth);
     FDeltaLGrid->SetColWidth(0, titleWidth);
     FDeltaLGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FDeltaLGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FDeltaLGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int frame = 2 * FDeltaLGrid->frameWidth();
-    FDeltaLGrid->setFixedSize(titleWidth + MaxPoints * ColumnWidth + frame,
+    FDeltaLGrid->setFixedSize(titleWidth + MaxPoints * columnWidth + frame,
                               (DeltaLRow + 1) * FDeltaLGrid->DefaultRowHeight() + frame);
 
     FedtDistance = CellEditor(FDeltaLGrid, 0, 0, 99999);

@@ -8,6 +8,7 @@
 #include "quorcombobox.h"
 #include "quorgrid.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -147,7 +148,9 @@ TPointListForm::TPointListForm(const QString &BoxLabel, const QStringList &BoxIt
     FGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
         Guarded([&] { EditCellDone(ACol, ARow); });
     });
+    // The viewport also changes its width when a scroll bar comes or goes.
     connect(FGrid, &TquorGrid::resized, this, [this] { GridResize(); });
+    FGrid->viewport()->installEventFilter(this);
     connect(FResultTypeBox, &TquorComboBox::changed, this, [this] { Guarded([this] { BoxChanged(); }); });
     connect(FAddButton, &QToolButton::clicked, this, [this] { Guarded([this] { AddPointClick(); }); });
     connect(FRemoveButton, &QToolButton::clicked, this,
@@ -282,18 +285,27 @@ void TPointListForm::RaiseRecalc()
         OnRecalc();
 }
 
+bool TPointListForm::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == FGrid->viewport() && Event->type() == QEvent::Resize)
+        GridResize();
+    return QWidget::eventFilter(Watched, Event);
+}
+
 void TPointListForm::GridResize()
 {
     const int count = FGrid->ColCount();
     if (count <= 0)
         return;
-    // The fixed column lies outside the viewport; every column, it included, gets an equal share.
+    // Every column, the title column outside the viewport included, gets an equal share of the
+    // width; up to twelve columns fit without scrolling, so the share is rounded down.
     const int width = FGrid->viewport()->width() + (FGrid->FixedCols() > 0 ? FGrid->ColWidth(0) : 0);
-    const int share = qRound(static_cast<double>(width) / std::min(count, 12));
+    const int share = width / std::min(count, 12);
     if (share <= 0)
         return;
     for (int c = 0; c < count; ++c)
-        FGrid->SetColWidth(c, share);
+        if (FGrid->ColWidth(c) != share)
+            FGrid->SetColWidth(c, share);
 }
 
 // --- TMeasureForm -----------------------------------------------------------------------------

@@ -66,6 +66,7 @@ protected:
     virtual void BoxChanged() = 0;
 
     void RaiseRecalc();
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
     TTurbineMeasurementInformation *FMeasureItem = nullptr;
 

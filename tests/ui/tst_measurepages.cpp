@@ -223,7 +223,7 @@ private slots:
             page->show();
             QCoreApplication::processEvents();
             const int width = grid->viewport()->width() + grid->ColWidth(0);
-            const int share = qRound(double(width) / std::min(bands + 3, 12));
+            const int share = width / std::min(bands + 3, 12);
             for (int c = 0; c < grid->ColCount(); ++c)
                 QCOMPARE(grid->ColWidth(c), share);
         }
