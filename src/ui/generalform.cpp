@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -33,7 +35,7 @@ class TPictureBox : public QFrame
 public:
     explicit TPictureBox(QWidget *Parent) : QFrame(Parent)
     {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
         setMinimumSize(96, 72);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
@@ -279,15 +281,24 @@ void TGeneralForm::CreateControls()
     FRefEditor->SetAlignment(Qt::AlignRight);
     FReferenceGrid->SetColCount(10);
     FReferenceGrid->SetRowCount(2);
-    FReferenceGrid->SetColWidth(0, FixedColumnWidth);
+    // The widths suit an 8 pt font; a larger font widens the columns so that a level such as
+    // "-27.35" and the longest row title still fit.
+    const QFontMetrics metrics(FReferenceGrid->font());
+    const int titleWidth =
+        std::max(FixedColumnWidth,
+                 metrics.horizontalAdvance(QStringLiteral("中间 [dB(A)]")) + 12);
+    const int levelWidth =
+        std::max(BandColumnWidth, metrics.horizontalAdvance(QStringLiteral("-188.88")) + 10);
+    const int lastLevelWidth = levelWidth + (LastBandColumnWidth - BandColumnWidth);
+    FReferenceGrid->SetColWidth(0, titleWidth);
     for (int c = 1; c <= 9; ++c)
-        FReferenceGrid->SetColWidth(c, c == 9 ? LastBandColumnWidth : BandColumnWidth);
+        FReferenceGrid->SetColWidth(c, c == 9 ? lastLevelWidth : levelWidth);
     FReferenceGrid->SetEditing(true);
     FReferenceGrid->SetShowSelection(false);
     FReferenceGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FReferenceGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FReferenceGrid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    FReferenceGrid->setFixedWidth(FixedColumnWidth + 8 * BandColumnWidth + LastBandColumnWidth +
+    FReferenceGrid->setFixedWidth(titleWidth + 8 * levelWidth + lastLevelWidth +
                                   2 * FReferenceGrid->frameWidth());
     FReferenceGrid->SetOnGetEditorType(
         [this](int ACol, int ARow) -> TquorGridEditLink * {
@@ -320,7 +331,7 @@ void TGeneralForm::CreateControls()
 
     auto *top = new QHBoxLayout;
     top->setSpacing(12);
-    top->addLayout(general, 1);
+    top->addLayout(general, 3);
     top->addWidget(FpnlMeasurement);
     top->addLayout(picture, 1);
     auto *bottom = new QHBoxLayout;
