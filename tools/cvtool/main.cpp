@@ -1,9 +1,13 @@
 // cvtool: the catalogue on the command line, for scripts and for people who need their data
 // outside the program. It shows a catalogue as JSON, converts a catalogue to the current file
-// version and builds a catalogue from JSON.
+// version, builds a catalogue from JSON and (in the graphical build) prints an item's report as
+// PDF.
 
 #include "catalogue_json.h"
 #include "turbinedatabase.h"
+#if CVTOOL_WITH_REPORT
+#include "itemreport.h"
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +17,9 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,16 +29,29 @@ constexpr int ExitOk = 0;
 constexpr int ExitFileError = 1;
 constexpr int ExitUsage = 2;
 
+#if CVTOOL_WITH_REPORT
+#define REPORT_SYNOPSIS                                                                            \
+    "       cvtool report FILE --item N --pdf OUT [--chart] [--header-left T]\n"                  \
+    "                     [--header-right T] [--footer-left T] [--footer-right T]\n"
+#define REPORT_HELP                                                                                \
+    "  report   write item N (0-based) of FILE as the printed report in PDF; --chart\n"           \
+    "           adds the result chart; the texts default to the item's name, its\n"              \
+    "           manufacturer, nothing, and the date and time\n"
+#else
+#define REPORT_SYNOPSIS ""
+#define REPORT_HELP ""
+#endif
+
 const char Usage[] =
     "usage: cvtool dump FILE [--pictures DIR]\n"
     "       cvtool convert IN OUT\n"
-    "       cvtool import JSON OUT\n"
+    "       cvtool import JSON OUT\n" REPORT_SYNOPSIS
     "\n"
     "  dump     write the catalogue FILE as JSON to standard output;\n"
     "           --pictures DIR also saves each item's picture as\n"
     "           DIR/item-<index>.bmp\n"
     "  convert  read a catalogue of any supported version, write it as version 1.4\n"
-    "  import   build a catalogue from JSON in the shape that dump writes\n";
+    "  import   build a catalogue from JSON in the shape that dump writes\n" REPORT_HELP;
 
 void WriteErr(const QString &text)
 {
@@ -69,6 +88,7 @@ struct TOptionSpec
 {
     const char *Name;
     bool TakesValue;
+    bool MayBeEmpty = false; ///< an empty value is a value (a text left blank)
 };
 
 struct TArguments
@@ -123,7 +143,7 @@ std::optional<QString> ParseArguments(const TCommandSpec &command, const QString
                 value = args[++i];
             else
                 return QStringLiteral("option %1 needs a value").arg(name);
-            if (value.isEmpty())
+            if (value.isEmpty() && !spec->MayBeEmpty)
                 return QStringLiteral("option %1 needs a value").arg(name);
         } else if (eq >= 0) {
             return QStringLiteral("option %1 takes no value").arg(name);
@@ -234,6 +254,46 @@ int RunImport(const TArguments &args)
     return SaveCatalogue(db, args.Positional[1]);
 }
 
+#if CVTOOL_WITH_REPORT
+int RunReport(const TArguments &args)
+{
+    const std::optional<QString> itemText = args.Option("--item");
+    const std::optional<QString> pdf = args.Option("--pdf");
+    if (!itemText)
+        return UsageError(QStringLiteral("report: missing --item N"));
+    if (!pdf)
+        return UsageError(QStringLiteral("report: missing --pdf OUT"));
+    bool ok = false;
+    const int index = itemText->toInt(&ok);
+    if (!ok || index < 0)
+        return UsageError(QStringLiteral("option --item needs an item index from 0, not %1")
+                              .arg(*itemText));
+
+    const QString file = args.Positional[0];
+    TTurbineDatabase db;
+    int exitCode = ExitOk;
+    if (!LoadCatalogue(db, file, exitCode))
+        return exitCode;
+    if (index >= db.Count())
+        return FileError(file, QStringLiteral("no item %1: the catalogue has %2 items")
+                                   .arg(index)
+                                   .arg(db.Count()));
+
+    TItemReportOptions options;
+    options.Chart = args.Option("--chart").has_value();
+    options.HeaderLeft = args.Option("--header-left");
+    options.HeaderRight = args.Option("--header-right");
+    options.FooterLeft = args.Option("--footer-left");
+    options.FooterRight = args.Option("--footer-right");
+    try {
+        WriteItemReport(*db.GetItems(index), options, *pdf);
+    } catch (const TReportOutputError &e) {
+        return FileError(e.File, e.Reason);
+    }
+    return ExitOk;
+}
+#endif
+
 const std::vector<TCommandSpec> &Commands()
 {
     // Each command lists the options it accepts; a new option is one more entry here.
@@ -241,6 +301,18 @@ const std::vector<TCommandSpec> &Commands()
         {"dump", {QStringLiteral("FILE")}, {{"--pictures", true}}, RunDump},
         {"convert", {QStringLiteral("IN"), QStringLiteral("OUT")}, {}, RunConvert},
         {"import", {QStringLiteral("JSON"), QStringLiteral("OUT")}, {}, RunImport},
+#if CVTOOL_WITH_REPORT
+        {"report",
+         {QStringLiteral("FILE")},
+         {{"--item", true},
+          {"--pdf", true},
+          {"--chart", false},
+          {"--header-left", true, true},
+          {"--header-right", true, true},
+          {"--footer-left", true, true},
+          {"--footer-right", true, true}},
+         RunReport},
+#endif
     };
     return commands;
 }
@@ -249,7 +321,14 @@ const std::vector<TCommandSpec> &Commands()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+#if CVTOOL_WITH_REPORT
+    // The report lays out pages with fonts and paints the result chart: it needs widgets.
+    if (argc > 1 && std::strcmp(argv[1], "report") == 0)
+        app = NewReportApplication(argc, argv);
+#endif
+    if (!app)
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
 
