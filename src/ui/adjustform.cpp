@@ -136,6 +136,10 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     });
     FDeltaLGrid->SetOnEditCellDone(
         [this](int ACol, int ARow) { Guarded([&] { EditCellDone(ACol, ARow); }); });
+    // A pasted cell counts as an edited one, so that the samples never differ from the grid.
+    FDeltaLGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
+        Guarded([&] { EditCellDone(ACol, ARow); });
+    });
     connect(FcmbNrOfPoints, &TquorComboBox::changed, this,
             [this] { Guarded([this] { cmbNrOfPointsChange(true); }); });
 

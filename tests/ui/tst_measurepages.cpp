@@ -474,9 +474,18 @@ private slots:
         // A background closer than 3 dB is ignored; an LAeq out of range is refused.
         TypeInto(grid, 2, 3, "47");
         QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("0.29181"));
+        // A pasted LAeq is taken over as a typed one: 52 lies 5 dB above the background.
+        grid->SetCurrentCell(2, 2);
+        QApplication::clipboard()->setText(QStringLiteral("52"));
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(item->DeltaLList[1].LAeq, 52.0);
+        const double pasted = (TDecibel::Subtract(52, 47) - 50 + 20 * std::log10(1.2)) / 2;
+        QVERIFY(std::abs(item->DirectionCorrection() - pasted) < 1e-9);
+        CompareLw(*item, *Expected(*item, [](TItem &) {}));
+
         TypeInto(grid, 2, 2, "250");
         QVERIFY(!grid->IsCellValid(2, 2));
-        QCOMPARE(item->DeltaLList[1].LAeq, 49.0);
+        QCOMPARE(item->DeltaLList[1].LAeq, 52.0);
     }
 
     void fewerPointsKeepDeltaLUntilAnEdit()
