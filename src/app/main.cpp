@@ -3,6 +3,7 @@
 #include "apphelp.h"
 #include "appinfo.h"
 #include "catalogueform.h"
+#include "reportform.h"
 #include "toolicons.h"
 #include "turbineinfo.h"
 
@@ -26,6 +27,12 @@ int main(int argc, char *argv[])
     const QStringList arguments = app.arguments();
     if (arguments.size() > 1 && !arguments.at(1).isEmpty())
         fileToOpen = QFileInfo(arguments.at(1)).absoluteFilePath();
+
+    // The Print command opens the report's print dialog.
+    TFCatalogueForm::SetPrintHandler([](const TPrintRequest &Request) {
+        ExecutePrintDialog(Request.Owner, Request.Item, Request.InitialDir, Request.Graph,
+                           Request.GraphText);
+    });
 
     TFCatalogueForm window(QString(), fileToOpen);
     window.show();

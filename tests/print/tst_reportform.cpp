@@ -314,6 +314,22 @@ private slots:
         QVERIFY(seen);
     }
 
+    void printCommandShowsTheDialogForTheItem()
+    {
+        bool seen = false;
+        WhenModal<TfrmPrintCV>([&](TfrmPrintCV *form) {
+            seen = true;
+            QCOMPARE(form->CurrentItem(), FItem.get());
+            QCOMPARE(form->DseHeaderLeft1->text(), QStringLiteral("风机 V90"));
+            QCOMPARE(form->ReportOptions().BmpString, QStringLiteral("功率"));
+            QCOMPARE(form->ReportOptions().Bmp.size(), QSize(300, 200));
+            form->btnPrintCancel->click();
+        });
+        ExecutePrintDialog(nullptr, FItem.get(), FDir.path(), MakeChart(300, 200),
+                           QStringLiteral("功率"));
+        QVERIFY(seen);
+    }
+
 private:
     QTemporaryDir FDir;
     QString FPrintFile;
