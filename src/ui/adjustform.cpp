@@ -91,8 +91,9 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     // The columns are 48 px wide, or as wide as a distance of 99999.00 m or the longest title
     // needs in the font in use.
     const QFontMetrics metrics(FDeltaLGrid->verticalHeader()->font());
-    const int columnWidth =
-        std::max(ColumnWidth, QFontMetrics(FDeltaLGrid->font()).horizontalAdvance(QStringLiteral("99999.00")) + 12);
+    const int columnWidth = std::max(
+        ColumnWidth,
+        QFontMetrics(FDeltaLGrid->font()).horizontalAdvance(QStringLiteral("99999.00")) + 12);
     int titleWidth = columnWidth;
     for (int r = 0; r <= DeltaLRow; ++r)
         titleWidth = std::max(titleWidth, metrics.horizontalAdvance(FDeltaLGrid->Cells(0, r)) + 12);

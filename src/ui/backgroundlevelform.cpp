@@ -8,7 +8,8 @@
 
 TBackgroundLevelForm::TBackgroundLevelForm(QWidget *Parent)
     : TPointListForm(QStringLiteral("修正"),
-                     {QStringLiteral("无修正, 使用所有尺寸"), QStringLiteral("L测量-L背景>3 dB(荷兰)"),
+                     {QStringLiteral("无修正, 使用所有尺寸"),
+                      QStringLiteral("L测量-L背景>3 dB(荷兰)"),
                       QStringLiteral("L测量-L背景>6 dB(IEC)")},
                      40, Parent)
 {

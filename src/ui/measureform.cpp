@@ -132,18 +132,19 @@ TPointListForm::TPointListForm(const QString &BoxLabel, const QStringList &BoxIt
             return nullptr;
         return ACol == 1 ? FedtWindSpeed : FedtWindLw;
     });
-    FGrid->SetOnCanEditCell([this](int ACol, int ARow) {
-        return ARow >= 1 && ACol >= 1 && ACol < TotalColumn();
-    });
+    FGrid->SetOnCanEditCell(
+        [this](int ACol, int ARow) { return ARow >= 1 && ACol >= 1 && ACol < TotalColumn(); });
     FGrid->SetOnGetAlignment([](int ACol, int ARow, Qt::Alignment &Align) {
         if (ACol >= 1 && ARow >= 1)
             Align = Qt::AlignRight | Qt::AlignVCenter;
     });
     FGrid->SetOnCellValidate([this](int ACol, int ARow, QString &Value, bool &) {
-        if (TquorGridEditLink *editor = FGrid->CellEditor(ACol, ARow); editor && editor->IsValid(Value))
+        if (TquorGridEditLink *editor = FGrid->CellEditor(ACol, ARow);
+            editor && editor->IsValid(Value))
             DatabaseModified = true;
     });
-    FGrid->SetOnEditCellDone([this](int ACol, int ARow) { Guarded([&] { EditCellDone(ACol, ARow); }); });
+    FGrid->SetOnEditCellDone(
+        [this](int ACol, int ARow) { Guarded([&] { EditCellDone(ACol, ARow); }); });
     // A pasted cell counts as an edited one.
     FGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
         Guarded([&] { EditCellDone(ACol, ARow); });
@@ -151,8 +152,10 @@ TPointListForm::TPointListForm(const QString &BoxLabel, const QStringList &BoxIt
     // The viewport also changes its width when a scroll bar comes or goes.
     connect(FGrid, &TquorGrid::resized, this, [this] { GridResize(); });
     FGrid->viewport()->installEventFilter(this);
-    connect(FResultTypeBox, &TquorComboBox::changed, this, [this] { Guarded([this] { BoxChanged(); }); });
-    connect(FAddButton, &QToolButton::clicked, this, [this] { Guarded([this] { AddPointClick(); }); });
+    connect(FResultTypeBox, &TquorComboBox::changed, this,
+            [this] { Guarded([this] { BoxChanged(); }); });
+    connect(FAddButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { AddPointClick(); }); });
     connect(FRemoveButton, &QToolButton::clicked, this,
             [this] { Guarded([this] { RemovePointClick(); }); });
 
@@ -174,7 +177,10 @@ void TPointListForm::Guarded(const std::function<void()> &Work)
     }
 }
 
-int TPointListForm::TotalColumn() const { return FGrid->ColCount() - 1; }
+int TPointListForm::TotalColumn() const
+{
+    return FGrid->ColCount() - 1;
+}
 
 void TPointListForm::BuildHeader(int Bands)
 {
@@ -199,7 +205,8 @@ void TPointListForm::FillRow(int Row, TBackgroundMeasurement &Point)
     FGrid->SetFloats(1, Row, Point.V10);
     for (int b = 0; b < FBands; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        FGrid->SetFloats(b + 2, Row, i < Point.LwSpectrum.size() ? Point.LwSpectrum[i] : EmptyValue);
+        FGrid->SetFloats(b + 2, Row,
+                         i < Point.LwSpectrum.size() ? Point.LwSpectrum[i] : EmptyValue);
     }
     FGrid->SetFloats(TotalColumn(), Row, Point.Lw);
 }
@@ -221,9 +228,10 @@ void TPointListForm::DisplayItem(TTurbineInfo *Item)
 
 void TPointListForm::SetReadonlyMode(bool Mode)
 {
-    for (QWidget *control : {static_cast<QWidget *>(FBoxLabel), static_cast<QWidget *>(FResultTypeBox),
-                             static_cast<QWidget *>(FGrid), static_cast<QWidget *>(FAddButton),
-                             static_cast<QWidget *>(FRemoveButton)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(FBoxLabel), static_cast<QWidget *>(FResultTypeBox),
+          static_cast<QWidget *>(FGrid), static_cast<QWidget *>(FAddButton),
+          static_cast<QWidget *>(FRemoveButton)})
         control->setEnabled(Mode);
 }
 
@@ -299,7 +307,8 @@ void TPointListForm::GridResize()
         return;
     // Every column, the title column outside the viewport included, gets an equal share of the
     // width; up to twelve columns fit without scrolling, so the share is rounded down.
-    const int width = FGrid->viewport()->width() + (FGrid->FixedCols() > 0 ? FGrid->ColWidth(0) : 0);
+    const int width =
+        FGrid->viewport()->width() + (FGrid->FixedCols() > 0 ? FGrid->ColWidth(0) : 0);
     const int share = width / std::min(count, 12);
     if (share <= 0)
         return;

@@ -37,7 +37,10 @@ QString BandEntry(double Centre)
     return locale.toString(Centre, 'g', 15) + QStringLiteral(" Hz");
 }
 
-QString TotalEntry() { return QStringLiteral("总") + QStringLiteral(" ") + QStringLiteral("[dB(A)]"); }
+QString TotalEntry()
+{
+    return QStringLiteral("总") + QStringLiteral(" ") + QStringLiteral("[dB(A)]");
+}
 
 /// Element Index of a list of coefficient vectors, or none when the list is too short.
 std::span<const double> Coefficients(const std::vector<std::vector<double>> &Vectors,
@@ -148,8 +151,8 @@ void TMeasureWindResultForm::DisplayItem(TTurbineInfo *Item)
     FResFreqBox->setMaxVisibleItems(FResFreqBox->count());
     for (int v = FirstSpeed; v <= LastSpeed; ++v)
         FListGrid->SetFloats(v, 1, FMeasureItem->Lw[v]);
-    FResFreqBox->SetValue(selected >= 0 && selected < FResFreqBox->count() ? selected
-                                                                           : FResFreqBox->count() - 1);
+    FResFreqBox->SetValue(
+        selected >= 0 && selected < FResFreqBox->count() ? selected : FResFreqBox->count() - 1);
     ResFreqBoxChange();
 }
 
@@ -172,7 +175,8 @@ void TMeasureWindResultForm::DrawChart(int Band)
 
     FGraph->RemoveAllSeries();
 
-    TQuorSeries *corrected = FGraph->AddPointSeries(QStringLiteral("修正 Lp") + unit, CorrectedColor);
+    TQuorSeries *corrected =
+        FGraph->AddPointSeries(QStringLiteral("修正 Lp") + unit, CorrectedColor);
     for (const TMeasurement &m : item.MeasurementList)
         corrected->AddXY(m.V10, LevelOf(m.CorrectedLw, Band, bands));
     corrected->AddXY(25, 20);
@@ -247,6 +251,12 @@ void TMeasureWindResultForm::SetReadonlyMode(bool Mode)
         control->setEnabled(Mode);
 }
 
-QImage TMeasureWindResultForm::GraphImage() { return FGraph->GraphImage(); }
+QImage TMeasureWindResultForm::GraphImage()
+{
+    return FGraph->GraphImage();
+}
 
-QString TMeasureWindResultForm::ViewText() { return FResFreqBox->currentText(); }
+QString TMeasureWindResultForm::ViewText()
+{
+    return FResFreqBox->currentText();
+}

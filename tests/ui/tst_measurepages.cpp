@@ -93,7 +93,8 @@ void CompareLw(const TItem &Actual, const TItem &Wanted)
 {
     for (int v = 1; v <= 25; ++v)
         QVERIFY2(std::abs(Actual.Lw[v] - Wanted.Lw[v]) < 1e-9,
-                 qPrintable(QStringLiteral("Lw[%1] %2 != %3").arg(v).arg(Actual.Lw[v]).arg(Wanted.Lw[v])));
+                 qPrintable(
+                     QStringLiteral("Lw[%1] %2 != %3").arg(v).arg(Actual.Lw[v]).arg(Wanted.Lw[v])));
 }
 
 /// Types Text into a cell as a user does: the first key opens the cell editor, Enter closes it.
@@ -120,7 +121,8 @@ void Pick(TquorComboBox *Box, int Index)
 /// Selects a data cell with the mouse.
 void ClickCell(TquorGrid *Grid, int ACol, int ARow)
 {
-    const QRect rect = Grid->visualRect(Grid->model()->index(ARow - Grid->FixedRows(), ACol - Grid->FixedCols()));
+    const QRect rect =
+        Grid->visualRect(Grid->model()->index(ARow - Grid->FixedRows(), ACol - Grid->FixedCols()));
     QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
@@ -277,10 +279,12 @@ private slots:
         QFETCH(bool, accepted);
         TItem *item = Start(MeasuredItem());
         auto *page = Page<TPointListForm>(tab);
-        const double before = tab == MeasureTab ? item->MeasurementList[1].V10 : item->BackgroundList[1].V10;
+        const double before =
+            tab == MeasureTab ? item->MeasurementList[1].V10 : item->BackgroundList[1].V10;
         const auto lwBefore = item->Lw;
         TypeInto(page->Grid(), 1, 2, typed);
-        const double after = tab == MeasureTab ? item->MeasurementList[1].V10 : item->BackgroundList[1].V10;
+        const double after =
+            tab == MeasureTab ? item->MeasurementList[1].V10 : item->BackgroundList[1].V10;
         QCOMPARE(page->Grid()->IsCellValid(1, 2), accepted);
         QCOMPARE(after, accepted ? typed.toDouble() : before);
         if (!accepted)
@@ -340,8 +344,10 @@ private slots:
             QVERIFY(m.CorrectedLw[1] > 0);
         }
         CompareLw(*item, *wanted);
-        QCOMPARE(FForm->ItemList()->Cells(8, CurrentRow), QString::number(*std::max_element(
-                                                              wanted->Lw.Values.begin(), wanted->Lw.Values.end()), 'f', 1));
+        QCOMPARE(
+            FForm->ItemList()->Cells(8, CurrentRow),
+            QString::number(*std::max_element(wanted->Lw.Values.begin(), wanted->Lw.Values.end()),
+                            'f', 1));
     }
 
     void addAndRemoveRows_data()
@@ -565,8 +571,9 @@ private slots:
         QCOMPARE(box->currentText(), QStringLiteral("总 [dB(A)]"));
 
         TQuorChart *chart = page.Graph();
-        const QStringList titles = {"修正 Lp [dB(A)]", "背景 Lp [dB(A)]", "水平轴的高度 Lp [dB(A)]",
-                                    "Lw 轴的高度 [dB(A)]", "多项式的背景 Lp", "多项式的Lp"};
+        const QStringList titles = {"修正 Lp [dB(A)]",         "背景 Lp [dB(A)]",
+                                    "水平轴的高度 Lp [dB(A)]", "Lw 轴的高度 [dB(A)]",
+                                    "多项式的背景 Lp",         "多项式的Lp"};
         QCOMPARE(chart->SeriesCount(), 6);
         for (int s = 0; s < 6; ++s)
             QCOMPARE(chart->Series(s)->Title(), titles[s]);
@@ -580,7 +587,8 @@ private slots:
         TQuorSeries *corrected = chart->Series(0);
         QCOMPARE(corrected->Count(), 9);
         QCOMPARE(corrected->Point(0).x(), 4.0);
-        QVERIFY(std::abs(corrected->Point(0).y() - TDecibel::Add(item->MeasurementList[0].CorrectedLw)) < 1e-9);
+        QVERIFY(std::abs(corrected->Point(0).y() -
+                         TDecibel::Add(item->MeasurementList[0].CorrectedLw)) < 1e-9);
         QCOMPARE(corrected->Point(8), QPointF(25, 20));
         QCOMPARE(chart->Series(1)->Point(chart->Series(1)->Count() - 1), QPointF(25, 35));
         const double f = LogLawFactor(80, 0.05);
@@ -604,7 +612,8 @@ private slots:
         Pick(box, 5);
         QCOMPARE(page.ViewText(), QStringLiteral("1000 Hz"));
         QCOMPARE(chart->Series(0)->Point(0).y(), item->MeasurementList[0].CorrectedLw[5]);
-        QVERIFY(std::abs(chart->Series(3)->Point(0).y() - (item->Lw[4] + item->Spectrum[5])) < 1e-9);
+        QVERIFY(std::abs(chart->Series(3)->Point(0).y() - (item->Lw[4] + item->Spectrum[5])) <
+                1e-9);
         // A recalculation shows the item again and keeps the band.
         page.DisplayItem(item.get());
         QCOMPARE(box->currentIndex(), 5);
