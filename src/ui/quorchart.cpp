@@ -20,12 +20,12 @@ namespace {
 /// More ticks than this on one axis make a chart of labels; a larger increment is taken then.
 constexpr double MaxTicks = 60;
 
-/// A round tick interval (1, 2, 2.5 or 5 times a power of ten) giving about eight ticks.
-double RoundIncrement(double Range)
+/// The smallest round tick interval (1, 2, 2.5 or 5 times a power of ten) of at least Raw.
+double RoundIncrement(double Raw)
 {
-    if (!(Range > 0) || !std::isfinite(Range))
+    if (!(Raw > 0) || !std::isfinite(Raw))
         return 1;
-    const double raw = Range / 8;
+    const double raw = Raw;
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
     for (double factor : {1.0, 2.0, 2.5, 5.0})
         if (raw <= factor * magnitude)
@@ -177,7 +177,7 @@ TQuorChart::TQuorChart(QWidget *Parent) : QChartView(Parent)
     for (TChartAxis axis : {caLeft, caRight, caBottom})
         ApplyAxis(axis);
     UpdateRightAxisVisibility();
-    connect(FChart, &QChart::plotAreaChanged, this, &TQuorChart::FitBottomLabels);
+    connect(FChart, &QChart::plotAreaChanged, this, &TQuorChart::FitTicks);
 
     setChart(FChart);
     setRenderHint(QPainter::Antialiasing);
@@ -185,6 +185,8 @@ TQuorChart::TQuorChart(QWidget *Parent) : QChartView(Parent)
     setDragMode(QGraphicsView::NoDrag);
     setInteractive(false);
     setFrameShape(QFrame::NoFrame);
+    // Partial updates leave bits of anti-aliased markers behind when series are replaced.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     // A picture only: the table beside it holds the same values for the keyboard.
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("图表"));
@@ -203,8 +205,7 @@ TQuorSeries *TQuorChart::AddLineSeries(const QString &Title, const QColor &Color
     return AddSeries(std::make_unique<TQuorSeries>(TQuorSeries::skLine, Title, Color), Axis);
 }
 
-TQuorSeries *TQuorChart::AddPointSeries(const QString &Title, const QColor &Color,
-                                        TChartAxis Axis)
+TQuorSeries *TQuorChart::AddPointSeries(const QString &Title, const QColor &Color, TChartAxis Axis)
 {
     return AddSeries(std::make_unique<TQuorSeries>(TQuorSeries::skPoints, Title, Color), Axis);
 }
@@ -306,41 +307,79 @@ QValueAxis *TQuorChart::ValueAxis(TChartAxis Axis) const
     return FBottomAxis;
 }
 
-void TQuorChart::ApplyAxis(TChartAxis Axis)
+void TQuorChart::DrawnRange(TChartAxis Axis, double &Low, double &High) const
 {
     const TAxisState &state = State(Axis);
-    double low = state.Minimum;
-    double high = state.Maximum;
-    if (!std::isfinite(low))
-        low = 0;
-    if (!std::isfinite(high))
-        high = low + 1;
-    if (!(high > low))
-        high = low + 1;
-    double increment = state.Increment;
-    if (!(increment > 0) || (high - low) / increment > MaxTicks)
-        increment = RoundIncrement(high - low);
+    Low = std::isfinite(state.Minimum) ? state.Minimum : 0;
+    High = std::isfinite(state.Maximum) ? state.Maximum : Low + 1;
+    if (!(High > Low))
+        High = Low + 1;
+}
 
+double TQuorChart::TickIncrement(TChartAxis Axis) const
+{
+    double low = 0, high = 0;
+    DrawnRange(Axis, low, high);
+    const double range = high - low;
+    // Qt Charts cuts a value label to "..." when the ticks are closer than its height, so the
+    // ticks are spread until the labels fit the plot's height.
+    const double length = Axis == caBottom ? 0 : FChart->plotArea().height();
+    const double needed = QFontMetricsF(ValueAxis(Axis)->labelsFont()).height() + 8;
+    const double intervals = length > 0 ? std::max(1.0, std::floor(length / needed)) : MaxTicks;
+    const double requested = State(Axis).Increment;
+    if (!(requested > 0))
+        return std::max(RoundIncrement(range / 8), RoundIncrement(range / intervals));
+    double increment = requested;
+    for (double factor : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 1e3, 1e4, 1e5, 1e6}) {
+        increment = factor * requested;
+        if (range / increment <= std::min(intervals, MaxTicks))
+            break;
+    }
+    return increment;
+}
+
+void TQuorChart::ApplyAxis(TChartAxis Axis)
+{
+    double low = 0, high = 0;
+    DrawnRange(Axis, low, high);
     QValueAxis *axis = ValueAxis(Axis);
     // Qt lays the ticks out after each change: a new range with the old interval could mean
     // tens of thousands of ticks, so the range changes under a fixed tick count.
     axis->setTickType(QValueAxis::TicksFixed);
     axis->setRange(low, high);
-    axis->setTickAnchor(std::ceil(low / increment - 1e-9) * increment);
-    axis->setTickInterval(increment);
-    axis->setTickType(QValueAxis::TicksDynamic);
     axis->setMinorTickCount(0);
-    axis->setLabelFormat(QStringLiteral("%.") + QString::number(DecimalsFor(increment)) +
-                         QStringLiteral("f"));
+    ApplyTicks(Axis, TickIncrement(Axis));
+    axis->setTickType(QValueAxis::TicksDynamic);
     if (Axis == caBottom) {
         FBottomLabels->setTickType(QValueAxis::TicksFixed);
         FBottomLabels->setRange(low, high);
         FBottomLabels->setTickAnchor(axis->tickAnchor());
-        FBottomLabels->setTickInterval(increment);
+        FBottomLabels->setTickInterval(axis->tickInterval());
         FBottomLabels->setTickType(QValueAxis::TicksDynamic);
         FBottomLabels->setLabelFormat(axis->labelFormat());
         FitBottomLabels();
     }
+}
+
+void TQuorChart::ApplyTicks(TChartAxis Axis, double Increment)
+{
+    double low = 0, high = 0;
+    DrawnRange(Axis, low, high);
+    QValueAxis *axis = ValueAxis(Axis);
+    axis->setTickAnchor(std::ceil(low / Increment - 1e-9) * Increment);
+    axis->setTickInterval(Increment);
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(DecimalsFor(Increment)) +
+                         QStringLiteral("f"));
+}
+
+void TQuorChart::FitTicks()
+{
+    for (TChartAxis axis : {caLeft, caRight}) {
+        const double increment = TickIncrement(axis);
+        if (ValueAxis(axis)->tickInterval() != increment)
+            ApplyTicks(axis, increment);
+    }
+    FitBottomLabels();
 }
 
 void TQuorChart::UpdateRightAxisVisibility()

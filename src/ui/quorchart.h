@@ -17,7 +17,12 @@ class QValueAxis;
 class QXYSeries;
 
 /// The axes of a TQuorChart: values on the left and on the right, wind speed at the bottom.
-enum TChartAxis { caLeft, caRight, caBottom };
+enum TChartAxis
+{
+    caLeft,
+    caRight,
+    caBottom
+};
 
 /// One series of a TQuorChart: a line through its points, or the points alone drawn as small
 /// circles. Every point can carry its own colour; without one it takes the series colour.
@@ -28,7 +33,11 @@ enum TChartAxis { caLeft, caRight, caBottom };
 class TQuorSeries
 {
 public:
-    enum TKind { skLine, skPoints };
+    enum TKind
+    {
+        skLine,
+        skPoints
+    };
 
     /// Radius of the circles of a point series, in pixels from the centre (7 px across).
     static constexpr int PointRadius = 3;
@@ -78,7 +87,9 @@ private:
 /// in steps of 1 (the whole wind speeds, so the point for 25 m/s lies on the right edge).
 ///
 /// The value axes are manual: the pages set minimum, maximum, increment (tick interval; 0 lets
-/// the chart pick a round one) and title. The left and the bottom axis are always drawn, the right
+/// the chart pick a round one) and title. Where the labels would not fit, a short chart takes
+/// 2, 5, 10 ... times the increment and a narrow one labels every second or fifth wind speed, so
+/// that no label is cut to "...". The left and the bottom axis are always drawn, the right
 /// axis only while a series is plotted against it. A range whose maximum does not lie above its
 /// minimum is drawn as minimum ... minimum + 1, but AxisMinimum/AxisMaximum report what was set.
 ///
@@ -107,7 +118,10 @@ public:
     /// Removes and frees every series.
     void RemoveAllSeries();
     int SeriesCount() const { return static_cast<int>(FSeries.size()); }
-    TQuorSeries *Series(int Index) const { return FSeries.at(static_cast<std::size_t>(Index)).get(); }
+    TQuorSeries *Series(int Index) const
+    {
+        return FSeries.at(static_cast<std::size_t>(Index)).get();
+    }
 
     // --- Axes ------------------------------------------------------------------------------
     void SetAxisMinimum(TChartAxis Axis, double Value);
@@ -145,12 +159,16 @@ private:
     };
 
     TAxisState &State(TChartAxis Axis) { return FAxes[static_cast<std::size_t>(Axis)]; }
-    const TAxisState &State(TChartAxis Axis) const
-    {
-        return FAxes[static_cast<std::size_t>(Axis)];
-    }
+    const TAxisState &State(TChartAxis Axis) const { return FAxes[static_cast<std::size_t>(Axis)]; }
+    /// The range an axis is drawn with: the one set, one unit wide when it has no width.
+    void DrawnRange(TChartAxis Axis, double &Low, double &High) const;
+    /// The increment set (or a round one), made larger while the labels would not fit.
+    double TickIncrement(TChartAxis Axis) const;
     /// Passes an axis's range and increment on to the Qt axis.
     void ApplyAxis(TChartAxis Axis);
+    void ApplyTicks(TChartAxis Axis, double Increment);
+    /// Spreads the ticks and labels over a plot area that changed its size.
+    void FitTicks();
     void UpdateRightAxisVisibility();
     void FitBottomLabels();
 

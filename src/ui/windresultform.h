@@ -31,7 +31,12 @@ class TWindResultForm : public QWidget, public IDisplayForm, public IResultForm
     Q_OBJECT
 public:
     /// The views, by index of the view choice; index 2 + m is the single-mode view of mode m.
-    enum TView { vwLw = 0, vwPower = 1, vwFirstMode = 2 };
+    enum TView
+    {
+        vwLw = 0,
+        vwPower = 1,
+        vwFirstMode = 2
+    };
 
     explicit TWindResultForm(QWidget *Parent = nullptr);
 

@@ -37,8 +37,8 @@ void Type(const QString &text)
 
 void ClickCell(TquorGrid *grid, int c, int r)
 {
-    const QRect cell = grid->visualRect(grid->model()->index(r - grid->FixedRows(),
-                                                             c - grid->FixedCols()));
+    const QRect cell =
+        grid->visualRect(grid->model()->index(r - grid->FixedRows(), c - grid->FixedCols()));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
@@ -115,8 +115,8 @@ struct TProductWindow
 };
 
 /// A product item whose derived results are up to date.
-std::unique_ptr<TTurbineProductInformation> Calculated(int modes,
-                                                      const std::function<void(TModeInfo &, int)> &fill)
+std::unique_ptr<TTurbineProductInformation>
+Calculated(int modes, const std::function<void(TModeInfo &, int)> &fill)
 {
     auto item = std::make_unique<TTurbineProductInformation>(9, modes);
     for (int m = 0; m < modes; ++m)
@@ -359,8 +359,8 @@ private slots:
         page.DisplayItem(item.get());
         TQuorChart *chart = page.Graph();
         QCOMPARE(chart->SeriesCount(), 6);
-        const QColor colours[] = {Qt::red, Qt::blue, QColor(0, 128, 0), Qt::black,
-                                  QColor(128, 0, 128), Qt::red};
+        const QColor colours[] = {
+            Qt::red, Qt::blue, QColor(0, 128, 0), Qt::black, QColor(128, 0, 128), Qt::red};
         double lowest = 1e9, highest = -1e9;
         for (int m = 0; m < 6; ++m) {
             const TQuorSeries *series = chart->Series(m);

@@ -101,6 +101,16 @@ private slots:
         for (TChartAxis axis : {caLeft, caRight, caBottom})
             QVERIFY(!chart.ValueAxis(axis)->isGridLineVisible());
 
+        // A chart too short for a label every 25 takes every 50 or 100.
+        chart.resize(400, 110);
+        chart.GraphImage();
+        QVERIFY(left->tickInterval() > 25);
+        QCOMPARE(std::fmod(left->tickInterval(), 25.0), 0.0);
+        QCOMPARE(chart.AxisIncrement(caLeft), 25.0);
+        chart.resize(400, 600);
+        chart.GraphImage();
+        QCOMPARE(left->tickInterval(), 25.0);
+
         // A range without width is drawn one unit wide but reported as set.
         chart.SetAxisMinMax(caRight, 0, 0);
         QCOMPARE(chart.AxisMaximum(caRight), 0.0);
