@@ -226,6 +226,9 @@ void TfrmPrintCV::SetProject(const TTurbineInfo *Item, const QString &AInitialDi
     FBmpString = BmpString;
     DseHeaderLeft1->SetValue(Item ? Item->Name() : QString());
     DseHeaderRight1->SetValue(Item ? Item->Manufacturer() : QString());
+    // Long texts show from their start.
+    DseHeaderLeft1->setCursorPosition(0);
+    DseHeaderRight1->setCursorPosition(0);
 }
 
 void TfrmPrintCV::FillPrintForm()
@@ -246,6 +249,7 @@ void TfrmPrintCV::FillPrintForm()
 
     SeNumberOf->setValue(1);
     DseFooterRight->SetValue(ReportDateTime(QDateTime::currentDateTime()));
+    DseFooterRight->setCursorPosition(0);
 
     const qsizetype current = printers.indexOf(CurrentPrinterName());
     DcbPrinterSelection->SetValue(current >= 0 ? static_cast<int>(current) : (printable ? 0 : -1));
