@@ -79,8 +79,8 @@ QString ReportFloat(double Value)
     const double magnitude = std::fabs(Value);
     // Plain digits over the range that levels, heights and dates live in; an exponent beyond it,
     // where plain digits would run long.
-    const bool plain = !std::isfinite(Value) || magnitude == 0 ||
-                       (magnitude >= 1e-5 && magnitude < 1e15);
+    const bool plain =
+        !std::isfinite(Value) || magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15);
     return locale.toString(Value, plain ? 'f' : 'e', QLocale::FloatingPointShortest);
 }
 

@@ -191,9 +191,8 @@ void TfrmPrintCV::BuildControls()
     connect(btnPrintPreview, &QPushButton::clicked, this, &TfrmPrintCV::PreviewAll);
     connect(btnPrintPdf, &QPushButton::clicked, this, &TfrmPrintCV::MakePdf);
     connect(btnPrintCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BbPrinterSetup, &QPushButton::clicked, this, [this] {
-        Guarded([&] { ShowPrinterSetup(); });
-    });
+    connect(BbPrinterSetup, &QPushButton::clicked, this,
+            [this] { Guarded([&] { ShowPrinterSetup(); }); });
     connect(DcbPrinterSelection, &TquorComboBox::changed, this,
             &TfrmPrintCV::PrinterSelectionChanged);
 

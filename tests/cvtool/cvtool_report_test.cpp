@@ -25,8 +25,8 @@ struct TResult
     QByteArray Err;
 };
 
-TResult RunTool(const QStringList &args, const QProcessEnvironment &env =
-                                             QProcessEnvironment::systemEnvironment())
+TResult RunTool(const QStringList &args,
+                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -69,8 +69,9 @@ QStringList Lines(const QString &pdf)
 
 int ImageCount(const QString &pdf)
 {
-    return static_cast<int>(
-               Poppler(QStringLiteral("pdfimages"), {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size()) -
+    return static_cast<int>(Poppler(QStringLiteral("pdfimages"), {"-list", pdf})
+                                .split('\n', Qt::SkipEmptyParts)
+                                .size()) -
            2;
 }
 
@@ -125,7 +126,8 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
         EXPECT_EQ(lines.first(), name + ' ' + QString::fromUtf8(item.Manufacturer));
         EXPECT_TRUE(lines.contains(QStringLiteral("名称: ") + name));
         // The footer: nothing at the left, the date and time and the page number at the right.
-        static const QRegularExpression footer(QStringLiteral("^\\d{1,2} \\S+ \\d{4}, \\d\\d:\\d\\d uur, blz. 1$"));
+        static const QRegularExpression footer(
+            QStringLiteral("^\\d{1,2} \\S+ \\d{4}, \\d\\d:\\d\\d uur, blz. 1$"));
         EXPECT_EQ(lines.filter(footer).size(), 1) << lines.join('\n').toStdString();
 
         // The values are those of the recalculated item: the catalogue stores none at hub height.
@@ -154,13 +156,14 @@ TEST(CvtoolReport, TextsAsGivenAndNoChartUnlessAsked)
         GTEST_SKIP() << "poppler-utils are not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-    const TResult r = RunTool({"report", Sample, "--item", "1", "--pdf", pdf, "--header-left",
-                               "Kop links", "--header-right=", "--footer-left", "Voet",
-                               "--footer-right", "Vandaag"});
+    const TResult r =
+        RunTool({"report", Sample, "--item", "1", "--pdf", pdf, "--header-left", "Kop links",
+                 "--header-right=", "--footer-left", "Voet", "--footer-right", "Vandaag"});
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
     const QStringList lines = Lines(pdf);
     EXPECT_EQ(lines.value(0), QStringLiteral("Kop links"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Voet Vandaag, blz. 1"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Voet Vandaag, blz. 1")))
+        << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Voet Vandaag, blz. 2")));
     EXPECT_TRUE(lines.contains(QStringLiteral("模式 3")));
     EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("图表")));

@@ -152,11 +152,11 @@ protected:
 void ExpectGeneralPart(const QStringList &lines, int bands)
 {
     const QString text = lines.join(QLatin1Char('\n'));
-    for (const char *expected : {
-             "风力发电机摘要", "名称: 风机", "类型: V90-2MW", "制造商 Vestas 风能",
-             "轴的高度 [米] : 80.5", "转子宽度 [米] 90", "切入速度 [m/s] 4", "切出速度 [m/s] 25",
-             "粗糙度 0.03", "方向修正 1.25", "额外信息", "第一行备注", "Second note",
-             "频率 Hz 31.5 63 125 250 500 1000 2000 4000 8000"})
+    for (const char *expected :
+         {"风力发电机摘要", "名称: 风机", "类型: V90-2MW", "制造商 Vestas 风能",
+          "轴的高度 [米] : 80.5", "转子宽度 [米] 90", "切入速度 [m/s] 4", "切出速度 [m/s] 25",
+          "粗糙度 0.03", "方向修正 1.25", "额外信息", "第一行备注", "Second note",
+          "频率 Hz 31.5 63 125 250 500 1000 2000 4000 8000"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(expected)) ||
                     text.contains(QString::fromUtf8(expected)))
             << expected << "\n"
@@ -267,8 +267,7 @@ TEST_F(ReportPdf, ProductItemPrintsEveryLabelValueAndModeTable)
         EXPECT_TRUE(lines.contains(QStringLiteral("模式的数目: 3")));
         ExpectHeaderAndFooterOnEveryPage(pdf);
 
-        const QString header =
-            QStringLiteral("WS [m/s] Lw [dB(A)] 功率 Lw(80.5 [米])[dB(A)]");
+        const QString header = QStringLiteral("WS [m/s] Lw [dB(A)] 功率 Lw(80.5 [米])[dB(A)]");
         EXPECT_GE(lines.count(header), 3) << lines.join('\n').toStdString();
         for (int m = 1; m <= 3; ++m) {
             SCOPED_TRACE(m);
@@ -276,13 +275,12 @@ TEST_F(ReportPdf, ProductItemPrintsEveryLabelValueAndModeTable)
                 << lines.join('\n').toStdString();
             for (int k = 1; k <= 25; ++k) {
                 // At 7 m/s both levels are empty; the power column always has a number.
-                const QString row =
-                    k == 7 ? QStringLiteral("7 -- %1 --").arg(0)
-                           : QStringLiteral("%1 %2 %3 %4")
-                                 .arg(k)
-                                 .arg(Eighths(90 + m + k / 4.0))
-                                 .arg(100 * m + k)
-                                 .arg(EighthsHalfEven(100 + m + k / 8.0));
+                const QString row = k == 7 ? QStringLiteral("7 -- %1 --").arg(0)
+                                           : QStringLiteral("%1 %2 %3 %4")
+                                                 .arg(k)
+                                                 .arg(Eighths(90 + m + k / 4.0))
+                                                 .arg(100 * m + k)
+                                                 .arg(EighthsHalfEven(100 + m + k / 8.0));
                 if (k == 7)
                     EXPECT_EQ(lines.count(row), 3) << row.toStdString();
                 else

@@ -35,11 +35,11 @@ public:
         FillPrintForm();
     }
 
-    QStringList Selected;   ///< printers made current, in order
-    QList<int> JobCopies;   ///< copies of each printer job
-    QStringList Proposed;   ///< paths proposed by the PDF file dialog
-    QString PdfAnswer;      ///< what the PDF file dialog answers
-    QStringList Errors;     ///< messages shown
+    QStringList Selected; ///< printers made current, in order
+    QList<int> JobCopies; ///< copies of each printer job
+    QStringList Proposed; ///< paths proposed by the PDF file dialog
+    QString PdfAnswer;    ///< what the PDF file dialog answers
+    QStringList Errors;   ///< messages shown
 
     /// The dialog's own file-save dialog.
     QString RealChoosePdfFile(const QString &Path) { return TfrmPrintCV::ChoosePdfFile(Path); }
@@ -73,7 +73,8 @@ private:
 QString PdfText(const QString &pdf)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringLiteral("<pdftotext failed>");
     return QString::fromUtf8(process.readAllStandardOutput());

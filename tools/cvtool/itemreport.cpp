@@ -38,18 +38,17 @@ std::unique_ptr<QCoreApplication> NewReportApplication(int &argc, char **argv)
     // ignores) are no business of a command-line tool, whose standard error holds its own
     // messages; only Qt's critical messages pass.
     static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
-                                         const QString &message) {
-        if ((type == QtCriticalMsg || type == QtFatalMsg) && previous)
-            previous(type, context, message);
-    });
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if ((type == QtCriticalMsg || type == QtFatalMsg) && previous)
+                previous(type, context, message);
+        });
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QApplication>(argc, argv);
 }
 
-void WriteItemReport(TTurbineInfo &Item, const TItemReportOptions &Options,
-                     const QString &PdfFile)
+void WriteItemReport(TTurbineInfo &Item, const TItemReportOptions &Options, const QString &PdfFile)
 {
     RecalculateItem(Item);
 

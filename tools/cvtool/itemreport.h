@@ -36,5 +36,4 @@ struct TReportOutputError
 /// Recalculates Item as showing it in the program does and writes its report to PdfFile. With
 /// Chart, the chart is the one its result page shows in the default view. PdfFile is replaced
 /// only when the whole report has been written. Throws TReportOutputError.
-void WriteItemReport(TTurbineInfo &Item, const TItemReportOptions &Options,
-                     const QString &PdfFile);
+void WriteItemReport(TTurbineInfo &Item, const TItemReportOptions &Options, const QString &PdfFile);

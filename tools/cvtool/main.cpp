@@ -31,11 +31,11 @@ constexpr int ExitUsage = 2;
 
 #if CVTOOL_WITH_REPORT
 #define REPORT_SYNOPSIS                                                                            \
-    "       cvtool report FILE --item N --pdf OUT [--chart] [--header-left T]\n"                  \
+    "       cvtool report FILE --item N --pdf OUT [--chart] [--header-left T]\n"                   \
     "                     [--header-right T] [--footer-left T] [--footer-right T]\n"
 #define REPORT_HELP                                                                                \
-    "  report   write item N (0-based) of FILE as the printed report in PDF; --chart\n"           \
-    "           adds the result chart; the texts default to the item's name, its\n"              \
+    "  report   write item N (0-based) of FILE as the printed report in PDF; --chart\n"            \
+    "           adds the result chart; the texts default to the item's name, its\n"                \
     "           manufacturer, nothing, and the date and time\n"
 #else
 #define REPORT_SYNOPSIS ""
@@ -45,8 +45,7 @@ constexpr int ExitUsage = 2;
 const char Usage[] =
     "usage: cvtool dump FILE [--pictures DIR]\n"
     "       cvtool convert IN OUT\n"
-    "       cvtool import JSON OUT\n" REPORT_SYNOPSIS
-    "\n"
+    "       cvtool import JSON OUT\n" REPORT_SYNOPSIS "\n"
     "  dump     write the catalogue FILE as JSON to standard output;\n"
     "           --pictures DIR also saves each item's picture as\n"
     "           DIR/item-<index>.bmp\n"
@@ -266,8 +265,8 @@ int RunReport(const TArguments &args)
     bool ok = false;
     const int index = itemText->toInt(&ok);
     if (!ok || index < 0)
-        return UsageError(QStringLiteral("option --item needs an item index from 0, not %1")
-                              .arg(*itemText));
+        return UsageError(
+            QStringLiteral("option --item needs an item index from 0, not %1").arg(*itemText));
 
     const QString file = args.Positional[0];
     TTurbineDatabase db;
@@ -275,9 +274,9 @@ int RunReport(const TArguments &args)
     if (!LoadCatalogue(db, file, exitCode))
         return exitCode;
     if (index >= db.Count())
-        return FileError(file, QStringLiteral("no item %1: the catalogue has %2 items")
-                                   .arg(index)
-                                   .arg(db.Count()));
+        return FileError(
+            file,
+            QStringLiteral("no item %1: the catalogue has %2 items").arg(index).arg(db.Count()));
 
     TItemReportOptions options;
     options.Chart = args.Option("--chart").has_value();
