@@ -1,6 +1,7 @@
 #include "decibel.h"
 
 #include "bandtables.h"
+#include "levelmath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@ const double MaxEnergy = std::exp(200.0 * LevelToLn);
 
 } // namespace
 
-TDecibelStatus TDecibel::StatusOf(double L)
+TDecibelStatus TDecibel::StatusNearLimits(double L)
 {
     const double scaled = std::nearbyint(L * 100.0); // the default rounding mode: ties to even
     // NaN and values beyond a 32-bit integer cannot be any of the sentinels.
@@ -51,12 +52,10 @@ double TDecibel::EnergyToLevel(double E)
 
 double TDecibel::Add(std::span<const double> Levels)
 {
-    double sum = 0.0;
+    // The first special, invalid or out-of-range value met decides the result.
     for (const double L : Levels) {
         switch (StatusOf(L)) {
         case TDecibelStatus::dsValid:
-            sum += LevelToEnergy(L);
-            break;
         case TDecibelStatus::dsEmpty:
             break;
         case TDecibelStatus::dsSpecial:
@@ -68,6 +67,27 @@ double TDecibel::Add(std::span<const double> Levels)
             throw std::invalid_argument("TDecibel.Add - value status not handled");
         }
     }
+    // Otherwise the energies of the valid levels are summed in order; empty values are skipped.
+    // They are converted a chunk at a time, which lets the conversion work on several at once.
+    constexpr std::size_t Chunk = 32;
+    double levels[Chunk];
+    double energies[Chunk];
+    std::size_t count = 0;
+    double sum = 0.0;
+    const auto flush = [&] {
+        LevelsToEnergies(std::span<const double>(levels, count), std::span<double>(energies, count));
+        for (std::size_t i = 0; i < count; ++i)
+            sum += energies[i];
+        count = 0;
+    };
+    for (const double L : Levels) {
+        if (StatusOf(L) != TDecibelStatus::dsValid)
+            continue;
+        levels[count++] = L;
+        if (count == Chunk)
+            flush();
+    }
+    flush();
     return EnergyToLevel(sum);
 }
 

@@ -39,12 +39,21 @@ public:
     static double Subtract(double A, double B);
 
     /// Classifies L by its value rounded to 0.01 dB (ties to even).
-    static TDecibelStatus StatusOf(double L);
+    static TDecibelStatus StatusOf(double L)
+    {
+        // Well inside the level range no rounding can reach a boundary.
+        if (L > -199.99 && L < 199.99)
+            return TDecibelStatus::dsValid;
+        return StatusNearLimits(L);
+    }
 
     /// 10^(L/10); 0 at or below -200, 10^20 at or above 200.
     static double LevelToEnergy(double L);
     /// 10 lg E clamped to [-200, 200]; -200 for E <= 0.
     static double EnergyToLevel(double E);
+
+private:
+    static TDecibelStatus StatusNearLimits(double L);
 };
 
 /// The A-weighted form of linear band level L of band Band in a spectrum of SpectrumSize bands

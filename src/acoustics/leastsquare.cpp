@@ -43,17 +43,6 @@ double TLeastSquareLine_Calculator::getResiduLength() const
     return getResiduVector().Leng();
 }
 
-double EvaluatePolynomial(std::span<const double> Coefficients, double X)
-{
-    double sum = 0.0;
-    double power = 1.0;
-    for (const double c : Coefficients) {
-        sum += c * power;
-        power *= X;
-    }
-    return sum;
-}
-
 double EvaluatePolynomial(const TVector &Coefficients, double X)
 {
     const Eigen::VectorXd &c = Coefficients.Data();

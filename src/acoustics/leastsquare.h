@@ -46,8 +46,17 @@ private:
 
 /// Sum over k = 1 .. n of c_k X^(k-1): element 1 (index 0) is the constant term. An empty
 /// vector gives 0.
+inline double EvaluatePolynomial(std::span<const double> Coefficients, double X)
+{
+    double sum = 0.0;
+    double power = 1.0;
+    for (const double c : Coefficients) {
+        sum += c * power;
+        power *= X;
+    }
+    return sum;
+}
 double EvaluatePolynomial(const TVector &Coefficients, double X);
-double EvaluatePolynomial(std::span<const double> Coefficients, double X);
 inline double EvaluatePolynomial(const std::vector<double> &Coefficients, double X)
 {
     return EvaluatePolynomial(std::span<const double>(Coefficients), X);

@@ -2,19 +2,60 @@
 
 #include "bandtables.h"
 #include "decibel.h"
+#include "fitsums.h"
+#include "levelmath.h"
 #include "leastsquare.h"
 #include "matrix.h"
 #include "polynomialfit.h"
 #include "turbineinfo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
+
+// Every band's fit is accumulated in one pass over the points: the powers of a point's wind
+// speed are computed once and shared by the fits of all bands. Energies found while correcting
+// for background are reused for the totals, and levels and energies are converted in batches, so
+// that each level goes through exp and log as few times as the results need. The work space is a
+// few small arrays per call.
 
 namespace {
 
 constexpr int BackgroundOrder = 3; // quadratic against V10
 constexpr int TurbineOrder = 4;    // cubic against the hub-height wind speed
+
+// The normal-equation sums of one fit of the given order (see TPolynomialFit), fed with powers
+// of x computed by the caller.
+template <int Order> struct TFitSums
+{
+    static constexpr int Powers = 2 * Order - 1;
+    double S[Powers] = {};
+    double T[Order] = {};
+    double seen[Order] = {};
+    int distinct = 0;
+
+    void Add(const double *p, double x, double y)
+    {
+        for (int k = 0; k < Powers; ++k)
+            S[k] += p[k];
+        for (int k = 0; k < Order; ++k)
+            T[k] += y * p[k];
+        if (distinct < Order && std::find(seen, seen + distinct, x) == seen + distinct)
+            seen[distinct++] = x;
+    }
+    void SolveInto(std::vector<double> &coefficients) const
+    {
+        TPolynomialFit::Solve(Order, S, T, distinct, coefficients);
+    }
+};
+
+template <int Count> void FillPowers(double *p, double x)
+{
+    p[0] = 1.0;
+    for (int k = 1; k < Count; ++k)
+        p[k] = p[k - 1] * x;
+}
 
 // The item creates its coefficient vectors; a record built elsewhere may lack them.
 void EnsureVectors(std::vector<std::vector<double>> &vectors, std::size_t count, std::size_t order)
@@ -30,9 +71,104 @@ void EnsureBands(std::vector<double> &levels, std::size_t n)
         levels.resize(n, TDecibel::Empty);
 }
 
-double Total(const std::vector<double> &levels, std::size_t n)
+// Background correction; with `totals` given, also the total of every valid measurement's
+// corrected spectrum (index as in the measurement list; other entries unspecified).
+void CorrectForBackground(TTurbineMeasurementInformation &Item, std::vector<double> *totals)
 {
-    return TDecibel::Add(std::span<const double>(levels.data(), std::min(n, levels.size())));
+    const std::size_t n = std::size_t(std::max(Item.SpectrumSize(), 0));
+    TMeasurementList &measurements = Item.MeasurementList;
+    for (TMeasurement &m : measurements) {
+        EnsureBands(m.LwSpectrum, n);
+        EnsureBands(m.CorrectedLw, n);
+    }
+    if (totals)
+        totals->assign(measurements.size(), TDecibel::Empty);
+    const auto totalsFromCorrected = [&] {
+        if (totals)
+            for (std::size_t k = 0; k < measurements.size(); ++k)
+                if (measurements[k].V10 > 0)
+                    (*totals)[k] = TDecibel::Add(measurements[k].CorrectedLw);
+    };
+
+    if (Item.NrOfValidBackgroundMeasurements() == 0) {
+        for (TMeasurement &m : measurements)
+            m.CorrectedLw = m.LwSpectrum;
+        totalsFromCorrected();
+        return;
+    }
+
+    // A quadratic per band and one for the total, against V10, over the background rows with a
+    // wind speed.
+    std::vector<TFitSums<BackgroundOrder>> backgroundSums(n + 1);
+    for (const TBackgroundMeasurement &b : Item.BackgroundList) {
+        if (!(b.V10 > 0))
+            continue;
+        double p[TFitSums<BackgroundOrder>::Powers];
+        FillPowers<TFitSums<BackgroundOrder>::Powers>(p, b.V10);
+        const std::size_t bands = std::min(n, b.LwSpectrum.size());
+        for (std::size_t i = 0; i < n; ++i)
+            backgroundSums[i].Add(p, b.V10, i < bands ? b.LwSpectrum[i] : TDecibel::Empty);
+        backgroundSums[n].Add(p, b.V10,
+                              TDecibel::Add(std::span<const double>(b.LwSpectrum).first(bands)));
+    }
+    EnsureVectors(Item.BGResVector, n + 1, BackgroundOrder);
+    for (std::size_t i = 0; i <= n; ++i)
+        backgroundSums[i].SolveInto(Item.BGResVector[i]);
+
+    const int type = Item.BackgroundCorrectionType();
+    if (type == 0) {
+        for (TMeasurement &m : measurements)
+            m.CorrectedLw = m.LwSpectrum;
+    }
+    if (type != 1 && type != 2) {
+        totalsFromCorrected();
+        return;
+    }
+    const double margin = type == 1 ? 3.0 : 6.0;
+
+    // The coefficients band by band, for evaluating all bands at one speed together.
+    std::vector<double> coefficients(3 * n);
+    double *const c0 = coefficients.data();
+    double *const c1 = c0 + n;
+    double *const c2 = c1 + n;
+    for (std::size_t i = 0; i < n; ++i) {
+        c0[i] = Item.BGResVector[i][0];
+        c1[i] = Item.BGResVector[i][1];
+        c2[i] = Item.BGResVector[i][2];
+    }
+    for (std::size_t k = 0; k < measurements.size(); ++k) {
+        TMeasurement &m = measurements[k];
+        // Usually every level is ordinary: then all bands are settled in one sweep, and the
+        // energies of the levels that remain give the total.
+        double energy = 0.0;
+        if (SubtractBackground(m.LwSpectrum, c0, c1, c2, m.V10, margin, m.CorrectedLw, energy)) {
+            if (totals && m.V10 > 0)
+                (*totals)[k] = TDecibel::EnergyToLevel(energy);
+            continue;
+        }
+        // Otherwise band by band, with the sentinel rules of TDecibel.
+        for (std::size_t i = 0; i < n; ++i) {
+            const double Lm = m.LwSpectrum[i];
+            const double Lb = EvaluatePolynomial(Item.BGResVector[i], m.V10);
+            m.CorrectedLw[i] = Lb > Lm - margin ? TDecibel::Empty : TDecibel::Subtract(Lm, Lb);
+        }
+        if (totals && m.V10 > 0)
+            (*totals)[k] = TDecibel::Add(m.CorrectedLw);
+    }
+}
+
+void MeanRelativeSpectrum(const TDebugMatrix &Table, std::span<const double> rowTotals,
+                          std::vector<double> &Mean)
+{
+    const int bands = Table.NrOfColumns();
+    const int rows = Table.NrOfRows();
+    Mean.assign(std::size_t(bands), 0.0);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= bands; ++c)
+            Mean[std::size_t(c - 1)] += Table.GetVal(c, r) - rowTotals[std::size_t(r - 1)];
+    if (rows > 0)
+        for (double &m : Mean)
+            m /= rows;
 }
 
 } // namespace
@@ -54,63 +190,19 @@ double LevelToSoundPower(double L, double R)
 
 void MeanRelativeSpectrum(const TDebugMatrix &Table, std::vector<double> &Mean)
 {
-    const int bands = Table.NrOfColumns();
-    const int rows = Table.NrOfRows();
-    Mean.assign(std::size_t(bands), 0.0);
-    std::vector<double> row(static_cast<std::size_t>(bands));
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= bands; ++c)
+    std::vector<double> totals(std::size_t(std::max(Table.NrOfRows(), 0)));
+    std::vector<double> row(std::size_t(std::max(Table.NrOfColumns(), 0)));
+    for (int r = 1; r <= Table.NrOfRows(); ++r) {
+        for (int c = 1; c <= Table.NrOfColumns(); ++c)
             row[std::size_t(c - 1)] = Table.GetVal(c, r);
-        const double total = TDecibel::Add(row);
-        for (int c = 0; c < bands; ++c)
-            Mean[std::size_t(c)] += row[std::size_t(c)] - total;
+        totals[std::size_t(r - 1)] = TDecibel::Add(row);
     }
-    if (rows > 0)
-        for (double &m : Mean)
-            m /= rows;
+    MeanRelativeSpectrum(Table, totals, Mean);
 }
 
 void CorrectForBackground(TTurbineMeasurementInformation &Item)
 {
-    const std::size_t n = std::size_t(std::max(Item.SpectrumSize(), 0));
-    for (TMeasurement &m : Item.MeasurementList) {
-        EnsureBands(m.LwSpectrum, n);
-        EnsureBands(m.CorrectedLw, n);
-    }
-    if (Item.NrOfValidBackgroundMeasurements() == 0) {
-        for (TMeasurement &m : Item.MeasurementList)
-            m.CorrectedLw = m.LwSpectrum;
-        return;
-    }
-
-    EnsureVectors(Item.BGResVector, n + 1, BackgroundOrder);
-    TPolynomialFit fit(BackgroundOrder);
-    for (std::size_t i = 0; i <= n; ++i) {
-        fit.Reset();
-        for (const TBackgroundMeasurement &b : Item.BackgroundList) {
-            if (!(b.V10 > 0))
-                continue;
-            fit.Add(b.V10, i < n ? (i < b.LwSpectrum.size() ? b.LwSpectrum[i] : TDecibel::Empty)
-                                 : Total(b.LwSpectrum, n));
-        }
-        fit.Solve(Item.BGResVector[i]);
-    }
-
-    const int type = Item.BackgroundCorrectionType();
-    if (type < 0 || type > 2)
-        return;
-    const double margin = type == 1 ? 3.0 : 6.0;
-    for (TMeasurement &m : Item.MeasurementList) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const double Lm = m.LwSpectrum[i];
-            if (type == 0) {
-                m.CorrectedLw[i] = Lm;
-                continue;
-            }
-            const double Lb = EvaluatePolynomial(Item.BGResVector[i], m.V10);
-            m.CorrectedLw[i] = Lb > Lm - margin ? TDecibel::Empty : TDecibel::Subtract(Lm, Lb);
-        }
-    }
+    CorrectForBackground(Item, nullptr);
 }
 
 void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
@@ -127,38 +219,71 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
 
     const int bands = std::max(Item.SpectrumSize(), 0);
     const std::size_t n = std::size_t(bands);
-    CorrectForBackground(Item);
+    std::vector<double> totals;
+    CorrectForBackground(Item, &totals);
 
     // Regressions against the hub-height wind speed, density-corrected when the weather differs
     // from standard air and is usable (a temperature or pressure of 0 is not weather).
     const double T = Item.Temp();
     const double p = Item.Pressure();
     const bool densityCorrection = (p != 101.3 || T != 288) && T > 0 && p > 0;
-    EnsureVectors(Item.ResVector, n + 1, TurbineOrder);
-    TPolynomialFit fit(TurbineOrder);
-    for (std::size_t i = 0; i <= n; ++i) {
-        fit.Reset();
-        for (const TMeasurement &m : Item.MeasurementList) {
-            if (!(m.V10 > 0))
-                continue;
-            double V = m.V10 * f;
-            if (densityCorrection)
-                V = DensityCorrectedSpeed(V, T, p);
-            if (i < n) {
-                if (m.CorrectedLw[i] > TDecibel::Empty)
-                    fit.Add(V, m.CorrectedLw[i]);
-            } else {
-                fit.Add(V, Total(m.CorrectedLw, n));
-            }
+    // The normal-equation sums of all n + 1 cubic fits, accumulated together over the points
+    // with a wind speed; each point's powers are worked out once for all of them.
+    const TMeasurementList &measurements = Item.MeasurementList;
+    constexpr int Powers = 2 * TurbineOrder - 1;
+    const std::size_t fits = n + 1;
+    std::vector<TFitPoint> points;
+    points.reserve(measurements.size());
+    // Distinct speeds per fit, counted up to the order.
+    std::vector<std::array<double, TurbineOrder>> seen(fits);
+    std::vector<int> distinct(fits, 0);
+    std::size_t undecided = fits;
+    const double densityFactor = std::cbrt(T * 101.3 / (p * 288.0));
+    for (std::size_t k = 0; k < measurements.size(); ++k) {
+        const TMeasurement &m = measurements[k];
+        if (!(m.V10 > 0))
+            continue;
+        // DensityCorrectedSpeed with its factor worked out once.
+        const double V = densityCorrection ? m.V10 * f * densityFactor : m.V10 * f;
+        TFitPoint &point = points.emplace_back();
+        point.Levels = m.CorrectedLw.data();
+        point.Total = totals[k];
+        double power = 1.0;
+        for (int c = 0; c < Powers; ++c) {
+            point.Powers[c] = power;
+            power *= V;
         }
-        fit.Solve(Item.ResVector[i]);
+        for (std::size_t i = 0; i < fits && undecided > 0; ++i) {
+            int &count = distinct[i];
+            auto &speeds = seen[i];
+            if (count == TurbineOrder || (i < n && !(m.CorrectedLw[i] > TDecibel::Empty)) ||
+                std::find(speeds.begin(), speeds.begin() + count, V) != speeds.begin() + count)
+                continue;
+            speeds[std::size_t(count++)] = V;
+            if (count == TurbineOrder)
+                --undecided;
+        }
+    }
+    std::vector<double> sums((Powers + TurbineOrder) * fits, 0.0);
+    double *const S = sums.data();
+    double *const Tm = S + Powers * fits;
+    AccumulateCubicFits(points, bands, S, Tm);
+    EnsureVectors(Item.ResVector, fits, TurbineOrder);
+    for (std::size_t i = 0; i < fits; ++i) {
+        double powerSums[Powers];
+        double moments[TurbineOrder];
+        for (std::size_t c = 0; c < std::size_t(Powers); ++c)
+            powerSums[c] = S[c * fits + i];
+        for (std::size_t c = 0; c < std::size_t(TurbineOrder); ++c)
+            moments[c] = Tm[c * fits + i];
+        TPolynomialFit::Solve(TurbineOrder, powerSums, moments, distinct[i], Item.ResVector[i]);
     }
 
     // The hold limits come from the measured points with a wind speed only: a row whose wind
     // speed is not entered yet must not switch the lower hold off.
     double vmaxSpeed = 0;
     double vminSpeed = 50;
-    for (const TMeasurement &m : Item.MeasurementList) {
+    for (const TMeasurement &m : measurements) {
         if (m.V10 > 0) {
             vmaxSpeed = std::max(vmaxSpeed, m.V10 * f);
             vminSpeed = std::min(vminSpeed, m.V10 * f);
@@ -169,16 +294,22 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
 
     const auto weights = AWeighting(bands);
     const bool linear = Item.ResultType() == mtLinear;
-    const bool toSoundPower = !Item.DeltaLList.empty();
-    const double R1 = toSoundPower ? Item.DeltaLList.front().Distance : 0.0;
+    // LevelToSoundPower with R1, its logarithm worked out once.
+    const double R1 = Item.DeltaLList.empty() ? 0.0 : Item.DeltaLList.front().Distance;
+    const bool toSoundPower = R1 > 0;
+    const double distanceTerm = toSoundPower ? 20.0 * std::log10(R1) : 0.0;
 
     TDebugMatrix table(bands, 25);
+    std::vector<double> rowTotals(25);
     std::vector<double> row(n);
+    double previousSpeed = -1;
     for (int j = 1; j <= 25; ++j) {
         if (j < Item.CutInSpeed() || j > Item.CutOutSpeed()) {
             for (int c = 1; c <= bands; ++c)
                 table.SetVal(c, j, TDecibel::Empty);
+            rowTotals[std::size_t(j - 1)] = TDecibel::Empty;
             Item.Lw[j] = TDecibel::Empty;
+            previousSpeed = -1;
             continue;
         }
         double s = j;
@@ -186,20 +317,28 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
             s = VMax;
         else if (VMin > 0 && j < VMin)
             s = VMin;
-        for (std::size_t i = 0; i < n; ++i) {
-            double L = EvaluatePolynomial(Item.ResVector[i], s);
-            if (linear)
-                L += i < weights.size() ? weights[i] : 0.0;
-            if (toSoundPower)
-                L = LevelToSoundPower(L, R1);
-            row[i] = L;
-            table.SetVal(int(i) + 1, j, L);
+        // A row held at the same speed as the one before has the same band levels.
+        if (s != previousSpeed) {
+            for (std::size_t i = 0; i < n; ++i) {
+                double L = EvaluatePolynomial(Item.ResVector[i], s);
+                if (linear)
+                    L += i < weights.size() ? weights[i] : 0.0;
+                if (toSoundPower)
+                    L = L + distanceTerm + 5.0;
+                row[i] = L;
+            }
+            rowTotals[std::size_t(j - 1)] = TDecibel::Add(row);
+        } else {
+            rowTotals[std::size_t(j - 1)] = rowTotals[std::size_t(j - 2)];
         }
-        Item.Lw[j] = TDecibel::Add(row) + Item.DirectionCorrection();
+        previousSpeed = s;
+        for (std::size_t i = 0; i < n; ++i)
+            table.SetVal(int(i) + 1, j, row[i]);
+        Item.Lw[j] = rowTotals[std::size_t(j - 1)] + Item.DirectionCorrection();
     }
 
     std::vector<double> mean;
-    MeanRelativeSpectrum(table, mean);
+    MeanRelativeSpectrum(table, rowTotals, mean);
     const double meanTotal = TDecibel::Add(mean);
     Item.Spectrum.resize(n);
     for (std::size_t i = 0; i < n; ++i)

@@ -12,11 +12,13 @@ namespace {
 // Solves the normal equations of the first m coefficients. False when the system is singular to
 // working precision (a pivot vanishes next to the largest sum) or gives no finite answer.
 template <typename Mat, typename Vec>
-bool SolveBlock(const std::vector<double> &powerSums, const std::vector<double> &moments, int m,
+bool SolveBlock(std::span<const double> powerSums, std::span<const double> moments, int m,
                 std::span<double> out)
 {
-    Mat a(m, m);
-    Vec b(m);
+    Mat a;
+    Vec b;
+    a.resize(m, m);
+    b.resize(m);
     for (int i = 0; i < m; ++i) {
         b(i) = moments[std::size_t(i)];
         for (int j = 0; j < m; ++j)
@@ -66,20 +68,50 @@ void TPolynomialFit::Add(double x, double y)
 
 int TPolynomialFit::Solve(std::span<double> Coefficients) const
 {
-    const int n = std::min<int>(FOrder, static_cast<int>(Coefficients.size()));
+    return Solve(FOrder, FPowerSums, FMoments, FNrOfDistinct, Coefficients);
+}
+
+int TPolynomialFit::Solve(int Order, std::span<const double> PowerSums,
+                          std::span<const double> Moments, int NrOfDistinctX,
+                          std::span<double> Coefficients)
+{
+    const int n = std::min({Order, static_cast<int>(Coefficients.size()),
+                            static_cast<int>(Moments.size()),
+                            (static_cast<int>(PowerSums.size()) + 1) / 2});
     std::fill(Coefficients.begin(), Coefficients.end(), 0.0);
     // With m distinct x values the first m normal equations are regular; should rounding still
     // make them singular (x values that differ in the last digits only), fewer are used.
-    for (int m = std::min(n, FNrOfDistinct); m > 0; --m) {
+    for (int m = std::min(n, NrOfDistinctX); m > 0; --m) {
         constexpr int SmallOrder = 8;
         using SmallMat =
             Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, 0, SmallOrder, SmallOrder>;
         using SmallVec = Eigen::Matrix<double, Eigen::Dynamic, 1, 0, SmallOrder, 1>;
-        const bool solved =
-            m <= SmallOrder
-                ? SolveBlock<SmallMat, SmallVec>(FPowerSums, FMoments, m, Coefficients)
-                : SolveBlock<Eigen::MatrixXd, Eigen::VectorXd>(FPowerSums, FMoments, m,
-                                                               Coefficients);
+        // The usual orders with sizes fixed at compile time, the rest on the stack or the heap.
+        bool solved = false;
+        switch (m) {
+        case 1:
+            solved = SolveBlock<Eigen::Matrix<double, 1, 1>, Eigen::Matrix<double, 1, 1>>(
+                PowerSums, Moments, m, Coefficients);
+            break;
+        case 2:
+            solved = SolveBlock<Eigen::Matrix2d, Eigen::Vector2d>(PowerSums, Moments, m,
+                                                                  Coefficients);
+            break;
+        case 3:
+            solved = SolveBlock<Eigen::Matrix3d, Eigen::Vector3d>(PowerSums, Moments, m,
+                                                                  Coefficients);
+            break;
+        case 4:
+            solved = SolveBlock<Eigen::Matrix4d, Eigen::Vector4d>(PowerSums, Moments, m,
+                                                                  Coefficients);
+            break;
+        default:
+            solved = m <= SmallOrder
+                         ? SolveBlock<SmallMat, SmallVec>(PowerSums, Moments, m, Coefficients)
+                         : SolveBlock<Eigen::MatrixXd, Eigen::VectorXd>(PowerSums, Moments, m,
+                                                                        Coefficients);
+            break;
+        }
         if (solved)
             return m;
     }

@@ -20,25 +20,18 @@ public:
     void Reset();
 
     void Add(double x, double y);
-    /// Adds a sample whose powers x^0 .. x^(NrOfPowers-1) the caller has already computed, so
-    /// that several fits over the same x share one computation.
-    void AddPowers(double x, const double *Powers, double y)
-    {
-        for (int k = 0; k < FOrder; ++k) {
-            FPowerSums[k] += Powers[k];
-            FMoments[k] += y * Powers[k];
-        }
-        for (int k = FOrder; k < NrOfPowers(); ++k)
-            FPowerSums[k] += Powers[k];
-        NoteX(x);
-    }
-
     /// Writes the Order coefficients, constant term first, of the polynomial that minimises the
     /// squared residuals. With fewer distinct x values than Order the system has no unique
     /// solution; the fit then uses as many coefficients as there are distinct x values (the
     /// interpolating polynomial through the mean y at each x) and the higher ones are 0. No samples
     /// give all zeros. Returns the number of coefficients actually fitted.
     int Solve(std::span<double> Coefficients) const;
+
+    /// The same solution from sums accumulated elsewhere: PowerSums holds S_0 .. S_(2*Order-2),
+    /// Moments T_0 .. T_(Order-1), and NrOfDistinctX the number of distinct x values (counted up
+    /// to Order) among the samples.
+    static int Solve(int Order, std::span<const double> PowerSums, std::span<const double> Moments,
+                     int NrOfDistinctX, std::span<double> Coefficients);
 
     /// Number of distinct x values seen, counted up to Order.
     int NrOfDistinctX() const { return FNrOfDistinct; }

@@ -1,5 +1,6 @@
 #include "bandtables.h"
 #include "decibel.h"
+#include "levelmath.h"
 #include "matrix.h"
 #include "measurementlw.h"
 #include "turbineinfo.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -429,6 +431,88 @@ TEST_F(MeasurementLw, RemovingTheLastMeasurementKeepsTheResults)
     CalcMeasurementLw(item);
     EXPECT_EQ(item.Lw, lw);
     EXPECT_EQ(item.Spectrum, spectrum);
+}
+
+TEST_F(MeasurementLw, UnusualLevelsAreCorrectedBandByBand)
+{
+    for (const double v10 : {4.0, 5.5, 7.0, 8.5})
+        AddFlat(v10, 60);
+    TMeasurement &odd = item.MeasurementList[1];
+    odd.LwSpectrum[2] = 250;  // beyond the level range
+    odd.LwSpectrum[3] = -300; // a sentinel
+    odd.LwSpectrum[4] = -200; // not entered
+    for (const double v10 : {4.0, 8.0}) {
+        AddBackground(v10, [](int band) { return band == 5 ? -200.0 : 40.0; });
+    }
+    CorrectForBackground(item);
+    const std::vector<double> &c = item.MeasurementList[1].CorrectedLw;
+    EXPECT_DOUBLE_EQ(c[2], -250);
+    EXPECT_DOUBLE_EQ(c[3], -200); // the background lies above it: excluded
+    EXPECT_DOUBLE_EQ(c[4], -200);
+    // A band whose background is not entered anywhere keeps the measured level.
+    EXPECT_DOUBLE_EQ(c[5], 60);
+    EXPECT_NEAR(c[0], TDecibel::Subtract(60, 40), 1e-9);
+    EXPECT_EQ(item.MeasurementList[0].CorrectedLw, item.MeasurementList[2].CorrectedLw);
+
+    // The invalid band makes that point's total invalid, which the total's fit takes in.
+    CalcMeasurementLw(item);
+    std::vector<double> expectedTotal;
+    for (const TMeasurement &m : item.MeasurementList)
+        expectedTotal.push_back(TDecibel::Add(m.CorrectedLw));
+    EXPECT_DOUBLE_EQ(expectedTotal[1], -250);
+    const auto &t = item.ResVector[9];
+    const double v = 5.5 * F;
+    EXPECT_LT(t[0] + t[1] * v + t[2] * v * v + t[3] * v * v * v, 0);
+}
+
+// The calculation takes its inner loops four bands at a time where the processor allows; the
+// plain forms must give the same results.
+TEST(MeasurementKernels, VectorAndPlainFormsAgree)
+{
+    const auto run = [](bool vector) {
+        AllowVectorKernels(vector);
+        auto item = std::make_unique<TTurbineMeasurementInformation>(27);
+        item->SetHubHeight(95);
+        item->SetRoughness(0.1);
+        item->SetTemp(281);
+        item->SetPressure(99.2);
+        item->SetResultType(mtLinear);
+        item->DeltaLList[0].Distance = 130;
+        std::mt19937 rng(5);
+        std::normal_distribution<double> noise(0, 1.5);
+        std::uniform_real_distribution<double> speed(3, 11);
+        for (int k = 0; k < 40; ++k) {
+            TMeasurement m(27);
+            m.V10 = k == 7 ? -200 : speed(rng);
+            for (int i = 0; i < 27; ++i)
+                m.LwSpectrum[std::size_t(i)] = 55 - 0.03 * (i - 12) * (i - 12) + m.V10 + noise(rng);
+            item->MeasurementList.push_back(m);
+        }
+        for (int k = 0; k < 12; ++k) {
+            TBackgroundMeasurement b(27);
+            b.V10 = speed(rng);
+            for (int i = 0; i < 27; ++i)
+                b.LwSpectrum[std::size_t(i)] = 47 - 0.03 * (i - 12) * (i - 12) + noise(rng);
+            item->BackgroundList.push_back(b);
+        }
+        CalcMeasurementLw(*item);
+        AllowVectorKernels(true);
+        return item;
+    };
+    const auto vector = run(true);
+    const auto plain = run(false);
+    int excluded = 0;
+    for (std::size_t k = 0; k < vector->MeasurementList.size(); ++k)
+        for (std::size_t i = 0; i < 27; ++i) {
+            const double a = vector->MeasurementList[k].CorrectedLw[i];
+            ASSERT_NEAR(a, plain->MeasurementList[k].CorrectedLw[i], 1e-11) << k << " " << i;
+            excluded += a == -200;
+        }
+    EXPECT_GT(excluded, 5); // some bands lie too close to the background
+    for (int j = 1; j <= 25; ++j)
+        EXPECT_NEAR(vector->Lw[j], plain->Lw[j], 1e-8) << j;
+    for (std::size_t i = 0; i < 27; ++i)
+        EXPECT_NEAR(vector->Spectrum[i], plain->Spectrum[i], 1e-8) << i;
 }
 
 TEST_F(ThirdOctaveMeasurementLw, LinearDataUseTheThirdOctaveWeights)

@@ -1,0 +1,172 @@
+// Recalculation speed of the derived sound power. The measurement case is a one-third-octave item
+// with 200 measured points and 50 background points: 28 quadratic background fits and 28 cubic
+// fits per recalculation. Its baseline does nothing but accumulate the normal-equation sums of
+// those 56 fits from prepared samples, the least any fitting calculation has to do.
+
+#include "decibel.h"
+#include "measurementlw.h"
+#include "productlw.h"
+#include "turbineinfo.h"
+
+#include <Eigen/Core>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int Bands = 27;
+
+std::unique_ptr<TTurbineMeasurementInformation> MakeMeasurementItem()
+{
+    auto owned = std::make_unique<TTurbineMeasurementInformation>(Bands);
+    TTurbineMeasurementInformation &item = *owned;
+    item.SetHubHeight(80);
+    item.SetRoughness(0.05);
+    item.SetTemp(293);
+    item.SetPressure(100.1);
+    item.SetResultType(mtLinear);
+    item.SetBackgroundCorrectionType(1);
+    item.DeltaLList[0].Distance = 120;
+    std::mt19937 rng(12345);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    std::uniform_real_distribution<double> speed(3.0, 12.0);
+    const auto shape = [](int band) { return -0.02 * (band - 14) * (band - 14); };
+    for (int k = 0; k < 200; ++k) {
+        TMeasurement m(Bands);
+        m.V10 = speed(rng);
+        for (int i = 0; i < Bands; ++i)
+            m.LwSpectrum[std::size_t(i)] = 62 + shape(i) + 1.1 * m.V10 + noise(rng);
+        m.Lw = TDecibel::Add(m.LwSpectrum);
+        item.MeasurementList.push_back(m);
+    }
+    for (int k = 0; k < 50; ++k) {
+        TBackgroundMeasurement b(Bands);
+        b.V10 = speed(rng);
+        for (int i = 0; i < Bands; ++i)
+            b.LwSpectrum[std::size_t(i)] = 50 + shape(i) + 0.9 * b.V10 + noise(rng);
+        b.Lw = TDecibel::Add(b.LwSpectrum);
+        item.BackgroundList.push_back(b);
+    }
+    return owned;
+}
+
+void BM_CalcMeasurementLw(benchmark::State &state)
+{
+    const auto owned = MakeMeasurementItem();
+    TTurbineMeasurementInformation &item = *owned;
+    for (auto _ : state) {
+        CalcMeasurementLw(item);
+        benchmark::DoNotOptimize(item.Lw);
+        benchmark::ClobberMemory();
+    }
+    state.counters["recalcs/s"] = benchmark::Counter(double(state.iterations()),
+                                                     benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CalcMeasurementLw);
+
+void BM_CorrectForBackground(benchmark::State &state)
+{
+    const auto owned = MakeMeasurementItem();
+    TTurbineMeasurementInformation &item = *owned;
+    for (auto _ : state) {
+        CorrectForBackground(item);
+        benchmark::DoNotOptimize(item.MeasurementList.front().CorrectedLw.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CorrectForBackground);
+
+struct Samples
+{
+    std::vector<double> x, y;
+};
+
+// The samples of the 56 fits exactly as the calculation sees them.
+std::pair<std::vector<Samples>, std::vector<Samples>> FitSamples()
+{
+    const auto owned = MakeMeasurementItem();
+    TTurbineMeasurementInformation &item = *owned;
+    CalcMeasurementLw(item);
+    const double f = LogLawFactor(item.HubHeight(), item.Roughness());
+    std::vector<Samples> background(Bands + 1), turbine(Bands + 1);
+    for (const TBackgroundMeasurement &b : item.BackgroundList)
+        for (int i = 0; i <= Bands; ++i) {
+            background[std::size_t(i)].x.push_back(b.V10);
+            background[std::size_t(i)].y.push_back(i < Bands ? b.LwSpectrum[std::size_t(i)]
+                                                              : TDecibel::Add(b.LwSpectrum));
+        }
+    for (const TMeasurement &m : item.MeasurementList) {
+        const double v = DensityCorrectedSpeed(m.V10 * f, item.Temp(), item.Pressure());
+        for (int i = 0; i <= Bands; ++i) {
+            const double y = i < Bands ? m.CorrectedLw[std::size_t(i)] : TDecibel::Add(m.CorrectedLw);
+            if (i == Bands || y > -200) {
+                turbine[std::size_t(i)].x.push_back(v);
+                turbine[std::size_t(i)].y.push_back(y);
+            }
+        }
+    }
+    return {background, turbine};
+}
+
+template <int N> void Accumulate(const Samples &s, Eigen::Matrix<double, N, N> &m,
+                                 Eigen::Matrix<double, N, 1> &v)
+{
+    m.setZero();
+    v.setZero();
+    for (std::size_t r = 0; r < s.x.size(); ++r) {
+        Eigen::Matrix<double, N, 1> p;
+        p(0) = 1;
+        for (int k = 1; k < N; ++k)
+            p(k) = p(k - 1) * s.x[r];
+        m.noalias() += p * p.transpose();
+        v.noalias() += s.y[r] * p;
+    }
+}
+
+void BM_NormalEquationSumsBaseline(benchmark::State &state)
+{
+    const auto [background, turbine] = FitSamples();
+    Eigen::Matrix3d m3;
+    Eigen::Vector3d v3;
+    Eigen::Matrix4d m4;
+    Eigen::Vector4d v4;
+    for (auto _ : state) {
+        for (const Samples &s : background) {
+            Accumulate<3>(s, m3, v3);
+            benchmark::DoNotOptimize(m3.data());
+            benchmark::DoNotOptimize(v3.data());
+        }
+        for (const Samples &s : turbine) {
+            Accumulate<4>(s, m4, v4);
+            benchmark::DoNotOptimize(m4.data());
+            benchmark::DoNotOptimize(v4.data());
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_NormalEquationSumsBaseline);
+
+void BM_CalcProductLw(benchmark::State &state)
+{
+    TTurbineProductInformation item(9, 6);
+    item.SetInputType(0);
+    for (int m = 0; m < 6; ++m)
+        for (int v = 3; v <= 25; ++v)
+            item.ModeInformationList()[std::size_t(m)].Lw[v] = 90 + m + 10 * std::tanh((v - 8) / 3.0);
+    item.SetCutInSpeed(3);
+    item.SetCutOutSpeed(22);
+    for (auto _ : state) {
+        CalcProductLw(item);
+        benchmark::DoNotOptimize(item.ModeInformationList().data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CalcProductLw);
+
+} // namespace
+
+BENCHMARK_MAIN();
