@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -79,6 +80,14 @@ TGeneralForm::TPictureChooser &PictureChooser()
 {
     static TGeneralForm::TPictureChooser chooser;
     return chooser;
+}
+
+// The style reads its standard pictures from files each time it is asked: once is enough.
+const QIcon &PictureIcon(QStyle::StandardPixmap Which)
+{
+    static const QIcon open = QApplication::style()->standardIcon(QStyle::SP_DialogOpenButton);
+    static const QIcon remove = QApplication::style()->standardIcon(QStyle::SP_TrashIcon);
+    return Which == QStyle::SP_TrashIcon ? remove : open;
 }
 
 QString DateFormat()
@@ -252,12 +261,12 @@ void TGeneralForm::CreateControls()
     FImage1 = new TPictureBox(this);
     FImage1->setAccessibleName(QStringLiteral("图片"));
     FbtnAddPicture = new QToolButton(this);
-    FbtnAddPicture->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    FbtnAddPicture->setIcon(PictureIcon(QStyle::SP_DialogOpenButton));
     FbtnAddPicture->setToolTip(QStringLiteral("增加图片"));
     FbtnAddPicture->setAccessibleName(QStringLiteral("增加图片"));
     FbtnAddPicture->setFocusPolicy(Qt::StrongFocus);
     FbtnRemovePicture = new QToolButton(this);
-    FbtnRemovePicture->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    FbtnRemovePicture->setIcon(PictureIcon(QStyle::SP_TrashIcon));
     FbtnRemovePicture->setToolTip(QStringLiteral("删除图片"));
     FbtnRemovePicture->setAccessibleName(QStringLiteral("删除图片"));
     FbtnRemovePicture->setFocusPolicy(Qt::StrongFocus);

@@ -1,0 +1,323 @@
+// The main window's speed, offscreen: displaying the largest items (rebuilding the page set,
+// filling every page, recalculating and painting), starting with a 1,000-item default catalogue
+// against starting an empty window, and sorting the list of a 10,000-item catalogue.
+//
+// Goals: an item is displayed within one frame (16 ms); start-up with the catalogue takes at most
+// 1.5 times an empty start; a sort takes at most 100 ms.
+#include "catalogueform.h"
+#include "generalform.h"
+#include "quorgrid.h"
+#include "recalculate.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using TItems = std::vector<std::unique_ptr<TTurbineInfo>>;
+
+/// A one-third-octave measurement item with 200 measured and 50 background points and six LAeq
+/// samples.
+std::unique_ptr<TTurbineInfo> LargeMeasurement(const QString &Name)
+{
+    auto item = std::make_unique<TTurbineMeasurementInformation>(27);
+    item->SetName(Name);
+    item->SetManufacturer(QStringLiteral("示例风电设备有限公司"));
+    item->SetCVTYpe(QStringLiteral("CV-3000/130"));
+    item->SetHubHeight(120);
+    item->SetRotorWidth(130);
+    item->SetRoughness(0.05);
+    item->SetTemp(291.2);
+    item->SetPressure(100.6);
+    QRandomGenerator random(7);
+    auto spread = [&] { return random.bounded(100) / 50.0 - 1.0; };
+    for (int k = 0; k < 200; ++k) {
+        TMeasurement point(27);
+        point.V10 = 3.0 + 9.0 * k / 199.0;
+        for (int b = 0; b < 27; ++b)
+            point.LwSpectrum[static_cast<std::size_t>(b)] =
+                52.0 + 0.4 * b - 0.02 * b * b + 1.8 * point.V10 + spread();
+        double energy = 0;
+        for (double level : point.LwSpectrum)
+            energy += std::pow(10.0, level / 10.0);
+        point.Lw = 10.0 * std::log10(energy);
+        item->MeasurementList.push_back(point);
+    }
+    for (int k = 0; k < 50; ++k) {
+        TBackgroundMeasurement point(27);
+        point.V10 = 3.0 + 9.0 * k / 49.0;
+        for (int b = 0; b < 27; ++b)
+            point.LwSpectrum[static_cast<std::size_t>(b)] = 30.0 + 0.2 * b + 1.2 * point.V10;
+        point.Lw = 45.0 + 1.2 * point.V10;
+        item->BackgroundList.push_back(point);
+    }
+    item->SetNrOfPoints(6);
+    item->DeltaLList.Resize(6);
+    for (int k = 0; k < 6; ++k) {
+        TLaEQSample &sample = item->DeltaLList[static_cast<std::size_t>(k)];
+        sample.Distance = 150 + 10 * k;
+        sample.LAeq = 52.0 - 0.8 * k;
+        sample.BGLAeq = 38.0;
+    }
+    return item;
+}
+
+/// A one-third-octave product item with six modes, levels and power at every wind speed.
+std::unique_ptr<TTurbineInfo> LargeProduct(const QString &Name, int Bands = 27, int Modes = 6)
+{
+    auto item = std::make_unique<TTurbineProductInformation>(Bands, Modes);
+    item->SetName(Name);
+    item->SetManufacturer(QStringLiteral("示例风电设备有限公司"));
+    item->SetCVTYpe(QStringLiteral("CV-3000/130"));
+    item->SetHubHeight(120);
+    item->SetRotorWidth(130);
+    item->SetRoughness(0.05);
+    for (int m = 0; m < Modes; ++m) {
+        TModeInfo &mode = item->ModeInformationList()[static_cast<std::size_t>(m)];
+        for (int v = 3; v <= 25; ++v) {
+            mode.Lw[v] = std::min(94.0 + 1.5 * v, 106.0 - m);
+            mode.Power[v] = std::min(80 * v * v, 3000 - 200 * m);
+        }
+    }
+    return item;
+}
+
+void WriteCatalogue(const QString &Path, TItems Items)
+{
+    TTurbineDatabase database;
+    for (auto &item : Items) {
+        RecalculateItem(*item);
+        database.Add(std::move(item));
+    }
+    database.SaveToFile(Path);
+}
+
+/// Lets the window lay out and paint what the last command changed.
+void Settle()
+{
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+std::unique_ptr<TFCatalogueForm> StartWindow(const QString &ProgramDir)
+{
+    auto form = std::make_unique<TFCatalogueForm>(ProgramDir);
+    form->show();
+    Settle();
+    DatabaseModified = false;
+    return form;
+}
+
+QString FolderWith(QTemporaryDir &Dir, TItems Items)
+{
+    if (!Items.empty())
+        WriteCatalogue(QDir(Dir.path()).filePath(TFCatalogueForm::DefaultCatalogueName),
+                       std::move(Items));
+    return Dir.path();
+}
+
+// --- Displaying an item -----------------------------------------------------------------------
+
+/// A window holding two copies of the large measurement item (rows 1, 2) and of the large product
+/// item (rows 3, 4).
+TFCatalogueForm &DisplayWindow()
+{
+    static QTemporaryDir dir;
+    static std::unique_ptr<TFCatalogueForm> form = [] {
+        TItems items;
+        items.push_back(LargeMeasurement(QStringLiteral("测量 A")));
+        items.push_back(LargeMeasurement(QStringLiteral("测量 B")));
+        items.push_back(LargeProduct(QStringLiteral("产品 A")));
+        items.push_back(LargeProduct(QStringLiteral("产品 B")));
+        return StartWindow(FolderWith(dir, std::move(items)));
+    }();
+    return *form;
+}
+
+/// Making a list row current as a click does: the page set is rebuilt, filled, recalculated and
+/// painted. The two rows hold equal items, so every iteration displays the same work.
+void BM_MakeRowCurrent(benchmark::State &state)
+{
+    TFCatalogueForm &form = DisplayWindow();
+    const int first = static_cast<int>(state.range(0));
+    int row = first;
+    form.ItemList()->SetCurrentCell(0, row);
+    Settle();
+    for (auto _ : state) {
+        row = row == first ? first + 1 : first;
+        form.ItemList()->SetCurrentCell(0, row);
+        Settle();
+    }
+    state.SetLabel(first == 1 ? "27-band measurement, 200 points" : "27-band product, 6 modes");
+}
+BENCHMARK(BM_MakeRowCurrent)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+/// DisplayTurbine alone: destroying and building the page set and filling every page.
+void BM_DisplayTurbine(benchmark::State &state)
+{
+    TFCatalogueForm &form = DisplayWindow();
+    form.ItemList()->SetCurrentCell(0, static_cast<int>(state.range(0)));
+    Settle();
+    for (auto _ : state)
+        form.DisplayTurbine(CurrentTurbine);
+    Settle();
+    state.SetLabel(state.range(0) == 1 ? "27-band measurement, 200 points"
+                                       : "27-band product, 6 modes");
+}
+BENCHMARK(BM_DisplayTurbine)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+/// The recalculation with its refresh of the list row and the pages it shows again.
+void BM_Recalculate(benchmark::State &state)
+{
+    TFCatalogueForm &form = DisplayWindow();
+    form.ItemList()->SetCurrentCell(0, static_cast<int>(state.range(0)));
+    Settle();
+    const bool product = state.range(0) == 3;
+    for (auto _ : state)
+        product ? form.RecalcLw() : form.RecalcMeasurementLw();
+    state.SetLabel(product ? "27-band product, 6 modes" : "27-band measurement, 200 points");
+}
+BENCHMARK(BM_Recalculate)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+/// The General page alone: built for the item, filled, then destroyed with its tab.
+void BM_GeneralPage(benchmark::State &state)
+{
+    TFCatalogueForm &form = DisplayWindow();
+    form.ItemList()->SetCurrentCell(0, static_cast<int>(state.range(0)));
+    Settle();
+    for (auto _ : state) {
+        auto page = std::make_unique<TGeneralForm>();
+        page->DisplayItem(CurrentTurbine);
+        benchmark::DoNotOptimize(page.get());
+    }
+    state.SetLabel(state.range(0) == 1 ? "27-band measurement" : "27-band product");
+}
+BENCHMARK(BM_GeneralPage)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// --- Start-up -----------------------------------------------------------------------------------
+
+/// A mix of the kinds of a working catalogue: products and measurements, both band styles.
+TItems Catalogue(int Count)
+{
+    TItems items;
+    QRandomGenerator random(11);
+    for (int i = 0; i < Count; ++i) {
+        const QString name = QStringLiteral("CV-%1 型 %2").arg(random.bounded(1000, 9999)).arg(i);
+        std::unique_ptr<TTurbineInfo> item;
+        switch (i % 4) {
+        case 0:
+            item = LargeProduct(name, 9, 3);
+            break;
+        case 1:
+            item = LargeProduct(name, 27, 3);
+            break;
+        default: {
+            auto measurement = std::make_unique<TTurbineMeasurementInformation>(i % 4 == 2 ? 9 : 27);
+            measurement->SetName(name);
+            for (int k = 0; k < 12; ++k) {
+                TMeasurement point(measurement->SpectrumSize());
+                point.V10 = 3.0 + k * 0.75;
+                for (double &level : point.LwSpectrum)
+                    level = 50.0 + 1.5 * point.V10 + random.bounded(100) / 100.0;
+                point.Lw = 62.0 + 1.5 * point.V10;
+                measurement->MeasurementList.push_back(point);
+            }
+            measurement->DeltaLList.front().Distance = 150;
+            item = std::move(measurement);
+        }
+        }
+        item->SetManufacturer(QStringLiteral("制造商 %1").arg(random.bounded(60)));
+        item->SetCVTYpe(QStringLiteral("T%1").arg(random.bounded(500)));
+        item->SetHubHeight(60 + random.bounded(100));
+        item->SetModified(45000 + random.bounded(1500));
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void BM_StartEmpty(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        auto form = StartWindow(dir.path());
+        state.PauseTiming();
+        form.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartEmpty)->Unit(benchmark::kMillisecond);
+
+void BM_StartWithCatalogue(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString folder = FolderWith(dir, Catalogue(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        auto form = StartWindow(folder);
+        state.PauseTiming();
+        form.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartWithCatalogue)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// --- Sorting ------------------------------------------------------------------------------------
+
+TFCatalogueForm &SortWindow()
+{
+    static QTemporaryDir dir;
+    static std::unique_ptr<TFCatalogueForm> form =
+        StartWindow(FolderWith(dir, Catalogue(10000)));
+    return *form;
+}
+
+/// A click on a column header of the 10,000-item list, the list painted afterwards. Each
+/// iteration first sorts by the item kind so that the timed sort starts from the same mixed order.
+void BM_SortList(benchmark::State &state)
+{
+    TFCatalogueForm &form = SortWindow();
+    QHeaderView *header = form.ItemList()->horizontalHeader();
+    const int column = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.ItemList()->SortByColumn(column == 2 ? 1 : 2, Qt::AscendingOrder);
+        Settle();
+        state.ResumeTiming();
+        emit header->sectionClicked(column);
+        Settle();
+    }
+    const char *names[] = {"name", "manufacturer", "type", "height", "kind",
+                           "bands", "date", "Lw min", "Lw max"};
+    state.SetLabel(names[column]);
+}
+BENCHMARK(BM_SortList)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The window reads and writes its settings: never the user's.
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
