@@ -1,6 +1,9 @@
 // cvtool end to end: the built program on small inputs, checked by exit status, standard output
 // and the one line it writes to standard error.
 
+#include "recalculate.h"
+#include "turbinedatabase.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,7 +106,8 @@ TEST(CvtoolUsage, UsageErrorsExitWith2AndShowTheUsage)
         {"dump", "a.cv", "--pictures"},
         {"dump", "a.cv", "--pictures="},
         {"dump", "a.cv", "--pictures", "x", "--pictures", "y"},
-        {"dump", "a.cv", "--recalc"}, // arrives with the acoustics in the tool
+        {"dump", "a.cv", "--recalc", "--recalc"},
+        {"dump", "a.cv", "--recalc=yes"},
         {"dump", "a.cv", "-x"},
         {"convert", "a.cv"},
         {"convert", "--pictures", "p", "a.cv", "b.cv"},
@@ -120,7 +124,7 @@ TEST(CvtoolUsage, UsageErrorsExitWith2AndShowTheUsage)
 
     const TResult help = RunTool({"--help"});
     EXPECT_EQ(help.Exit, 0);
-    EXPECT_TRUE(help.Out.startsWith("usage: cvtool dump FILE [--pictures DIR]\n"));
+    EXPECT_TRUE(help.Out.startsWith("usage: cvtool dump FILE [--recalc] [--pictures DIR]\n"));
     EXPECT_TRUE(help.Err.isEmpty());
 }
 
@@ -265,4 +269,46 @@ TEST(CvtoolSample, SampleCatalogueMatchesItsJson)
         kinds << item["Kind"].toString() + QString::number(item["SpectrumSize"].toInt());
     kinds.sort();
     EXPECT_EQ(kinds, QStringList({"measurement27", "measurement9", "product27", "product9"}));
+}
+
+// --recalc gives the derived values the program shows: the same as recalculating the loaded
+// items in process, in the order showing them does (ΔL before the measured sound power).
+TEST(CvtoolDump, RecalcGivesTheDerivedValues)
+{
+    const QString sample = Examples + "/sample.cv";
+    const TResult plain = RunTool({"dump", sample});
+    const TResult recalc = RunTool({"dump", sample, "--recalc"});
+    ASSERT_EQ(plain.Exit, 0) << plain.Err.constData();
+    ASSERT_EQ(recalc.Exit, 0) << recalc.Err.constData();
+    EXPECT_TRUE(recalc.Err.isEmpty());
+
+    TTurbineDatabase db;
+    ASSERT_TRUE(db.LoadFromFile(sample));
+    const QJsonArray items = QJsonDocument::fromJson(recalc.Out).object()["Items"].toArray();
+    ASSERT_EQ(items.size(), db.Count());
+    bool someStoredValueWasStale = false;
+    const QJsonArray plainItems = QJsonDocument::fromJson(plain.Out).object()["Items"].toArray();
+    for (int i = 0; i < db.Count(); ++i) {
+        TTurbineInfo &item = *db.GetItems(i);
+        RecalculateItem(item);
+        const QJsonObject json = items[i].toObject();
+        someStoredValueWasStale |= json != plainItems[i].toObject();
+        SCOPED_TRACE(item.Name().toStdString());
+        EXPECT_DOUBLE_EQ(json["DirectionCorrection"].toDouble(), item.DirectionCorrection());
+        if (auto *product = dynamic_cast<TTurbineProductInformation *>(&item)) {
+            const QJsonArray modes = json["Modes"].toArray();
+            ASSERT_EQ(modes.size(), product->ModeInformationList().Count());
+            for (int m = 0; m < modes.size(); ++m)
+                for (int v = 1; v <= 25; ++v)
+                    EXPECT_DOUBLE_EQ(modes[m]["LwHubHeight"][v - 1].toDouble(),
+                                     product->ModeInformationList()[m].LwHubHeight[v]);
+        } else {
+            auto &measurement = dynamic_cast<TTurbineMeasurementInformation &>(item);
+            for (int v = 1; v <= 25; ++v)
+                EXPECT_DOUBLE_EQ(json["Lw"][v - 1].toDouble(), measurement.Lw[v]);
+            for (int b = 0; b < measurement.SpectrumSize(); ++b)
+                EXPECT_DOUBLE_EQ(json["Spectrum"][b].toDouble(), measurement.Spectrum[b]);
+        }
+    }
+    EXPECT_TRUE(someStoredValueWasStale) << "the sample should hold values --recalc renews";
 }

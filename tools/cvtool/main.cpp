@@ -4,6 +4,7 @@
 // PDF.
 
 #include "catalogue_json.h"
+#include "recalculate.h"
 #include "turbinedatabase.h"
 #if CVTOOL_WITH_REPORT
 #include "itemreport.h"
@@ -43,10 +44,11 @@ constexpr int ExitUsage = 2;
 #endif
 
 const char Usage[] =
-    "usage: cvtool dump FILE [--pictures DIR]\n"
+    "usage: cvtool dump FILE [--recalc] [--pictures DIR]\n"
     "       cvtool convert IN OUT\n"
     "       cvtool import JSON OUT\n" REPORT_SYNOPSIS "\n"
     "  dump     write the catalogue FILE as JSON to standard output;\n"
+    "           --recalc first recalculates every item as showing it does;\n"
     "           --pictures DIR also saves each item's picture as\n"
     "           DIR/item-<index>.bmp\n"
     "  convert  read a catalogue of any supported version, write it as version 1.4\n"
@@ -189,6 +191,9 @@ int RunDump(const TArguments &args)
     int exitCode = ExitOk;
     if (!LoadCatalogue(db, file, exitCode))
         return exitCode;
+    if (args.Option("--recalc"))
+        for (int i = 0; i < db.Count(); ++i)
+            RecalculateItem(*db.GetItems(i));
 
     TJsonDumpOptions options;
     if (const std::optional<QString> dir = args.Option("--pictures")) {
@@ -297,7 +302,7 @@ const std::vector<TCommandSpec> &Commands()
 {
     // Each command lists the options it accepts; a new option is one more entry here.
     static const std::vector<TCommandSpec> commands = {
-        {"dump", {QStringLiteral("FILE")}, {{"--pictures", true}}, RunDump},
+        {"dump", {QStringLiteral("FILE")}, {{"--recalc", false}, {"--pictures", true}}, RunDump},
         {"convert", {QStringLiteral("IN"), QStringLiteral("OUT")}, {}, RunConvert},
         {"import", {QStringLiteral("JSON"), QStringLiteral("OUT")}, {}, RunImport},
 #if CVTOOL_WITH_REPORT
