@@ -1,7 +1,8 @@
 // Recalculation speed of the derived sound power. The measurement case is a one-third-octave item
 // with 200 measured points and 50 background points: 28 quadratic background fits and 28 cubic
-// fits per recalculation. Its baseline does nothing but accumulate the normal-equation sums of
-// those 56 fits from prepared samples, the least any fitting calculation has to do.
+// fits per recalculation. Its baselines do nothing but accumulate the normal-equation sums of
+// those 56 fits from prepared samples, the least any fitting calculation has to do: once as
+// XᵀX and Xᵀy built from each sample's row of powers, once as the bare power sums.
 
 #include "decibel.h"
 #include "measurementlw.h"
@@ -149,6 +150,45 @@ void BM_NormalEquationSumsBaseline(benchmark::State &state)
     }
 }
 BENCHMARK(BM_NormalEquationSumsBaseline);
+
+// The same sums in their leanest form: XᵀX is a Hankel matrix, so 2N-1 power sums and N moments
+// per sample carry all of it.
+template <int N> void AccumulatePowerSums(const Samples &s, double *S, double *T)
+{
+    for (int k = 0; k < 2 * N - 1; ++k)
+        S[k] = 0;
+    for (int k = 0; k < N; ++k)
+        T[k] = 0;
+    for (std::size_t r = 0; r < s.x.size(); ++r) {
+        double p = 1;
+        for (int k = 0; k < 2 * N - 1; ++k) {
+            S[k] += p;
+            if (k < N)
+                T[k] += s.y[r] * p;
+            p *= s.x[r];
+        }
+    }
+}
+
+void BM_PowerSumsBaseline(benchmark::State &state)
+{
+    const auto [background, turbine] = FitSamples();
+    double S[7], T[4];
+    for (auto _ : state) {
+        for (const Samples &s : background) {
+            AccumulatePowerSums<3>(s, S, T);
+            benchmark::DoNotOptimize(S);
+            benchmark::DoNotOptimize(T);
+        }
+        for (const Samples &s : turbine) {
+            AccumulatePowerSums<4>(s, S, T);
+            benchmark::DoNotOptimize(S);
+            benchmark::DoNotOptimize(T);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PowerSumsBaseline);
 
 void BM_CalcProductLw(benchmark::State &state)
 {
