@@ -151,8 +151,7 @@ TQuorChart::TQuorChart(QWidget *Parent) : QChartView(Parent)
     FLeftAxis = new QValueAxis;
     FRightAxis = new QValueAxis;
     FBottomAxis = new QValueAxis;
-    FBottomLabels = new QValueAxis;
-    for (QValueAxis *axis : {FLeftAxis, FRightAxis, FBottomAxis, FBottomLabels}) {
+    for (QValueAxis *axis : {FLeftAxis, FRightAxis, FBottomAxis}) {
         axis->setGridLineVisible(false);
         axis->setMinorGridLineVisible(false);
         axis->setShadesVisible(false);
@@ -160,23 +159,19 @@ TQuorChart::TQuorChart(QWidget *Parent) : QChartView(Parent)
         axis->setLabelsColor(Qt::black);
         axis->setTitleBrush(Qt::black);
     }
-    // The wind speed axis is two: the first, next to the plot, carries the series and a tick per
-    // wind speed; the second, just below it, only the labels (as many as fit) and the title.
-    FBottomAxis->setLabelsVisible(false);
-    FBottomLabels->setLineVisible(false);
-    FBottomLabels->setTickType(QValueAxis::TicksDynamic);
-    FChart->addAxis(FBottomAxis, Qt::AlignBottom);
-    FChart->addAxis(FBottomLabels, Qt::AlignBottom);
-    FChart->addAxis(FLeftAxis, Qt::AlignLeft);
-    FChart->addAxis(FRightAxis, Qt::AlignRight);
-
-    // The wind speeds 1 to 25 m/s, one tick each.
+    for (QValueAxis *axis : {FLeftAxis, FRightAxis, FBottomAxis})
+        axis->setMinorTickCount(0);
+    // The wind speeds 1 to 25 m/s, one tick each. The axes get their ticks before they join
+    // the chart, where every change costs a new set of labels.
     State(caBottom) = {1, 25, 1};
     State(caLeft) = {0, 100, 0};
     State(caRight) = {0, 100, 0};
     for (TChartAxis axis : {caLeft, caRight, caBottom})
         ApplyAxis(axis);
-    UpdateRightAxisVisibility();
+    FRightAxis->setVisible(false);
+    FChart->addAxis(FBottomAxis, Qt::AlignBottom);
+    FChart->addAxis(FLeftAxis, Qt::AlignLeft);
+    FChart->addAxis(FRightAxis, Qt::AlignRight);
     connect(FChart, &QChart::plotAreaChanged, this, &TQuorChart::FitTicks);
 
     setChart(FChart);
@@ -281,12 +276,12 @@ double TQuorChart::AxisIncrement(TChartAxis Axis) const
 
 void TQuorChart::SetAxisTitle(TChartAxis Axis, const QString &Title)
 {
-    (Axis == caBottom ? FBottomLabels : ValueAxis(Axis))->setTitleText(Title);
+    ValueAxis(Axis)->setTitleText(Title);
 }
 
 QString TQuorChart::AxisTitle(TChartAxis Axis) const
 {
-    return (Axis == caBottom ? FBottomLabels : ValueAxis(Axis))->titleText();
+    return ValueAxis(Axis)->titleText();
 }
 
 bool TQuorChart::AxisVisible(TChartAxis Axis) const
@@ -340,45 +335,49 @@ double TQuorChart::TickIncrement(TChartAxis Axis) const
 
 void TQuorChart::ApplyAxis(TChartAxis Axis)
 {
+    if (Axis == caBottom) {
+        FitBottomLabels();
+        return;
+    }
     double low = 0, high = 0;
     DrawnRange(Axis, low, high);
-    QValueAxis *axis = ValueAxis(Axis);
-    // Qt lays the ticks out after each change: a new range with the old interval could mean
-    // tens of thousands of ticks, so the range changes under a fixed tick count.
-    axis->setTickType(QValueAxis::TicksFixed);
-    axis->setRange(low, high);
-    axis->setMinorTickCount(0);
-    ApplyTicks(Axis, TickIncrement(Axis));
-    axis->setTickType(QValueAxis::TicksDynamic);
-    if (Axis == caBottom) {
-        FBottomLabels->setTickType(QValueAxis::TicksFixed);
-        FBottomLabels->setRange(low, high);
-        FBottomLabels->setTickAnchor(axis->tickAnchor());
-        FBottomLabels->setTickInterval(axis->tickInterval());
-        FBottomLabels->setTickType(QValueAxis::TicksDynamic);
-        FBottomLabels->setLabelFormat(axis->labelFormat());
-        FitBottomLabels();
-    }
+    const double increment = TickIncrement(Axis);
+    SetTicks(ValueAxis(Axis), low, high, increment, std::ceil(low / increment - 1e-9) * increment);
 }
 
-void TQuorChart::ApplyTicks(TChartAxis Axis, double Increment)
+void TQuorChart::SetTicks(QValueAxis *Axis, double Low, double High, double Increment,
+                          double Anchor)
 {
-    double low = 0, high = 0;
-    DrawnRange(Axis, low, high);
-    QValueAxis *axis = ValueAxis(Axis);
-    axis->setTickAnchor(std::ceil(low / Increment - 1e-9) * Increment);
-    axis->setTickInterval(Increment);
-    axis->setLabelFormat(QStringLiteral("%.") + QString::number(DecimalsFor(Increment)) +
-                         QStringLiteral("f"));
+    // Qt Charts rebuilds an axis's ticks and labels after every change of it, so only what
+    // differs is set; and a new range with the old interval (or the other way round) could
+    // mean tens of thousands of ticks for a moment, so the order with fewer goes first.
+    const QString format =
+        QStringLiteral("%.") + QString::number(DecimalsFor(Increment)) + QStringLiteral("f");
+    if (Axis->labelFormat() != format)
+        Axis->setLabelFormat(format);
+    const bool rangeChanges = Axis->min() != Low || Axis->max() != High;
+    const bool intervalChanges = Axis->tickInterval() != Increment;
+    const double oldRange = Axis->max() - Axis->min();
+    const double oldInterval = Axis->tickInterval();
+    const bool intervalFirst = Axis->tickType() != QValueAxis::TicksDynamic || !(oldInterval > 0) ||
+                               oldRange / Increment <= (High - Low) / oldInterval;
+    if (intervalFirst && intervalChanges)
+        Axis->setTickInterval(Increment);
+    if (rangeChanges)
+        Axis->setRange(Low, High);
+    if (!intervalFirst && intervalChanges)
+        Axis->setTickInterval(Increment);
+    if (Axis->tickAnchor() != Anchor)
+        Axis->setTickAnchor(Anchor);
+    if (Axis->tickType() != QValueAxis::TicksDynamic)
+        Axis->setTickType(QValueAxis::TicksDynamic);
 }
 
 void TQuorChart::FitTicks()
 {
-    for (TChartAxis axis : {caLeft, caRight}) {
-        const double increment = TickIncrement(axis);
-        if (ValueAxis(axis)->tickInterval() != increment)
-            ApplyTicks(axis, increment);
-    }
+    for (TChartAxis axis : {caLeft, caRight})
+        if (ValueAxis(axis)->tickInterval() != TickIncrement(axis))
+            ApplyAxis(axis);
     FitBottomLabels();
 }
 
@@ -386,26 +385,30 @@ void TQuorChart::UpdateRightAxisVisibility()
 {
     const bool used = std::any_of(FSeries.begin(), FSeries.end(),
                                   [](const auto &series) { return series->FAxis == caRight; });
-    FRightAxis->setVisible(used);
+    if (FRightAxis->isVisible() != used)
+        FRightAxis->setVisible(used);
 }
 
 void TQuorChart::FitBottomLabels()
 {
     // Qt Charts gives every label the tick spacing less twice a padding of 4 px and cuts what does
-    // not fit to "..."; so a narrow chart labels every second or fifth wind speed instead.
-    const QFontMetricsF metrics(FBottomLabels->labelsFont());
+    // not fit to "..."; so a narrow chart labels every second or fifth wind speed and marks the
+    // others with minor ticks.
+    double low = 0, high = 0;
+    DrawnRange(caBottom, low, high);
+    const double tick = TickIncrement(caBottom);
+    const QFontMetricsF metrics(FBottomAxis->labelsFont());
     const double needed = metrics.horizontalAdvance(QStringLiteral("25")) + 10;
     const double width = FChart->plotArea().width();
-    const double span = State(caBottom).Maximum - State(caBottom).Minimum;
-    const double tick = FBottomAxis->tickInterval();
-    double step = tick;
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
-        step = factor * tick;
-        if (width <= 0 || width / (span / step + 1) >= needed)
+    int factor = 1;
+    for (int candidate : {1, 2, 5, 10}) {
+        factor = candidate;
+        if (width <= 0 || width / ((high - low) / (factor * tick) + 1) >= needed)
             break;
     }
-    if (FBottomLabels->tickInterval() != step)
-        FBottomLabels->setTickInterval(step);
+    if (FBottomAxis->minorTickCount() != factor - 1)
+        FBottomAxis->setMinorTickCount(factor - 1);
+    SetTicks(FBottomAxis, low, high, factor * tick, std::ceil(low / tick - 1e-9) * tick);
 }
 
 QSize TQuorChart::ImageSize() const

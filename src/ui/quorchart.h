@@ -166,7 +166,8 @@ private:
     double TickIncrement(TChartAxis Axis) const;
     /// Passes an axis's range and increment on to the Qt axis.
     void ApplyAxis(TChartAxis Axis);
-    void ApplyTicks(TChartAxis Axis, double Increment);
+    static void SetTicks(QValueAxis *Axis, double Low, double High, double Increment,
+                         double Anchor);
     /// Spreads the ticks and labels over a plot area that changed its size.
     void FitTicks();
     void UpdateRightAxisVisibility();
@@ -176,7 +177,6 @@ private:
     QValueAxis *FLeftAxis = nullptr;
     QValueAxis *FRightAxis = nullptr;
     QValueAxis *FBottomAxis = nullptr;
-    QValueAxis *FBottomLabels = nullptr;
     TAxisState FAxes[3];
     std::vector<std::unique_ptr<TQuorSeries>> FSeries;
 };

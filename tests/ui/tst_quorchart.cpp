@@ -94,10 +94,19 @@ private slots:
         QCOMPARE(left->tickInterval(), 25.0);
         QCOMPARE(left->tickType(), QValueAxis::TicksDynamic);
         QCOMPARE(chart.AxisTitle(caLeft), QString("Lw  [dB(A)]"));
+        // Every wind speed gets a tick: labelled where the labels fit, else a minor one.
         QValueAxis *bottom = chart.ValueAxis(caBottom);
         QCOMPARE(bottom->min(), 1.0);
         QCOMPARE(bottom->max(), 25.0);
+        chart.resize(900, 300);
+        chart.GraphImage();
         QCOMPARE(bottom->tickInterval(), 1.0);
+        QCOMPARE(bottom->minorTickCount(), 0);
+        chart.resize(420, 300);
+        chart.GraphImage();
+        QVERIFY(bottom->tickInterval() > 1.0);
+        QCOMPARE(bottom->minorTickCount() + 1, qRound(bottom->tickInterval()));
+        QCOMPARE(bottom->tickAnchor(), 1.0);
         for (TChartAxis axis : {caLeft, caRight, caBottom})
             QVERIFY(!chart.ValueAxis(axis)->isGridLineVisible());
 
