@@ -88,8 +88,9 @@ private:
 ///
 /// The value axes are manual: the pages set minimum, maximum, increment (tick interval; 0 lets
 /// the chart pick a round one) and title. Where the labels would not fit, a short chart takes
-/// 2, 5, 10 ... times the increment and a narrow one labels every second or fifth wind speed, so
-/// that no label is cut to "...". The left and the bottom axis are always drawn, the right
+/// 2, 5, 10 ... times the increment, and a narrow one labels every second or fifth wind speed
+/// (the bottom axis's tick interval becomes 2 or 5, with minor ticks at the wind speeds between),
+/// so that no label is cut to "...". The left and the bottom axis are always drawn, the right
 /// axis only while a series is plotted against it. A range whose maximum does not lie above its
 /// minimum is drawn as minimum ... minimum + 1, but AxisMinimum/AxisMaximum report what was set.
 ///
