@@ -7,14 +7,6 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace {
-
-// ln(10)/10: 10^(L/10) = exp(L * LevelToLn).
-const double LevelToLn = std::log(10.0) / 10.0;
-const double MaxEnergy = std::exp(200.0 * LevelToLn);
-
-} // namespace
-
 TDecibelStatus TDecibel::StatusNearLimits(double L)
 {
     const double scaled = std::nearbyint(L * 100.0); // the default rounding mode: ties to even

@@ -24,6 +24,11 @@ public:
     static constexpr double Invalid = -250.0;
     static constexpr double Special = -300.0;
 
+    /// ln(10)/10 rounded to the nearest double: 10^(L/10) = exp(L * LevelToLn).
+    static constexpr double LevelToLn = 0x1.d791c5f888823p-3;
+    /// exp(200 * LevelToLn), about 10^20: the energy of every level at or above 200 dB.
+    static constexpr double MaxEnergy = 0x1.5af1d78b58c45p+66;
+
     /// Energetic sum of Levels[0..High]; High = -1 (or an empty span) sums nothing and gives -200.
     /// Empty values are skipped; the first special, invalid or out-of-range value decides the
     /// result (-300 for special, -250 otherwise).

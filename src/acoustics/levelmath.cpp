@@ -67,8 +67,8 @@ constexpr double LogSeries(int j)
 constexpr double Ln2Hi = 0.6931471803691238;
 constexpr double Ln2Lo = 1.9082149292705877e-10;
 
-const double LevelToLn = std::log(10.0) / 10.0;
-const double MaxEnergy = TDecibel::LevelToEnergy(200.0);
+constexpr double LevelToLn = TDecibel::LevelToLn;
+constexpr double MaxEnergy = TDecibel::MaxEnergy;
 
 #define CORVANE_AVX2 __attribute__((target("avx2,fma"), always_inline)) inline
 

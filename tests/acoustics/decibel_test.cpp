@@ -93,6 +93,8 @@ TEST(DecibelStatus, RoundsToHundredthsBeforeClassifying)
 
 TEST(DecibelEnergy, LimitsOfTheLevelRange)
 {
+    EXPECT_DOUBLE_EQ(TDecibel::LevelToLn, std::log(10.0) / 10.0);
+    EXPECT_DOUBLE_EQ(TDecibel::MaxEnergy, std::exp(200.0 * std::log(10.0) / 10.0));
     EXPECT_DOUBLE_EQ(TDecibel::LevelToEnergy(250), TDecibel::LevelToEnergy(200));
     EXPECT_NEAR(TDecibel::LevelToEnergy(200), 1e20, 1e6);
     EXPECT_DOUBLE_EQ(TDecibel::LevelToEnergy(-200), 0);
