@@ -224,7 +224,8 @@ TItems Catalogue(int Count)
             item = LargeProduct(name, 27, 3);
             break;
         default: {
-            auto measurement = std::make_unique<TTurbineMeasurementInformation>(i % 4 == 2 ? 9 : 27);
+            auto measurement =
+                std::make_unique<TTurbineMeasurementInformation>(i % 4 == 2 ? 9 : 27);
             measurement->SetName(name);
             for (int k = 0; k < 12; ++k) {
                 TMeasurement point(measurement->SpectrumSize());
@@ -279,8 +280,7 @@ BENCHMARK(BM_StartWithCatalogue)->Arg(1000)->Unit(benchmark::kMillisecond);
 TFCatalogueForm &SortWindow()
 {
     static QTemporaryDir dir;
-    static std::unique_ptr<TFCatalogueForm> form =
-        StartWindow(FolderWith(dir, Catalogue(10000)));
+    static std::unique_ptr<TFCatalogueForm> form = StartWindow(FolderWith(dir, Catalogue(10000)));
     return *form;
 }
 
@@ -299,8 +299,8 @@ void BM_SortList(benchmark::State &state)
         emit header->sectionClicked(column);
         Settle();
     }
-    const char *names[] = {"name", "manufacturer", "type", "height", "kind",
-                           "bands", "date", "Lw min", "Lw max"};
+    const char *names[] = {"name",  "manufacturer", "type",   "height", "kind",
+                           "bands", "date",         "Lw min", "Lw max"};
     state.SetLabel(names[column]);
 }
 BENCHMARK(BM_SortList)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);

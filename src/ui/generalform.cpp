@@ -13,11 +13,11 @@
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QFontMetrics>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
-#include <QIcon>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -220,8 +220,7 @@ void TGeneralForm::CreateControls()
     place(3, 0, Label(QStringLiteral("输入日期"), FedtPubDate, this), FedtPubDate);
     place(4, 0, FlblRoughness, FedtRoughness);
     place(0, 2, Label(QStringLiteral("水平轴的高度 [米]"), FedtHubHeight, this), FedtHubHeight);
-    place(1, 2, Label(QStringLiteral("转子直径 [米]"), FedtRotorDiameter, this),
-          FedtRotorDiameter);
+    place(1, 2, Label(QStringLiteral("转子直径 [米]"), FedtRotorDiameter, this), FedtRotorDiameter);
     place(2, 2, Label(QStringLiteral("切入速度 [m/s]"), FedtCutInSpeed, this), FedtCutInSpeed);
     place(3, 2, Label(QStringLiteral("切出速度 [m/s]"), FedtCutOutSpeed, this), FedtCutOutSpeed);
     place(4, 2, FlblNrOfModes, FcmbNrOfModes);
@@ -250,8 +249,8 @@ void TGeneralForm::CreateControls()
         {QStringLiteral("气压 [kPa]"), FedtP},
     };
     for (int row = 0; row < 4; ++row) {
-        measurement->addWidget(Label(conditions[row].first, conditions[row].second, FpnlMeasurement),
-                               row, 0);
+        measurement->addWidget(
+            Label(conditions[row].first, conditions[row].second, FpnlMeasurement), row, 0);
         conditions[row].second->setMinimumWidth(70);
         measurement->addWidget(conditions[row].second, row, 1);
     }
@@ -294,8 +293,7 @@ void TGeneralForm::CreateControls()
     // "-27.35" and the longest row title still fit.
     const QFontMetrics metrics(FReferenceGrid->font());
     const int titleWidth =
-        std::max(FixedColumnWidth,
-                 metrics.horizontalAdvance(QStringLiteral("中间 [dB(A)]")) + 12);
+        std::max(FixedColumnWidth, metrics.horizontalAdvance(QStringLiteral("中间 [dB(A)]")) + 12);
     const int levelWidth =
         std::max(BandColumnWidth, metrics.horizontalAdvance(QStringLiteral("-188.88")) + 10);
     const int lastLevelWidth = levelWidth + (LastBandColumnWidth - BandColumnWidth);
@@ -309,10 +307,9 @@ void TGeneralForm::CreateControls()
     FReferenceGrid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     FReferenceGrid->setFixedWidth(titleWidth + 8 * levelWidth + lastLevelWidth +
                                   2 * FReferenceGrid->frameWidth());
-    FReferenceGrid->SetOnGetEditorType(
-        [this](int ACol, int ARow) -> TquorGridEditLink * {
-            return SpectrumIndex(ACol, ARow) >= 0 ? FRefEditor : nullptr;
-        });
+    FReferenceGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+        return SpectrumIndex(ACol, ARow) >= 0 ? FRefEditor : nullptr;
+    });
     FReferenceGrid->SetOnCanEditCell([this](int, int) {
         return FReferenceGrid->isEnabled() &&
                dynamic_cast<TTurbineProductInformation *>(FCurrentItem) != nullptr;
@@ -322,7 +319,8 @@ void TGeneralForm::CreateControls()
     FReferenceGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
         Guarded([&] { ReferenceCellDone(ACol, ARow); });
     });
-    FReferenceGrid->SetCells(0, 0, QStringLiteral("频率") + QLatin1Char(' ') + QStringLiteral("Hz"));
+    FReferenceGrid->SetCells(0, 0,
+                             QStringLiteral("频率") + QLatin1Char(' ') + QStringLiteral("Hz"));
     for (int c = 1; c <= 9; ++c)
         FReferenceGrid->SetCells(c, 0,
                                  QString::asprintf(c == 1 ? "%.1f" : "%.0f",
@@ -355,11 +353,11 @@ void TGeneralForm::CreateControls()
 
     // Tab order: the general data, the measurement conditions, the spectrum, the notes, the
     // picture buttons.
-    QWidget *order[] = {FedtName,         FedtMan,        FedtTYpe,         FedtPubDate,
-                        FedtRoughness,    FedtHubHeight,  FedtRotorDiameter, FedtCutInSpeed,
-                        FedtCutOutSpeed,  FcmbNrOfModes,  FedtMainDistance, FedtTemp,
-                        FedtP,            FReferenceGrid, FedtMemo,         FbtnAddPicture,
-                        FbtnRemovePicture};
+    QWidget *order[] = {
+        FedtName,         FedtMan,           FedtTYpe,       FedtPubDate,     FedtRoughness,
+        FedtHubHeight,    FedtRotorDiameter, FedtCutInSpeed, FedtCutOutSpeed, FcmbNrOfModes,
+        FedtMainDistance, FedtTemp,          FedtP,          FReferenceGrid,  FedtMemo,
+        FbtnAddPicture,   FbtnRemovePicture};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -502,9 +500,9 @@ void TGeneralForm::CleanForm()
 
 void TGeneralForm::SetReadonlyMode(bool Mode)
 {
-    QWidget *controls[] = {FedtName,        FedtMan,        FedtTYpe,         FedtPubDate,
-                           FedtHubHeight,   FedtRotorDiameter, FedtCutInSpeed, FedtCutOutSpeed,
-                           FcmbNrOfModes,   FReferenceGrid, FedtMemo,         FbtnAddPicture,
+    QWidget *controls[] = {FedtName,          FedtMan,           FedtTYpe,       FedtPubDate,
+                           FedtHubHeight,     FedtRotorDiameter, FedtCutInSpeed, FedtCutOutSpeed,
+                           FcmbNrOfModes,     FReferenceGrid,    FedtMemo,       FbtnAddPicture,
                            FbtnRemovePicture, FpnlMeasurement};
     for (QWidget *control : controls)
         control->setEnabled(Mode);
@@ -727,8 +725,7 @@ void TGeneralForm::ReferenceCellDone(int ACol, int ARow)
         index >= static_cast<int>(FCurrentItem->Spectrum.size()))
         return;
     // "--" and an empty cell read back as no value (-200).
-    FCurrentItem->Spectrum[static_cast<std::size_t>(index)] =
-        FReferenceGrid->GetFloats(ACol, ARow);
+    FCurrentItem->Spectrum[static_cast<std::size_t>(index)] = FReferenceGrid->GetFloats(ACol, ARow);
     DatabaseModified = true;
 }
 

@@ -273,8 +273,10 @@ private slots:
         QTest::addColumn<bool>("temperature");
         QTest::addColumn<QString>("standard");
         QTest::addColumn<QString>("other");
-        QTest::newRow("temperature") << true << "288" << "293.5";
-        QTest::newRow("pressure") << false << "101.3" << "99.8";
+        QTest::newRow("temperature") << true << "288"
+                                     << "293.5";
+        QTest::newRow("pressure") << false << "101.3"
+                                  << "99.8";
     }
     void standardAirStoresWithoutRecalculating()
     {
