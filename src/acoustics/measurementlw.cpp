@@ -98,22 +98,35 @@ void CorrectForBackground(TTurbineMeasurementInformation &Item, std::vector<doub
     }
 
     // A quadratic per band and one for the total, against V10, over the background rows with a
-    // wind speed.
+    // wind speed. Only levels that were entered take part: a row whose band is still empty
+    // (-200) would drag that band's curve far down, below the range of levels.
     std::vector<TFitSums<BackgroundOrder>> backgroundSums(n + 1);
+    const auto addLevel = [](TFitSums<BackgroundOrder> &sums, const double *p, double x,
+                             double level) {
+        if (level > TDecibel::Empty)
+            sums.Add(p, x, level);
+    };
     for (const TBackgroundMeasurement &b : Item.BackgroundList) {
         if (!(b.V10 > 0))
             continue;
         double p[TFitSums<BackgroundOrder>::Powers];
         FillPowers<TFitSums<BackgroundOrder>::Powers>(p, b.V10);
         const std::size_t bands = std::min(n, b.LwSpectrum.size());
-        for (std::size_t i = 0; i < n; ++i)
-            backgroundSums[i].Add(p, b.V10, i < bands ? b.LwSpectrum[i] : TDecibel::Empty);
-        backgroundSums[n].Add(p, b.V10,
-                              TDecibel::Add(std::span<const double>(b.LwSpectrum).first(bands)));
+        for (std::size_t i = 0; i < bands; ++i)
+            addLevel(backgroundSums[i], p, b.V10, b.LwSpectrum[i]);
+        addLevel(backgroundSums[n], p, b.V10,
+                 TDecibel::Add(std::span<const double>(b.LwSpectrum).first(bands)));
     }
     EnsureVectors(Item.BGResVector, n + 1, BackgroundOrder);
-    for (std::size_t i = 0; i <= n; ++i)
-        backgroundSums[i].SolveInto(Item.BGResVector[i]);
+    for (std::size_t i = 0; i <= n; ++i) {
+        if (backgroundSums[i].distinct == 0) {
+            // No background level in this band: the empty level, as a constant curve.
+            std::fill(Item.BGResVector[i].begin(), Item.BGResVector[i].end(), 0.0);
+            Item.BGResVector[i][0] = TDecibel::Empty;
+        } else {
+            backgroundSums[i].SolveInto(Item.BGResVector[i]);
+        }
+    }
 
     const int type = Item.BackgroundCorrectionType();
     if (type == 0) {
@@ -149,7 +162,10 @@ void CorrectForBackground(TTurbineMeasurementInformation &Item, std::vector<doub
         // Otherwise band by band, with the sentinel rules of TDecibel.
         for (std::size_t i = 0; i < n; ++i) {
             const double Lm = m.LwSpectrum[i];
-            const double Lb = EvaluatePolynomial(Item.BGResVector[i], m.V10);
+            // A curve that falls below the range of levels means no background there, not an
+            // invalid level.
+            const double Lb =
+                std::max(EvaluatePolynomial(Item.BGResVector[i], m.V10), TDecibel::Empty);
             m.CorrectedLw[i] = Lb > Lm - margin ? TDecibel::Empty : TDecibel::Subtract(Lm, Lb);
         }
         if (totals && m.V10 > 0)

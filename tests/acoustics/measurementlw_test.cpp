@@ -531,3 +531,36 @@ TEST_F(ThirdOctaveMeasurementLw, LinearDataUseTheThirdOctaveWeights)
 }
 
 } // namespace
+
+// A background row whose band is still empty (typed half-way) takes no part in that band's curve,
+// and a band without any background level is left uncorrected: the curve never falls to -250 dB
+// levels that would then enter the turbine's fit.
+TEST_F(MeasurementLw, EmptyBackgroundLevelsTakeNoPartInTheCurve)
+{
+    FlatSixty();
+    const auto background = [](double v10) {
+        return [v10](int band) { return band == 2 ? EmptyValue : 40 + v10; };
+    };
+    for (const double v10 : {4.0, 6.0, 8.0})
+        AddBackground(v10, background(v10));
+    CalcMeasurementLw(item);
+    std::vector<std::vector<double>> whole;
+    for (const TMeasurement &m : item.MeasurementList)
+        whole.push_back(m.CorrectedLw);
+    const std::vector<double> bandCurve = item.BGResVector[0];
+
+    // The same rows, plus one whose first band is not typed yet.
+    AddBackground(7.0, [](int band) { return band == 0 || band == 2 ? EmptyValue : 47.0; });
+    CalcMeasurementLw(item);
+    for (std::size_t k = 0; k < item.MeasurementList.size(); ++k) {
+        const TMeasurement &m = item.MeasurementList[k];
+        EXPECT_DOUBLE_EQ(m.CorrectedLw[0], whole[k][0]) << "point " << k;
+        // Band 2 has no background level at all: nothing to take away.
+        EXPECT_DOUBLE_EQ(m.CorrectedLw[2], 60) << "point " << k;
+        for (double level : m.CorrectedLw)
+            EXPECT_GT(level, EmptyValue) << "point " << k;
+    }
+    for (std::size_t c = 0; c < bandCurve.size(); ++c)
+        EXPECT_NEAR(item.BGResVector[0][c], bandCurve[c], 1e-9);
+    EXPECT_DOUBLE_EQ(item.BGResVector[2][0], EmptyValue);
+}
