@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -93,6 +95,33 @@ QByteArray LeDouble(double v)
 }
 
 const QByteArray EndMarker = Le32(2) + Le32(2) + QByteArray("\r\0\n\0", 4);
+
+/// JSON values equal up to the last bits of their numbers (level sums may be computed with
+/// vector instructions on one machine and without on another).
+bool NearlyEqual(const QJsonValue &a, const QJsonValue &b)
+{
+    if (a.isDouble() && b.isDouble())
+        return std::abs(a.toDouble() - b.toDouble()) <= 1e-9 * std::max(1.0, std::abs(a.toDouble()));
+    if (a.isArray() && b.isArray()) {
+        const QJsonArray x = a.toArray(), y = b.toArray();
+        if (x.size() != y.size())
+            return false;
+        for (int i = 0; i < x.size(); ++i)
+            if (!NearlyEqual(x[i], y[i]))
+                return false;
+        return true;
+    }
+    if (a.isObject() && b.isObject()) {
+        const QJsonObject x = a.toObject(), y = b.toObject();
+        if (x.keys() != y.keys())
+            return false;
+        for (const QString &key : x.keys())
+            if (!NearlyEqual(x[key], y[key]))
+                return false;
+        return true;
+    }
+    return a == b;
+}
 
 } // namespace
 
@@ -286,13 +315,11 @@ TEST(CvtoolDump, RecalcGivesTheDerivedValues)
     ASSERT_TRUE(db.LoadFromFile(sample));
     const QJsonArray items = QJsonDocument::fromJson(recalc.Out).object()["Items"].toArray();
     ASSERT_EQ(items.size(), db.Count());
-    bool someStoredValueWasStale = false;
     const QJsonArray plainItems = QJsonDocument::fromJson(plain.Out).object()["Items"].toArray();
     for (int i = 0; i < db.Count(); ++i) {
         TTurbineInfo &item = *db.GetItems(i);
         RecalculateItem(item);
         const QJsonObject json = items[i].toObject();
-        someStoredValueWasStale |= json != plainItems[i].toObject();
         SCOPED_TRACE(item.Name().toStdString());
         EXPECT_DOUBLE_EQ(json["DirectionCorrection"].toDouble(), item.DirectionCorrection());
         if (auto *product = dynamic_cast<TTurbineProductInformation *>(&item)) {
@@ -308,7 +335,13 @@ TEST(CvtoolDump, RecalcGivesTheDerivedValues)
                 EXPECT_DOUBLE_EQ(json["Lw"][v - 1].toDouble(), measurement.Lw[v]);
             for (int b = 0; b < measurement.SpectrumSize(); ++b)
                 EXPECT_DOUBLE_EQ(json["Spectrum"][b].toDouble(), measurement.Spectrum[b]);
+            // The fits are not stored: only --recalc gives them.
+            EXPECT_NE(json["ResVector"], plainItems[i]["ResVector"]);
         }
+        // The sample holds current results, so that opening it and looking at its items leaves
+        // nothing to save: every stored value is what the recalculation gives.
+        for (const QString &key : json.keys())
+            if (key != "ResVector" && key != "BGResVector" && key != "Samples")
+                EXPECT_TRUE(NearlyEqual(json[key], plainItems[i][key])) << key.toStdString();
     }
-    EXPECT_TRUE(someStoredValueWasStale) << "the sample should hold values --recalc renews";
 }
