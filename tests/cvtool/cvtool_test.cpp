@@ -341,7 +341,8 @@ TEST(CvtoolDump, RecalcGivesTheDerivedValues)
         // The sample holds current results, so that opening it and looking at its items leaves
         // nothing to save: every stored value is what the recalculation gives.
         for (const QString &key : json.keys())
-            if (key != "ResVector" && key != "BGResVector" && key != "Samples")
+            if (key != "ResVector" && key != "BGResVector" && key != "Samples") {
                 EXPECT_TRUE(NearlyEqual(json[key], plainItems[i][key])) << key.toStdString();
+            }
     }
 }
