@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <span>
 
 namespace {
@@ -42,17 +43,17 @@ QString TotalEntry()
     return QStringLiteral("总") + QStringLiteral(" ") + QStringLiteral("[dB(A)]");
 }
 
-/// Element Index of a list of coefficient vectors, or none when the list is too short.
-std::span<const double> Coefficients(const std::vector<std::vector<double>> &Vectors,
-                                     std::size_t Index)
+/// Element Index of a list of coefficient sets, or none when the list is too short.
+template <typename TCoefficients>
+std::span<const double> Coefficients(const std::vector<TCoefficients> &Vectors, std::size_t Index)
 {
     if (Index >= Vectors.size())
         return {};
-    return Vectors[Index];
+    return {Vectors[Index].data(), Vectors[Index].size()};
 }
 
 /// Band level Band of Levels, or the total of all bands when Band is past the last one.
-double LevelOf(const std::vector<double> &Levels, int Band, int Bands)
+double LevelOf(std::span<const double> Levels, int Band, int Bands)
 {
     if (Band >= Bands)
         return TDecibel::Add(Levels);
@@ -174,30 +175,37 @@ void TMeasureWindResultForm::DrawChart(int Band)
     const QString unit = QStringLiteral(" ") + QStringLiteral("[dB(A)]");
 
     FGraph->RemoveAllSeries();
+    // Every series is filled before it joins the chart, which then lays out its points once.
+    auto points = [](const QString &Title, const QColor &Color) {
+        return std::make_unique<TQuorSeries>(TQuorSeries::skPoints, Title, Color);
+    };
+    auto line = [](const QString &Title, const QColor &Color) {
+        return std::make_unique<TQuorSeries>(TQuorSeries::skLine, Title, Color);
+    };
 
-    TQuorSeries *corrected =
-        FGraph->AddPointSeries(QStringLiteral("修正 Lp") + unit, CorrectedColor);
+    auto corrected = points(QStringLiteral("修正 Lp") + unit, CorrectedColor);
     for (const TMeasurement &m : item.MeasurementList)
         corrected->AddXY(m.V10, LevelOf(m.CorrectedLw, Band, bands));
     corrected->AddXY(25, 20);
+    FGraph->AddSeries(std::move(corrected));
 
     if (haveBackground) {
-        TQuorSeries *background =
-            FGraph->AddPointSeries(QStringLiteral("背景 Lp") + unit, BackgroundColor);
+        auto background = points(QStringLiteral("背景 Lp") + unit, BackgroundColor);
         for (const TBackgroundMeasurement &m : item.BackgroundList)
             background->AddXY(m.V10, LevelOf(m.LwSpectrum, Band, bands));
         background->AddXY(25, 35);
+        FGraph->AddSeries(std::move(background));
     }
 
     // The corrected levels at the hub-height wind speed, without the density correction.
-    TQuorSeries *hubHeight =
-        FGraph->AddPointSeries(QStringLiteral("水平轴的高度 Lp") + unit, HubHeightColor);
+    auto hubHeight = points(QStringLiteral("水平轴的高度 Lp") + unit, HubHeightColor);
     if (haveFactor)
         for (const TMeasurement &m : item.MeasurementList)
             hubHeight->AddXY(m.V10 * f, LevelOf(m.CorrectedLw, Band, bands));
     hubHeight->AddXY(25, 20);
+    FGraph->AddSeries(std::move(hubHeight));
 
-    TQuorSeries *lw = FGraph->AddPointSeries(
+    auto lw = points(
         QStringLiteral("Lw") + QStringLiteral(" ") + QStringLiteral("轴的高度") + unit, LwColor);
     for (int v = FirstSpeed; v <= LastSpeed; ++v) {
         if (!(item.Lw[v] > 0))
@@ -207,15 +215,16 @@ void TMeasureWindResultForm::DrawChart(int Band)
             level += index < item.Spectrum.size() ? item.Spectrum[index] : 0.0;
         lw->AddXY(v, level);
     }
+    FGraph->AddSeries(std::move(lw));
 
     const int cutIn = std::max(item.CutInSpeed(), 0);
     const int cutOut = std::min(item.CutOutSpeed(), HighestSpeed);
     if (haveBackground) {
-        TQuorSeries *polynomial =
-            FGraph->AddLineSeries(QStringLiteral("多项式的背景 Lp"), BackgroundColor);
+        auto polynomial = line(QStringLiteral("多项式的背景 Lp"), BackgroundColor);
         const auto c = Coefficients(item.BGResVector, index);
         for (int v = cutIn; v <= cutOut; ++v)
             polynomial->AddXY(v, EvaluatePolynomial(c, v));
+        FGraph->AddSeries(std::move(polynomial));
     }
 
     // The fitted line is held beyond the highest measured hub-height speed (not below the
@@ -226,12 +235,13 @@ void TMeasureWindResultForm::DrawChart(int Band)
             if (m.V10 > 0)
                 vmax = std::max(vmax, m.V10 * f);
     const double VMax = std::ceil(vmax);
-    TQuorSeries *polynomial = FGraph->AddLineSeries(QStringLiteral("多项式的Lp"), HubHeightColor);
+    auto polynomial = line(QStringLiteral("多项式的Lp"), HubHeightColor);
     const auto c = Coefficients(item.ResVector, index);
     for (int v = cutIn; v <= cutOut; ++v) {
         const double s = VMax > 0 && v > VMax ? VMax : v;
         polynomial->AddXY(v, EvaluatePolynomial(c, s));
     }
+    FGraph->AddSeries(std::move(polynomial));
 
     FGraph->SetAxisTitle(caLeft, QStringLiteral("Lp") + QStringLiteral(" & ") +
                                      QStringLiteral("Lw") + QStringLiteral("  [dB(A)]"));

@@ -85,27 +85,51 @@ QString TQuorSeries::Title() const
 
 void TQuorSeries::AddXY(double X, double Y)
 {
-    FSeries->append(X, Y);
-    FPointColors.push_back(FColor);
+    AddXY(X, Y, FColor);
 }
 
 void TQuorSeries::AddXY(double X, double Y, const QColor &PointColor)
 {
-    FSeries->append(X, Y);
+    FPoints.append(QPointF(X, Y));
     FPointColors.push_back(PointColor);
+    if (FOwnsSeries) {
+        FPointsPending = true;
+        return;
+    }
+    FSeries->append(X, Y);
     if (PointColor != FColor)
         FSeries->setPointConfiguration(FSeries->count() - 1, QXYSeries::PointConfiguration::Color,
                                        PointColor);
 }
 
+void TQuorSeries::HandOverPoints() const
+{
+    if (!FPointsPending)
+        return;
+    FPointsPending = false;
+    FSeries->replace(FPoints);
+    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> colours;
+    for (std::size_t i = 0; i < FPointColors.size(); ++i)
+        if (FPointColors[i] != FColor)
+            colours[static_cast<int>(i)][QXYSeries::PointConfiguration::Color] = FPointColors[i];
+    if (!colours.isEmpty())
+        FSeries->setPointsConfiguration(colours);
+}
+
+QXYSeries *TQuorSeries::Series() const
+{
+    HandOverPoints();
+    return FSeries;
+}
+
 int TQuorSeries::Count() const
 {
-    return FSeries->count();
+    return static_cast<int>(FPoints.size());
 }
 
 QPointF TQuorSeries::Point(int Index) const
 {
-    return FSeries->at(Index);
+    return FPoints.at(Index);
 }
 
 QColor TQuorSeries::PointColor(int Index) const
@@ -118,7 +142,7 @@ double TQuorSeries::MinYValue() const
     if (IsEmpty())
         return 0;
     double result = std::numeric_limits<double>::infinity();
-    for (const QPointF &p : FSeries->points())
+    for (const QPointF &p : FPoints)
         result = std::min(result, p.y());
     return result;
 }
@@ -128,7 +152,7 @@ double TQuorSeries::MaxYValue() const
     if (IsEmpty())
         return 0;
     double result = -std::numeric_limits<double>::infinity();
-    for (const QPointF &p : FSeries->points())
+    for (const QPointF &p : FPoints)
         result = std::max(result, p.y());
     return result;
 }
@@ -210,6 +234,8 @@ TQuorSeries *TQuorChart::AddSeries(std::unique_ptr<TQuorSeries> Series, TChartAx
     if (!Series)
         return nullptr;
     Series->FAxis = Axis == caRight ? caRight : caLeft;
+    // Qt Charts lays out a series' points once when it joins the chart with all of them.
+    Series->HandOverPoints();
     FChart->addSeries(Series->FSeries);
     Series->FOwnsSeries = false;
     Series->FSeries->attachAxis(FBottomAxis);

@@ -30,6 +30,10 @@ enum TChartAxis
 /// A series is either built on its own (new TQuorSeries, filled, then handed to
 /// TQuorChart::AddSeries, for example only when its values are not all the same) or created
 /// on the chart with AddLineSeries / AddPointSeries. The chart owns the series it shows.
+///
+/// Fill a series before it is added where speed matters: a series on a chart hands every new
+/// point to Qt Charts at once, which lays out all points of the series again each time, while
+/// a series on its own collects its points and hands them over in one piece when it is added.
 class TQuorSeries
 {
 public:
@@ -67,11 +71,15 @@ public:
     double MinYValue() const;
     double MaxYValue() const;
 
-    /// The Qt Charts series underneath (for looks this class does not cover).
-    QXYSeries *Series() const { return FSeries; }
+    /// The Qt Charts series underneath (for looks this class does not cover), holding every
+    /// point added so far.
+    QXYSeries *Series() const;
 
 private:
     friend class TQuorChart;
+
+    /// Hands the points collected while the series was on its own to the Qt series.
+    void HandOverPoints() const;
 
     TKind FKind;
     QColor FColor;
@@ -79,7 +87,10 @@ private:
     QXYSeries *FSeries = nullptr;
     /// Until the series is added to a chart it owns the Qt series; then the chart does.
     bool FOwnsSeries = true;
+    QList<QPointF> FPoints;
     std::vector<QColor> FPointColors;
+    /// Points added while the series was on its own that the Qt series does not hold yet.
+    mutable bool FPointsPending = false;
 };
 
 /// The program's chart: white, without title, grid lines, 3D, zooming or panning. It plots line

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -198,11 +199,14 @@ void TWindResultForm::ShowLwView()
     FListGrid->SetRowCount(modes.Count() + 1);
     for (int m = 0; m < modes.Count(); ++m) {
         const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
-        TQuorSeries *series = FGraph->AddLineSeries(QStringLiteral("模式 %1").arg(m), ModeColor(m));
+        // Filled before it joins the chart, which then lays out its points once.
+        auto series = std::make_unique<TQuorSeries>(TQuorSeries::skLine,
+                                                    QStringLiteral("模式 %1").arg(m), ModeColor(m));
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
             if (mode.LwHubHeight[v] > 0)
                 series->AddXY(v, mode.LwHubHeight[v]);
         extremes.Add(*series);
+        FGraph->AddSeries(std::move(series));
         FListGrid->SetCells(0, m + 1, QStringLiteral("模式  %1 [dB(A)]").arg(m));
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
             FListGrid->SetFloats(v, m + 1, mode.LwHubHeight[v]);
@@ -223,12 +227,14 @@ void TWindResultForm::ShowPowerView()
     FListGrid->SetRowCount(modes.Count() + 1);
     for (int m = 0; m < modes.Count(); ++m) {
         const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
-        TQuorSeries *series = FGraph->AddLineSeries(QStringLiteral("模式 %1").arg(m), ModeColor(m));
+        auto series = std::make_unique<TQuorSeries>(TQuorSeries::skLine,
+                                                    QStringLiteral("模式 %1").arg(m), ModeColor(m));
         // An empty power (-200) gets no point: it would stretch the axis down to -200 kW.
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
             if (mode.Power[v] >= 0)
                 series->AddXY(v, mode.Power[v]);
         extremes.Add(*series);
+        FGraph->AddSeries(std::move(series));
         FListGrid->SetCells(0, m + 1, QStringLiteral("模式  %1 kW").arg(m));
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
             FListGrid->SetFloats(v, m + 1, mode.Power[v]);

@@ -31,18 +31,39 @@ class TestQuorChart : public QObject
 {
     Q_OBJECT
 private slots:
+    void paintsNeverShownChartAtDefaultSize_data()
+    {
+        QTest::addColumn<bool>("filledFirst");
+        QTest::newRow("filled on the chart") << false;
+        QTest::newRow("filled, then added") << true;
+    }
+
     void paintsNeverShownChartAtDefaultSize()
     {
+        QFETCH(bool, filledFirst);
         // The report asks for pictures of charts that no window ever showed.
         TQuorChart chart;
         chart.SetAxisMinMax(caLeft, 0, 100);
-        TQuorSeries *line = chart.AddLineSeries("模式 0", Qt::red);
+        chart.SetAxisMinMax(caRight, 0, 10);
+        auto lineSeries = std::make_unique<TQuorSeries>(TQuorSeries::skLine, "模式 0", Qt::red);
+        auto pointSeries =
+            std::make_unique<TQuorSeries>(TQuorSeries::skPoints, "功率", Qt::darkGreen);
+        TQuorSeries *line = lineSeries.get();
+        TQuorSeries *points = pointSeries.get();
+        if (!filledFirst) {
+            chart.AddSeries(std::move(lineSeries));
+            chart.AddSeries(std::move(pointSeries), caRight);
+        }
         for (int v = 1; v <= 25; ++v)
             line->AddXY(v, 50);
-        TQuorSeries *points = chart.AddPointSeries("功率", Qt::darkGreen, caRight);
-        chart.SetAxisMinMax(caRight, 0, 10);
         points->AddXY(5, 2);
         points->AddXY(10, 8, Qt::blue);
+        if (filledFirst) {
+            chart.AddSeries(std::move(lineSeries));
+            chart.AddSeries(std::move(pointSeries), caRight);
+        }
+        QCOMPARE(line->Series()->count(), 25);
+        QCOMPARE(points->Series()->at(1), QPointF(10, 8));
 
         const QImage image = chart.GraphImage();
         QCOMPARE(image.size(), TQuorChart::DefaultSize);
