@@ -146,6 +146,22 @@ bool TDoubleFormat::IsValid(const QString &Text) const
     return value == EmptyValue || InRange(value);
 }
 
+std::optional<QString> TDoubleFormat::CellText(double Value) const
+{
+    if (Value == EmptyValue || !InRange(Value))
+        return EmptyString;
+    QString text = Fixed(Value, NumberOfDecimals);
+    if (text == EmptyString)
+        return text;
+    // The fixed-point text reads back as the rounded value.
+    const double shown = Round(Value, NumberOfDecimals);
+    if (shown == EmptyValue)
+        return EmptyString;
+    if (!InRange(shown) || !(std::abs(shown) <= 1.7e308))
+        return std::nullopt;
+    return text;
+}
+
 QString TDoubleFormat::DisplayText(double Value) const
 {
     if (Value == EmptyValue && !EmptyString.isEmpty())

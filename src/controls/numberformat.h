@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /// The rules of a whole-number field: its range, its empty value and the text that shows it.
 /// Shared by the integer edit and the integer cell editor.
 struct TIntegerFormat
@@ -60,6 +62,11 @@ struct TDoubleFormat
         return DoubleToString(StringToDouble(Text));
     }
     bool IsValid(const QString &Text) const;
+    /// The text a numeric cell stores for Value, as checking and reformatting
+    /// DoubleToString(Value) would leave it, but formatted only once: EmptyString for the empty
+    /// value, for values out of range and for values that round to the empty value; none when
+    /// the rounded value falls out of range (the cell keeps its old text then).
+    std::optional<QString> CellText(double Value) const;
     QString DisplayText(double Value) const;
     bool AcceptsCandidate(const QString &Candidate) const;
 };

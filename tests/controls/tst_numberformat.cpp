@@ -1,0 +1,96 @@
+#include "numberformat.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
+
+void PrintTo(const QString &Text, std::ostream *Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}
+
+namespace {
+
+/// A level cell: "--" for the empty value 0, 0 to 200 with one decimal.
+TDoubleFormat LevelFormat()
+{
+    TDoubleFormat format;
+    format.MinValue = 0;
+    format.MaxValue = 200;
+    format.EmptyValue = 0;
+    format.EmptyString = QStringLiteral("--");
+    format.NumberOfDecimals = 1;
+    return format;
+}
+
+/// What a cell stores when the text DoubleToString gives is checked and then reformatted.
+std::optional<QString> CheckedAndReformatted(const TDoubleFormat &Format, double Value)
+{
+    const QString text = Format.DoubleToString(Value);
+    if (!Format.IsValid(text))
+        return std::nullopt;
+    return Format.ReformatString(text);
+}
+
+struct TCellCase
+{
+    const char *Name;
+    double MinValue;
+    double EmptyValue;
+    double Value;
+    std::optional<QString> Stored; // with the point as decimal separator
+};
+
+class CellText : public testing::TestWithParam<TCellCase>
+{
+};
+
+TEST_P(CellText, FormatsOnceAsCheckingAndReformattingWould)
+{
+    const TCellCase &c = GetParam();
+    TDoubleFormat format = LevelFormat();
+    format.MinValue = c.MinValue;
+    format.EmptyValue = c.EmptyValue;
+    for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        std::optional<QString> expected = c.Stored;
+        if (expected)
+            expected->replace(QLatin1Char('.'), locale.decimalPoint());
+        EXPECT_EQ(format.CellText(c.Value), expected) << c.Name << " " << locale.name().toStdString();
+        EXPECT_EQ(format.CellText(c.Value), CheckedAndReformatted(format, c.Value)) << c.Name;
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelCells, CellText,
+    testing::Values(
+        TCellCase{"plain", 0, 0, 95.04, QStringLiteral("95.0")},
+        TCellCase{"rounds to one decimal", 0, 0, 45.26, QStringLiteral("45.3")},
+        TCellCase{"empty value", 0, 0, 0, QStringLiteral("--")},
+        TCellCase{"above the range", 0, 0, 250, QStringLiteral("--")},
+        TCellCase{"not a number", 0, 0, std::numeric_limits<double>::quiet_NaN(),
+                  QStringLiteral("--")},
+        TCellCase{"infinite", 0, 0, std::numeric_limits<double>::infinity(), QStringLiteral("--")},
+        TCellCase{"rounds to the upper bound", 0, 0, 199.96, QStringLiteral("200.0")},
+        TCellCase{"rounds to the empty value", 0, 0, 0.03, QStringLiteral("--")},
+        TCellCase{"negative zero loses its sign", -10, -5, -0.04, QStringLiteral("0.0")},
+        TCellCase{"negative in range", -10, 0, -2.26, QStringLiteral("-2.3")},
+        // In range itself, but its text reads back below the minimum: the cell is left alone.
+        TCellCase{"rounds below the range", 0.12, 0, 0.14, std::nullopt}),
+    [](const testing::TestParamInfo<TCellCase> &Info) {
+        std::string name = Info.param.Name;
+        for (char &ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+} // namespace
