@@ -44,7 +44,7 @@ template <int Order> struct TFitSums
         if (distinct < Order && std::find(seen, seen + distinct, x) == seen + distinct)
             seen[distinct++] = x;
     }
-    void SolveInto(std::vector<double> &coefficients) const
+    void SolveInto(std::span<double> coefficients) const
     {
         TPolynomialFit::Solve(Order, S, T, distinct, coefficients);
     }
@@ -58,14 +58,15 @@ template <int Count> void FillPowers(double *p, double x)
 }
 
 // The item creates its coefficient vectors; a record built elsewhere may lack them.
-void EnsureVectors(std::vector<std::vector<double>> &vectors, std::size_t count, std::size_t order)
+template <typename Coefficients>
+void EnsureVectors(std::vector<Coefficients> &vectors, std::size_t count, std::size_t order)
 {
     vectors.resize(count);
     for (auto &v : vectors)
         v.resize(order, 0.0);
 }
 
-void EnsureBands(std::vector<double> &levels, std::size_t n)
+void EnsureBands(TBandLevels &levels, std::size_t n)
 {
     if (levels.size() != n)
         levels.resize(n, TDecibel::Empty);
@@ -165,7 +166,8 @@ void CorrectForBackground(TTurbineMeasurementInformation &Item, std::vector<doub
             // A curve that falls below the range of levels means no background there, not an
             // invalid level.
             const double Lb =
-                std::max(EvaluatePolynomial(Item.BGResVector[i], m.V10), TDecibel::Empty);
+                std::max(EvaluatePolynomial(std::span<const double>(Item.BGResVector[i]), m.V10),
+                         TDecibel::Empty);
             m.CorrectedLw[i] = Lb > Lm - margin ? TDecibel::Empty : TDecibel::Subtract(Lm, Lb);
         }
         if (totals && m.V10 > 0)
@@ -336,7 +338,7 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
         // A row held at the same speed as the one before has the same band levels.
         if (s != previousSpeed) {
             for (std::size_t i = 0; i < n; ++i) {
-                double L = EvaluatePolynomial(Item.ResVector[i], s);
+                double L = EvaluatePolynomial(std::span<const double>(Item.ResVector[i]), s);
                 if (linear)
                     L += i < weights.size() ? weights[i] : 0.0;
                 if (toSoundPower)

@@ -138,8 +138,8 @@ TTurbineMeasurementInformation::TTurbineMeasurementInformation(int SpectrumSize)
     Clear();
     std::fill(Spectrum.begin(), Spectrum.end(), EmptyValue);
     const auto bands = static_cast<std::size_t>(std::max(SpectrumSize, 0));
-    ResVector.assign(bands + 1, std::vector<double>(4, 0.0));
-    BGResVector.assign(bands + 1, std::vector<double>(3, 0.0));
+    ResVector.assign(bands + 1, TCubicCoefficients(4, 0.0));
+    BGResVector.assign(bands + 1, TQuadraticCoefficients(3, 0.0));
     DeltaLList.Resize(1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inlinevector.h"
 #include "picture.h"
 
 #include <QString>
@@ -67,13 +68,19 @@ public:
     void Resize(int NewCount);
 };
 
+/// Band levels of one point: 9 or 27 values.
+using TBandLevels = TInlineVector<27>;
+/// Coefficients of a fitted polynomial, constant term first.
+using TCubicCoefficients = TInlineVector<4>;
+using TQuadraticCoefficients = TInlineVector<3>;
+
 /// One background-noise point.
 struct TBackgroundMeasurement
 {
     explicit TBackgroundMeasurement(int SpectrumSize);
     double V10 = EmptyValue;         ///< wind speed at 10 m, m/s; present when > 0
     double Lw = EmptyValue;          ///< overall level, dB
-    std::vector<double> LwSpectrum;  ///< band levels, dB
+    TBandLevels LwSpectrum;          ///< band levels, dB
     bool operator==(const TBackgroundMeasurement &) const = default;
 };
 
@@ -81,7 +88,7 @@ struct TBackgroundMeasurement
 struct TMeasurement : TBackgroundMeasurement
 {
     explicit TMeasurement(int SpectrumSize);
-    std::vector<double> CorrectedLw; ///< derived: band levels after background correction
+    TBandLevels CorrectedLw;         ///< derived: band levels after background correction
     bool operator==(const TMeasurement &) const = default;
 };
 
@@ -262,9 +269,9 @@ public:
     TBackgroundList BackgroundList;
     TDeltaLList DeltaLList;
     /// Derived, not stored: cubic coefficients per band (constant term first), last for the total.
-    std::vector<std::vector<double>> ResVector;
+    std::vector<TCubicCoefficients> ResVector;
     /// Derived, not stored: quadratic background coefficients per band, last for the total.
-    std::vector<std::vector<double>> BGResVector;
+    std::vector<TQuadraticCoefficients> BGResVector;
     /// Derived and stored: total sound power level per hub-height wind speed, ΔL included.
     TWindSpeeds Lw;
 

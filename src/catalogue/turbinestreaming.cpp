@@ -195,7 +195,10 @@ void TTurbineMeasurementInformation::LoadRecord(TBinaryStreamer &FS,
     std::vector<double> run(2 + 2 * bands);
     for (int i = 0; i < measured; ++i) {
         R.Doubles(run);
-        TMeasurement &point = MeasurementList.emplace_back(FSpectrumSize);
+        // Empty band arrays, sized next without the fill that the loop below overwrites.
+        TMeasurement &point = MeasurementList.emplace_back(0);
+        point.LwSpectrum.resize_for_overwrite(bands);
+        point.CorrectedLw.resize_for_overwrite(bands);
         point.V10 = run[0];
         point.Lw = run[1];
         for (std::size_t b = 0; b < bands; ++b) {
@@ -209,7 +212,8 @@ void TTurbineMeasurementInformation::LoadRecord(TBinaryStreamer &FS,
     BackgroundList.clear();
     BackgroundList.reserve(static_cast<std::size_t>(background));
     for (int i = 0; i < background; ++i) {
-        TBackgroundMeasurement &point = BackgroundList.emplace_back(FSpectrumSize);
+        TBackgroundMeasurement &point = BackgroundList.emplace_back(0);
+        point.LwSpectrum.resize_for_overwrite(bands);
         point.V10 = R.Double();
         point.Lw = R.Double();
         R.Doubles(point.LwSpectrum);

@@ -16,13 +16,14 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-void WriteNumbers(TJsonWriter &w, const std::vector<double> &values)
+void WriteNumbers(TJsonWriter &w, std::span<const double> values)
 {
     w.BeginArray(true);
     for (const double v : values)
@@ -38,7 +39,8 @@ template <typename T> void WriteWindTable(TJsonWriter &w, const TWindTable<T> &t
     w.EndArray();
 }
 
-void WriteVectors(TJsonWriter &w, const std::vector<std::vector<double>> &vectors)
+template <typename Coefficients>
+void WriteVectors(TJsonWriter &w, const std::vector<Coefficients> &vectors)
 {
     w.BeginArray();
     for (const auto &v : vectors)
@@ -242,15 +244,16 @@ TWindPower ReadWindPower(const QJsonValue &v, const QString &path)
     return table;
 }
 
-std::vector<std::vector<double>> ReadVectors(const QJsonValue &v, const QString &path,
-                                             std::size_t count, std::size_t length)
+template <typename Coefficients>
+std::vector<Coefficients> ReadVectors(const QJsonValue &v, const QString &path, std::size_t count)
 {
+    const std::size_t length = Coefficients::capacity();
     if (!v.isArray() || static_cast<std::size_t>(v.toArray().size()) != count)
         Fail(path, QStringLiteral("expected %1 arrays of %2 numbers").arg(count).arg(length));
     const QJsonArray a = v.toArray();
-    std::vector<std::vector<double>> out;
+    std::vector<Coefficients> out;
     for (qsizetype i = 0; i < a.size(); ++i)
-        out.push_back(ReadNumbers(a[i], Element(path, i), length));
+        out.emplace_back(ReadNumbers(a[i], Element(path, i), length));
     return out;
 }
 
@@ -475,9 +478,11 @@ void ReadMeasurement(const TReader &r, TTurbineMeasurementInformation &item)
         item.DeltaLList.Resize(*nrOfPoints);
 
     if (r.Has("ResVector"))
-        item.ResVector = ReadVectors(r.Value("ResVector"), r.At("ResVector"), bands + 1, 4);
+        item.ResVector = ReadVectors<TCubicCoefficients>(r.Value("ResVector"), r.At("ResVector"),
+                                                         bands + 1);
     if (r.Has("BGResVector"))
-        item.BGResVector = ReadVectors(r.Value("BGResVector"), r.At("BGResVector"), bands + 1, 3);
+        item.BGResVector = ReadVectors<TQuadraticCoefficients>(r.Value("BGResVector"),
+                                                             r.At("BGResVector"), bands + 1);
 }
 
 #define CVTOOL_GENERAL_KEYS                                                                        \
