@@ -159,13 +159,22 @@ void TMeasureWindResultForm::DisplayItem(TTurbineInfo *Item)
 
 void TMeasureWindResultForm::ResFreqBoxChange()
 {
-    if (FMeasureItem && FResFreqBox->currentIndex() >= 0)
-        DrawChart(FResFreqBox->currentIndex());
+    if (!FMeasureItem || FResFreqBox->currentIndex() < 0)
+        return;
+    // Building the page set and each recalculation show the item again; on a hidden tab the
+    // chart is drawn only when it is next seen or asked for.
+    TTurbineMeasurementInformation *item = FMeasureItem;
+    const int band = FResFreqBox->currentIndex();
+    if (FGraph->isVisible()) {
+        // This drawing replaces the one a hidden page left.
+        FGraph->DeferDrawing({});
+        DrawChart(*item, band);
+    } else
+        FGraph->DeferDrawing([this, item, band] { DrawChart(*item, band); });
 }
 
-void TMeasureWindResultForm::DrawChart(int Band)
+void TMeasureWindResultForm::DrawChart(const TTurbineMeasurementInformation &item, int Band)
 {
-    const TTurbineMeasurementInformation &item = *FMeasureItem;
     const int bands = item.SpectrumSize();
     const bool total = Band >= bands;
     const auto index = static_cast<std::size_t>(total ? bands : Band);
@@ -249,6 +258,7 @@ void TMeasureWindResultForm::DrawChart(int Band)
 
 void TMeasureWindResultForm::CleanForm()
 {
+    FGraph->DeferDrawing({});
     FGraph->RemoveAllSeries();
     FGraph->SetAxisTitle(caLeft, QString());
     FGraph->SetAxisTitle(caRight, QString());

@@ -38,7 +38,8 @@ public:
     /// The selected entry of the frequency box ("63 Hz", or "总 [dB(A)]" for the total).
     QString ViewText() override;
 
-    /// Draws the chart for the entry selected in the frequency box.
+    /// Draws the chart for the entry selected in the frequency box; on a hidden page, once the
+    /// chart is next shown, read or painted.
     void ResFreqBoxChange();
 
     TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
@@ -47,7 +48,7 @@ public:
     TquorGrid *ListGrid() const { return FListGrid; }
 
 private:
-    void DrawChart(int Band);
+    void DrawChart(const TTurbineMeasurementInformation &item, int Band);
 
     TTurbineMeasurementInformation *FMeasureItem = nullptr;
     TquorComboBox *FResFreqBox = nullptr;

@@ -219,6 +219,27 @@ TQuorChart::~TQuorChart()
         series->FOwnsSeries = false;
 }
 
+void TQuorChart::DeferDrawing(std::function<void()> Draw)
+{
+    FDeferredDrawing = std::move(Draw);
+}
+
+void TQuorChart::DrawDeferred() const
+{
+    if (!FDeferredDrawing)
+        return;
+    // Taken out first: the drawing calls members that would run it again.
+    const std::function<void()> draw = std::move(FDeferredDrawing);
+    FDeferredDrawing = nullptr;
+    draw();
+}
+
+void TQuorChart::showEvent(QShowEvent *Event)
+{
+    DrawDeferred();
+    QChartView::showEvent(Event);
+}
+
 TQuorSeries *TQuorChart::AddLineSeries(const QString &Title, const QColor &Color, TChartAxis Axis)
 {
     return AddSeries(std::make_unique<TQuorSeries>(TQuorSeries::skLine, Title, Color), Axis);
@@ -231,6 +252,7 @@ TQuorSeries *TQuorChart::AddPointSeries(const QString &Title, const QColor &Colo
 
 TQuorSeries *TQuorChart::AddSeries(std::unique_ptr<TQuorSeries> Series, TChartAxis Axis)
 {
+    DrawDeferred();
     if (!Series)
         return nullptr;
     Series->FAxis = Axis == caRight ? caRight : caLeft;
@@ -253,6 +275,7 @@ TQuorSeries *TQuorChart::AddSeries(std::unique_ptr<TQuorSeries> Series, TChartAx
 
 void TQuorChart::RemoveAllSeries()
 {
+    DrawDeferred();
     for (auto &series : FSeries)
         series->FOwnsSeries = false;
     FChart->removeAllSeries();
@@ -262,18 +285,21 @@ void TQuorChart::RemoveAllSeries()
 
 void TQuorChart::SetAxisMinimum(TChartAxis Axis, double Value)
 {
+    DrawDeferred();
     State(Axis).Minimum = Value;
     ApplyAxis(Axis);
 }
 
 void TQuorChart::SetAxisMaximum(TChartAxis Axis, double Value)
 {
+    DrawDeferred();
     State(Axis).Maximum = Value;
     ApplyAxis(Axis);
 }
 
 void TQuorChart::SetAxisMinMax(TChartAxis Axis, double Minimum, double Maximum)
 {
+    DrawDeferred();
     State(Axis).Minimum = Minimum;
     State(Axis).Maximum = Maximum;
     ApplyAxis(Axis);
@@ -281,41 +307,54 @@ void TQuorChart::SetAxisMinMax(TChartAxis Axis, double Minimum, double Maximum)
 
 double TQuorChart::AxisMinimum(TChartAxis Axis) const
 {
+    DrawDeferred();
     return State(Axis).Minimum;
 }
 
 double TQuorChart::AxisMaximum(TChartAxis Axis) const
 {
+    DrawDeferred();
     return State(Axis).Maximum;
 }
 
 void TQuorChart::SetAxisIncrement(TChartAxis Axis, double Increment)
 {
+    DrawDeferred();
     State(Axis).Increment = Increment > 0 && std::isfinite(Increment) ? Increment : 0;
     ApplyAxis(Axis);
 }
 
 double TQuorChart::AxisIncrement(TChartAxis Axis) const
 {
+    DrawDeferred();
     return State(Axis).Increment;
 }
 
 void TQuorChart::SetAxisTitle(TChartAxis Axis, const QString &Title)
 {
-    ValueAxis(Axis)->setTitleText(Title);
+    DrawDeferred();
+    AxisOf(Axis)->setTitleText(Title);
 }
 
 QString TQuorChart::AxisTitle(TChartAxis Axis) const
 {
-    return ValueAxis(Axis)->titleText();
+    DrawDeferred();
+    return AxisOf(Axis)->titleText();
 }
 
 bool TQuorChart::AxisVisible(TChartAxis Axis) const
 {
-    return ValueAxis(Axis)->isVisible();
+    DrawDeferred();
+    return AxisOf(Axis)->isVisible();
 }
 
 QValueAxis *TQuorChart::ValueAxis(TChartAxis Axis) const
+{
+    DrawDeferred();
+    return AxisOf(Axis);
+}
+
+QValueAxis *TQuorChart::AxisOf(TChartAxis Axis) const
 {
     switch (Axis) {
     case caLeft:
@@ -345,7 +384,7 @@ double TQuorChart::TickIncrement(TChartAxis Axis) const
     // Qt Charts cuts a value label to "..." when the ticks are closer than its height, so the
     // ticks are spread until the labels fit the plot's height.
     const double length = Axis == caBottom ? 0 : FChart->plotArea().height();
-    const double needed = QFontMetricsF(ValueAxis(Axis)->labelsFont()).height() + 8;
+    const double needed = QFontMetricsF(AxisOf(Axis)->labelsFont()).height() + 8;
     const double intervals = length > 0 ? std::max(1.0, std::floor(length / needed)) : MaxTicks;
     const double requested = State(Axis).Increment;
     if (!(requested > 0))
@@ -368,7 +407,7 @@ void TQuorChart::ApplyAxis(TChartAxis Axis)
     double low = 0, high = 0;
     DrawnRange(Axis, low, high);
     const double increment = TickIncrement(Axis);
-    SetTicks(ValueAxis(Axis), low, high, increment, std::ceil(low / increment - 1e-9) * increment);
+    SetTicks(AxisOf(Axis), low, high, increment, std::ceil(low / increment - 1e-9) * increment);
 }
 
 void TQuorChart::SetTicks(QValueAxis *Axis, double Low, double High, double Increment,
@@ -402,7 +441,7 @@ void TQuorChart::SetTicks(QValueAxis *Axis, double Low, double High, double Incr
 void TQuorChart::FitTicks()
 {
     for (TChartAxis axis : {caLeft, caRight})
-        if (ValueAxis(axis)->tickInterval() != TickIncrement(axis))
+        if (AxisOf(axis)->tickInterval() != TickIncrement(axis))
             ApplyAxis(axis);
     FitBottomLabels();
 }
@@ -447,6 +486,7 @@ QSize TQuorChart::ImageSize() const
 
 QImage TQuorChart::GraphImage()
 {
+    DrawDeferred();
     const QSize size = ImageSize();
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -458,6 +498,7 @@ QImage TQuorChart::GraphImage()
 
 void TQuorChart::PaintChart(QPainter &Painter, const QRectF &Target)
 {
+    DrawDeferred();
     // A hidden or never shown view gets no resize events, so its chart is laid out here.
     const QSizeF size = ImageSize();
     if (FChart->size() != size || FChart->pos() != QPointF(0, 0))

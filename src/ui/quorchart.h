@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,10 @@ private:
 /// axis only while a series is plotted against it. A range whose maximum does not lie above its
 /// minimum is drawn as minimum ... minimum + 1, but AxisMinimum/AxisMaximum report what was set.
 ///
+/// A page on a hidden tab can leave the drawing to the chart with DeferDrawing: the chart calls
+/// the drawing function once, before anything next reads, changes, shows or paints it, so a
+/// hidden page that shows item after item draws only what is finally seen.
+///
 /// GraphImage paints the chart into a new picture of ImageSize(): the widget's size once a layout
 /// or the program has given it one, else DefaultSize. It works for a chart that was never shown,
 /// sits on a hidden tab, or runs without any window at all (QT_QPA_PLATFORM=offscreen), because
@@ -119,6 +124,12 @@ public:
     explicit TQuorChart(QWidget *Parent = nullptr);
     ~TQuorChart() override;
 
+    /// Leaves the drawing of the contents to Draw, called once before the chart is next read,
+    /// changed, shown or painted (from any member of this class). A later call replaces a
+    /// pending Draw; an empty Draw drops it.
+    void DeferDrawing(std::function<void()> Draw);
+    bool DrawingDeferred() const { return static_cast<bool>(FDeferredDrawing); }
+
     // --- Series ----------------------------------------------------------------------------
     /// Creates an empty line series on the chart; the chart owns it.
     TQuorSeries *AddLineSeries(const QString &Title, const QColor &Color, TChartAxis Axis = caLeft);
@@ -129,9 +140,14 @@ public:
     TQuorSeries *AddSeries(std::unique_ptr<TQuorSeries> Series, TChartAxis Axis = caLeft);
     /// Removes and frees every series.
     void RemoveAllSeries();
-    int SeriesCount() const { return static_cast<int>(FSeries.size()); }
+    int SeriesCount() const
+    {
+        DrawDeferred();
+        return static_cast<int>(FSeries.size());
+    }
     TQuorSeries *Series(int Index) const
     {
+        DrawDeferred();
         return FSeries.at(static_cast<std::size_t>(Index)).get();
     }
 
@@ -160,7 +176,14 @@ public:
     /// differ).
     void PaintChart(QPainter &Painter, const QRectF &Target);
 
-    QChart *Chart() const { return FChart; }
+    QChart *Chart() const
+    {
+        DrawDeferred();
+        return FChart;
+    }
+
+protected:
+    void showEvent(QShowEvent *Event) override;
 
 private:
     struct TAxisState
@@ -169,6 +192,12 @@ private:
         double Maximum = 1;
         double Increment = 0;
     };
+
+    /// Runs the drawing left by DeferDrawing, if any. The drawing changes the chart through
+    /// its owner, so a query may run it.
+    void DrawDeferred() const;
+    /// The Qt axis, without running a deferred drawing (for the chart's own layout work).
+    QValueAxis *AxisOf(TChartAxis Axis) const;
 
     TAxisState &State(TChartAxis Axis) { return FAxes[static_cast<std::size_t>(Axis)]; }
     const TAxisState &State(TChartAxis Axis) const { return FAxes[static_cast<std::size_t>(Axis)]; }
@@ -191,4 +220,5 @@ private:
     QValueAxis *FBottomAxis = nullptr;
     TAxisState FAxes[3];
     std::vector<std::unique_ptr<TQuorSeries>> FSeries;
+    mutable std::function<void()> FDeferredDrawing;
 };

@@ -632,7 +632,7 @@ private slots:
 
     void resultTextThroughTheMainWindow()
     {
-        Start(MeasuredItem());
+        TItem *item = Start(MeasuredItem());
         QCOMPARE(FForm->getCurrentTxt(), QStringLiteral("总 [dB(A)]"));
         auto *page = Page<TMeasureWindResultForm>(ResultTab);
         Pick(page->ResFreqBox(), 0);
@@ -641,6 +641,12 @@ private slots:
         auto *measure = Page<TMeasureForm>(MeasureTab);
         TypeInto(measure->ListGrid(), 2, 1, "70");
         QCOMPARE(FForm->getCurrentTxt(), QStringLiteral("31.5 Hz"));
+        // On its hidden tab the page leaves the chart to be drawn when it is seen, and then
+        // draws it for the new levels before it paints.
+        QVERIFY(page->Graph()->DrawingDeferred());
+        FForm->TabPage()->setCurrentIndex(ResultTab);
+        QVERIFY(!page->Graph()->DrawingDeferred());
+        QCOMPARE(page->Graph()->Series(0)->Point(0).y(), item->MeasurementList[0].CorrectedLw[0]);
         QVERIFY(!FForm->getCurrentGraph().isNull());
     }
 };

@@ -170,6 +170,44 @@ private slots:
         QVERIFY(!chart.GraphImage().isNull());
     }
 
+    void deferredDrawingRunsOnceBeforeTheChartIsUsed()
+    {
+        TQuorChart chart;
+        chart.resize(420, 230);
+        int draws = 0;
+        auto drawPoints = [&] {
+            ++draws;
+            chart.RemoveAllSeries();
+            chart.AddPointSeries("Lp", Qt::red)->AddXY(5, 50);
+        };
+        // A later drawing replaces a pending one; reading the chart runs it once.
+        chart.DeferDrawing([&] {
+            ++draws;
+            chart.AddLineSeries("噪声", Qt::blue);
+        });
+        chart.DeferDrawing(drawPoints);
+        QCOMPARE(draws, 0);
+        QCOMPARE(chart.SeriesCount(), 1);
+        QCOMPARE(chart.Series(0)->Kind(), TQuorSeries::skPoints);
+        QCOMPARE(draws, 1);
+        // A change runs the pending drawing first, so it is not undone afterwards.
+        chart.DeferDrawing(drawPoints);
+        chart.RemoveAllSeries();
+        QCOMPARE(draws, 2);
+        QCOMPARE(chart.SeriesCount(), 0);
+        // An empty drawing drops the pending one.
+        chart.DeferDrawing(drawPoints);
+        chart.DeferDrawing({});
+        QCOMPARE(chart.SeriesCount(), 0);
+        // Showing the chart draws it before it is first painted.
+        chart.DeferDrawing(drawPoints);
+        chart.show();
+        QCOMPARE(draws, 3);
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QCOMPARE(draws, 3);
+        QCOMPARE(chart.SeriesCount(), 1);
+    }
+
     void seriesExtremes_data()
     {
         QTest::addColumn<QList<double>>("values");
