@@ -693,7 +693,8 @@ void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
     if (!Item)
         return;
     TBusyCursor busy;
-    TPaintLock paintLock(this);
+    // Only the pages are rebuilt: the rest of the window repaints just what changes in it.
+    TPaintLock paintLock(FTabPage);
     TFlagScope rebuilding(FRebuilding, true);
     const int p = std::max(FTabPage->currentIndex(), 0);
     const int n = FTabPage->count();

@@ -45,7 +45,7 @@ void TFCatalogueForm::BuildProductPages()
 void TFCatalogueForm::BuildMeasurementPages()
 {
     TBusyCursor busy;
-    TPaintLock paintLock(this);
+    TPaintLock paintLock(FTabPage);
     // The General, measurement and background pages read CurrentTurbine while they are built.
     auto *general = new TGeneralForm;
     general->OnUpdate = Callback(&TFCatalogueForm::UpdateTurbine);
