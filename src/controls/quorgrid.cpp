@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QCollator>
 #include <QDate>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -40,28 +43,157 @@ bool ParseLocaleNumber(const QString &Text, double &Value)
     return ok && std::isfinite(Value);
 }
 
-bool ParseLocaleDate(const QString &Text, QDate &Value)
+/// The sort key of one cell: its kind first, then its number or date, then its text.
+struct TSortKey
 {
-    Value = QLocale().toDate(Text.trimmed(), QLocale::ShortFormat);
-    if (!Value.isValid())
-        Value = QDate::fromString(Text.trimmed(), Qt::ISODate);
-    return Value.isValid();
-}
+    enum TKind
+    {
+        Text,
+        Date,
+        Number
+    };
+    TKind Kind = Text;
+    double Value = 0;
+    std::optional<QCollatorSortKey> Collated; // none where texts count as equal
+};
+
+/// Makes the sort keys of one column by its sort style. Under automatic sorting, numbers sort by
+/// value after all dates, dates by day after all other texts, and the other texts alphabetically.
+/// The numeric and date styles put texts that are no number (no date) first, all equal.
+class TSortKeyMaker
+{
+public:
+    explicit TSortKeyMaker(TSortStyle Style) : FStyle(Style)
+    {
+        FCollator.setNumericMode(Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase);
+        FCollator.setCaseSensitivity(Style == ssAlphaNoCase || Style == ssAlphaNumericNoCase
+                                         ? Qt::CaseInsensitive
+                                         : Qt::CaseSensitive);
+        const QString exponent = FLocale.exponential();
+        FExponent = exponent.isEmpty() ? QLatin1Char('e') : exponent.front().toLower();
+        FDateFormat = FLocale.dateFormat(QLocale::ShortFormat);
+        // A short date written only with digits (d, M, y) can hold no letter: texts with one
+        // need not go through the slow date parser. Month and day names, and any other letter
+        // in the format, turn this short cut off.
+        FDateMayHoldLetters = FDateFormat.contains(QLatin1String("MMM")) ||
+                              FDateFormat.contains(QLatin1String("ddd")) ||
+                              std::any_of(FDateFormat.begin(), FDateFormat.end(), [](QChar c) {
+                                  return c.isLetter() && c != QLatin1Char('d') &&
+                                         c != QLatin1Char('M') && c != QLatin1Char('y');
+                              });
+    }
+
+    TSortKey Make(const QString &Text)
+    {
+        // Many cells of a column share their text (dates, manufacturers, levels), and parsing
+        // and collating are slow: each text is made into a key once.
+        auto known = FKeys.constFind(Text);
+        if (known == FKeys.cend())
+            known = FKeys.insert(Text, MakeNew(Text));
+        return *known;
+    }
+
+    static int Compare(const TSortKey &a, const TSortKey &b)
+    {
+        if (a.Kind != b.Kind)
+            return a.Kind < b.Kind ? -1 : 1;
+        if (a.Value != b.Value)
+            return a.Value < b.Value ? -1 : 1;
+        if (a.Collated && b.Collated)
+            return a.Collated->compare(*b.Collated);
+        return 0;
+    }
+
+private:
+    TSortKey MakeNew(const QString &Text) const
+    {
+        TSortKey key;
+        switch (FStyle) {
+        case ssNumeric:
+            if (ParseNumber(Text, key.Value))
+                key.Kind = TSortKey::Number;
+            return key;
+        case ssDate:
+            if (ParseDate(Text, key.Value))
+                key.Kind = TSortKey::Date;
+            return key;
+        case ssAutomatic:
+            if (ParseNumber(Text, key.Value))
+                key.Kind = TSortKey::Number;
+            else if (ParseDate(Text, key.Value))
+                key.Kind = TSortKey::Date;
+            else
+                key.Collated = FCollator.sortKey(Text);
+            return key;
+        case ssAlphabetic:
+        case ssAlphaNoCase:
+        case ssAlphaNumeric:
+        case ssAlphaNumericNoCase:
+            break;
+        }
+        key.Collated = FCollator.sortKey(Text);
+        return key;
+    }
+
+    bool ParseNumber(const QString &Text, double &Value) const
+    {
+        // The only letter a finite number can hold is the exponent's: names and other texts
+        // need not go through the parser.
+        if (std::any_of(Text.begin(), Text.end(),
+                        [&](QChar c) { return c.isLetter() && c.toLower() != FExponent; }))
+            return false;
+        bool ok = false;
+        Value = FLocale.toDouble(Text.trimmed(), &ok);
+        return ok && std::isfinite(Value);
+    }
+
+    bool ParseDate(const QString &Text, double &Day) const
+    {
+        const QString text = Text.trimmed();
+        if (!FDateMayHoldLetters &&
+            std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+            return false;
+        QDate date = FLocale.toDate(text, FDateFormat);
+        if (!date.isValid())
+            date = QDate::fromString(text, Qt::ISODate);
+        Day = static_cast<double>(date.toJulianDay());
+        return date.isValid();
+    }
+
+    TSortStyle FStyle;
+    QLocale FLocale;
+    QString FDateFormat;
+    bool FDateMayHoldLetters = true;
+    QChar FExponent;
+    QCollator FCollator;
+    QHash<QString, TSortKey> FKeys;
+};
 
 } // namespace
 
-// Every cell of the grid: compares by the sort style of its column.
+// Every cell of the grid. While the grid sorts, the cells of the sort column carry their rank in
+// the new order (equal keys share a rank), so that the table's own stable reordering compares two
+// integers; otherwise cells compare by the sort style of their column.
 class TquorGridItem : public QTableWidgetItem
 {
 public:
-    using QTableWidgetItem::QTableWidgetItem;
+    static constexpr int ItemType = QTableWidgetItem::UserType + 1;
+
+    TquorGridItem() : QTableWidgetItem(ItemType) {}
     QTableWidgetItem *clone() const override { return new TquorGridItem(*this); }
     bool operator<(const QTableWidgetItem &other) const override
     {
+        if (FSortRank >= 0 && other.type() == ItemType) {
+            const int otherRank = static_cast<const TquorGridItem &>(other).FSortRank;
+            if (otherRank >= 0)
+                return FSortRank < otherRank;
+        }
         if (auto *grid = qobject_cast<TquorGrid *>(tableWidget()))
             return grid->SortLessThan(column() + grid->FixedCols(), text(), other.text());
         return QTableWidgetItem::operator<(other);
     }
+
+    int FSortRank = -1;
 };
 
 // Draws the fixed row and column from the grid's own texts and alignment hook.
@@ -461,9 +593,24 @@ double TquorGrid::GetFloats(int ACol, int ARow) const
 
 void TquorGrid::SetFloats(int ACol, int ARow, double Value)
 {
-    if (auto *link = qobject_cast<TquorGridDoubleEdit *>(CellEditor(ACol, ARow)))
+    TquorGridEditLink *editor = CellEditor(ACol, ARow);
+    if (auto *link = qobject_cast<TquorGridDoubleEdit *>(editor)) {
+        // A data cell of the plain double editor gets the text that checking and reformatting
+        // DoubleToString(Value) would leave, formatted once: pages fill thousands of cells.
+        if (link->metaObject() == &TquorGridDoubleEdit::staticMetaObject &&
+            !IsFixedCell(ACol, ARow)) {
+            TDoubleFormat format;
+            format.MinValue = link->MinValue();
+            format.MaxValue = link->MaxValue();
+            format.EmptyValue = link->EmptyValue();
+            format.EmptyString = link->EmptyString();
+            format.NumberOfDecimals = link->NumberOfDecimals();
+            if (const std::optional<QString> text = format.CellText(Value))
+                SetCells(ACol, ARow, *text);
+            return;
+        }
         SetCellQUOR(ACol, ARow, link->DoubleToString(Value));
-    else
+    } else
         SetCells(ACol, ARow, QLocale().toString(Value, 'g', QLocale::FloatingPointShortest));
 }
 
@@ -923,11 +1070,46 @@ void TquorGrid::SortByColumn(int ACol, Qt::SortOrder Order)
         return;
     const int col = Col();
     const int row = Row();
+    const int column = ACol - FFixedCols;
     FSorting = true;
     FSortColumn = ACol;
     FSortOrder = Order;
-    sortItems(ACol - FFixedCols, Order);
-    FHorizontalHeader->setSortIndicator(ACol - FFixedCols, Order);
+
+    // Each cell's key is made once and the keys sorted once; the cells then carry their rank,
+    // and the table reorders its rows in one go by the ranks (stably, so equal cells keep their
+    // order either way). A cell never written sorts as an empty one: the table would put it last.
+    TSortKeyMaker maker(FOnGetFormat ? FOnGetFormat(ACol) : ssAutomatic);
+    std::vector<TquorGridItem *> cells;
+    std::vector<TSortKey> keys;
+    cells.reserve(static_cast<std::size_t>(rowCount()));
+    keys.reserve(static_cast<std::size_t>(rowCount()));
+    bool ranked = true;
+    for (int r = 0; r < rowCount() && ranked; ++r) {
+        QTableWidgetItem *cell = EnsureItem(ACol, r + FFixedRows);
+        // A cell put in by hand as a plain table item cannot carry a rank: compare one by one.
+        ranked = cell->type() == TquorGridItem::ItemType;
+        cells.push_back(static_cast<TquorGridItem *>(cell));
+        keys.push_back(maker.Make(cell->text()));
+    }
+    if (ranked) {
+        std::vector<std::size_t> order(cells.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return TSortKeyMaker::Compare(keys[a], keys[b]) < 0;
+        });
+        int rank = 0;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (k > 0 && TSortKeyMaker::Compare(keys[order[k - 1]], keys[order[k]]) < 0)
+                ++rank;
+            cells[order[k]]->FSortRank = rank;
+        }
+    }
+    sortItems(column, Order);
+    if (ranked)
+        for (TquorGridItem *cell : cells)
+            cell->FSortRank = -1;
+
+    FHorizontalHeader->setSortIndicator(column, Order);
     // The current cell keeps its place; the item that the sort moved there becomes current.
     if (row >= 0) {
         QItemSelectionModel::SelectionFlags command = QItemSelectionModel::ClearAndSelect;
@@ -940,56 +1122,8 @@ void TquorGrid::SortByColumn(int ACol, Qt::SortOrder Order)
 
 bool TquorGrid::SortLessThan(int ACol, const QString &a, const QString &b) const
 {
-    const TSortStyle style = FOnGetFormat ? FOnGetFormat(ACol) : ssAutomatic;
-    const auto collate = [&](bool numeric, Qt::CaseSensitivity sensitivity) {
-        QCollator collator;
-        collator.setNumericMode(numeric);
-        collator.setCaseSensitivity(sensitivity);
-        return collator.compare(a, b) < 0;
-    };
-    const auto numbers = [&](bool &both) {
-        double x = 0, y = 0;
-        const bool okA = ParseLocaleNumber(a, x);
-        const bool okB = ParseLocaleNumber(b, y);
-        both = okA && okB;
-        // Texts that are no numbers sort before all numbers.
-        if (!okA || !okB)
-            return !okA && okB;
-        return x < y;
-    };
-    const auto dates = [&](bool &both) {
-        QDate x, y;
-        const bool okA = ParseLocaleDate(a, x);
-        const bool okB = ParseLocaleDate(b, y);
-        both = okA && okB;
-        if (!okA || !okB)
-            return !okA && okB;
-        return x < y;
-    };
-    bool both = false;
-    switch (style) {
-    case ssAlphabetic:
-        return collate(false, Qt::CaseSensitive);
-    case ssAlphaNoCase:
-        return collate(false, Qt::CaseInsensitive);
-    case ssAlphaNumeric:
-        return collate(true, Qt::CaseSensitive);
-    case ssAlphaNumericNoCase:
-        return collate(true, Qt::CaseInsensitive);
-    case ssNumeric:
-        return numbers(both);
-    case ssDate:
-        return dates(both);
-    case ssAutomatic:
-        break;
-    }
-    const bool numberOrder = numbers(both);
-    if (both)
-        return numberOrder;
-    const bool dateOrder = dates(both);
-    if (both)
-        return dateOrder;
-    return collate(false, Qt::CaseSensitive);
+    TSortKeyMaker maker(FOnGetFormat ? FOnGetFormat(ACol) : ssAutomatic);
+    return TSortKeyMaker::Compare(maker.Make(a), maker.Make(b)) < 0;
 }
 
 // --- Clipboard --------------------------------------------------------------------------------

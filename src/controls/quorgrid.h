@@ -15,13 +15,14 @@ class TquorGridHeader;
 /// How a column compares its cells when the grid sorts by it.
 enum TSortStyle
 {
-    ssAutomatic,          ///< numbers, dates and text told apart by themselves
+    ssAutomatic,          ///< numbers, dates and text told apart by themselves: texts first
+                          ///< (alphabetically), then dates, then numbers
     ssAlphabetic,         ///< text, case-sensitive
     ssAlphaNoCase,        ///< text, ignoring case
     ssAlphaNumeric,       ///< text with embedded numbers compared as numbers ("a2" < "a10")
     ssAlphaNumericNoCase, ///< the same, ignoring case
-    ssNumeric,            ///< numbers in the user's locale
-    ssDate,               ///< short dates in the user's locale
+    ssNumeric,            ///< numbers in the user's locale, after the texts that are none
+    ssDate,               ///< short dates in the user's locale, after the texts that are none
 };
 
 /// The program's table. Cells that a page binds to one of the cell editors (TquorGridIntegerEdit,
@@ -163,6 +164,8 @@ public:
     /// indicator. The current cell stays in its row, so it then shows another item.
     bool SortOnHeaderClick() const { return FSortOnHeaderClick; }
     void SetSortOnHeaderClick(bool Value);
+    /// Sorts the data rows by one column, stably: rows with equal cells keep their order, also
+    /// when sorting the other way. The rows' objects move with them.
     void SortByColumn(int ACol, Qt::SortOrder Order);
     /// Copies the selected block as tab-separated lines.
     void CopyToClipboard() const;

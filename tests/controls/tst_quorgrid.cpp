@@ -466,6 +466,68 @@ private slots:
         QVERIFY(list.SortLessThan(1, "type2", "Type10"));
     }
 
+    // Each case sorts one column both ways; equal keys keep their order in both. An empty
+    // input text stands for a cell never written.
+    void sortRules_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QStringList>("ascending");
+        QTest::addColumn<QStringList>("descending");
+        const QString dec = QLocale().toString(QDate(2023, 12, 1), QLocale::ShortFormat);
+        const QString jan = QLocale().toString(QDate(2024, 1, 5), QLocale::ShortFormat);
+        QTest::newRow("automatic: texts, then dates, then numbers")
+            << int(ssAutomatic) << QStringList{"10", "b", "2024-01-05", "9.5", "--", "", dec, "a"}
+            << QStringList{"", "--", "a", "b", dec, "2024-01-05", "9.5", "10"}
+            << QStringList{"10", "9.5", "2024-01-05", dec, "b", "a", "--", ""};
+        QTest::newRow("automatic: dates by day, not by text")
+            << int(ssAutomatic) << QStringList{jan, dec} << QStringList{dec, jan}
+            << QStringList{jan, dec};
+        QTest::newRow("alphanumeric ignoring case")
+            << int(ssAlphaNumericNoCase) << QStringList{"type10", "Type2", "TYPE1", "type2"}
+            << QStringList{"TYPE1", "Type2", "type2", "type10"}
+            << QStringList{"type10", "Type2", "type2", "TYPE1"};
+        QTest::newRow("ignoring case keeps the order of equal texts")
+            << int(ssAlphaNoCase) << QStringList{"b", "A", "a", "B"}
+            << QStringList{"A", "a", "b", "B"} << QStringList{"b", "B", "A", "a"};
+        QTest::newRow("numeric: texts that are no numbers first, as equals")
+            << int(ssNumeric) << QStringList{"5", "x", "1", "--"}
+            << QStringList{"x", "--", "1", "5"} << QStringList{"5", "1", "x", "--"};
+    }
+
+    void sortRules()
+    {
+        QFETCH(int, style);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, ascending);
+        QFETCH(QStringList, descending);
+        TquorGrid list;
+        list.SetFixedCols(0);
+        list.SetColCount(2);
+        list.SetRowCount(int(cells.size()) + 1);
+        for (int r = 1; r <= cells.size(); ++r) {
+            if (!cells[r - 1].isEmpty())
+                list.SetCells(0, r, cells[r - 1]);
+            list.SetObjects(1, r, cells[r - 1]); // the row's object travels with its text
+        }
+        list.SetOnGetFormat([&](int) { return TSortStyle(style); });
+        const auto column = [&] {
+            QStringList texts;
+            for (int r = 1; r < list.RowCount(); ++r) {
+                texts.append(list.Cells(0, r));
+                if (list.Objects(1, r).toString() != texts.last())
+                    return QStringList{"row broken apart at " + QString::number(r)};
+            }
+            return texts;
+        };
+        list.SortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(column(), ascending);
+        for (int i = 0; i + 1 < ascending.size(); ++i)
+            QCOMPARE(list.SortLessThan(0, ascending[i + 1], ascending[i]), false);
+        list.SortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(column(), descending);
+    }
+
     // The views reset the selection while a grid's children are deleted; the grid must not be
     // asked about its cells then (a sanitizer build reports it).
     void destroyedWithASelection()
