@@ -91,18 +91,10 @@ void TValidateEdit::ApplyColors(const QColor &Background, const QColor &Text)
 
 void TValidateEdit::UpdateColors()
 {
-    if (FReadOnly) {
-        if (FUseDifferentValues && FDifferentValues)
-            ApplyColors(Visualizer.ReadOnlyColor(), Visualizer.ReadOnlyColor());
-        else
-            ApplyColors(Visualizer.ReadOnlyColor(), Visualizer.ReadOnlyFontColor());
-    } else if (!FUseDifferentValues) {
-        ApplyColors(FNormalColor, FNormalFontColor);
-    } else if (FDifferentValues) {
-        ApplyColors(Visualizer.DifferenceColor(), Visualizer.DifferenceColor());
-    } else {
-        ApplyColors(Visualizer.DifferenceColor(), Visualizer.DifferenceFontColor());
-    }
+    const TControlColors colors = Visualizer.StateColors(FReadOnly, FUseDifferentValues,
+                                                         FDifferentValues,
+                                                         {FNormalColor, FNormalFontColor});
+    ApplyColors(colors.Background, colors.Text);
 }
 
 void TValidateEdit::SetReadOnly(bool Value)

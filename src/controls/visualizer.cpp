@@ -43,6 +43,18 @@ QColor TComponentVisualizer::ErrorColor() const
     return FErrorColor;
 }
 
+TControlColors TComponentVisualizer::StateColors(bool ReadOnly, bool UseDifferentValues,
+                                                 bool DifferentValues,
+                                                 const TControlColors &Normal) const
+{
+    const bool hidden = UseDifferentValues && DifferentValues;
+    if (ReadOnly)
+        return {ReadOnlyColor(), hidden ? ReadOnlyColor() : ReadOnlyFontColor()};
+    if (!UseDifferentValues)
+        return Normal;
+    return {DifferenceColor(), hidden ? DifferenceColor() : DifferenceFontColor()};
+}
+
 bool TComponentValidator::ValidateControls(QWidget *Control)
 {
     FFirstControl = nullptr;

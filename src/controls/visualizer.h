@@ -7,6 +7,13 @@
 
 class QWidget;
 
+/// The background and text colours a control paints with.
+struct TControlColors
+{
+    QColor Background;
+    QColor Text;
+};
+
 /// The colours that every validating control shows. Colours not set follow the system palette
 /// at the moment they are read.
 class TComponentVisualizer
@@ -22,6 +29,12 @@ public:
     QColor DifferenceColor() const;
     /// Background of a control whose check failed: red.
     QColor ErrorColor() const;
+
+    /// The colours of a validating control in the given state. Read-only comes first; in
+    /// multi-edit mode the background marks the control, and values that differ hide the text
+    /// in it; otherwise the control keeps its own Normal colours.
+    TControlColors StateColors(bool ReadOnly, bool UseDifferentValues, bool DifferentValues,
+                               const TControlColors &Normal) const;
 
     void SetReadOnlyColor(const QColor &c) { FReadOnlyColor = c; }
     void SetReadOnlyFontColor(const QColor &c) { FReadOnlyFontColor = c; }

@@ -418,6 +418,13 @@ private slots:
         e.SetReadOnly(false);
         QVERIFY(!e.IsValid());
         QCOMPARE(e.focusPolicy(), Qt::StrongFocus);
+        // Read-only wins over multi-edit mode, and values that differ stay hidden in it.
+        TquorStringEdit s;
+        s.SetValue("Vestas");
+        s.AddMultiEditValue("Enercon");
+        s.SetReadOnly(true);
+        QCOMPARE(Background(s), Visualizer.ReadOnlyColor());
+        QCOMPARE(Foreground(s), Visualizer.ReadOnlyColor());
     }
 
     void multiEditMode()
