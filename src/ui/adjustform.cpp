@@ -1,8 +1,8 @@
 #include "adjustform.h"
 
-#include "appinfo.h"
 #include "directivity.h"
 #include "grideditors.h"
+#include "pagegrid.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
 #include "validateedit.h"
@@ -12,11 +12,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 #include <vector>
 
 namespace {
@@ -126,23 +124,9 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
         }
     });
     FDeltaLGrid->SetOnCanEditCell([this](int ACol, int ARow) { return CanEditCell(ACol, ARow); });
-    FDeltaLGrid->SetOnGetAlignment([](int ACol, int ARow, Qt::Alignment &Align) {
-        if (ACol >= 1 && ARow >= 1)
-            Align = Qt::AlignRight | Qt::AlignVCenter;
-    });
-    FDeltaLGrid->SetOnCellValidate([this](int ACol, int ARow, QString &Value, bool &) {
-        if (TquorGridEditLink *editor = FDeltaLGrid->CellEditor(ACol, ARow);
-            editor && editor->IsValid(Value))
-            DatabaseModified = true;
-    });
-    FDeltaLGrid->SetOnEditCellDone(
-        [this](int ACol, int ARow) { Guarded([&] { EditCellDone(ACol, ARow); }); });
-    // A pasted cell counts as an edited one, so that the samples never differ from the grid.
-    FDeltaLGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
-        Guarded([&] { EditCellDone(ACol, ARow); });
-    });
+    ConnectDataGrid(this, FDeltaLGrid, [this](int ACol, int ARow) { EditCellDone(ACol, ARow); });
     connect(FcmbNrOfPoints, &TquorComboBox::changed, this,
-            [this] { Guarded([this] { cmbNrOfPointsChange(true); }); });
+            [this] { RunGuarded(this, [this] { cmbNrOfPointsChange(true); }); });
 
     auto *points = new QHBoxLayout;
     points->addWidget(FNrOfPointsLabel);
@@ -158,17 +142,6 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     layout->addWidget(FDeltaLGrid);
     layout->addLayout(deltaL);
     layout->addStretch(1);
-}
-
-void TAdjustForm::Guarded(const std::function<void()> &Work)
-{
-    try {
-        Work();
-    } catch (const std::exception &e) {
-        QMessageBox::critical(this, ProgramTitle(), QString::fromUtf8(e.what()));
-    } catch (...) {
-        QMessageBox::critical(this, ProgramTitle(), QStringLiteral("未知错误"));
-    }
 }
 
 void TAdjustForm::DisplayItem(TTurbineInfo *Item)

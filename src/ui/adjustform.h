@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class TquorComboBox;
 class TquorGrid;
@@ -51,7 +49,6 @@ public:
     TQuorDoubleEdit *DeltaLEdit() const { return FedtDeltaL; }
 
 private:
-    void Guarded(const std::function<void()> &Work);
     bool CanEditCell(int ACol, int ARow) const;
     void EditCellDone(int ACol, int ARow);
     /// ΔL from the samples into DirectionCorrection, the ΔLi row and the ΔL edit.

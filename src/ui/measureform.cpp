@@ -1,10 +1,10 @@
 #include "measureform.h"
 
-#include "appinfo.h"
 #include "bandtables.h"
 #include "catalogueform.h"
 #include "decibel.h"
 #include "grideditors.h"
+#include "pagegrid.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
 
@@ -13,14 +13,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -134,30 +132,16 @@ TPointListForm::TPointListForm(const QString &BoxLabel, const QStringList &BoxIt
     });
     FGrid->SetOnCanEditCell(
         [this](int ACol, int ARow) { return ARow >= 1 && ACol >= 1 && ACol < TotalColumn(); });
-    FGrid->SetOnGetAlignment([](int ACol, int ARow, Qt::Alignment &Align) {
-        if (ACol >= 1 && ARow >= 1)
-            Align = Qt::AlignRight | Qt::AlignVCenter;
-    });
-    FGrid->SetOnCellValidate([this](int ACol, int ARow, QString &Value, bool &) {
-        if (TquorGridEditLink *editor = FGrid->CellEditor(ACol, ARow);
-            editor && editor->IsValid(Value))
-            DatabaseModified = true;
-    });
-    FGrid->SetOnEditCellDone(
-        [this](int ACol, int ARow) { Guarded([&] { EditCellDone(ACol, ARow); }); });
-    // A pasted cell counts as an edited one.
-    FGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
-        Guarded([&] { EditCellDone(ACol, ARow); });
-    });
+    ConnectDataGrid(this, FGrid, [this](int ACol, int ARow) { EditCellDone(ACol, ARow); });
     // The viewport also changes its width when a scroll bar comes or goes.
     connect(FGrid, &TquorGrid::resized, this, [this] { GridResize(); });
     FGrid->viewport()->installEventFilter(this);
     connect(FResultTypeBox, &TquorComboBox::changed, this,
-            [this] { Guarded([this] { BoxChanged(); }); });
+            [this] { RunGuarded(this, [this] { BoxChanged(); }); });
     connect(FAddButton, &QToolButton::clicked, this,
-            [this] { Guarded([this] { AddPointClick(); }); });
+            [this] { RunGuarded(this, [this] { AddPointClick(); }); });
     connect(FRemoveButton, &QToolButton::clicked, this,
-            [this] { Guarded([this] { RemovePointClick(); }); });
+            [this] { RunGuarded(this, [this] { RemovePointClick(); }); });
 
     const TTurbineInfo *current = CurrentTurbine;
     BuildHeader(current ? current->SpectrumSize() : OctaveBandCount);
@@ -165,17 +149,6 @@ TPointListForm::TPointListForm(const QString &BoxLabel, const QStringList &BoxIt
 }
 
 TPointListForm::~TPointListForm() = default;
-
-void TPointListForm::Guarded(const std::function<void()> &Work)
-{
-    try {
-        Work();
-    } catch (const std::exception &e) {
-        QMessageBox::critical(this, ProgramTitle(), QString::fromUtf8(e.what()));
-    } catch (...) {
-        QMessageBox::critical(this, ProgramTitle(), QStringLiteral("未知错误"));
-    }
-}
 
 int TPointListForm::TotalColumn() const
 {

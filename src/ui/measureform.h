@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QToolButton;
 class TquorComboBox;
@@ -71,8 +69,6 @@ protected:
     TTurbineMeasurementInformation *FMeasureItem = nullptr;
 
 private:
-    /// Runs Work; an exception it raises is shown in a message box and goes no further.
-    void Guarded(const std::function<void()> &Work);
     void BuildHeader(int Bands);
     void FillRow(int Row, TBackgroundMeasurement &Point);
     void EditCellDone(int ACol, int ARow);

@@ -1,0 +1,40 @@
+#include "pagegrid.h"
+
+#include "appinfo.h"
+#include "grideditors.h"
+#include "quorgrid.h"
+#include "turbineinfo.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+void RunGuarded(QWidget *Page, const std::function<void()> &Work)
+{
+    try {
+        Work();
+    } catch (const std::exception &e) {
+        QMessageBox::critical(Page, ProgramTitle(), QString::fromUtf8(e.what()));
+    } catch (...) {
+        QMessageBox::critical(Page, ProgramTitle(), QStringLiteral("未知错误"));
+    }
+}
+
+void ConnectDataGrid(QWidget *Page, TquorGrid *Grid, std::function<void(int, int)> CellDone)
+{
+    Grid->SetOnGetAlignment([](int ACol, int ARow, Qt::Alignment &Align) {
+        if (ACol >= 1 && ARow >= 1)
+            Align = Qt::AlignRight | Qt::AlignVCenter;
+    });
+    Grid->SetOnCellValidate([Grid](int ACol, int ARow, QString &Value, bool &) {
+        if (TquorGridEditLink *editor = Grid->CellEditor(ACol, ARow);
+            editor && editor->IsValid(Value))
+            DatabaseModified = true;
+    });
+    auto done = [Page, CellDone = std::move(CellDone)](int ACol, int ARow) {
+        RunGuarded(Page, [&] { CellDone(ACol, ARow); });
+    };
+    Grid->SetOnEditCellDone(done);
+    Grid->SetOnClipboardAfterPasteCell(
+        [done](int ACol, int ARow, const QString &) { done(ACol, ARow); });
+}

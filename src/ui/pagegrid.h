@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+class TquorGrid;
+
+/// Runs a handler of an editor page; a failure is shown in a message box over Page and goes no
+/// further, so that Qt never sees it.
+void RunGuarded(QWidget *Page, const std::function<void()> &Work);
+
+/// Wires a data grid of an editor page: the cells past the header row and column align right,
+/// a valid edit marks the catalogue modified, and an edited or a pasted cell ends with CellDone
+/// (run guarded), so that the item never differs from the grid.
+void ConnectDataGrid(QWidget *Page, TquorGrid *Grid, std::function<void(int, int)> CellDone);
