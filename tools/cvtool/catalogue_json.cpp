@@ -87,6 +87,17 @@ void WriteProduct(TJsonWriter &w, const TTurbineProductInformation &item)
     w.EndArray();
 }
 
+// The members a measured point and a background point have in common.
+void WritePointFields(TJsonWriter &w, const TBackgroundMeasurement &m)
+{
+    w.Key("V10");
+    w.Value(m.V10);
+    w.Key("Lw");
+    w.Value(m.Lw);
+    w.Key("LwSpectrum");
+    WriteNumbers(w, m.LwSpectrum);
+}
+
 void WriteMeasurement(TJsonWriter &w, const TTurbineMeasurementInformation &item)
 {
     w.Key("NrOfPoints");
@@ -106,12 +117,7 @@ void WriteMeasurement(TJsonWriter &w, const TTurbineMeasurementInformation &item
     w.BeginArray();
     for (const TMeasurement &m : item.MeasurementList) {
         w.BeginObject();
-        w.Key("V10");
-        w.Value(m.V10);
-        w.Key("Lw");
-        w.Value(m.Lw);
-        w.Key("LwSpectrum");
-        WriteNumbers(w, m.LwSpectrum);
+        WritePointFields(w, m);
         w.Key("CorrectedLw");
         WriteNumbers(w, m.CorrectedLw);
         w.EndObject();
@@ -122,12 +128,7 @@ void WriteMeasurement(TJsonWriter &w, const TTurbineMeasurementInformation &item
     w.BeginArray();
     for (const TBackgroundMeasurement &m : item.BackgroundList) {
         w.BeginObject();
-        w.Key("V10");
-        w.Value(m.V10);
-        w.Key("Lw");
-        w.Value(m.Lw);
-        w.Key("LwSpectrum");
-        WriteNumbers(w, m.LwSpectrum);
+        WritePointFields(w, m);
         w.EndObject();
     }
     w.EndArray();
