@@ -193,7 +193,29 @@ void TWindResultForm::CleanForm()
 
 void TWindResultForm::ShowLwView()
 {
-    FView = vwLw;
+    ShowAllModesView(vwLw, LwTitle, QStringLiteral("[dB(A)]"), [](const TModeInfo &mode, int v) {
+        const double lw = mode.LwHubHeight[v];
+        return std::pair(lw, lw > 0);
+    });
+}
+
+void TWindResultForm::ShowPowerView()
+{
+    // An empty power (-200) gets no point: it would stretch the axis down to -200 kW.
+    ShowAllModesView(vwPower, PowerTitle, QStringLiteral("kW"), [](const TModeInfo &mode, int v) {
+        const double power = mode.Power[v];
+        return std::pair(power, power >= 0);
+    });
+}
+
+// One line per mode and one grid row per mode. Value gives the value of a mode at a wind speed
+// and whether the chart draws a point for it; the grid shows every value through the view's
+// formatter.
+void TWindResultForm::ShowAllModesView(
+    TView View, const QString &AxisTitle, const QString &RowUnit,
+    const std::function<std::pair<double, bool>(const TModeInfo &, int)> &Value)
+{
+    FView = View;
     const TModeInformationList &modes = CurrentItem->ModeInformationList();
     TExtremes extremes;
     FListGrid->SetRowCount(modes.Count() + 1);
@@ -202,44 +224,17 @@ void TWindResultForm::ShowLwView()
         // Filled before it joins the chart, which then lays out its points once.
         auto series = std::make_unique<TQuorSeries>(TQuorSeries::skLine,
                                                     QStringLiteral("模式 %1").arg(m), ModeColor(m));
-        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-            if (mode.LwHubHeight[v] > 0)
-                series->AddXY(v, mode.LwHubHeight[v]);
+        FListGrid->SetCells(0, m + 1, QStringLiteral("模式  %1 %2").arg(m).arg(RowUnit));
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
+            const auto [value, drawn] = Value(mode, v);
+            if (drawn)
+                series->AddXY(v, value);
+            FListGrid->SetFloats(v, m + 1, value);
+        }
         extremes.Add(*series);
         FGraph->AddSeries(std::move(series));
-        FListGrid->SetCells(0, m + 1, QStringLiteral("模式  %1 [dB(A)]").arg(m));
-        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-            FListGrid->SetFloats(v, m + 1, mode.LwHubHeight[v]);
     }
-    FGraph->SetAxisTitle(caLeft, LwTitle);
-    if (extremes.Any)
-        SetValueRange(*FGraph, caLeft, extremes.Minimum, extremes.Maximum);
-    else
-        FGraph->SetAxisMinMax(caLeft, 0, 0);
-    ListGridResize();
-}
-
-void TWindResultForm::ShowPowerView()
-{
-    FView = vwPower;
-    const TModeInformationList &modes = CurrentItem->ModeInformationList();
-    TExtremes extremes;
-    FListGrid->SetRowCount(modes.Count() + 1);
-    for (int m = 0; m < modes.Count(); ++m) {
-        const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
-        auto series = std::make_unique<TQuorSeries>(TQuorSeries::skLine,
-                                                    QStringLiteral("模式 %1").arg(m), ModeColor(m));
-        // An empty power (-200) gets no point: it would stretch the axis down to -200 kW.
-        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-            if (mode.Power[v] >= 0)
-                series->AddXY(v, mode.Power[v]);
-        extremes.Add(*series);
-        FGraph->AddSeries(std::move(series));
-        FListGrid->SetCells(0, m + 1, QStringLiteral("模式  %1 kW").arg(m));
-        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-            FListGrid->SetFloats(v, m + 1, mode.Power[v]);
-    }
-    FGraph->SetAxisTitle(caLeft, PowerTitle);
+    FGraph->SetAxisTitle(caLeft, AxisTitle);
     if (extremes.Any)
         SetValueRange(*FGraph, caLeft, extremes.Minimum, extremes.Maximum);
     else

@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 class TQuorChart;
 class TquorGrid;
 class TquorGridDoubleEdit;
@@ -71,6 +74,9 @@ private:
     void ViewBoxClick();
     void ShowLwView();
     void ShowPowerView();
+    void
+    ShowAllModesView(TView View, const QString &AxisTitle, const QString &RowUnit,
+                     const std::function<std::pair<double, bool>(const TModeInfo &, int)> &Value);
     void ShowModeView(int Mode);
     void ListGridResize();
 
