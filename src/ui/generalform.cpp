@@ -3,6 +3,7 @@
 #include "bandtables.h"
 #include "catalogueform.h"
 #include "grideditors.h"
+#include "pagegrid.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
 #include "quormemo.h"
@@ -20,7 +21,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QStyle>
 #include <QToolButton>
@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 /// The item's picture, scaled proportionally into a framed panel.
 class TPictureBox : public QFrame
@@ -549,15 +548,7 @@ TTurbineMeasurementInformation *TGeneralForm::MeasureItem() const
 
 void TGeneralForm::Guarded(const std::function<void()> &Work)
 {
-    try {
-        Work();
-    } catch (const std::exception &e) {
-        QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                              QString::fromUtf8(e.what()));
-    } catch (...) {
-        QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                              QStringLiteral("发生未知错误"));
-    }
+    RunGuarded(this, Work);
 }
 
 void TGeneralForm::RaiseUpdate()

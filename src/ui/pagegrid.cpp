@@ -16,7 +16,7 @@ void RunGuarded(QWidget *Page, const std::function<void()> &Work)
     } catch (const std::exception &e) {
         QMessageBox::critical(Page, ProgramTitle(), QString::fromUtf8(e.what()));
     } catch (...) {
-        QMessageBox::critical(Page, ProgramTitle(), QStringLiteral("未知错误"));
+        QMessageBox::critical(Page, ProgramTitle(), QStringLiteral("发生未知错误"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "catalogueform.h"
 #include "grideditors.h"
+#include "pagegrid.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
 #include "turbinedatabase.h"
@@ -10,27 +11,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
-#include <exception>
 
 namespace {
 
 constexpr int ColumnWidth = 48;
 constexpr int FixedColumnWidth = 112;
-
-/// Runs a handler of the page; a failure is shown in a message box and goes no further.
-template <typename F> void Guarded(QWidget *Page, F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &e) {
-        QMessageBox::critical(Page, ProgramTitle(), QString::fromUtf8(e.what()));
-    } catch (...) {
-        QMessageBox::critical(Page, ProgramTitle(), QStringLiteral("发生未知错误"));
-    }
-}
 
 QString CornerText(std::int32_t InputType)
 {
@@ -141,7 +128,7 @@ void TProductInfoForm::SetupGrid(TquorGrid *Grid)
 
 void TProductInfoForm::DisplayItem(TTurbineInfo *Item)
 {
-    Guarded(this, [&] {
+    RunGuarded(this, [&] {
         CurrentItem = dynamic_cast<TTurbineProductInformation *>(Item);
         if (!CurrentItem)
             return;
@@ -188,7 +175,7 @@ void TProductInfoForm::FitGridHeight(TquorGrid *Grid)
 
 void TProductInfoForm::LwGridEditCellDone(int ACol, int ARow)
 {
-    Guarded(this, [&] {
+    RunGuarded(this, [&] {
         if (!CurrentItem || ACol < 1 || ACol > 25 || ARow < 1 ||
             ARow > CurrentItem->ModeInformationList().Count())
             return;
@@ -203,7 +190,7 @@ void TProductInfoForm::LwGridEditCellDone(int ACol, int ARow)
 
 void TProductInfoForm::PowerGridEditCellDone(int ACol, int ARow)
 {
-    Guarded(this, [&] {
+    RunGuarded(this, [&] {
         if (!CurrentItem || ACol < 1 || ACol > 25 || ARow < 1 ||
             ARow > CurrentItem->ModeInformationList().Count())
             return;
@@ -217,7 +204,7 @@ void TProductInfoForm::PowerGridEditCellDone(int ACol, int ARow)
 
 void TProductInfoForm::ResultTypeBoxChange()
 {
-    Guarded(this, [&] {
+    RunGuarded(this, [&] {
         // While an item is being shown, or without any item, the choice changes nothing.
         if (!CurrentDatabase || CurrentDatabase->Count() < 1 || !ItemDisplayed || !CurrentItem)
             return;

@@ -2,16 +2,15 @@
 
 #include "appinfo.h"
 #include "grideditors.h"
+#include "pagegrid.h"
 #include "quorchart.h"
 #include "quorgrid.h"
 #include "styling.h"
 
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 #include <memory>
 
@@ -19,17 +18,6 @@ namespace {
 
 constexpr int ColumnWidth = 48;
 constexpr int FixedColumnWidth = 88;
-
-template <typename F> void Guarded(QWidget *Page, F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &e) {
-        QMessageBox::critical(Page, ProgramTitle(), QString::fromUtf8(e.what()));
-    } catch (...) {
-        QMessageBox::critical(Page, ProgramTitle(), QStringLiteral("发生未知错误"));
-    }
-}
 
 const QString LwTitle = QStringLiteral("Lw  [dB(A)]");
 const QString PowerTitle = QStringLiteral("功率 kW");
@@ -153,7 +141,7 @@ QColor TWindResultForm::ModeColor(int Mode)
 
 void TWindResultForm::DisplayItem(TTurbineInfo *Item)
 {
-    Guarded(this, [&] {
+    RunGuarded(this, [&] {
         CurrentItem = dynamic_cast<TTurbineProductInformation *>(Item);
         QStringList items{QStringLiteral("Lw"), QStringLiteral("功率")};
         if (CurrentItem)
@@ -169,7 +157,7 @@ void TWindResultForm::DisplayItem(TTurbineInfo *Item)
 
 void TWindResultForm::ViewBoxClick()
 {
-    Guarded(this, [&] {
+    RunGuarded(this, [&] {
         CleanForm();
         if (!CurrentItem)
             return;
