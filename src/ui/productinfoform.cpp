@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-
 namespace {
 
 constexpr int ColumnWidth = 48;
