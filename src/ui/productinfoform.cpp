@@ -1,6 +1,5 @@
 #include "productinfoform.h"
 
-#include "appinfo.h"
 #include "catalogueform.h"
 #include "grideditors.h"
 #include "pagegrid.h"

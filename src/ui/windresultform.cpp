@@ -1,6 +1,5 @@
 #include "windresultform.h"
 
-#include "appinfo.h"
 #include "grideditors.h"
 #include "pagegrid.h"
 #include "quorchart.h"
