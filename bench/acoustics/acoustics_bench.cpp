@@ -64,8 +64,8 @@ void BM_CalcMeasurementLw(benchmark::State &state)
         benchmark::DoNotOptimize(item.Lw);
         benchmark::ClobberMemory();
     }
-    state.counters["recalcs/s"] = benchmark::Counter(double(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["recalcs/s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CalcMeasurementLw);
 
@@ -98,12 +98,13 @@ std::pair<std::vector<Samples>, std::vector<Samples>> FitSamples()
         for (int i = 0; i <= Bands; ++i) {
             background[std::size_t(i)].x.push_back(b.V10);
             background[std::size_t(i)].y.push_back(i < Bands ? b.LwSpectrum[std::size_t(i)]
-                                                              : TDecibel::Add(b.LwSpectrum));
+                                                             : TDecibel::Add(b.LwSpectrum));
         }
     for (const TMeasurement &m : item.MeasurementList) {
         const double v = DensityCorrectedSpeed(m.V10 * f, item.Temp(), item.Pressure());
         for (int i = 0; i <= Bands; ++i) {
-            const double y = i < Bands ? m.CorrectedLw[std::size_t(i)] : TDecibel::Add(m.CorrectedLw);
+            const double y =
+                i < Bands ? m.CorrectedLw[std::size_t(i)] : TDecibel::Add(m.CorrectedLw);
             if (i == Bands || y > -200) {
                 turbine[std::size_t(i)].x.push_back(v);
                 turbine[std::size_t(i)].y.push_back(y);
@@ -113,8 +114,8 @@ std::pair<std::vector<Samples>, std::vector<Samples>> FitSamples()
     return {background, turbine};
 }
 
-template <int N> void Accumulate(const Samples &s, Eigen::Matrix<double, N, N> &m,
-                                 Eigen::Matrix<double, N, 1> &v)
+template <int N>
+void Accumulate(const Samples &s, Eigen::Matrix<double, N, N> &m, Eigen::Matrix<double, N, 1> &v)
 {
     m.setZero();
     v.setZero();
@@ -196,7 +197,8 @@ void BM_CalcProductLw(benchmark::State &state)
     item.SetInputType(0);
     for (int m = 0; m < 6; ++m)
         for (int v = 3; v <= 25; ++v)
-            item.ModeInformationList()[std::size_t(m)].Lw[v] = 90 + m + 10 * std::tanh((v - 8) / 3.0);
+            item.ModeInformationList()[std::size_t(m)].Lw[v] =
+                90 + m + 10 * std::tanh((v - 8) / 3.0);
     item.SetCutInSpeed(3);
     item.SetCutOutSpeed(22);
     for (auto _ : state) {

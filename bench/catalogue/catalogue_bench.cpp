@@ -143,8 +143,14 @@ void PlainWrite(benchmark::State &state, bool sync)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void BM_PlainWrite(benchmark::State &state) { PlainWrite(state, false); }
-void BM_PlainWriteSynced(benchmark::State &state) { PlainWrite(state, true); }
+void BM_PlainWrite(benchmark::State &state)
+{
+    PlainWrite(state, false);
+}
+void BM_PlainWriteSynced(benchmark::State &state)
+{
+    PlainWrite(state, true);
+}
 
 void BM_Load(benchmark::State &state)
 {

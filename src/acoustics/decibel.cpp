@@ -67,7 +67,8 @@ double TDecibel::Add(std::span<const double> Levels)
     std::size_t count = 0;
     double sum = 0.0;
     const auto flush = [&] {
-        LevelsToEnergies(std::span<const double>(levels, count), std::span<double>(energies, count));
+        LevelsToEnergies(std::span<const double>(levels, count),
+                         std::span<double>(energies, count));
         for (std::size_t i = 0; i < count; ++i)
             sum += energies[i];
         count = 0;

@@ -5,7 +5,8 @@
 #include <span>
 
 /// How a double is read as a level. Three exact values are sentinels rather than levels.
-enum class TDecibelStatus : std::uint8_t {
+enum class TDecibelStatus : std::uint8_t
+{
     dsValid = 0,     ///< an ordinary level, -199.995 < L < 200.005
     dsSpecial = 1,   ///< -300: only ever carried through
     dsInvalid = 2,   ///< -250: an operand lay outside the level range

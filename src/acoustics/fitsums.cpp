@@ -36,7 +36,7 @@ void AccumulateScalar(std::span<const TFitPoint> points, int n, double *S, doubl
 
 // Four fits at a time, their eleven sums held in registers over all points.
 __attribute__((target("avx2,fma"))) void AccumulateAvx2(std::span<const TFitPoint> points, int n,
-                                                         double *S, double *T)
+                                                        double *S, double *T)
 {
     const std::size_t fits = std::size_t(n) + 1;
     const __m256d absent = _mm256_set1_pd(Absent);

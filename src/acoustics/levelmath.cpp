@@ -108,8 +108,8 @@ CORVANE_AVX2 __m256d EnergyBlock(__m256d l)
     const __m256d p = _mm256_fmadd_pd(d1, r8, d0);
     // 2^n built in the exponent field.
     const __m256i n64 = _mm256_cvtepi32_epi64(_mm256_cvtpd_epi32(nf));
-    const __m256d scale = _mm256_castsi256_pd(
-        _mm256_slli_epi64(_mm256_add_epi64(n64, _mm256_set1_epi64x(1023)), 52));
+    const __m256d scale =
+        _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_add_epi64(n64, _mm256_set1_epi64x(1023)), 52));
     __m256d e = _mm256_mul_pd(p, scale);
     e = _mm256_blendv_pd(e, _mm256_setzero_pd(), _mm256_cmp_pd(l, low, _CMP_LE_OQ));
     e = _mm256_blendv_pd(e, _mm256_set1_pd(MaxEnergy), _mm256_cmp_pd(l, high, _CMP_GE_OQ));
@@ -127,10 +127,10 @@ CORVANE_AVX2 __m256d LevelBlock(__m256d x)
     const __m256d high = _mm256_set1_pd(200.0);
     const __m256i bits = _mm256_castpd_si256(x);
     // The biased exponent as a double: its bits placed under 2^52, which is then taken away.
-    __m256d exponent = _mm256_sub_pd(
-        _mm256_castsi256_pd(_mm256_or_si256(_mm256_srli_epi64(bits, 52),
-                                            _mm256_set1_epi64x(0x4330000000000000LL))),
-        _mm256_set1_pd(4503599627370496.0 + 1023.0));
+    __m256d exponent =
+        _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(
+                          _mm256_srli_epi64(bits, 52), _mm256_set1_epi64x(0x4330000000000000LL))),
+                      _mm256_set1_pd(4503599627370496.0 + 1023.0));
     __m256d m = _mm256_castsi256_pd(
         _mm256_or_si256(_mm256_and_si256(bits, _mm256_set1_epi64x(0x000FFFFFFFFFFFFFLL)),
                         _mm256_set1_epi64x(0x3FF0000000000000LL)));
@@ -156,8 +156,8 @@ CORVANE_AVX2 __m256d LevelBlock(__m256d x)
     const __m256d R = _mm256_mul_pd(_mm256_fmadd_pd(a4, z8, d0), z);
     const __m256d hfsq = _mm256_mul_pd(half, _mm256_mul_pd(f, f));
     // ln = e ln2hi - ((hfsq - (s (hfsq + R) + e ln2lo)) - f)
-    const __m256d inner = _mm256_fmadd_pd(s, _mm256_add_pd(hfsq, R),
-                                          _mm256_mul_pd(exponent, _mm256_set1_pd(Ln2Lo)));
+    const __m256d inner =
+        _mm256_fmadd_pd(s, _mm256_add_pd(hfsq, R), _mm256_mul_pd(exponent, _mm256_set1_pd(Ln2Lo)));
     const __m256d ln = _mm256_fmsub_pd(exponent, _mm256_set1_pd(Ln2Hi),
                                        _mm256_sub_pd(_mm256_sub_pd(hfsq, inner), f));
     __m256d l = _mm256_mul_pd(ln, _mm256_set1_pd(1.0 / LevelToLn));
@@ -176,8 +176,8 @@ __attribute__((target("avx2,fma"))) void RunBlocks(const double *in, double *out
         _mm256_storeu_pd(out + i, Block(_mm256_loadu_pd(in + i)));
     if (i < n) {
         const long long rest = static_cast<long long>(n - i);
-        const __m256i mask = _mm256_cmpgt_epi64(_mm256_set1_epi64x(rest),
-                                                _mm256_setr_epi64x(0, 1, 2, 3));
+        const __m256i mask =
+            _mm256_cmpgt_epi64(_mm256_set1_epi64x(rest), _mm256_setr_epi64x(0, 1, 2, 3));
         _mm256_maskstore_pd(out + i, mask, Block(_mm256_maskload_pd(in + i, mask)));
     }
 }

@@ -66,8 +66,7 @@ void TMatrix::CopyFromVec(const TVector &Vec, int First, int Last, int DestCol, 
         return;
     // Element k goes to row DestRow + (k - First); only rows inside the matrix are written.
     const long long firstK = std::max<long long>(First, (long long)First + 1 - DestRow);
-    const long long lastK =
-        std::min<long long>(Last, (long long)First + NrOfRows() - DestRow);
+    const long long lastK = std::min<long long>(Last, (long long)First + NrOfRows() - DestRow);
     for (long long k = firstK; k <= lastK; ++k)
         FData(Eigen::Index(DestRow + (k - First) - 1), DestCol - 1) = Vec.GetVal(int(k));
 }

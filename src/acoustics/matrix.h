@@ -24,10 +24,7 @@ public:
     int NrOfColumns() const { return static_cast<int>(FData.cols()); }
     int NrOfRows() const { return static_cast<int>(FData.rows()); }
 
-    double GetVal(int Nc, int Nr) const
-    {
-        return Inside(Nc, Nr) ? FData(Nr - 1, Nc - 1) : 0.0;
-    }
+    double GetVal(int Nc, int Nr) const { return Inside(Nc, Nr) ? FData(Nr - 1, Nc - 1) : 0.0; }
     void SetVal(int Nc, int Nr, double v)
     {
         if (Inside(Nc, Nr))

@@ -75,9 +75,9 @@ int TPolynomialFit::Solve(int Order, std::span<const double> PowerSums,
                           std::span<const double> Moments, int NrOfDistinctX,
                           std::span<double> Coefficients)
 {
-    const int n = std::min({Order, static_cast<int>(Coefficients.size()),
-                            static_cast<int>(Moments.size()),
-                            (static_cast<int>(PowerSums.size()) + 1) / 2});
+    const int n =
+        std::min({Order, static_cast<int>(Coefficients.size()), static_cast<int>(Moments.size()),
+                  (static_cast<int>(PowerSums.size()) + 1) / 2});
     std::fill(Coefficients.begin(), Coefficients.end(), 0.0);
     // With m distinct x values the first m normal equations are regular; should rounding still
     // make them singular (x values that differ in the last digits only), fewer are used.
@@ -94,16 +94,16 @@ int TPolynomialFit::Solve(int Order, std::span<const double> PowerSums,
                 PowerSums, Moments, m, Coefficients);
             break;
         case 2:
-            solved = SolveBlock<Eigen::Matrix2d, Eigen::Vector2d>(PowerSums, Moments, m,
-                                                                  Coefficients);
+            solved =
+                SolveBlock<Eigen::Matrix2d, Eigen::Vector2d>(PowerSums, Moments, m, Coefficients);
             break;
         case 3:
-            solved = SolveBlock<Eigen::Matrix3d, Eigen::Vector3d>(PowerSums, Moments, m,
-                                                                  Coefficients);
+            solved =
+                SolveBlock<Eigen::Matrix3d, Eigen::Vector3d>(PowerSums, Moments, m, Coefficients);
             break;
         case 4:
-            solved = SolveBlock<Eigen::Matrix4d, Eigen::Vector4d>(PowerSums, Moments, m,
-                                                                  Coefficients);
+            solved =
+                SolveBlock<Eigen::Matrix4d, Eigen::Vector4d>(PowerSums, Moments, m, Coefficients);
             break;
         default:
             solved = m <= SmallOrder

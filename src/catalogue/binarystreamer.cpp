@@ -419,8 +419,8 @@ bool TBinaryStreamer::ReadHeader(const QString &AHeaderID, std::int32_t &AVersio
         FANSIStrings = form;
         matches = found == AHeaderID;
         if (!matches) {
-            RecordError(QStringLiteral("Expected header \"%1\" but found \"%2\".")
-                            .arg(AHeaderID, found));
+            RecordError(
+                QStringLiteral("Expected header \"%1\" but found \"%2\".").arg(AHeaderID, found));
             RestorePos();
         }
     }

@@ -111,7 +111,12 @@ bool MeasureBmp(const QByteArray &headers, TBmpLayout &layout, QString &error)
         return false;
     }
     switch (bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32:
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
         break;
     default:
         error = QStringLiteral("the picture's bit count %1 is not supported.").arg(bitCount);
@@ -139,9 +144,8 @@ bool MeasureBmp(const QByteArray &headers, TBmpLayout &layout, QString &error)
     } else {
         const std::int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
         if (height > std::numeric_limits<std::int64_t>::max() / 2 / rowBytes) {
-            error = QStringLiteral("the picture's size %1 x %2 is not valid.")
-                        .arg(width)
-                        .arg(height);
+            error =
+                QStringLiteral("the picture's size %1 x %2 is not valid.").arg(width).arg(height);
             return false;
         }
         layout.PixelBytes = rowBytes * height;
@@ -158,7 +162,10 @@ bool IsStreamableBmp(const QByteArray &bytes)
 
 namespace {
 
-void Fail(const QString &message) { throw TCatalogueError(message); }
+void Fail(const QString &message)
+{
+    throw TCatalogueError(message);
+}
 
 QByteArray ReadPart(TBinaryStreamer &FS, std::int64_t count, const QString &what)
 {

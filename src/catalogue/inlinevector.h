@@ -96,8 +96,7 @@ public:
         FSize = count;
     }
     template <typename It>
-        requires(!std::is_integral_v<It>)
-    void assign(It first, It last)
+    requires(!std::is_integral_v<It>) void assign(It first, It last)
     {
         const auto count = static_cast<size_type>(std::distance(first, last));
         Check(count);

@@ -40,8 +40,8 @@ void TEntryPicture::LoadFromFile(const QString &fileName)
     const QByteArray format = reader.format();
     QImage image = reader.read();
     if (image.isNull())
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(fileName, reader.errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1: %2").arg(fileName, reader.errorString()).toStdString());
     if (format == "bmp")
         SetFromBmp(bytes, image);
     else
@@ -70,8 +70,8 @@ QByteArray TEntryPicture::ToBmp() const
             for (int x = 0; x < flat.width(); ++x) {
                 const QRgb p = flat.pixel(x, y);
                 const int a = qAlpha(p);
-                white.setPixel(x, y, qRgb(qRed(p) + (255 - a), qGreen(p) + (255 - a),
-                                          qBlue(p) + (255 - a)));
+                white.setPixel(
+                    x, y, qRgb(qRed(p) + (255 - a), qGreen(p) + (255 - a), qBlue(p) + (255 - a)));
             }
         flat = white;
     }

@@ -7,7 +7,10 @@
 // The catalogue stores dates as a double: days since 1899-12-30 00:00, the fraction being the time
 // of day.
 
-inline QDate DateTimeEpoch() { return QDate(1899, 12, 30); }
+inline QDate DateTimeEpoch()
+{
+    return QDate(1899, 12, 30);
+}
 
 inline double DateToDateTime(const QDate &date)
 {

@@ -14,7 +14,13 @@
 
 namespace {
 
-enum class TLayout { Unknown, Version11, Version12, Version14 };
+enum class TLayout
+{
+    Unknown,
+    Version11,
+    Version12,
+    Version14
+};
 
 TLayout LayoutOf(double version)
 {
@@ -64,7 +70,10 @@ QString ItemPrefix(int index, int count)
 
 } // namespace
 
-TTurbineDatabase::TTurbineDatabase() { DatabaseModified = false; }
+TTurbineDatabase::TTurbineDatabase()
+{
+    DatabaseModified = false;
+}
 
 TTurbineDatabase::~TTurbineDatabase() = default;
 
@@ -145,8 +154,8 @@ void TTurbineDatabase::SaveToFile(const QString &FName)
         FS.WriteEndMarker();
         FS.Flush();
         if (FS.ErrorEncountered()) {
-            const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                         : FS.ErrorMessage();
+            const QString reason =
+                file.error() != QFileDevice::NoError ? file.errorString() : FS.ErrorMessage();
             file.cancelWriting();
             throw TCatalogueError(QStringLiteral("Cannot write \"%1\": %2").arg(shownName, reason));
         }

@@ -30,7 +30,10 @@ public:
     void SetDBName(const QString &name) { FDBName = name; }
 
     int Count() const { return static_cast<int>(FItems.size()); }
-    TTurbineInfo *GetItems(int Index) const { return FItems.at(static_cast<std::size_t>(Index)).get(); }
+    TTurbineInfo *GetItems(int Index) const
+    {
+        return FItems.at(static_cast<std::size_t>(Index)).get();
+    }
     void SetItems(int Index, std::unique_ptr<TTurbineInfo> Item);
 
     /// Appends the item, sets DatabaseModified and returns its index.

@@ -34,8 +34,8 @@ TMeasurement::TMeasurement(int SpectrumSize)
 
 TTurbineInfo::TTurbineInfo(int SpectrumSize, int NrOfModes)
     : Spectrum(static_cast<std::size_t>(std::max(SpectrumSize, 0)), 0.0),
-      FreqSpectrum(static_cast<std::size_t>(std::max(SpectrumSize, 0)), 0.0),
-      FNrOfModes(NrOfModes), FSpectrumSize(SpectrumSize), FResultType(mtAWeighted)
+      FreqSpectrum(static_cast<std::size_t>(std::max(SpectrumSize, 0)), 0.0), FNrOfModes(NrOfModes),
+      FSpectrumSize(SpectrumSize), FResultType(mtAWeighted)
 {
 }
 
@@ -63,7 +63,8 @@ void TTurbineInfo::Clear()
 
 QString TTurbineInfo::getSpectrumDescription() const
 {
-    return FSpectrumSize == OctaveBandCount ? QStringLiteral("倍频程") : QStringLiteral("1/3倍频程");
+    return FSpectrumSize == OctaveBandCount ? QStringLiteral("倍频程")
+                                            : QStringLiteral("1/3倍频程");
 }
 
 void TTurbineInfo::CopyGeneralTo(TTurbineInfo &Target) const
@@ -128,7 +129,10 @@ void TTurbineProductInformation::getMinMaxResults(double &Min, double &Max) cons
         Max = EmptyValue;
 }
 
-QString TTurbineProductInformation::getClassType() const { return QStringLiteral("产品信息"); }
+QString TTurbineProductInformation::getClassType() const
+{
+    return QStringLiteral("产品信息");
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -143,7 +147,10 @@ TTurbineMeasurementInformation::TTurbineMeasurementInformation(int SpectrumSize)
     DeltaLList.Resize(1);
 }
 
-void TTurbineMeasurementInformation::SetNrOfModes(std::int32_t Value) { SetNrOfModesField(Value); }
+void TTurbineMeasurementInformation::SetNrOfModes(std::int32_t Value)
+{
+    SetNrOfModesField(Value);
+}
 
 std::unique_ptr<TTurbineInfo> TTurbineMeasurementInformation::Clone() const
 {
@@ -180,7 +187,10 @@ void TTurbineMeasurementInformation::getMinMaxResults(double &Min, double &Max) 
         Max = EmptyValue;
 }
 
-QString TTurbineMeasurementInformation::getClassType() const { return QStringLiteral("测量"); }
+QString TTurbineMeasurementInformation::getClassType() const
+{
+    return QStringLiteral("测量");
+}
 
 int TTurbineMeasurementInformation::NrOfValidMeasurement() const
 {

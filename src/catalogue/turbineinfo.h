@@ -24,7 +24,11 @@ inline constexpr std::int32_t EmptyPower = -200;
 inline bool DatabaseModified = false;
 
 /// Weighting of an item's band levels. One byte in memory, a 32-bit integer in the file.
-enum TResultType : std::uint8_t { mtAWeighted = 0, mtLinear = 1 };
+enum TResultType : std::uint8_t
+{
+    mtAWeighted = 0,
+    mtLinear = 1
+};
 
 // Calls from the editor pages back into the main window.
 using TOnUpdate = std::function<void()>;
@@ -78,9 +82,9 @@ using TQuadraticCoefficients = TInlineVector<3>;
 struct TBackgroundMeasurement
 {
     explicit TBackgroundMeasurement(int SpectrumSize);
-    double V10 = EmptyValue;         ///< wind speed at 10 m, m/s; present when > 0
-    double Lw = EmptyValue;          ///< overall level, dB
-    TBandLevels LwSpectrum;          ///< band levels, dB
+    double V10 = EmptyValue; ///< wind speed at 10 m, m/s; present when > 0
+    double Lw = EmptyValue;  ///< overall level, dB
+    TBandLevels LwSpectrum;  ///< band levels, dB
     bool operator==(const TBackgroundMeasurement &) const = default;
 };
 
@@ -88,7 +92,7 @@ struct TBackgroundMeasurement
 struct TMeasurement : TBackgroundMeasurement
 {
     explicit TMeasurement(int SpectrumSize);
-    TBandLevels CorrectedLw;         ///< derived: band levels after background correction
+    TBandLevels CorrectedLw; ///< derived: band levels after background correction
     bool operator==(const TMeasurement &) const = default;
 };
 

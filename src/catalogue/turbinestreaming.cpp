@@ -12,8 +12,14 @@ constexpr std::int64_t ModeRecordBytes = 25 * (8 + 4 + 8);
 constexpr std::int64_t SampleRecordBytes = 3 * 8;
 constexpr std::int64_t MinStringBytes = 4;
 
-std::int64_t MeasuredPointBytes(int bands) { return 16 + std::int64_t{16} * bands; }
-std::int64_t BackgroundPointBytes(int bands) { return 16 + std::int64_t{8} * bands; }
+std::int64_t MeasuredPointBytes(int bands)
+{
+    return 16 + std::int64_t{16} * bands;
+}
+std::int64_t BackgroundPointBytes(int bands)
+{
+    return 16 + std::int64_t{8} * bands;
+}
 
 void ReadNotes(TRecordReader &R, QStringList &notes)
 {

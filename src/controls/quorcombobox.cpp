@@ -44,9 +44,8 @@ void TquorComboBox::ApplyColors(const QColor &Background, const QColor &Text)
 
 void TquorComboBox::UpdateColors()
 {
-    const TControlColors colors = Visualizer.StateColors(FReadOnly, FUseDifferentValues,
-                                                         FDifferentValues,
-                                                         {FNormalColor, FNormalFontColor});
+    const TControlColors colors = Visualizer.StateColors(
+        FReadOnly, FUseDifferentValues, FDifferentValues, {FNormalColor, FNormalFontColor});
     ApplyColors(colors.Background, colors.Text);
 }
 

@@ -91,9 +91,8 @@ void TValidateEdit::ApplyColors(const QColor &Background, const QColor &Text)
 
 void TValidateEdit::UpdateColors()
 {
-    const TControlColors colors = Visualizer.StateColors(FReadOnly, FUseDifferentValues,
-                                                         FDifferentValues,
-                                                         {FNormalColor, FNormalFontColor});
+    const TControlColors colors = Visualizer.StateColors(
+        FReadOnly, FUseDifferentValues, FDifferentValues, {FNormalColor, FNormalFontColor});
     ApplyColors(colors.Background, colors.Text);
 }
 

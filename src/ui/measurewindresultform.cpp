@@ -214,8 +214,8 @@ void TMeasureWindResultForm::DrawChart(const TTurbineMeasurementInformation &ite
     hubHeight->AddXY(25, 20);
     FGraph->AddSeries(std::move(hubHeight));
 
-    auto lw = points(
-        QStringLiteral("Lw") + QStringLiteral(" ") + QStringLiteral("轴的高度") + unit, LwColor);
+    auto lw = points(QStringLiteral("Lw") + QStringLiteral(" ") + QStringLiteral("轴的高度") + unit,
+                     LwColor);
     for (int v = FirstSpeed; v <= LastSpeed; ++v) {
         if (!(item.Lw[v] > 0))
             continue;

@@ -16,8 +16,7 @@
 namespace {
 
 // The pages reach each other through DisplayList by tab index.
-void SetPageResultType(const std::vector<IDisplayForm *> &Pages, std::size_t Tab,
-                       TResultType Style)
+void SetPageResultType(const std::vector<IDisplayForm *> &Pages, std::size_t Tab, TResultType Style)
 {
     if (Tab < Pages.size())
         if (auto *page = dynamic_cast<TPointListForm *>(Pages[Tab]))

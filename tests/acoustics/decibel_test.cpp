@@ -55,10 +55,10 @@ TEST(DecibelSubtract, DifferencesAndSentinels)
         double a, b, expected;
     };
     const Case cases[] = {
-        {63.0103, 60, 60.0},  {60, 60, -200},   {55, 60, -200},  {60, -200, 60},
-        {-200, 50, -200},     {60, -250, -250}, {-300, 60, -300}, {300, 60, -250},
-        {-250, -300, -250},   {60, -300, -300}, {60, 300, -250},  {-300, 300, -300},
-        {50, 45, 48.3489},    {50, 40, 49.5424},
+        {63.0103, 60, 60.0}, {60, 60, -200},    {55, 60, -200},   {60, -200, 60},
+        {-200, 50, -200},    {60, -250, -250},  {-300, 60, -300}, {300, 60, -250},
+        {-250, -300, -250},  {60, -300, -300},  {60, 300, -250},  {-300, 300, -300},
+        {50, 45, 48.3489},   {50, 40, 49.5424},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " - " << c.b);
@@ -74,16 +74,23 @@ TEST(DecibelStatus, RoundsToHundredthsBeforeClassifying)
         TDecibelStatus status;
     };
     const Case cases[] = {
-        {-200.004, TDecibelStatus::dsEmpty},      {-199.99, TDecibelStatus::dsValid},
-        {200.004, TDecibelStatus::dsValid},       {200.006, TDecibelStatus::dsOutOfRange},
-        {-299.996, TDecibelStatus::dsSpecial},    {-250.0, TDecibelStatus::dsInvalid},
-        {-200.0, TDecibelStatus::dsEmpty},        {-200.006, TDecibelStatus::dsOutOfRange},
-        {0.0, TDecibelStatus::dsValid},           {1e300, TDecibelStatus::dsOutOfRange},
+        {-200.004, TDecibelStatus::dsEmpty},
+        {-199.99, TDecibelStatus::dsValid},
+        {200.004, TDecibelStatus::dsValid},
+        {200.006, TDecibelStatus::dsOutOfRange},
+        {-299.996, TDecibelStatus::dsSpecial},
+        {-250.0, TDecibelStatus::dsInvalid},
+        {-200.0, TDecibelStatus::dsEmpty},
+        {-200.006, TDecibelStatus::dsOutOfRange},
+        {0.0, TDecibelStatus::dsValid},
+        {1e300, TDecibelStatus::dsOutOfRange},
         {-1e300, TDecibelStatus::dsOutOfRange},
         {std::numeric_limits<double>::quiet_NaN(), TDecibelStatus::dsOutOfRange},
         // L * 100 lands exactly on a half here: ties go to the even neighbour.
-        {200.005, TDecibelStatus::dsValid},       {-200.005, TDecibelStatus::dsEmpty},
-        {-199.995, TDecibelStatus::dsEmpty},      {-250.005, TDecibelStatus::dsInvalid},
+        {200.005, TDecibelStatus::dsValid},
+        {-200.005, TDecibelStatus::dsEmpty},
+        {-199.995, TDecibelStatus::dsEmpty},
+        {-250.005, TDecibelStatus::dsInvalid},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.level);

@@ -30,8 +30,9 @@ void SetPoints(TTurbineMeasurementInformation &item, std::initializer_list<Point
 TEST(CorrectLAeqBG, TakesAwayOnlyABackgroundThreeDecibelsBelow)
 {
     TTurbineMeasurementInformation item(9);
-    SetPoints(item, {{100, 50, -200}, {120, 49, 47}, {120, 52, 48}, {120, 52, 49}, {1, -200, 40},
-                     {1, 45, 45}});
+    SetPoints(
+        item,
+        {{100, 50, -200}, {120, 49, 47}, {120, 52, 48}, {120, 52, 49}, {1, -200, 40}, {1, 45, 45}});
     CorrectLAeqBG(item);
     const double expected[] = {50, 49, 49.7952, 48.9794, -200, 45};
     for (std::size_t k = 0; k < 6; ++k)
@@ -62,7 +63,9 @@ TEST(DeltaL, MeanDeviationFromTheFirstPoint)
          {0, 0.5836, 0}},
         {"first point corrected too", {{100, 52, 48}, {100, 52, -200}}, 1.1024, {0, 2.2048}},
         // A point whose LAeq is not entered yet counts in the mean with 0.
-        {"LAeq missing", {{100, 50, -200}, {120, 49, -200}, {150, -200, -200}}, 0.5836 / 3,
+        {"LAeq missing",
+         {{100, 50, -200}, {120, 49, -200}, {150, -200, -200}},
+         0.5836 / 3,
          {0, 0.5836, 0}},
         {"LAeq missing, background entered", {{100, 50, -200}, {150, -200, 45}}, 0, {0, 0}},
         {"no LAeq at the first point", {{100, -200, -200}, {120, 49, -200}}, 0, {0, 0}},

@@ -113,10 +113,7 @@ TEST(LeastSquareFit, TooFewDistinctXFitsALowerOrder)
         {"no samples", 4, {}, {0, 0, 0, 0}},
         {"no samples, room for some", 3, {}, {0, 0, 0}},
         {"one speed: the mean level", 4, {{7, 50}, {7, 52}}, {51, 0, 0, 0}},
-        {"two speeds: the line through the means",
-         4,
-         {{5, 40}, {5, 42}, {10, 51}},
-         {31, 2, 0, 0}},
+        {"two speeds: the line through the means", 4, {{5, 40}, {5, 42}, {10, 51}}, {31, 2, 0, 0}},
         {"three speeds and a cubic: the quadratic through them",
          4,
          Sample(quadratic, {4, 8, 12}),
@@ -165,7 +162,13 @@ TEST(Interpolation, AtBetweenAndBeyondTheRows)
     {
         double v, expected;
     };
-    for (const Case &c : {Case{6, 92}, {8.5, 97}, {7, 94}, {5, 90}, {4, 90}, {10, 100}, {12, 100},
+    for (const Case &c : {Case{6, 92},
+                          {8.5, 97},
+                          {7, 94},
+                          {5, 90},
+                          {4, 90},
+                          {10, 100},
+                          {12, 100},
                           {9.999, 99.998}}) {
         SCOPED_TRACE(c.v);
         EXPECT_NEAR(t.InterpolateValue(c.v), c.expected, 1e-9);

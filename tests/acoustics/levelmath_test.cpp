@@ -37,8 +37,9 @@ TEST_P(LevelMath, EnergiesAgreeWithTheScalarForm)
     std::vector<double> L(20003);
     for (double &l : L)
         l = level(rng);
-    const std::vector<double> limits = {-200, -200.0001, -250, -300, -1e300, -Inf, 200, 200.0001,
-                                        1e300, Inf, 0, -0.0, 1e-300, 60, 63.0103};
+    const std::vector<double> limits = {-200, -200.0001, -250,     -300,  -1e300,
+                                        -Inf, 200,       200.0001, 1e300, Inf,
+                                        0,    -0.0,      1e-300,   60,    63.0103};
     for (std::size_t k = 0; k < limits.size(); ++k)
         L[k * 7] = limits[k];
     L[3] = Nan;
@@ -68,9 +69,23 @@ TEST_P(LevelMath, LevelsAgreeWithTheScalarForm)
     std::vector<double> E(20003);
     for (double &e : E)
         e = std::pow(10.0, exponent(rng));
-    const std::vector<double> limits = {0,    -0.0,   -1,    -Inf, Inf,   1e-20, 1e20, 1e-300,
-                                        5e-324, 1e300, 1,    2,    0.5,   1.0000000001,
-                                        0.9999999999, 1.4142135623730951, 1e-20 * 0.999};
+    const std::vector<double> limits = {0,
+                                        -0.0,
+                                        -1,
+                                        -Inf,
+                                        Inf,
+                                        1e-20,
+                                        1e20,
+                                        1e-300,
+                                        5e-324,
+                                        1e300,
+                                        1,
+                                        2,
+                                        0.5,
+                                        1.0000000001,
+                                        0.9999999999,
+                                        1.4142135623730951,
+                                        1e-20 * 0.999};
     for (std::size_t k = 0; k < limits.size(); ++k)
         E[k * 5] = limits[k];
     E[2] = Nan;

@@ -126,9 +126,9 @@ TEST_F(MeasurementLw, BackgroundCorrectionRules)
         double background, expected;
     };
     const Case cases[] = {
-        {0, 55, 50},      {0, 70, 50},                            // no correction
+        {0, 55, 50},      {0, 70, 50},                                          // no correction
         {1, 47.5, -200},  {1, 47, 46.9794}, {1, 45, 48.3491}, {1, 40, 49.5424}, // at least 3 dB
-        {2, 44.5, -200},  {2, 44, 48.7437}, {2, 45, -200},                     // at least 6 dB
+        {2, 44.5, -200},  {2, 44, 48.7437}, {2, 45, -200},                      // at least 6 dB
         {2, 30, 49.9564},
     };
     for (const Case &c : cases) {
@@ -210,13 +210,18 @@ TEST_F(MeasurementLw, ResultForEachCorrectionTypeAndWeighting)
         double expectedLw;
     };
     const Case cases[] = {
-        {1, -200, mtAWeighted, 114.5424}, {1, -200, mtLinear, 111.9872},
-        {0, 50, mtAWeighted, 114.5424},   {0, 50, mtLinear, 111.9872},
-        {1, 50, mtAWeighted, 114.0849},   {1, 50, mtLinear, 111.5297},
-        {2, 50, mtAWeighted, 114.0849},   {1, 55, mtAWeighted, 112.8915},
+        {1, -200, mtAWeighted, 114.5424},
+        {1, -200, mtLinear, 111.9872},
+        {0, 50, mtAWeighted, 114.5424},
+        {0, 50, mtLinear, 111.9872},
+        {1, 50, mtAWeighted, 114.0849},
+        {1, 50, mtLinear, 111.5297},
+        {2, 50, mtAWeighted, 114.0849},
+        {1, 55, mtAWeighted, 112.8915},
         {1, 55, mtLinear, 110.3363},
         // Excluded everywhere: each band's polynomial is 0 dB at the microphone.
-        {2, 55, mtAWeighted, 54.5424},    {2, 55, mtLinear, 51.9872},
+        {2, 55, mtAWeighted, 54.5424},
+        {2, 55, mtLinear, 51.9872},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << ", background " << c.background

@@ -59,8 +59,19 @@ TEST_F(ProductLw, HubHeightInputResampledAndHeldWithinTheOperatingRange)
     Mode().Lw[5] = 95;
     Mode().Lw[10] = 100;
     CalcProductLw(item);
-    ExpectHub({{1, -200}, {2, -200}, {3, 95}, {4, 95}, {5, 95}, {6, 96}, {8, 98}, {9, 99},
-               {10, 100}, {15, 100}, {20, 100}, {21, -200}, {25, -200}});
+    ExpectHub({{1, -200},
+               {2, -200},
+               {3, 95},
+               {4, 95},
+               {5, 95},
+               {6, 96},
+               {8, 98},
+               {9, 99},
+               {10, 100},
+               {15, 100},
+               {20, 100},
+               {21, -200},
+               {25, -200}});
 }
 
 TEST_F(ProductLw, TenMetreInputMovedToHubHeight)

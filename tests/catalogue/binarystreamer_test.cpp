@@ -10,7 +10,10 @@
 
 namespace {
 
-QByteArray Hex(const char *hex) { return QByteArray::fromHex(hex); }
+QByteArray Hex(const char *hex)
+{
+    return QByteArray::fromHex(hex);
+}
 
 // --- encodings ---------------------------------------------------------------------------------
 
@@ -68,13 +71,15 @@ const TEncodingCase EncodingCases[] = {
     {"DoubleVersion", false, [](TBinaryStreamer &FS) { FS.SetStreamDouble(1.4); },
      Hex("666666666666f63f"), [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamDouble(), 1.4); }},
     {"DateTimeNoonOfADay", false, [](TBinaryStreamer &FS) { FS.SetStreamDateTime(45000.5); },
-     Hex("0000000010f9e540"),
-     [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamDateTime(), 45000.5); }},
+     Hex("0000000010f9e540"), [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamDateTime(), 45000.5); }},
     {"BooleanTrue", false, [](TBinaryStreamer &FS) { FS.SetStreamBoolean(true); }, Hex("01"),
      [](TBinaryStreamer &FS) { EXPECT_TRUE(FS.StreamBoolean()); }},
     {"BooleanFalse", false, [](TBinaryStreamer &FS) { FS.SetStreamBoolean(false); }, Hex("00"),
      [](TBinaryStreamer &FS) { EXPECT_FALSE(FS.StreamBoolean()); }},
-    {"BooleanByteTwoIsTrue", false, {}, Hex("02"),
+    {"BooleanByteTwoIsTrue",
+     false,
+     {},
+     Hex("02"),
      [](TBinaryStreamer &FS) { EXPECT_TRUE(FS.StreamBoolean()); }},
     {"EmptyString", false, [](TBinaryStreamer &FS) { FS.SetStreamString(QString()); },
      Hex("00000000"), [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamString(), QString()); }},
@@ -90,13 +95,15 @@ const TEncodingCase EncodingCases[] = {
     {"SingleByteFormTurnsWideCharactersIntoQuestionMarks", true,
      [](TBinaryStreamer &FS) { FS.SetStreamString(QStringLiteral("a风")); }, Hex("02000000613f"),
      [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamString(), "a?"); }},
-    {"SingleByteFormDecodesCodePage936", true, {}, Hex("04000000c4e3bac3"),
+    {"SingleByteFormDecodesCodePage936",
+     true,
+     {},
+     Hex("04000000c4e3bac3"),
      [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamString(), QStringLiteral("你好")); }},
     {"EndMarkerNormalForm", false, [](TBinaryStreamer &FS) { FS.WriteEndMarker(); },
-     Hex("02000000020000000d000a00"),
+     Hex("02000000020000000d000a00"), [](TBinaryStreamer &FS) { EXPECT_TRUE(FS.ReadEndMarker()); }},
+    {"EndMarkerSingleByteForm", true, [](TBinaryStreamer &FS) { FS.WriteEndMarker(); }, Hex("0d0a"),
      [](TBinaryStreamer &FS) { EXPECT_TRUE(FS.ReadEndMarker()); }},
-    {"EndMarkerSingleByteForm", true, [](TBinaryStreamer &FS) { FS.WriteEndMarker(); },
-     Hex("0d0a"), [](TBinaryStreamer &FS) { EXPECT_TRUE(FS.ReadEndMarker()); }},
     {"Header", false, [](TBinaryStreamer &FS) { FS.WriteHeader("CV", 3); },
      Hex("02000000020000004300560003000000"),
      [](TBinaryStreamer &FS) {
@@ -104,21 +111,30 @@ const TEncodingCase EncodingCases[] = {
          EXPECT_TRUE(FS.ReadHeader("CV", version));
          EXPECT_EQ(version, 3);
      }},
-    {"SingleByteHeaderAcceptedInNormalForm", false, {}, Hex("02000000435607000000"),
+    {"SingleByteHeaderAcceptedInNormalForm",
+     false,
+     {},
+     Hex("02000000435607000000"),
      [](TBinaryStreamer &FS) {
          std::int32_t version = 0;
          EXPECT_TRUE(FS.ReadHeader("CV", version));
          EXPECT_EQ(version, 7);
          EXPECT_FALSE(FS.ANSIStrings()) << "a match in the single-byte form keeps the form";
      }},
-    {"Strings", false, [](TBinaryStreamer &FS) { FS.WriteStrings({"a", ""}); },
+    {"Strings", false,
+     [](TBinaryStreamer &FS) {
+         FS.WriteStrings({"a", ""});
+     },
      Hex("02000000 01000000 02000000 6100 00000000"),
      [](TBinaryStreamer &FS) {
          QStringList list{"kept"};
          FS.ReadStrings(list);
          EXPECT_EQ(list, QStringList({"kept", "a", ""})) << "ReadStrings appends";
      }},
-    {"NegativeStringCountReadsNothingMore", false, {}, Hex("ffffffff"),
+    {"NegativeStringCountReadsNothingMore",
+     false,
+     {},
+     Hex("ffffffff"),
      [](TBinaryStreamer &FS) {
          QStringList list;
          FS.ReadStrings(list);
@@ -178,10 +194,14 @@ TEST_P(ReadError, IsRecordedWithItsMessage)
 const auto ExpectEmptyString = [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamString(), ""); };
 
 const TReadErrorCase ReadErrorCases[] = {
-    {"IntegerWithTwoBytesLeft", false, Hex("0102"),
-     [](TBinaryStreamer &FS) { FS.StreamInteger(); }, "Expected 4 bytes but 2 are read.", 2},
-    {"DoubleAtTheEnd", false, {}, [](TBinaryStreamer &FS) { FS.StreamDouble(); },
-     "Expected 8 bytes but 0 are read.", 0},
+    {"IntegerWithTwoBytesLeft", false, Hex("0102"), [](TBinaryStreamer &FS) { FS.StreamInteger(); },
+     "Expected 4 bytes but 2 are read.", 2},
+    {"DoubleAtTheEnd",
+     false,
+     {},
+     [](TBinaryStreamer &FS) { FS.StreamDouble(); },
+     "Expected 8 bytes but 0 are read.",
+     0},
     {"StringTooLong", false, Hex("81f0fa02"), ExpectEmptyString,
      "Stringlength 50000001 exceeds max of 50000000.", 4},
     {"SingleByteStringTooLong", true, Hex("81f0fa02"), ExpectEmptyString,
@@ -200,9 +220,12 @@ const TReadErrorCase ReadErrorCases[] = {
      ExpectEmptyString, "Unexpected char size", 8},
     {"StringCutShort", false, Hex("03000000020000006100"),
      [](TBinaryStreamer &FS) { FS.StreamString(); }, "Expected 6 bytes but 2 are read.", 10},
-    {"EndMarkerAtTheEnd", false, {},
+    {"EndMarkerAtTheEnd",
+     false,
+     {},
      [](TBinaryStreamer &FS) { EXPECT_FALSE(FS.ReadEndMarker()); },
-     "Expected 4 bytes but 0 are read.", 0},
+     "Expected 4 bytes but 0 are read.",
+     0},
     {"WrongHeader", false, Hex("0300000058595a01000000"),
      [](TBinaryStreamer &FS) {
          std::int32_t version = 0;

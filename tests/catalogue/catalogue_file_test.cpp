@@ -230,8 +230,8 @@ TEST(CatalogueFile, MissingOrWrongEndMarkerIsNoFailure)
     db.Add(MakeProduct(9));
     const QByteArray good = SaveToBytes(db);
     const QByteArray items = good.left(good.size() - 12);
-    for (const QByteArray &tail : {QByteArray(), QByteArray("\x02\0\0\0\x02\0\0\0x\0y\0", 12),
-                                   QByteArray("\x07")}) {
+    for (const QByteArray &tail :
+         {QByteArray(), QByteArray("\x02\0\0\0\x02\0\0\0x\0y\0", 12), QByteArray("\x07")}) {
         WriteFile(dir.filePath("t.cv"), items + tail);
         TTurbineDatabase loaded;
         EXPECT_TRUE(loaded.LoadFromFile(dir.filePath("t.cv")));

@@ -115,7 +115,10 @@ inline std::unique_ptr<TTurbineMeasurementInformation> MakeMeasurement(int bands
     return m;
 }
 
-inline QImage Rgb(const QImage &image) { return image.convertToFormat(QImage::Format_RGB32); }
+inline QImage Rgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 /// Every stored field of two items of the same kind agrees.
 inline void ExpectSameItem(const TTurbineInfo &a, const TTurbineInfo &b)

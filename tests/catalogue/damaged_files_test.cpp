@@ -98,8 +98,7 @@ const TDamageCase DamageCases[] = {
      "Item 1 of 1: a note: Expected"},
     {"NegativeModeCount", [] { return Product14([](auto &r) { r.modeCount = -1; }); },
      "Item 1 of 1: the mode count -1 is negative."},
-    {"ModeCountBeyondTheFile",
-     [] { return Product14([](auto &r) { r.modeCount = 0x7fffffff; }); },
+    {"ModeCountBeyondTheFile", [] { return Product14([](auto &r) { r.modeCount = 0x7fffffff; }); },
      "Item 1 of 1: the mode count 2147483647 needs at least"},
     {"ModeTablesCutShort",
      [] {
@@ -115,8 +114,7 @@ const TDamageCase DamageCases[] = {
          return b;
      },
      "Item 1 of 1: the input type: Expected 4 bytes but 2 are read."},
-    {"NegativeMeasuredPointCount",
-     [] { return Measurement14([](auto &r) { r.pointCount = -2; }); },
+    {"NegativeMeasuredPointCount", [] { return Measurement14([](auto &r) { r.pointCount = -2; }); },
      "Item 1 of 1: the measured point count -2 is negative."},
     {"MeasuredPointCountBeyondTheFile",
      [] { return Measurement14([](auto &r) { r.pointCount = 3; }); },
@@ -133,8 +131,7 @@ const TDamageCase DamageCases[] = {
      "Item 1 of 1: the picture claims 18 bytes of header but only 0 bytes remain."},
     {"PictureThatIsNoBitmap", [] { return WithPicture(QByteArray(40, 'G')); },
      "Item 1 of 1: the picture does not start with a bitmap file header."},
-    {"PictureWithAnUnknownInfoHeader",
-     [] { return WithPicture(TBmpBytes{41}.bytes()); },
+    {"PictureWithAnUnknownInfoHeader", [] { return WithPicture(TBmpBytes{41}.bytes()); },
      "Item 1 of 1: the picture's bitmap info header size 41 is not a known one."},
     {"PictureClaimingMorePixelsThanRemain",
      [] {
@@ -151,7 +148,10 @@ const TDamageCase DamageCases[] = {
          return WithPicture(bmp);
      },
      "Item 1 of 1: the picture claims 17179869180 bytes of colour table"},
-    {"PictureWithNoWidth", [] { return WithPicture(TBmpBytes{40, 0, 4}.bytes()); },
+    {"PictureWithNoWidth",
+     [] {
+         return WithPicture(TBmpBytes{40, 0, 4}.bytes());
+     },
      "Item 1 of 1: the picture's size 0 x 4 is not valid."},
 };
 

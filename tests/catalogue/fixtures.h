@@ -14,7 +14,10 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 class TBytes
 {
@@ -109,9 +112,19 @@ struct TProductRecordBytes
     {
         if (withKind)
             b.i32(bands == 9 ? 0 : 1);
-        b.str(name).str(manufacturer).str(type).f64(hubHeight).f64(rotorWidth).i32(cutIn)
-            .i32(cutOut).f64(roughness).i32(nrOfModes).i32(resultType)
-            .f64s(Ramp(bands, -20, 0.5)).u8(hasPicture ? 1 : 0).f64(modified)
+        b.str(name)
+            .str(manufacturer)
+            .str(type)
+            .f64(hubHeight)
+            .f64(rotorWidth)
+            .i32(cutIn)
+            .i32(cutOut)
+            .f64(roughness)
+            .i32(nrOfModes)
+            .i32(resultType)
+            .f64s(Ramp(bands, -20, 0.5))
+            .u8(hasPicture ? 1 : 0)
+            .f64(modified)
             .i32(noteCount.value_or(static_cast<std::int32_t>(notes.size())));
         for (const QString &n : notes)
             b.str(n);
@@ -142,11 +155,22 @@ struct TMeasurementRecordBytes
     {
         if (withKind)
             b.i32(bands == 9 ? 2 : 3);
-        b.str(name).str(QStringLiteral("厂家")).str(QString()).f64(80).f64(60).i32(1).i32(25)
-            .f64(0.05).i32(nrOfModes).i32(resultType).i32(vmax);
+        b.str(name)
+            .str(QStringLiteral("厂家"))
+            .str(QString())
+            .f64(80)
+            .f64(60)
+            .i32(1)
+            .i32(25)
+            .f64(0.05)
+            .i32(nrOfModes)
+            .i32(resultType)
+            .i32(vmax);
         if (withBackgroundCorrectionType)
             b.i32(bgType);
-        b.f64s(Ramp(bands, -30, 1)).u8(hasPicture ? 1 : 0).f64(43000)
+        b.f64s(Ramp(bands, -30, 1))
+            .u8(hasPicture ? 1 : 0)
+            .f64(43000)
             .i32(static_cast<std::int32_t>(notes.size()));
         for (const QString &n : notes)
             b.str(n);
@@ -194,8 +218,15 @@ struct TVersion11RecordBytes
         s(name, ansiName);
         s(QStringLiteral("V"), "V");
         s(QString(), QByteArray());
-        b.f64(65).i32(4).i32(20).f64(0.1).i32(nrOfModes).i32(bandFlag)
-            .f64s(Ramp(bandFlag == 0 ? 9 : 27, -10, -0.5)).u8(hasPicture ? 1 : 0).f64(36000)
+        b.f64(65)
+            .i32(4)
+            .i32(20)
+            .f64(0.1)
+            .i32(nrOfModes)
+            .i32(bandFlag)
+            .f64s(Ramp(bandFlag == 0 ? 9 : 27, -10, -0.5))
+            .u8(hasPicture ? 1 : 0)
+            .f64(36000)
             .i32(noteCount.value_or(notes));
         for (int n = 0; n < notes; ++n)
             s(QStringLiteral("note %1").arg(n), QByteArray("note ") + QByteArray::number(n));
@@ -243,21 +274,35 @@ struct TBmpBytes
         const std::int64_t pixels = rowBytes() * (height < 0 ? -height : height);
         const std::int64_t offset = 14 + infoSize + masks + colourCount() * entry + gap;
         TBytes b;
-        b.u8('B').u8('M').u32(static_cast<std::uint32_t>(offset + pixels)).u32(0)
+        b.u8('B')
+            .u8('M')
+            .u32(static_cast<std::uint32_t>(offset + pixels))
+            .u32(0)
             .u32(static_cast<std::uint32_t>(offset));
         b.u32(infoSize);
         if (infoSize == 12) {
-            b.u16(static_cast<std::uint16_t>(width)).u16(static_cast<std::uint16_t>(height))
-                .u16(1).u16(bitCount);
+            b.u16(static_cast<std::uint16_t>(width))
+                .u16(static_cast<std::uint16_t>(height))
+                .u16(1)
+                .u16(bitCount);
         } else {
-            b.i32(width).i32(height).u16(1).u16(bitCount).u32(compression)
+            b.i32(width)
+                .i32(height)
+                .u16(1)
+                .u16(bitCount)
+                .u32(compression)
                 .u32(storeImageSize ? static_cast<std::uint32_t>(pixels) : 0u)
-                .i32(2835).i32(2835).u32(coloursUsed).u32(0);
+                .i32(2835)
+                .i32(2835)
+                .u32(coloursUsed)
+                .u32(0);
             if (infoSize >= 56) {
                 // Masks for 16 and 32 bits, then zeros for the rest of the larger header.
                 const bool five = bitCount == 16;
-                b.u32(five ? 0x7C00 : 0xFF0000).u32(five ? 0x03E0 : 0xFF00)
-                    .u32(five ? 0x001F : 0xFF).u32(0);
+                b.u32(five ? 0x7C00 : 0xFF0000)
+                    .u32(five ? 0x03E0 : 0xFF00)
+                    .u32(five ? 0x001F : 0xFF)
+                    .u32(0);
                 b.raw(QByteArray(infoSize - 56, '\0'));
             }
         }

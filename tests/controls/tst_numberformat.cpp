@@ -63,7 +63,8 @@ TEST_P(CellText, FormatsOnceAsCheckingAndReformattingWould)
         std::optional<QString> expected = c.Stored;
         if (expected)
             expected->replace(QLatin1Char('.'), locale.decimalPoint());
-        EXPECT_EQ(format.CellText(c.Value), expected) << c.Name << " " << locale.name().toStdString();
+        EXPECT_EQ(format.CellText(c.Value), expected)
+            << c.Name << " " << locale.name().toStdString();
         EXPECT_EQ(format.CellText(c.Value), CheckedAndReformatted(format, c.Value)) << c.Name;
     }
     QLocale::setDefault(QLocale::c());

@@ -101,7 +101,8 @@ const QByteArray EndMarker = Le32(2) + Le32(2) + QByteArray("\r\0\n\0", 4);
 bool NearlyEqual(const QJsonValue &a, const QJsonValue &b)
 {
     if (a.isDouble() && b.isDouble())
-        return std::abs(a.toDouble() - b.toDouble()) <= 1e-9 * std::max(1.0, std::abs(a.toDouble()));
+        return std::abs(a.toDouble() - b.toDouble()) <=
+               1e-9 * std::max(1.0, std::abs(a.toDouble()));
     if (a.isArray() && b.isArray()) {
         const QJsonArray x = a.toArray(), y = b.toArray();
         if (x.size() != y.size())

@@ -479,11 +479,11 @@ void ReadMeasurement(const TReader &r, TTurbineMeasurementInformation &item)
         item.DeltaLList.Resize(*nrOfPoints);
 
     if (r.Has("ResVector"))
-        item.ResVector = ReadVectors<TCubicCoefficients>(r.Value("ResVector"), r.At("ResVector"),
-                                                         bands + 1);
+        item.ResVector =
+            ReadVectors<TCubicCoefficients>(r.Value("ResVector"), r.At("ResVector"), bands + 1);
     if (r.Has("BGResVector"))
         item.BGResVector = ReadVectors<TQuadraticCoefficients>(r.Value("BGResVector"),
-                                                             r.At("BGResVector"), bands + 1);
+                                                               r.At("BGResVector"), bands + 1);
 }
 
 #define CVTOOL_GENERAL_KEYS                                                                        \

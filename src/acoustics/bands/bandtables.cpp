@@ -4,8 +4,8 @@ const std::array<double, OctaveBandCount> OctaveCentres = {31.5, 63,   125,  250
                                                            1000, 2000, 4000, 8000};
 
 const std::array<double, ThirdOctaveBandCount> ThirdOctaveCentres = {
-    25,   31.5, 40,   50,   63,   80,   100,  125,  160,  200,  250,  315,  400,  500,
-    630,  800,  1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000};
+    25,  31.5, 40,   50,   63,   80,   100,  125,  160,  200,  250,  315,  400,  500,
+    630, 800,  1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000};
 
 const std::array<double, OctaveBandCount> AWeightOctave = {-39.4, -26.2, -16.1, -8.6, -3.2,
                                                            0.0,   1.2,   1.0,   -1.1};
@@ -20,8 +20,9 @@ const std::array<double, OctaveBandCount> DefaultOctaveSpectrum = {-25.1, -16.6,
 // A table of its own, not the octave table spread over thirds: each octave's value is repeated
 // for its three one-third-octave bands.
 const std::array<double, ThirdOctaveBandCount> DefaultThirdOctaveSpectrum = {
-    -14.7, -14.7, -14.7, -20.3, -20.3, -20.3, -15.7, -15.7, -15.7, -12.1, -12.1, -12.1, -10.8, -10.8,
-    -10.8, -10.5, -10.5, -10.5, -13.1, -13.1, -13.1, -16.7, -16.7, -16.7, -28.7, -28.7, -28.7};
+    -14.7, -14.7, -14.7, -20.3, -20.3, -20.3, -15.7, -15.7, -15.7,
+    -12.1, -12.1, -12.1, -10.8, -10.8, -10.8, -10.5, -10.5, -10.5,
+    -13.1, -13.1, -13.1, -16.7, -16.7, -16.7, -28.7, -28.7, -28.7};
 
 std::span<const double> BandCentres(int spectrumSize)
 {

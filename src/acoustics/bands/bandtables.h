@@ -4,8 +4,8 @@
 #include <span>
 
 // The fixed frequency-band tables of the two spectrum resolutions: whole octaves (9 bands,
-// 31.5 Hz to 8 kHz) and one-third octaves (27 bands, 25 Hz to 10 kHz). Element 0 is the lowest band;
-// one-third-octave band k lies in octave k / 3.
+// 31.5 Hz to 8 kHz) and one-third octaves (27 bands, 25 Hz to 10 kHz). Element 0 is the lowest
+// band; one-third-octave band k lies in octave k / 3.
 
 inline constexpr int OctaveBandCount = 9;
 inline constexpr int ThirdOctaveBandCount = 27;
