@@ -83,6 +83,23 @@ int main(int argc, char **argv)
     v14.endMarker();
     ok &= Write(dir, "v14.cv", v14.data);
 
+    // What real files hold and small seeds never reach: a photograph-sized picture and long
+    // point lists.
+    TBytes large = CatalogueStart(1.4, 2);
+    TProductRecordBytes photo;
+    photo.hasPicture = true;
+    photo.picture = TBmpBytes{40, 64, 48, 24}.bytes();
+    photo.appendTo(large);
+    TMeasurementRecordBytes campaign;
+    campaign.points = 300;
+    campaign.backgrounds = 120;
+    campaign.hasPicture = true;
+    campaign.picture = TBmpBytes{40, 32, 32, 8}.bytes();
+    campaign.notes = {QStringLiteral("测量点位于风机下风向。"), QStringLiteral("第二行")};
+    campaign.appendTo(large);
+    large.endMarker();
+    ok &= Write(dir, "v14-large.cv", large.data);
+
     TBytes empty = CatalogueStart(1.4, 0, QString());
     empty.endMarker();
     ok &= Write(dir, "v14-empty.cv", empty.data);

@@ -86,14 +86,19 @@ void ExpectReportText(const QString &pdf)
     EXPECT_TRUE(first.contains(QStringLiteral("风力发电机摘要"))) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("风力发电机 V90")));
     EXPECT_TRUE(first.contains(QStringLiteral("风力 10")));
+    // Where the long table ends depends on the fonts' line height; every page that holds its
+    // rows repeats its header, and its last row is printed.
+    bool lastRowPrinted = false;
     for (int p = 1; p <= pages; ++p) {
         SCOPED_TRACE(p);
         const QString text = PageText(pdf, p);
         EXPECT_TRUE(text.contains(QStringLiteral("uur, blz. %1").arg(p))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("功率"))); // the repeated table header
+        if (text.contains(QStringLiteral("风力 ")))
+            EXPECT_TRUE(text.contains(QStringLiteral("功率"))); // the repeated table header
+        lastRowPrinted = lastRowPrinted || text.contains(QStringLiteral("风力 1600"));
     }
+    EXPECT_TRUE(lastRowPrinted);
     const QString last = PageText(pdf, pages);
-    EXPECT_TRUE(last.contains(QStringLiteral("风力 1600")));
     EXPECT_TRUE(last.contains(QStringLiteral("温度 [K]")));
     EXPECT_TRUE(last.contains(QStringLiteral("Temperatuur 288")));
 

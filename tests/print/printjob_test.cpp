@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFontInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -22,6 +23,14 @@ constexpr int BottomPx = 20 * 7017 / 297; // 472
 QFontMetrics MetricsOf(const QFont &font)
 {
     return QFontMetrics(PrintFont(font), &ReferencePrinter());
+}
+
+// A text is drawn at the integer baseline top + ascent(), and the paint engine receives it at the
+// font's own fractional ascent below the top: Liberation Mono, which set-up installs for
+// "Courier New", has a fractional ascent at 600 dpi.
+double BaselineBelow(double top, const QFont &font)
+{
+    return top + QFontMetricsF(PrintFont(font), &ReferencePrinter()).ascent();
 }
 
 const QFont &Courier11()
@@ -83,7 +92,7 @@ TEST(PrintJob, WriteLnOfEmptyStringStartsPageOneWithItsHeader)
     const auto kop = pages[0].Find(QStringLiteral("Kop"));
     ASSERT_EQ(kop.size(), 1u);
     EXPECT_NEAR(kop[0].Pos.x(), LeftPx, 0.01);
-    EXPECT_NEAR(kop[0].Pos.y(), TopPx + MetricsOf(Courier11()).ascent(), 0.01);
+    EXPECT_NEAR(kop[0].Pos.y(), BaselineBelow(TopPx, Courier11()), 0.01);
 }
 
 TEST(PrintJob, LongTextBreaksBetweenCharactersAtTheRightLimit)
@@ -118,7 +127,7 @@ TEST(PrintJob, LongTextBreaksBetweenCharactersAtTheRightLimit)
         }
     }
     EXPECT_EQ(end, QPoint(LeftPx + fm.horizontalAdvance(texts.back().Text),
-                          int(texts.back().Pos.y()) - fm.ascent()));
+                          qRound(texts.back().Pos.y() - (BaselineBelow(0, job.Font())))));
 }
 
 TEST(PrintJob, TabsJumpToTheNextStopOrTheNextLine)
@@ -211,7 +220,7 @@ TEST(PrintJob, PageBreaksNumberHeadersAndFootersAndFireOnNewPage)
         EXPECT_NEAR(right[0].Pos.x() + fm.horizontalAdvance(right[0].Text), limitX, 1.0);
         const auto footer = page.Find(QStringLiteral(", blz. ") + number);
         ASSERT_EQ(footer.size(), 1u);
-        EXPECT_NEAR(footer[0].Pos.y(), limitY + fm.ascent(), 0.01);
+        EXPECT_NEAR(footer[0].Pos.y(), BaselineBelow(limitY, Courier11()), 0.01);
         // Two rules: below the header and 12 pixels above the footer text.
         ASSERT_EQ(page.Lines.size(), 2u);
         EXPECT_NEAR(page.Lines[1].Line.y1(), limitY - 12, 0.01);
@@ -392,7 +401,7 @@ TEST(PrintJob, LogoStandsTopRightAndPushesAOneLineHeaderDown)
     EXPECT_EQ(pages[0].Images[0], QRectF(limit - 2 * 2 * h, TopPx, 2 * 2 * h, 2 * h));
     const auto left = pages[0].Find(QStringLiteral("Links"));
     ASSERT_EQ(left.size(), 1u);
-    EXPECT_NEAR(left[0].Pos.y(), TopPx + h + fm.ascent(), 0.01);
+    EXPECT_NEAR(left[0].Pos.y(), BaselineBelow(TopPx + h, Courier11()), 0.01);
     // The right text keeps clear of the logo.
     const auto right = pages[0].Find(QStringLiteral("Rechts"));
     ASSERT_EQ(right.size(), 1u);
@@ -423,7 +432,7 @@ TEST(PrintJob, LogoThatCannotBeLoadedIsReportedAndThePageGoesOn)
     // Without a logo the header is not pushed down.
     const auto kop = pages[0].Find(QStringLiteral("Kop"));
     ASSERT_EQ(kop.size(), 1u);
-    EXPECT_NEAR(kop[0].Pos.y(), TopPx + MetricsOf(Courier11()).ascent(), 0.01);
+    EXPECT_NEAR(kop[0].Pos.y(), BaselineBelow(TopPx, Courier11()), 0.01);
     EXPECT_EQ(pages[0].Count(QStringLiteral("tekst")), 1);
 }
 
@@ -521,4 +530,29 @@ TEST(HeaderFooter, BlockListsKeepOrderAndBounds)
     EXPECT_EQ(hf.HeaderBlocks().Count(), 1);
     EXPECT_EQ(hf.FooterBlocks().Count(), 1);
     EXPECT_EQ(hf.Header(), QStringList{QStringLiteral("0")});
+}
+
+// The print tests measure text in the fonts set-up installs: the families a report names resolve
+// to Liberation (metric-compatible), and Chinese to WenQuanYi Micro Hei. A failure here means the
+// machine lacks fonts-liberation or fonts-wqy-microhei, not that the layout is wrong.
+TEST(PrintFont, NamedFamiliesResolveToTheInstalledFonts)
+{
+    const struct
+    {
+        const char *Named, *Installed;
+    } cases[] = {
+        {"Courier New", "Liberation Mono"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {CjkPrintFamily, CjkPrintFamily},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Named);
+        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(c.Named))).family(),
+                  QString::fromLatin1(c.Installed));
+    }
+    // A report font carries the Chinese family behind the Latin one.
+    EXPECT_EQ(
+        PrintFont(Courier11()).families(),
+        (QStringList{QStringLiteral("Liberation Mono"), QString::fromLatin1(CjkPrintFamily)}));
 }

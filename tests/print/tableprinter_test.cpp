@@ -310,8 +310,9 @@ TEST(TablePrinter, LinesFollowTheGridAndTheExplicitLists)
     {
         // Top and bottom body lines only: the top in the first part, the bottom in the last.
         TProbeJob job;
+        // 300 rows of Arial 8 (Liberation Sans) run over at least three pages.
         TPrintTableData data;
-        Fill(data, 150, {"Kop"});
+        Fill(data, 300, {"Kop"});
         data.SetShowGrid(false);
         data.SetBodyRowLines({0, -1});
         job.PrintTable(data);
@@ -321,7 +322,7 @@ TEST(TablePrinter, LinesFollowTheGridAndTheExplicitLists)
         for (std::size_t p = 1; p + 1 < pages.size(); ++p)
             EXPECT_TRUE(pages[p].Lines.empty());
         ASSERT_EQ(pages.back().Lines.size(), 1u);
-        const auto last = pages.back().Find(QStringLiteral("r149"));
+        const auto last = pages.back().Find(QStringLiteral("r299"));
         ASSERT_EQ(last.size(), 1u);
         EXPECT_GT(pages.back().Lines[0].Line.y1(), last[0].Pos.y());
     }
