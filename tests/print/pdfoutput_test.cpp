@@ -93,8 +93,9 @@ void ExpectReportText(const QString &pdf)
         SCOPED_TRACE(p);
         const QString text = PageText(pdf, p);
         EXPECT_TRUE(text.contains(QStringLiteral("uur, blz. %1").arg(p))) << text.toStdString();
-        if (text.contains(QStringLiteral("风力 ")))
+        if (text.contains(QStringLiteral("风力 "))) {
             EXPECT_TRUE(text.contains(QStringLiteral("功率"))); // the repeated table header
+        }
         lastRowPrinted = lastRowPrinted || text.contains(QStringLiteral("风力 1600"));
     }
     EXPECT_TRUE(lastRowPrinted);
