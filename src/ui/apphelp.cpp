@@ -100,9 +100,9 @@ void ShowHelpSection(const QString &Anchor, QWidget *Parent)
         window = new THelpWindow(owner);
         if (!window->LoadManual(file)) {
             delete window.data();
-            QMessageBox::warning(owner, QStringLiteral("帮助"),
-                                 QStringLiteral("无法读取用户手册 \"%1\"。")
-                                     .arg(QDir::toNativeSeparators(file)));
+            QMessageBox::warning(
+                owner, QStringLiteral("帮助"),
+                QStringLiteral("无法读取用户手册 \"%1\"。").arg(QDir::toNativeSeparators(file)));
             return;
         }
     }

@@ -149,8 +149,8 @@ void THelpWindow::BuildContents()
     // A section runs to the next heading; a chapter's own text is the part before its first
     // subsection.
     for (std::size_t i = 0; i < FSections.size(); ++i)
-        FSections[i].End = i + 1 < FSections.size() ? FSections[i + 1].Start
-                                                    : document->characterCount();
+        FSections[i].End =
+            i + 1 < FSections.size() ? FSections[i + 1].Start : document->characterCount();
     FContents->expandAll();
 }
 
@@ -263,6 +263,8 @@ void THelpWindow::FindNext()
     if (found.isNull())
         return;
     FBrowser->setTextCursor(found);
-    FBrowser->ensureCursorVisible();
+    // The place found stands a third down the view, with the text that leads to it above.
+    QScrollBar *bar = FBrowser->verticalScrollBar();
+    bar->setValue(bar->value() + FBrowser->cursorRect().top() - FBrowser->viewport()->height() / 3);
     FollowView();
 }

@@ -217,15 +217,24 @@ private slots:
     {
         QTest::addColumn<QString>("anchor");
         QTest::addColumn<QString>("text");
-        QTest::newRow("wind profile") << "calc-wind-profile" << "lg(H / z";
-        QTest::newRow("background rule") << "calc-background" << "L测量-L背景>6 dB(IEC)";
-        QTest::newRow("regression") << "calc-regression" << "c3V3";
-        QTest::newRow("density") << "calc-density" << "101.3";
-        QTest::newRow("R1") << "calc-sound-power" << "20 · lg R1 + 5";
-        QTest::newRow("delta L") << "calc-delta-l" << "ΔL = (Σ ΔLk) / N";
-        QTest::newRow("pdf") << "printing" << "制作成 PDF";
-        QTest::newRow("cvtool") << "cvtool" << "cvtool convert IN OUT";
-        QTest::newRow("versions") << "file-format" << "1.2";
+        QTest::newRow("wind profile") << "calc-wind-profile"
+                                      << "lg(H / z";
+        QTest::newRow("background rule") << "calc-background"
+                                         << "L测量-L背景>6 dB(IEC)";
+        QTest::newRow("regression") << "calc-regression"
+                                    << "c3V3";
+        QTest::newRow("density") << "calc-density"
+                                 << "101.3";
+        QTest::newRow("R1") << "calc-sound-power"
+                            << "20 · lg R1 + 5";
+        QTest::newRow("delta L") << "calc-delta-l"
+                                 << "ΔL = (Σ ΔLk) / N";
+        QTest::newRow("pdf") << "printing"
+                             << "制作成 PDF";
+        QTest::newRow("cvtool") << "cvtool"
+                                << "cvtool convert IN OUT";
+        QTest::newRow("versions") << "file-format"
+                                  << "1.2";
     }
 
     void theManualCoversEachSubject()
@@ -292,9 +301,9 @@ private slots:
         help->show();
         help->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(help.get()));
-        for (QWidget *w : {static_cast<QWidget *>(help->SearchEdit()),
-                           static_cast<QWidget *>(help->Contents()),
-                           static_cast<QWidget *>(help->Browser())})
+        for (QWidget *w :
+             {static_cast<QWidget *>(help->SearchEdit()), static_cast<QWidget *>(help->Contents()),
+              static_cast<QWidget *>(help->Browser())})
             QVERIFY(!w->accessibleName().isEmpty());
 
         help->SearchEdit()->setFocus();

@@ -45,8 +45,8 @@ private slots:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No,
-                                                  QMessageBox::Cancel})
+            for (QMessageBox::StandardButton b :
+                 {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
                 buttons << (box->button(b) ? box->button(b)->text() : QString());
             box->button(QMessageBox::Cancel)->click();
         });
