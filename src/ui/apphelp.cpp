@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
 
@@ -69,6 +71,10 @@ QString HelpAnchorOf(const QWidget *Widget)
         const QString anchor = w->property(HelpAnchorProperty).toString();
         if (!anchor.isEmpty())
             return anchor;
+        // A page control's tab bar speaks for the page it shows.
+        const auto *tabs = qobject_cast<const QTabWidget *>(w->parentWidget());
+        if (tabs && w == tabs->tabBar() && tabs->currentWidget())
+            return HelpAnchorOf(tabs->currentWidget());
     }
     return {};
 }

@@ -236,6 +236,9 @@ void TFCatalogueForm::CreateActions()
     make("actHelp", QStringLiteral("帮助"), {}, QKeySequence(Qt::Key_F1),
          &TFCatalogueForm::Help1Click);
     TrackShortcutTrigger(Action(QStringLiteral("actHelp")));
+    // The parts of the window without a section of their own (list, toolbar) are described in
+    // the main window's section.
+    SetHelpAnchor(this, QStringLiteral("main-window"));
     make("actAbout", QStringLiteral("关于..."), {}, {}, &TFCatalogueForm::About1Click);
     // The toolbar's drop-down menus carry entries of their own (the texts differ slightly).
     make("tbAddProductOctave", QStringLiteral("倍频程"), addProduct, {},
@@ -353,7 +356,6 @@ void TFCatalogueForm::CreateCentralArea()
 
     FBottomPanel = new QWidget(FSplitter);
     FBottomPanel->setObjectName(QStringLiteral("bottomPanel"));
-    SetHelpAnchor(FBottomPanel, QStringLiteral("main-window"));
     FBottomPanel->setAutoFillBackground(true);
     QPalette white = FBottomPanel->palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -11,10 +11,12 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <memory>
@@ -144,14 +146,33 @@ private slots:
         QCOMPARE(help->Contents()->currentItem()->data(0, Qt::UserRole).toString(), anchor);
     }
 
-    void f1InTheItemListOpensTheMainWindowSection()
+    void f1OutsideThePagesOpensTheMainWindowSectionOrTheTabsPage()
     {
-        TFCatalogueForm *form = Start(false);
+        TFCatalogueForm *form = Start(true);
         QVERIFY(form);
-        form->ItemList()->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), form->ItemList());
-        PressF1();
+        auto f1At = [](QWidget *w) {
+            w->setFocus();
+            QTRY_VERIFY(QApplication::focusWidget() == w);
+            PressF1();
+        };
+        f1At(form->ItemList());
         QVERIFY(OpenHelpWindow());
+        QTRY_COMPARE(OpenHelpWindow()->VisibleSection(), QStringLiteral("main-window"));
+
+        // The tab bar stands for the page it shows.
+        form->TabPage()->setCurrentIndex(2);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        f1At(form->TabPage()->tabBar());
+        QTRY_COMPARE(OpenHelpWindow()->VisibleSection(), QStringLiteral("page-background"));
+
+        QWidget *toolButton =
+            form->findChild<QToolBar *>()->widgetForAction(form->Action(QStringLiteral("actNew")));
+        QVERIFY(toolButton);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        toolButton->setFocusPolicy(Qt::StrongFocus);
+        f1At(toolButton);
         QTRY_COMPARE(OpenHelpWindow()->VisibleSection(), QStringLiteral("main-window"));
     }
 
