@@ -1,10 +1,10 @@
-// The program's entry: the application object, its title and help file, the main window and the
-// event loop.
-#include "apphelp.h"
+// The program's entry: the application object, its title and the toolkit's translation, the main
+// window and the event loop.
 #include "appinfo.h"
 #include "catalogueform.h"
 #include "reportform.h"
 #include "toolicons.h"
+#include "toolkittranslation.h"
 #include "turbineinfo.h"
 
 #include <QApplication>
@@ -20,7 +20,9 @@ int main(int argc, char *argv[])
     app.setWindowIcon(ApplicationIcon());
     // Ties the windows to the installed corvane.desktop entry (its icon and name on the panel).
     QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));
-    SetApplicationHelpFile(HelpFileForExecutable(QCoreApplication::applicationFilePath()));
+    // Without the translation the toolkit's own buttons and dialogs stay English; the program
+    // still works.
+    InstallToolkitTranslation();
 
     // "corvane FILE.cv" opens that catalogue instead of the default one.
     QString fileToOpen;

@@ -141,7 +141,7 @@ void TfrmAboutCV::reject()
 void TfrmAboutCV::keyPressEvent(QKeyEvent *Event)
 {
     if (Event->key() == Qt::Key_F1 && Event->modifiers() == Qt::NoModifier) {
-        ShowHelpContents();
+        ShowHelpContents(this);
         return;
     }
     TQuorForm::keyPressEvent(Event);

@@ -235,6 +235,10 @@ void TFCatalogueForm::CreateActions()
         ->setIcon(ToolIcon(TToolIcon::tiCopy));
     make("actHelp", QStringLiteral("帮助"), {}, QKeySequence(Qt::Key_F1),
          &TFCatalogueForm::Help1Click);
+    TrackShortcutTrigger(Action(QStringLiteral("actHelp")));
+    // The parts of the window without a section of their own (list, toolbar) are described in
+    // the main window's section.
+    SetHelpAnchor(this, QStringLiteral("main-window"));
     make("actAbout", QStringLiteral("关于..."), {}, {}, &TFCatalogueForm::About1Click);
     // The toolbar's drop-down menus carry entries of their own (the texts differ slightly).
     make("tbAddProductOctave", QStringLiteral("倍频程"), addProduct, {},
@@ -1038,7 +1042,11 @@ void TFCatalogueForm::CloneItem()
 
 void TFCatalogueForm::Help1Click()
 {
-    Guarded([] { ShowHelpContents(); });
+    // F1 opens the manual at the section of the part that has the focus, the menu at its start.
+    Guarded([this] {
+        const bool byKey = TakeShortcutTrigger(Action(QStringLiteral("actHelp")));
+        ShowHelpSection(byKey ? HelpAnchorOf(QApplication::focusWidget()) : QString(), this);
+    });
 }
 
 void TFCatalogueForm::About1Click()

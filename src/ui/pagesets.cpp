@@ -2,6 +2,7 @@
 #include "catalogueform.h"
 
 #include "adjustform.h"
+#include "apphelp.h"
 #include "backgroundlevelform.h"
 #include "generalform.h"
 #include "measureform.h"
@@ -31,13 +32,16 @@ void TFCatalogueForm::BuildProductPages()
     auto *general = new TGeneralForm;
     general->OnUpdate = Callback(&TFCatalogueForm::UpdateTurbine);
     general->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
+    SetHelpAnchor(general, QStringLiteral("page-general"));
     AddPage(general, general, QStringLiteral("一般"));
 
     auto *data = new TProductInfoForm;
     data->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
+    SetHelpAnchor(data, QStringLiteral("page-product-data"));
     AddPage(data, data, QStringLiteral("Lw以及功率"));
 
     auto *result = new TWindResultForm;
+    SetHelpAnchor(result, QStringLiteral("page-product-result"));
     AddPage(result, result, QStringLiteral("结果"));
 }
 
@@ -55,22 +59,27 @@ void TFCatalogueForm::BuildMeasurementPages()
     general->OnUpdateBackground = [this](TResultType Style) {
         SetPageResultType(DisplayList, 2, Style);
     };
+    SetHelpAnchor(general, QStringLiteral("page-general"));
     AddPage(general, general, QStringLiteral("一般"));
 
     auto *measure = new TMeasureForm;
     measure->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
+    SetHelpAnchor(measure, QStringLiteral("page-measurement"));
     AddPage(measure, measure, QStringLiteral("测量数据"));
 
     auto *background = new TBackgroundLevelForm;
     background->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
     background->OnPointInfoChanged = Callback(&TFCatalogueForm::UpdatePointInfo);
+    SetHelpAnchor(background, QStringLiteral("page-background"));
     AddPage(background, background, QStringLiteral("背景数据"));
 
     auto *adjust = new TAdjustForm;
     adjust->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
+    SetHelpAnchor(adjust, QStringLiteral("page-directivity"));
     AddPage(adjust, adjust, QStringLiteral("方向性"));
 
     auto *measureResult = new TMeasureWindResultForm;
+    SetHelpAnchor(measureResult, QStringLiteral("page-measurement-result"));
     AddPage(measureResult, measureResult, QStringLiteral("结果"));
 
     // The measurement page's weighting reaches both data pages through the General page.

@@ -8,7 +8,6 @@
 #include "turbineinfo.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -159,16 +158,6 @@ bool AllDestroyed(const QList<QPointer<QWidget>> &pages)
 
 const QStringList ProductTabs = {"一般", "Lw以及功率", "结果"};
 const QStringList MeasurementTabs = {"一般", "测量数据", "背景数据", "方向性", "结果"};
-
-/// Records what the desktop was asked to open.
-class TUrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> Urls;
-public slots:
-    void open(const QUrl &url) { Urls << url; }
-};
 
 } // namespace
 
@@ -807,43 +796,6 @@ private slots:
         QCOMPARE(FBoxes->Errors, QStringList{"打印机不可用"});
         form->btnAddFullOctaveClick();
         QCOMPARE(CurrentDatabase->Count(), 2);
-    }
-
-    void helpFileName_data()
-    {
-        QTest::addColumn<QString>("executable");
-        QTest::addColumn<QString>("help");
-        QTest::newRow("windows") << "D:/Apps/Other.exe"
-                                 << "D:/Apps/Other.chm";
-        QTest::newRow("no extension") << "/opt/corvane/corvane"
-                                      << "/opt/corvane/corvane.chm";
-        QTest::newRow("dotted folder") << "/opt/v1.4/corvane"
-                                       << "/opt/v1.4/corvane.chm";
-    }
-
-    void helpFileName()
-    {
-        QFETCH(QString, executable);
-        QFETCH(QString, help);
-        QCOMPARE(HelpFileForExecutable(executable), help);
-    }
-
-    void helpOpensTheFileOnlyWhenItExists()
-    {
-        TUrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-        auto form = Start();
-        SetApplicationHelpFile(Path("corvane.chm"));
-        form->Action("actHelp")->trigger();
-        QVERIFY(recorder.Urls.isEmpty());
-        QVERIFY(FBoxes->Errors.isEmpty());
-
-        QFile help(Path("corvane.chm"));
-        QVERIFY(help.open(QIODevice::WriteOnly));
-        help.close();
-        form->Help1Click();
-        QCOMPARE(recorder.Urls, QList<QUrl>{QUrl::fromLocalFile(Path("corvane.chm"))});
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }
 
     void resizingKeepsThePageAreaNearItsHeight()

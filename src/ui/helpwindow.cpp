@@ -1,0 +1,270 @@
+#include "helpwindow.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+/// The first anchor name inside Block (the id of a heading).
+QString AnchorOfBlock(const QTextBlock &Block)
+{
+    for (auto it = Block.begin(); !it.atEnd(); ++it) {
+        const QStringList names = it.fragment().charFormat().anchorNames();
+        if (!names.isEmpty())
+            return names.first();
+    }
+    return {};
+}
+
+QUrl UrlOfFile(const QString &FileName)
+{
+    // Resources (":/...") are reached through the qrc scheme, so that the manual's relative links
+    // and pictures resolve beside it.
+    if (FileName.startsWith(QLatin1Char(':')))
+        return QUrl(QStringLiteral("qrc") + FileName);
+    return QUrl::fromLocalFile(QFileInfo(FileName).absoluteFilePath());
+}
+
+} // namespace
+
+THelpWindow::THelpWindow(QWidget *Parent) : QWidget(Parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Corvane 帮助"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(960, 680);
+
+    auto *side = new QWidget;
+    auto *sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto *searchLabel = new QLabel(QStringLiteral("搜索(&S):"));
+    FSearch = new QLineEdit;
+    FSearch->setObjectName(QStringLiteral("HelpSearch"));
+    FSearch->setAccessibleName(QStringLiteral("搜索用户手册"));
+    FSearch->setPlaceholderText(QStringLiteral("输入要查找的文字，回车查找下一处"));
+    FSearch->setClearButtonEnabled(true);
+    searchLabel->setBuddy(FSearch);
+    FSearchResult = new QLabel;
+    FSearchResult->setObjectName(QStringLiteral("HelpSearchResult"));
+    FSearchResult->setAccessibleName(QStringLiteral("搜索结果"));
+
+    auto *contentsLabel = new QLabel(QStringLiteral("目录(&C):"));
+    FContents = new QTreeWidget;
+    FContents->setObjectName(QStringLiteral("HelpContents"));
+    FContents->setAccessibleName(QStringLiteral("目录"));
+    FContents->setHeaderHidden(true);
+    FContents->setColumnCount(1);
+    contentsLabel->setBuddy(FContents);
+
+    sideLayout->addWidget(searchLabel);
+    sideLayout->addWidget(FSearch);
+    sideLayout->addWidget(FSearchResult);
+    sideLayout->addWidget(contentsLabel);
+    sideLayout->addWidget(FContents, 1);
+
+    FBrowser = new QTextBrowser;
+    FBrowser->setObjectName(QStringLiteral("HelpBrowser"));
+    FBrowser->setAccessibleName(QStringLiteral("用户手册"));
+    FBrowser->setOpenExternalLinks(true);
+
+    auto *splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(side);
+    splitter->addWidget(FBrowser);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 700});
+    splitter->setChildrenCollapsible(false);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(splitter);
+
+    setTabOrder(FSearch, FContents);
+    setTabOrder(FContents, FBrowser);
+
+    connect(FSearch, &QLineEdit::textChanged, this, &THelpWindow::Search);
+    connect(FSearch, &QLineEdit::returnPressed, this, &THelpWindow::FindNext);
+    connect(FContents, &QTreeWidget::itemActivated, this, &THelpWindow::ContentsChosen);
+    connect(FContents, &QTreeWidget::itemClicked, this, &THelpWindow::ContentsChosen);
+    connect(FBrowser->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &THelpWindow::FollowView);
+
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        FSearch->setFocus(Qt::ShortcutFocusReason);
+        FSearch->selectAll();
+    });
+    auto *closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+}
+
+bool THelpWindow::LoadManual(const QString &FileName)
+{
+    if (!QFileInfo(FileName).isFile())
+        return false;
+    FFile = FileName;
+    FBrowser->setSource(UrlOfFile(FileName));
+    if (FBrowser->document()->isEmpty())
+        return false;
+    BuildContents();
+    return true;
+}
+
+void THelpWindow::BuildContents()
+{
+    FContents->clear();
+    FSections.clear();
+    QTreeWidgetItem *chapter = nullptr;
+    const QTextDocument *document = FBrowser->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level < 2 || level > 3)
+            continue;
+        TSection section;
+        section.Anchor = AnchorOfBlock(block);
+        section.Title = block.text().simplified();
+        section.Level = level;
+        section.Start = block.position();
+        if (level == 2 || !chapter) {
+            chapter = new QTreeWidgetItem(FContents, {section.Title});
+            section.Item = chapter;
+        } else {
+            section.Item = new QTreeWidgetItem(chapter, {section.Title});
+        }
+        section.Item->setData(0, Qt::UserRole, section.Anchor);
+        FSections.push_back(section);
+    }
+    // A section runs to the next heading; a chapter's own text is the part before its first
+    // subsection.
+    for (std::size_t i = 0; i < FSections.size(); ++i)
+        FSections[i].End =
+            i + 1 < FSections.size() ? FSections[i + 1].Start : document->characterCount();
+    FContents->expandAll();
+}
+
+QStringList THelpWindow::Anchors() const
+{
+    QStringList anchors;
+    for (const TSection &section : FSections)
+        anchors << section.Anchor;
+    return anchors;
+}
+
+void THelpWindow::ShowSection(const QString &Anchor)
+{
+    for (const TSection &section : FSections)
+        if (!Anchor.isEmpty() && section.Anchor == Anchor) {
+            ScrollToSection(section);
+            return;
+        }
+    FBrowser->verticalScrollBar()->setValue(0);
+    FBrowser->moveCursor(QTextCursor::Start);
+    FollowView();
+}
+
+void THelpWindow::ScrollToSection(const TSection &Section)
+{
+    FBrowser->scrollToAnchor(Section.Anchor);
+    QTextCursor cursor(FBrowser->document());
+    cursor.setPosition(Section.Start);
+    FBrowser->setTextCursor(cursor);
+    FollowView();
+}
+
+void THelpWindow::ContentsChosen(QTreeWidgetItem *Item)
+{
+    for (const TSection &section : FSections)
+        if (section.Item == Item) {
+            ScrollToSection(section);
+            return;
+        }
+}
+
+const THelpWindow::TSection *THelpWindow::SectionAt(int Position) const
+{
+    const TSection *found = nullptr;
+    for (const TSection &section : FSections) {
+        if (section.Start > Position)
+            break;
+        found = &section;
+    }
+    return found;
+}
+
+QString THelpWindow::VisibleSection() const
+{
+    const QTextCursor top = FBrowser->cursorForPosition(QPoint(4, 4));
+    const TSection *section = SectionAt(top.position());
+    return section ? section->Anchor : QString();
+}
+
+void THelpWindow::FollowView()
+{
+    const TSection *section = SectionAt(FBrowser->cursorForPosition(QPoint(4, 4)).position());
+    if (!section || FContents->currentItem() == section->Item)
+        return;
+    const QSignalBlocker blocker(FContents);
+    FContents->setCurrentItem(section->Item);
+}
+
+void THelpWindow::Search(const QString &Text)
+{
+    const QString term = Text.trimmed();
+    QList<QTextEdit::ExtraSelection> marks;
+    std::vector<bool> hit(FSections.size(), false);
+    if (!term.isEmpty()) {
+        QTextCharFormat mark;
+        mark.setBackground(QColor(255, 230, 120));
+        QTextCursor found(FBrowser->document());
+        while (!(found = FBrowser->document()->find(term, found)).isNull()) {
+            marks.append({found, mark});
+            if (const TSection *section = SectionAt(found.selectionStart()))
+                hit[static_cast<std::size_t>(section - FSections.data())] = true;
+        }
+    }
+    FBrowser->setExtraSelections(marks);
+
+    // A chapter stays in the contents when it or one of its sections holds the text.
+    for (std::size_t i = 0; i < FSections.size(); ++i)
+        FSections[i].Item->setHidden(!term.isEmpty() && !hit[i]);
+    for (std::size_t i = 0; i < FSections.size(); ++i)
+        if (hit[i] && FSections[i].Item->parent())
+            FSections[i].Item->parent()->setHidden(false);
+
+    if (term.isEmpty())
+        FSearchResult->clear();
+    else if (marks.isEmpty())
+        FSearchResult->setText(QStringLiteral("未找到“%1”").arg(term));
+    else
+        FSearchResult->setText(QStringLiteral("找到 %1 处").arg(marks.size()));
+}
+
+void THelpWindow::FindNext()
+{
+    const QString term = FSearch->text().trimmed();
+    if (term.isEmpty())
+        return;
+    QTextDocument *document = FBrowser->document();
+    QTextCursor found = document->find(term, FBrowser->textCursor());
+    if (found.isNull())
+        found = document->find(term, QTextCursor(document)); // wrap round to the start
+    if (found.isNull())
+        return;
+    FBrowser->setTextCursor(found);
+    // The place found stands a third down the view, with the text that leads to it above.
+    QScrollBar *bar = FBrowser->verticalScrollBar();
+    bar->setValue(bar->value() + FBrowser->cursorRect().top() - FBrowser->viewport()->height() / 3);
+    FollowView();
+}
