@@ -364,7 +364,7 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
 }
 
 std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementInformation &Item,
-                                                     bool AWeighted)
+                                                      bool AWeighted)
 {
     const std::size_t n = std::size_t(std::max(Item.SpectrumSize(), 0));
     std::vector<std::vector<double>> table(25, std::vector<double>(n, TDecibel::Empty));

@@ -27,7 +27,7 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item);
 /// cut-out are all -200, and so is every row when the calculation has no wind profile or no
 /// measured point with a wind speed.
 std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementInformation &Item,
-                                                     bool AWeighted);
+                                                      bool AWeighted);
 
 /// Fills CorrectedLw of every measured point. Without a background point that has a wind speed
 /// the measured levels are taken unchanged; otherwise a quadratic per band (and for the total) is

@@ -32,7 +32,8 @@ QJsonObject Emissions(const std::vector<double> &speeds,
 {
     QJsonObject ae;
     ae.insert(QStringLiteral("margin"), 0);
-    ae.insert(QStringLiteral("weighting"), aWeighted ? QStringLiteral("A") : QStringLiteral("None"));
+    ae.insert(QStringLiteral("weighting"),
+              aWeighted ? QStringLiteral("A") : QStringLiteral("None"));
     ae.insert(QStringLiteral("wind_speed"), ToArray(speeds));
     if (!bands.empty() && !bands.front().empty()) {
         const auto centres = BandCentres(spectrumSize);
@@ -124,9 +125,9 @@ void AddMeasurementMode(const TTurbineMeasurementInformation &item, QJsonArray &
             "该测量项目还没有计算出声功率级（需要有风速的测量点），没有可导出的内容。"));
     const TSpectraBlock &block = blocks.front();
     QJsonObject mode = Mode(1);
-    mode.insert(QStringLiteral("acoustic_emissions"),
-                Emissions(block.WindSpeeds, block.Bands, block.Totals, item.SpectrumSize(),
-                          !linear));
+    mode.insert(
+        QStringLiteral("acoustic_emissions"),
+        Emissions(block.WindSpeeds, block.Bands, block.Totals, item.SpectrumSize(), !linear));
     modes.append(mode);
 }
 
@@ -147,7 +148,8 @@ TIecExport ExportIecDocument(const TTurbineInfo &Item)
         throw TExchangeError(QStringLiteral("该项目没有任何声功率级，没有可导出的内容。"));
 
     QJsonObject turbine;
-    const QString model = (Item.CVTYpe().isEmpty() ? Item.Name() : Item.CVTYpe()).left(MaxNameLength);
+    const QString model =
+        (Item.CVTYpe().isEmpty() ? Item.Name() : Item.CVTYpe()).left(MaxNameLength);
     if (!model.isEmpty())
         turbine.insert(QStringLiteral("model_name"), model);
     if (!Item.Manufacturer().isEmpty()) {
@@ -169,8 +171,9 @@ TIecExport ExportIecDocument(const TTurbineInfo &Item)
     metadata.insert(QStringLiteral("value"), QStringLiteral("Corvane"));
     QJsonObject date;
     date.insert(QStringLiteral("term"), QStringLiteral("Date"));
-    date.insert(QStringLiteral("value"),
-                QDate(1899, 12, 30).addDays(qint64(std::floor(Item.Modified()))).toString(Qt::ISODate));
+    date.insert(
+        QStringLiteral("value"),
+        QDate(1899, 12, 30).addDays(qint64(std::floor(Item.Modified()))).toString(Qt::ISODate));
     QJsonObject document;
     document.insert(QStringLiteral("metadata"), QJsonArray{metadata, date});
 

@@ -99,9 +99,10 @@ struct TModeEmissions
 /// Returns the catalogue spectrum size it fits and the band numbers.
 int FitBands(const std::vector<double> &frequencies, const QString &path, std::vector<int> &bands)
 {
-    const QString fitsNeither = QStringLiteral(
-        "频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3 倍频程")
-                                    .arg(frequencies.size());
+    const QString fitsNeither =
+        QStringLiteral(
+            "频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3 倍频程")
+            .arg(frequencies.size());
     bands.clear();
     for (double f : frequencies) {
         const double exact = f > 0 ? 10.0 * std::log10(f / 1000.0) : -1000.0;
@@ -151,8 +152,7 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
         Numbers(ae.value(QLatin1String("wind_speed")), e.Path + QStringLiteral(".wind_speed"));
     const QJsonValue levels = ae.value(QLatin1String("sound_power_level"));
     const QString levelsPath = e.Path + QStringLiteral(".sound_power_level");
-    if (!levels.isArray() || levels.toArray().size() != qsizetype(speeds.size()) ||
-        speeds.empty())
+    if (!levels.isArray() || levels.toArray().size() != qsizetype(speeds.size()) || speeds.empty())
         Fail(levelsPath, QStringLiteral("应与 wind_speed 一样长（%1 个风速）").arg(speeds.size()));
     const QJsonArray rows = levels.toArray();
 
@@ -209,13 +209,13 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
 
 /// The mode's power curve in W against the hub-height wind speed, read at the standard air
 /// density when it is given for several; empty when the document gives none that fits.
-std::vector<std::pair<double, double>> ReadPowerCurve(const TModeEmissions &e,
-                                                      QStringList &notices)
+std::vector<std::pair<double, double>> ReadPowerCurve(const TModeEmissions &e, QStringList &notices)
 {
     const QJsonValue power = e.Mode.value(QLatin1String("power"));
     if (power.isUndefined())
         return {};
-    const QString cannot = QStringLiteral("模式 %1 的功率曲线格式无法读取，功率未导入。").arg(e.Title);
+    const QString cannot =
+        QStringLiteral("模式 %1 的功率曲线格式无法读取，功率未导入。").arg(e.Title);
     std::vector<double> windSpeeds, densities;
     int windAxis = -1, densityAxis = -1, axes = 0;
     for (const QJsonValue &p : e.Mode.value(QLatin1String("parameters")).toArray()) {
@@ -272,8 +272,8 @@ std::vector<std::pair<double, double>> ReadPowerCurve(const TModeEmissions &e,
             order[i] = i;
         std::sort(order.begin(), order.end(),
                   [&](std::size_t a, std::size_t b) { return densities[a] < densities[b]; });
-        lower = upper = densities[order.front()] >= DefaultAirDensity ? order.front()
-                                                                       : order.back();
+        lower = upper =
+            densities[order.front()] >= DefaultAirDensity ? order.front() : order.back();
         for (std::size_t i = 0; i + 1 < order.size(); ++i) {
             const double d0 = densities[order[i]], d1 = densities[order[i + 1]];
             if (d0 <= DefaultAirDensity && DefaultAirDensity <= d1) {
@@ -387,7 +387,8 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     for (qsizetype i = 0; i < modes.size(); ++i) {
         const QJsonObject mode = modes[i].toObject();
         if (!mode.value(QLatin1String("acoustic_emissions")).isObject()) {
-            notices << QStringLiteral("模式 %1 没有声学排放数据，未导入。").arg(ModeTitle(mode, int(i)));
+            notices << QStringLiteral("模式 %1 没有声学排放数据，未导入。")
+                           .arg(ModeTitle(mode, int(i)));
             continue;
         }
         if (emissions.size() == MaxModes) {
@@ -405,7 +406,8 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
                        .arg(leftOut.join(QStringLiteral("、")));
 
     // The default mode gives the reference spectrum and the operating range.
-    const QString defaultLabel = curves.value(QLatin1String("default_operating_mode_label")).toString();
+    const QString defaultLabel =
+        curves.value(QLatin1String("default_operating_mode_label")).toString();
     std::size_t defaultMode = 0;
     for (std::size_t m = 0; m < emissions.size(); ++m)
         if (!defaultLabel.isEmpty() &&

@@ -10,10 +10,10 @@ class TTurbineInfo;
 /// result. Each row's bands sum energetically to its total.
 struct TSpectraBlock
 {
-    int Mode = 1;                            ///< 1-based mode number; 1 for a measurement item
-    std::vector<double> WindSpeeds;          ///< hub-height wind speeds, m/s, ascending
-    std::vector<std::vector<double>> Bands;  ///< one row per wind speed, one level per band
-    std::vector<double> Totals;              ///< energetic sum of each row
+    int Mode = 1;                           ///< 1-based mode number; 1 for a measurement item
+    std::vector<double> WindSpeeds;         ///< hub-height wind speeds, m/s, ascending
+    std::vector<std::vector<double>> Bands; ///< one row per wind speed, one level per band
+    std::vector<double> Totals;             ///< energetic sum of each row
 };
 
 /// The band levels of a total level spread by a reference spectrum. The spectrum is taken

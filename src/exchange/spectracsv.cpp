@@ -95,8 +95,7 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
         if (Options.Mode && block.Mode != *Options.Mode)
             continue;
         csv.EndLine();
-        csv.Field(product ? QStringLiteral("模式 %1").arg(block.Mode)
-                          : QStringLiteral("测量结果"));
+        csv.Field(product ? QStringLiteral("模式 %1").arg(block.Mode) : QStringLiteral("测量结果"));
         csv.EndLine();
         csv.Field(QStringLiteral("风速 [m/s]"));
         for (double hz : centres)

@@ -142,15 +142,15 @@ TEST(CvtoolExportCsv, SpectraMatchDumpRecalc)
             for (std::size_t b = 0; b < blocks.size(); ++b) {
                 const TCsvBlock &block = blocks[b];
                 const QJsonArray lw =
-                    product ? modes[qsizetype(b)].toObject()[QStringLiteral("LwHubHeight")].toArray()
-                            : item[QStringLiteral("Lw")].toArray();
+                    product
+                        ? modes[qsizetype(b)].toObject()[QStringLiteral("LwHubHeight")].toArray()
+                        : item[QStringLiteral("Lw")].toArray();
                 ASSERT_EQ(block.Speeds.size(), std::size_t(cutOut - cutIn + 1)) << b;
                 for (std::size_t r = 0; r < block.Speeds.size(); ++r) {
                     const int v = block.Speeds[r];
                     EXPECT_EQ(v, cutIn + int(r));
                     std::vector<double> row = block.Bands[r];
-                    const bool linear =
-                        !product && item[QStringLiteral("ResultType")].toInt() == 1;
+                    const bool linear = !product && item[QStringLiteral("ResultType")].toInt() == 1;
                     // Levels are written to 0.1 dB; a linear item's total is linear too, the
                     // sum of bands rounded as well.
                     EXPECT_NEAR(block.Totals[r], linear ? Add(row) : lw[v - 1].toDouble(),
@@ -190,8 +190,8 @@ TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
 
     // Appended after the items of the sample, which stay as they were.
     const QString appended = dir.filePath(QStringLiteral("appended.cv"));
-    r = RunTool({QStringLiteral("import-iec"), Maker, appended, QStringLiteral("--append-to"),
-                 Sample});
+    r = RunTool(
+        {QStringLiteral("import-iec"), Maker, appended, QStringLiteral("--append-to"), Sample});
     ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
     const QJsonArray before = DumpItems(Sample, false);
     items = DumpItems(appended, false);
@@ -226,8 +226,8 @@ TEST(CvtoolExportIec, ItemChoiceAndFragmentNote)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("item.json"));
-    TResult r = RunTool({QStringLiteral("export-iec"), Sample, QStringLiteral("--item"),
-                         QStringLiteral("1"), out});
+    TResult r = RunTool(
+        {QStringLiteral("export-iec"), Sample, QStringLiteral("--item"), QStringLiteral("1"), out});
     ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
     EXPECT_TRUE(r.Err.contains(QStringLiteral("片段"))) << r.Err.toStdString();
     const QJsonObject doc = QJsonDocument::fromJson(ReadFile(out)).object();

@@ -104,7 +104,10 @@ TEST(IecImport, MakerDocumentImportsToHandWorkedNumbers)
     ASSERT_EQ(item.NrOfModes(), 3);
 
     for (int i = 0; i < 27; ++i)
-        EXPECT_NEAR(item.Spectrum[std::size_t(i)], i < 9 ? -11.053756 : i < 18 ? -16.053756 : -21.053756,
+        EXPECT_NEAR(item.Spectrum[std::size_t(i)],
+                    i < 9    ? -11.053756
+                    : i < 18 ? -16.053756
+                             : -21.053756,
                     1e-6)
             << i;
 
@@ -115,18 +118,19 @@ TEST(IecImport, MakerDocumentImportsToHandWorkedNumbers)
         std::array<int, 25> Power;
     };
     const TExpected expected[] = {
-        {{n, n, 79.995655, 84.995655, 89.995655, 92.495655, 94.995655, 96.662321, 98.328988,
-          99.995655, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n},
-         {-200, -200, 105, 315, 525, 1050, 1575, 2100, 2625, 3150, -200, -200, -200, -200, -200,
-          -200, -200, -200, -200, -200, -200, -200, -200, -200, -200}},
-        {{n, n, 92, 94, 96, 97.5, 99, 99 + 1 / 3.0, 99 + 2 / 3.0, 100, n, n, n, n, n, n, n, n, n, n,
-          n, n, n, n, n},
-         {-200, -200, 50, 329, 607, 886, 1164, 1443, 1721, 2000, -200, -200, -200, -200, -200, -200,
-          -200, -200, -200, -200, -200, -200, -200, -200, -200}},
-        {{n, n, n, 93.010300, 94.510300, 96.010300, 97.510300, 99.010300, n, n, n, n, n, n, n, n, n,
-          n, n, n, n, n, n, n, n},
-         {-200, -200, -200, 300, 675, 1050, 1425, 1800, -200, -200, -200, -200, -200, -200, -200,
-          -200, -200, -200, -200, -200, -200, -200, -200, -200, -200}},
+        {{n,         n, 79.995655, 84.995655, 89.995655, 92.495655, 94.995655, 96.662321, 98.328988,
+          99.995655, n, n,         n,         n,         n,         n,         n,         n,
+          n,         n, n,         n,         n,         n,         n},
+         {-200, -200, 105,  315,  525,  1050, 1575, 2100, 2625, 3150, -200, -200, -200,
+          -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200}},
+        {{n, n, 92, 94, 96, 97.5, 99, 99 + 1 / 3.0, 99 + 2 / 3.0, 100, n, n, n, n, n, n, n, n,
+          n, n, n,  n,  n,  n,    n},
+         {-200, -200, 50,   329,  607,  886,  1164, 1443, 1721, 2000, -200, -200, -200,
+          -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200}},
+        {{n, n, n, 93.010300, 94.510300, 96.010300, 97.510300, 99.010300, n, n, n, n, n,
+          n, n, n, n,         n,         n,         n,         n,         n, n, n, n},
+         {-200, -200, -200, 300,  675,  1050, 1425, 1800, -200, -200, -200, -200, -200,
+          -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200}},
     };
     for (int m = 0; m < 3; ++m) {
         const TModeInfo &mode = item.ModeInformationList()[std::size_t(m)];
@@ -214,47 +218,57 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
         {"not an object", "[1, 2]", "最外层应为 JSON 对象"},
         {"no acoustic emissions", ReadFile(Data + QStringLiteral("/example-generic-120-3.json")),
          "没有任何运行模式带有声学排放数据"},
-        {"one-third octaves without 5 kHz", withEmissions(0, [](QJsonObject &e) {
-             QJsonArray f = e[QStringLiteral("frequency")].toArray();
-             f.removeAt(23);
-             e[QStringLiteral("frequency")] = f;
-         }),
+        {"one-third octaves without 5 kHz",
+         withEmissions(0,
+                       [](QJsonObject &e) {
+                           QJsonArray f = e[QStringLiteral("frequency")].toArray();
+                           f.removeAt(23);
+                           e[QStringLiteral("frequency")] = f;
+                       }),
          "既不是 31.5 Hz 至 8 kHz 的倍频程"},
-        {"octaves between thirds", withEmissions(2, [](QJsonObject &e) {
-             QJsonArray f;
-             for (double hz : {31.5, 63.0, 125.0, 250.0, 500.0, 1000.0, 2000.0, 4000.0, 8000.0,
-                               5000.0})
-                 f.append(hz);
-             e[QStringLiteral("frequency")] = f;
-             QJsonArray rows;
-             for (int r = 0; r < 2; ++r)
-                 rows.append(QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-             e[QStringLiteral("sound_power_level")] = rows;
-         }),
+        {"octaves between thirds",
+         withEmissions(2,
+                       [](QJsonObject &e) {
+                           QJsonArray f;
+                           for (double hz : {31.5, 63.0, 125.0, 250.0, 500.0, 1000.0, 2000.0,
+                                             4000.0, 8000.0, 5000.0})
+                               f.append(hz);
+                           e[QStringLiteral("frequency")] = f;
+                           QJsonArray rows;
+                           for (int r = 0; r < 2; ++r)
+                               rows.append(QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+                           e[QStringLiteral("sound_power_level")] = rows;
+                       }),
          "既不是"},
-        {"C-weighted", withEmissions(0, [](QJsonObject &e) {
-             e[QStringLiteral("weighting")] = QStringLiteral("C");
-         }),
+        {"C-weighted",
+         withEmissions(
+             0, [](QJsonObject &e) { e[QStringLiteral("weighting")] = QStringLiteral("C"); }),
          "C 计权，无法换算"},
-        {"unweighted totals", withEmissions(1, [](QJsonObject &e) {
-             e[QStringLiteral("weighting")] = QStringLiteral("None");
-         }),
+        {"unweighted totals",
+         withEmissions(
+             1, [](QJsonObject &e) { e[QStringLiteral("weighting")] = QStringLiteral("None"); }),
          "只给出未计权（Z）的总声功率级"},
-        {"fewer levels than speeds", withEmissions(1, [](QJsonObject &e) {
-             e[QStringLiteral("sound_power_level")] = QJsonArray{92, 96};
-         }),
+        {"fewer levels than speeds",
+         withEmissions(1,
+                       [](QJsonObject &e) {
+                           e[QStringLiteral("sound_power_level")] = QJsonArray{92, 96};
+                       }),
          "operating_modes[1].acoustic_emissions.sound_power_level：应与 wind_speed 一样长"},
-        {"a row shorter than the frequencies", withEmissions(0, [](QJsonObject &e) {
-             QJsonArray rows = e[QStringLiteral("sound_power_level")].toArray();
-             QJsonArray row = rows[2].toArray();
-             row.removeLast();
-             rows[2] = row;
-             e[QStringLiteral("sound_power_level")] = rows;
-         }),
+        {"a row shorter than the frequencies",
+         withEmissions(0,
+                       [](QJsonObject &e) {
+                           QJsonArray rows = e[QStringLiteral("sound_power_level")].toArray();
+                           QJsonArray row = rows[2].toArray();
+                           row.removeLast();
+                           rows[2] = row;
+                           e[QStringLiteral("sound_power_level")] = rows;
+                       }),
          "sound_power_level[2]：应与 frequency 一样长"},
-        {"a speed twice", withEmissions(1, [](QJsonObject &e) {
-             e[QStringLiteral("wind_speed")] = QJsonArray{3, 5, 5, 10};
-         }),
+        {"a speed twice",
+         withEmissions(1,
+                       [](QJsonObject &e) {
+                           e[QStringLiteral("wind_speed")] = QJsonArray{3, 5, 5, 10};
+                       }),
          "风速 5 m/s 出现了两次"},
     };
     for (const auto &c : cases) {
@@ -319,10 +333,11 @@ TEST(IecExport, RowsSumToTheLevelsAtHubHeight)
     const auto &item = dynamic_cast<const TTurbineProductInformation &>(*product);
     ASSERT_EQ(item.InputType(), 0);
     const QJsonObject doc = Parse(ExportIecDocument(item).Json);
-    const QJsonArray modes = doc[QStringLiteral("power_curves")][QStringLiteral("operating_modes")].toArray();
+    const QJsonArray modes =
+        doc[QStringLiteral("power_curves")][QStringLiteral("operating_modes")].toArray();
     ASSERT_EQ(modes.size(), item.NrOfModes());
-    const double f = std::log10(item.HubHeight() / item.Roughness()) /
-                     std::log10(10 / item.Roughness());
+    const double f =
+        std::log10(item.HubHeight() / item.Roughness()) / std::log10(10 / item.Roughness());
     const TModeInfo &mode = item.ModeInformationList()[0];
     const QJsonObject e = Emissions(modes, 0);
     const QJsonArray speeds = e[QStringLiteral("wind_speed")].toArray();

@@ -72,7 +72,8 @@ const TTurbineInfo &ChosenItem(const TTurbineDatabase &db, const QString &file,
             {}, QStringLiteral("option --item needs an item index from 0, not %1").arg(*itemText)};
     if (index >= db.Count())
         throw TExchangeCommandError{
-            file, QStringLiteral("no item %1: the catalogue has %2 items").arg(index).arg(db.Count())};
+            file,
+            QStringLiteral("no item %1: the catalogue has %2 items").arg(index).arg(db.Count())};
     return *db.GetItems(index);
 }
 
@@ -88,8 +89,9 @@ void ImportIecCommand(const QString &document, const QString &out,
         height = hubHeight->toDouble(&ok);
         if (!ok || !(*height > 0) || !std::isfinite(*height))
             throw TExchangeCommandError{
-                {}, QStringLiteral("option --hub-height needs a height in m above 0, not %1")
-                        .arg(*hubHeight)};
+                {},
+                QStringLiteral("option --hub-height needs a height in m above 0, not %1")
+                    .arg(*hubHeight)};
     }
     const QByteArray json = ReadAll(document);
     TIecImport imported;

@@ -10,7 +10,7 @@
 /// A command that cannot run: a file that cannot be read or written (File set) or a usage error.
 struct TExchangeCommandError
 {
-    QString File;   ///< empty for a usage error
+    QString File; ///< empty for a usage error
     QString Reason;
 };
 

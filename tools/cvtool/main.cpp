@@ -50,8 +50,7 @@ const char Usage[] =
     "       cvtool import JSON OUT\n"
     "       cvtool import-iec DOC OUT [--append-to CATALOGUE] [--hub-height H]\n"
     "       cvtool export-iec FILE --item N OUT\n"
-    "       cvtool export-csv FILE --item N [--mode M] [--decimal-comma] OUT\n" REPORT_SYNOPSIS
-    "\n"
+    "       cvtool export-csv FILE --item N [--mode M] [--decimal-comma] OUT\n" REPORT_SYNOPSIS "\n"
     "  dump     write the catalogue FILE as JSON to standard output;\n"
     "           --recalc first recalculates every item as showing it does;\n"
     "           --pictures DIR also saves each item's picture as\n"
@@ -62,7 +61,8 @@ const char Usage[] =
     "           new catalogue or appended to CATALOGUE; H picks the hub height\n"
     "  export-iec  item N (0-based) of FILE as IEC 61400-16 JSON\n"
     "  export-csv  item N's sound power spectra per hub-height wind speed as CSV;\n"
-    "           --mode M (from 1) one mode only; --decimal-comma \";\" and \",\" decimals\n" REPORT_HELP;
+    "           --mode M (from 1) one mode only; --decimal-comma \";\" and \",\" "
+    "decimals\n" REPORT_HELP;
 
 void WriteErr(const QString &text)
 {
@@ -352,7 +352,10 @@ const std::vector<TCommandSpec> &Commands()
          {QStringLiteral("DOC"), QStringLiteral("OUT")},
          {{"--append-to", true}, {"--hub-height", true}},
          RunImportIec},
-        {"export-iec", {QStringLiteral("FILE"), QStringLiteral("OUT")}, {{"--item", true}}, RunExportIec},
+        {"export-iec",
+         {QStringLiteral("FILE"), QStringLiteral("OUT")},
+         {{"--item", true}},
+         RunExportIec},
         {"export-csv",
          {QStringLiteral("FILE"), QStringLiteral("OUT")},
          {{"--item", true}, {"--mode", true}, {"--decimal-comma", false}},
