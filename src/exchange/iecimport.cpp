@@ -432,14 +432,16 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
 
     const std::vector<double> heights = IecHubHeights(Json);
     if (HubHeight) {
+        if (!(*HubHeight > 0) || !std::isfinite(*HubHeight))
+            throw TExchangeError(QStringLiteral("水平轴的高度应大于 0 米。"));
         item->SetHubHeight(*HubHeight);
     } else if (!heights.empty()) {
         item->SetHubHeight(heights.front());
         if (heights.size() > 1)
-            notices << QStringLiteral("文档给出多个轮毂高度（%1 米），已采用第一个：%2 米。")
+            notices << QStringLiteral("文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。")
                            .arg(HeightsText(heights), QString::number(heights.front()));
     } else {
-        notices << QStringLiteral("文档没有给出轮毂高度，采用默认值 %1 米。")
+        notices << QStringLiteral("文档没有给出水平轴的高度，采用默认值 %1 米。")
                        .arg(QString::number(item->HubHeight()));
     }
     item->SetInputType(1);

@@ -84,9 +84,9 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
 
     TCsvWriter csv(Options.DecimalComma);
     csv.Field(QStringLiteral("名称: %1").arg(Item.Name()));
-    csv.Field(QStringLiteral("型号: %1").arg(Item.CVTYpe()));
-    csv.Field(QStringLiteral("轮毂高度: %1 米").arg(HeightText(Item.HubHeight())));
-    csv.Field(QStringLiteral("风速: 轮毂高度处 [m/s]"));
+    csv.Field(QStringLiteral("类型: %1").arg(Item.CVTYpe()));
+    csv.Field(QStringLiteral("水平轴的高度: %1 米").arg(HeightText(Item.HubHeight())));
+    csv.Field(QStringLiteral("风速: V 水平轴 [m/s]"));
     csv.Field(linear ? QStringLiteral("声功率级: 线性 [dB]")
                      : QStringLiteral("声功率级: A计权 [dB(A)]"));
     csv.EndLine();
@@ -97,7 +97,7 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
         csv.EndLine();
         csv.Field(product ? QStringLiteral("模式 %1").arg(block.Mode) : QStringLiteral("测量结果"));
         csv.EndLine();
-        csv.Field(QStringLiteral("风速 [m/s]"));
+        csv.Field(QStringLiteral("V 水平轴 [m/s]"));
         for (double hz : centres)
             csv.Field(FrequencyLabel(hz));
         csv.Field(QStringLiteral("总计 [%1]").arg(unit));

@@ -84,7 +84,7 @@ std::vector<TCsvBlock> ReadCsv(const QByteArray &bytes, bool decimalComma, int b
     for (qsizetype i = 1; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
-        if (lines[i].startsWith(QStringLiteral("风速 [m/s]"))) {
+        if (lines[i].startsWith(QStringLiteral("V 水平轴 [m/s]"))) {
             EXPECT_EQ(lines[i].split(separator).size(), bands + 2) << lines[i].toStdString();
             continue;
         }

@@ -400,10 +400,10 @@ TEST(SpectraCsv, LayoutSeparatorsAndQuoting)
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 8);
-    EXPECT_EQ(lines[0], QStringLiteral("\"名称: 风机 A, \"\"新\"\"\",型号: X-1,轮毂高度: 80 米,"
-                                       "风速: 轮毂高度处 [m/s],声功率级: A计权 [dB(A)]"));
+    EXPECT_EQ(lines[0], QStringLiteral("\"名称: 风机 A, \"\"新\"\"\",类型: X-1,水平轴的高度: 80 米,"
+                                       "风速: V 水平轴 [m/s],声功率级: A计权 [dB(A)]"));
     EXPECT_EQ(lines[2], QStringLiteral("模式 1"));
-    EXPECT_EQ(lines[3], QStringLiteral("风速 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
+    EXPECT_EQ(lines[3], QStringLiteral("V 水平轴 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
                                        "2000 Hz,4000 Hz,8000 Hz,总计 [dB(A)]"));
     // 4 to 6 m/s, the one level held at both sides; bands spread by the default spectrum.
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("4,"))) << lines[4].toStdString();

@@ -59,12 +59,17 @@ void Save(TTurbineDatabase &db, const QString &name)
     }
 }
 
+void RequireItemOption(const std::optional<QString> &itemText)
+{
+    if (!itemText)
+        throw TExchangeCommandError{{}, QStringLiteral("missing --item N")};
+}
+
 /// The item --item names, from a loaded catalogue.
 const TTurbineInfo &ChosenItem(const TTurbineDatabase &db, const QString &file,
                                const std::optional<QString> &itemText)
 {
-    if (!itemText)
-        throw TExchangeCommandError{{}, QStringLiteral("missing --item N")};
+    RequireItemOption(itemText);
     bool ok = false;
     const int index = itemText->toInt(&ok);
     if (!ok || index < 0)
@@ -115,8 +120,7 @@ void ExportIecCommand(const QString &catalogue, const std::optional<QString> &it
                       const QString &out)
 {
     TTurbineDatabase db;
-    if (!item)
-        ChosenItem(db, catalogue, item);
+    RequireItemOption(item);
     Load(db, catalogue);
     TIecExport exported;
     try {
@@ -142,8 +146,7 @@ void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &it
                 {}, QStringLiteral("option --mode needs a mode number from 1, not %1").arg(*mode)};
     }
     TTurbineDatabase db;
-    if (!item)
-        ChosenItem(db, catalogue, item);
+    RequireItemOption(item);
     Load(db, catalogue);
     QByteArray csv;
     try {
