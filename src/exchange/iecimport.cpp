@@ -194,6 +194,9 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
                                "计权。")
                     .arg(e.Title));
         totals = Numbers(levels, levelsPath);
+        for (double total : totals)
+            if (TDecibel::StatusOf(total) != TDecibelStatus::dsValid)
+                Fail(levelsPath, QStringLiteral("%1 不是有效的声级").arg(total));
     }
 
     for (std::size_t i = 0; i < speeds.size(); ++i)
@@ -469,7 +472,9 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
         for (int v = 1; v <= 25; ++v) {
             mode.Lw[v] = Interpolate(emissions[m].Totals, v).value_or(EmptyValue);
             const std::optional<double> watts = Interpolate(power, v);
-            mode.Power[v] = watts ? std::int32_t(std::nearbyint(*watts / 1000.0)) : EmptyPower;
+            // The power table holds whole kW in 32 bits; anything beyond is not a turbine's power.
+            const double kW = watts ? std::nearbyint(*watts / 1000.0) : 0.0;
+            mode.Power[v] = watts && std::abs(kW) < 1e9 ? std::int32_t(kW) : EmptyPower;
         }
     }
 
