@@ -264,6 +264,12 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
                            e[QStringLiteral("sound_power_level")] = rows;
                        }),
          "sound_power_level[2]：应与 frequency 一样长"},
+        {"a total that is no level",
+         withEmissions(1,
+                       [](QJsonObject &e) {
+                           e[QStringLiteral("sound_power_level")] = QJsonArray{92, 96, 1e300, 100};
+                       }),
+         "不是有效的声级"},
         {"a speed twice",
          withEmissions(1,
                        [](QJsonObject &e) {

@@ -60,9 +60,8 @@ const char Usage[] =
     "  import-iec  one product item from an IEC 61400-16 power-curve document, as a\n"
     "           new catalogue or appended to CATALOGUE; H picks the hub height\n"
     "  export-iec  item N (0-based) of FILE as IEC 61400-16 JSON\n"
-    "  export-csv  item N's sound power spectra per hub-height wind speed as CSV;\n"
-    "           --mode M (from 1) one mode only; --decimal-comma \";\" and \",\" "
-    "decimals\n" REPORT_HELP;
+    "  export-csv  item N's spectra per hub-height wind speed as CSV; --mode M\n"
+    "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals\n" REPORT_HELP;
 
 void WriteErr(const QString &text)
 {
