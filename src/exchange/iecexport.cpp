@@ -49,6 +49,17 @@ QJsonObject Emissions(const std::vector<double> &speeds,
     return ae;
 }
 
+/// The totals of one mode, kept beside the band matrix (the schema's acoustic_emissions holds
+/// either bands or totals).
+QJsonObject Totals(int number, const std::vector<double> &speeds, const std::vector<double> &totals)
+{
+    QJsonObject mode;
+    mode.insert(QStringLiteral("label"), QStringLiteral("mode_%1").arg(number));
+    mode.insert(QStringLiteral("wind_speed"), ToArray(speeds));
+    mode.insert(QStringLiteral("sound_power_level"), ToArray(totals));
+    return mode;
+}
+
 QJsonObject Mode(int number)
 {
     QJsonObject mode;
@@ -73,7 +84,7 @@ std::vector<double> HubHeightSpeeds(const TTurbineProductInformation &item)
 }
 
 void AddProductModes(const TTurbineProductInformation &item, QJsonArray &modes,
-                     QStringList &notices)
+                     QJsonArray &allTotals, QStringList &notices)
 {
     const std::vector<double> speeds = HubHeightSpeeds(item);
     const bool bandsKnown = SpectrumIsComplete(item.Spectrum);
@@ -109,14 +120,17 @@ void AddProductModes(const TTurbineProductInformation &item, QJsonArray &modes,
         }
         if (totals.empty())
             notices << QStringLiteral("模式 %1 没有声功率级，写出时不带声学排放数据。").arg(m + 1);
-        else
+        else {
             mode.insert(QStringLiteral("acoustic_emissions"),
                         Emissions(levelSpeeds, bands, totals, item.SpectrumSize(), true));
+            allTotals.append(Totals(m + 1, levelSpeeds, totals));
+        }
         modes.append(mode);
     }
 }
 
-void AddMeasurementMode(const TTurbineMeasurementInformation &item, QJsonArray &modes)
+void AddMeasurementMode(const TTurbineMeasurementInformation &item, QJsonArray &modes,
+                        QJsonArray &allTotals)
 {
     const bool linear = item.ResultType() == mtLinear;
     const std::vector<TSpectraBlock> blocks = HubHeightSpectra(item, linear);
@@ -129,6 +143,7 @@ void AddMeasurementMode(const TTurbineMeasurementInformation &item, QJsonArray &
         QStringLiteral("acoustic_emissions"),
         Emissions(block.WindSpeeds, block.Bands, block.Totals, item.SpectrumSize(), !linear));
     modes.append(mode);
+    allTotals.append(Totals(1, block.WindSpeeds, block.Totals));
 }
 
 } // namespace
@@ -136,11 +151,11 @@ void AddMeasurementMode(const TTurbineMeasurementInformation &item, QJsonArray &
 TIecExport ExportIecDocument(const TTurbineInfo &Item)
 {
     TIecExport result;
-    QJsonArray modes;
+    QJsonArray modes, totals;
     if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item))
-        AddProductModes(*product, modes, result.Notices);
+        AddProductModes(*product, modes, totals, result.Notices);
     else if (const auto *measurement = dynamic_cast<const TTurbineMeasurementInformation *>(&Item))
-        AddMeasurementMode(*measurement, modes);
+        AddMeasurementMode(*measurement, modes, totals);
     bool anyLevels = false;
     for (const QJsonValue &mode : modes)
         anyLevels = anyLevels || mode.toObject().contains(QLatin1String("acoustic_emissions"));
@@ -180,6 +195,7 @@ TIecExport ExportIecDocument(const TTurbineInfo &Item)
     QJsonObject own;
     own.insert(QStringLiteral("cut_in_speed"), Item.CutInSpeed());
     own.insert(QStringLiteral("cut_out_speed"), Item.CutOutSpeed());
+    own.insert(QStringLiteral("total_sound_power_level"), totals);
     QJsonObject data;
     data.insert(QStringLiteral("corvane"), own);
     QJsonObject additional;

@@ -24,6 +24,8 @@ struct TIecExport
 /// The schema requires values the catalogue does not hold (thrust coefficients, drive type,
 /// number of blades and more), so the text is a fragment: everything in it has the shape the
 /// schema gives it, and each acoustic_emissions object validates on its own. The operating range
-/// travels in additional.data.corvane so that importing the text gives the item back. Throws
+/// travels in additional.data.corvane, so that importing the text gives the item back, together
+/// with each mode's totals per wind speed (the sums of its band rows), which acoustic_emissions
+/// cannot hold beside the bands. Throws
 /// TExchangeError when the item has no level to export. The item itself is not changed.
 TIecExport ExportIecDocument(const TTurbineInfo &Item);
