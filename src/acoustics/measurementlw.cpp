@@ -362,3 +362,44 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
     for (std::size_t i = 0; i < n; ++i)
         Item.Spectrum[i] = mean[i] - meanTotal;
 }
+
+std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementInformation &Item,
+                                                      bool AWeighted)
+{
+    const std::size_t n = std::size_t(std::max(Item.SpectrumSize(), 0));
+    std::vector<std::vector<double>> table(25, std::vector<double>(n, TDecibel::Empty));
+    const double f = LogLawFactor(Item.HubHeight(), Item.Roughness());
+    if (Item.NrOfValidMeasurement() == 0 || Item.Roughness() == 0 || !std::isfinite(f) ||
+        !(f > 0) || Item.ResVector.size() < n)
+        return table;
+
+    // The same hold limits, weighting and distance conversion as CalcMeasurementLw.
+    double vmaxSpeed = 0;
+    double vminSpeed = 50;
+    for (const TMeasurement &m : Item.MeasurementList) {
+        if (m.V10 > 0) {
+            vmaxSpeed = std::max(vmaxSpeed, m.V10 * f);
+            vminSpeed = std::min(vminSpeed, m.V10 * f);
+        }
+    }
+    const double VMax = std::ceil(vmaxSpeed);
+    const double VMin = std::floor(vminSpeed);
+    const auto weights = AWeighting(int(n));
+    const bool weight = AWeighted && Item.ResultType() == mtLinear;
+    const double R1 = Item.DeltaLList.empty() ? 0.0 : Item.DeltaLList.front().Distance;
+    for (int j = std::max(Item.CutInSpeed(), 1); j <= std::min(Item.CutOutSpeed(), 25); ++j) {
+        double s = j;
+        if (VMax > 0 && j > VMax)
+            s = VMax;
+        else if (VMin > 0 && j < VMin)
+            s = VMin;
+        std::vector<double> &row = table[std::size_t(j - 1)];
+        for (std::size_t i = 0; i < n; ++i) {
+            double L = EvaluatePolynomial(std::span<const double>(Item.ResVector[i]), s);
+            if (weight)
+                L += i < weights.size() ? weights[i] : 0.0;
+            row[i] = LevelToSoundPower(L, R1);
+        }
+    }
+    return table;
+}

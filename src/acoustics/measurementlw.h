@@ -20,6 +20,15 @@ double LogLawFactor(double HubHeight, double Roughness);
 /// roughness is 0, or the log-law factor is not a finite number above 0.
 void CalcMeasurementLw(TTurbineMeasurementInformation &Item);
 
+/// The band levels behind the last CalcMeasurementLw of Item: one row per hub-height wind speed
+/// 1 .. 25 m/s (row 0 for 1 m/s), one sound power level per band, evaluated from ResVector and
+/// held beyond the measured speeds as the calculation does; A-weighted when AWeighted is set or
+/// the item's levels are A-weighted, linear otherwise. ΔL is not included. Rows outside cut-in ..
+/// cut-out are all -200, and so is every row when the calculation has no wind profile or no
+/// measured point with a wind speed.
+std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementInformation &Item,
+                                                      bool AWeighted);
+
 /// Fills CorrectedLw of every measured point. Without a background point that has a wind speed
 /// the measured levels are taken unchanged; otherwise a quadratic per band (and for the total) is
 /// fitted to the background against V10 into BGResVector and each measured band level is

@@ -4,6 +4,7 @@
 // PDF.
 
 #include "catalogue_json.h"
+#include "exchangecommands.h"
 #include "recalculate.h"
 #include "turbinedatabase.h"
 #if CVTOOL_WITH_REPORT
@@ -46,13 +47,21 @@ constexpr int ExitUsage = 2;
 const char Usage[] =
     "usage: cvtool dump FILE [--recalc] [--pictures DIR]\n"
     "       cvtool convert IN OUT\n"
-    "       cvtool import JSON OUT\n" REPORT_SYNOPSIS "\n"
+    "       cvtool import JSON OUT\n"
+    "       cvtool import-iec DOC OUT [--append-to CATALOGUE] [--hub-height H]\n"
+    "       cvtool export-iec FILE --item N OUT\n"
+    "       cvtool export-csv FILE --item N [--mode M] [--decimal-comma] OUT\n" REPORT_SYNOPSIS "\n"
     "  dump     write the catalogue FILE as JSON to standard output;\n"
     "           --recalc first recalculates every item as showing it does;\n"
     "           --pictures DIR also saves each item's picture as\n"
     "           DIR/item-<index>.bmp\n"
     "  convert  read a catalogue of any supported version, write it as version 1.4\n"
-    "  import   build a catalogue from JSON in the shape that dump writes\n" REPORT_HELP;
+    "  import   build a catalogue from JSON in the shape that dump writes\n"
+    "  import-iec  one product item from an IEC 61400-16 power-curve document, as a\n"
+    "           new catalogue or appended to CATALOGUE; H picks the hub height\n"
+    "  export-iec  item N (0-based) of FILE as IEC 61400-16 JSON\n"
+    "  export-csv  item N's spectra per hub-height wind speed as CSV; --mode M\n"
+    "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals\n" REPORT_HELP;
 
 void WriteErr(const QString &text)
 {
@@ -258,6 +267,39 @@ int RunImport(const TArguments &args)
     return SaveCatalogue(db, args.Positional[1]);
 }
 
+/// Runs one of the exchange commands and reports its failure as the other commands do.
+template <typename TCall> int RunExchange(TCall call)
+{
+    try {
+        call();
+    } catch (const TExchangeCommandError &e) {
+        return e.File.isEmpty() ? UsageError(e.Reason) : FileError(e.File, e.Reason);
+    }
+    return ExitOk;
+}
+
+int RunImportIec(const TArguments &args)
+{
+    return RunExchange([&] {
+        ImportIecCommand(args.Positional[0], args.Positional[1], args.Option("--append-to"),
+                         args.Option("--hub-height"));
+    });
+}
+
+int RunExportIec(const TArguments &args)
+{
+    return RunExchange(
+        [&] { ExportIecCommand(args.Positional[0], args.Option("--item"), args.Positional[1]); });
+}
+
+int RunExportCsv(const TArguments &args)
+{
+    return RunExchange([&] {
+        ExportCsvCommand(args.Positional[0], args.Option("--item"), args.Option("--mode"),
+                         args.Option("--decimal-comma").has_value(), args.Positional[1]);
+    });
+}
+
 #if CVTOOL_WITH_REPORT
 int RunReport(const TArguments &args)
 {
@@ -305,6 +347,18 @@ const std::vector<TCommandSpec> &Commands()
         {"dump", {QStringLiteral("FILE")}, {{"--recalc", false}, {"--pictures", true}}, RunDump},
         {"convert", {QStringLiteral("IN"), QStringLiteral("OUT")}, {}, RunConvert},
         {"import", {QStringLiteral("JSON"), QStringLiteral("OUT")}, {}, RunImport},
+        {"import-iec",
+         {QStringLiteral("DOC"), QStringLiteral("OUT")},
+         {{"--append-to", true}, {"--hub-height", true}},
+         RunImportIec},
+        {"export-iec",
+         {QStringLiteral("FILE"), QStringLiteral("OUT")},
+         {{"--item", true}},
+         RunExportIec},
+        {"export-csv",
+         {QStringLiteral("FILE"), QStringLiteral("OUT")},
+         {{"--item", true}, {"--mode", true}, {"--decimal-comma", false}},
+         RunExportCsv},
 #if CVTOOL_WITH_REPORT
         {"report",
          {QStringLiteral("FILE")},

@@ -1,0 +1,503 @@
+#include "iecimport.h"
+
+#include "bandtables.h"
+#include "decibel.h"
+#include "exchangeerror.h"
+#include "productlw.h"
+#include "turbineinfo.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+constexpr int MaxModes = 6;
+/// The air density of standard air, at which a power curve given for several densities is read.
+constexpr double DefaultAirDensity = 1.225;
+
+// Band numbers: a frequency f lies in band k = 10 lg(f / 1000 Hz) of the base-10 one-third-octave
+// series, so that 1 kHz is band 0, 25 Hz band -16, 10 kHz band 10 and every octave centre a
+// multiple of 3 (31.5 Hz is -15, 8 kHz is 9). Documents often round the nominal values (31 for
+// 31.5 Hz), so a frequency within a quarter band of an exact centre counts as that band.
+constexpr int LowestBand = -19;  // 12.5 Hz
+constexpr int HighestBand = 13;  // 20 kHz
+constexpr int FirstThird = -16;  // 25 Hz, the catalogue's lowest one-third-octave band
+constexpr int FirstOctave = -15; // 31.5 Hz, the catalogue's lowest octave band
+
+/// A-weighting (IEC 61672-1, 0.1 dB) of band k, also of the bands beyond the catalogue's tables
+/// that documents carry, so that the total of Z-weighted bands includes them correctly.
+double AWeightOfBand(int k)
+{
+    if (k >= FirstThird && k < FirstThird + ThirdOctaveBandCount)
+        return AWeightThirdOctave[std::size_t(k - FirstThird)];
+    static const std::map<int, double> outside = {{-19, -63.4}, {-18, -56.7}, {-17, -50.5},
+                                                  {11, -4.3},   {12, -6.6},   {13, -9.3}};
+    return outside.at(k);
+}
+
+QString ModeTitle(const QJsonObject &mode, int index)
+{
+    const QString name = mode.value(QLatin1String("name")).toString();
+    if (!name.isEmpty())
+        return QStringLiteral("“%1”").arg(name);
+    const QString label = mode.value(QLatin1String("label")).toString();
+    if (!label.isEmpty())
+        return QStringLiteral("“%1”").arg(label);
+    return QStringLiteral("第 %1 个").arg(index + 1);
+}
+
+[[noreturn]] void Fail(const QString &path, const QString &what)
+{
+    throw TExchangeError(QStringLiteral("IEC 61400-16 文档有误：%1：%2。").arg(path, what));
+}
+
+std::vector<double> Numbers(const QJsonValue &value, const QString &path)
+{
+    if (!value.isArray())
+        Fail(path, QStringLiteral("应为数字数组"));
+    std::vector<double> numbers;
+    for (const QJsonValue &v : value.toArray()) {
+        if (!v.isDouble())
+            Fail(path, QStringLiteral("应为数字数组"));
+        numbers.push_back(v.toDouble());
+    }
+    return numbers;
+}
+
+/// Linear interpolation in (x, y) points sorted by x; nothing outside the first and last x.
+std::optional<double> Interpolate(const std::vector<std::pair<double, double>> &points, double x)
+{
+    if (points.empty() || x < points.front().first || x > points.back().first)
+        return std::nullopt;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const auto &[x0, y0] = points[i];
+        const auto &[x1, y1] = points[i + 1];
+        if (x >= x0 && x <= x1)
+            return x1 == x0 ? y0 : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+    }
+    return points.back().second;
+}
+
+/// One operating mode's acoustic emissions, A-weighted.
+struct TModeEmissions
+{
+    QJsonObject Mode;
+    QString Title;
+    QString Path;
+    std::vector<std::pair<double, double>> Totals; ///< (hub-height wind speed, Lw), by speed
+    int SpectrumSize = 0;                          ///< 9 or 27 with bands, 0 with totals only
+    std::vector<std::vector<double>> Bands;        ///< the catalogue's bands per given speed
+};
+
+/// Maps each frequency to its band number; throws when the set fits neither band table.
+/// Returns the catalogue spectrum size it fits and the band numbers.
+int FitBands(const std::vector<double> &frequencies, const QString &path, std::vector<int> &bands)
+{
+    const QString fitsNeither =
+        QStringLiteral(
+            "频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3 倍频程")
+            .arg(frequencies.size());
+    bands.clear();
+    for (double f : frequencies) {
+        const double exact = f > 0 ? 10.0 * std::log10(f / 1000.0) : -1000.0;
+        const int k = int(std::lround(exact));
+        if (std::abs(exact - k) > 0.25 || k < LowestBand || k > HighestBand ||
+            std::find(bands.begin(), bands.end(), k) != bands.end())
+            Fail(path, fitsNeither);
+        bands.push_back(k);
+    }
+    const auto has = [&](int k) { return std::find(bands.begin(), bands.end(), k) != bands.end(); };
+    bool third = true;
+    for (int k = FirstThird; k < FirstThird + ThirdOctaveBandCount; ++k)
+        third = third && has(k);
+    if (third)
+        return ThirdOctaveBandCount;
+    bool octave = std::all_of(bands.begin(), bands.end(), [](int k) { return (k % 3) == 0; });
+    for (int b = 0; b < OctaveBandCount; ++b)
+        octave = octave && has(FirstOctave + 3 * b);
+    if (octave)
+        return OctaveBandCount;
+    Fail(path, fitsNeither);
+}
+
+TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &notices)
+{
+    TModeEmissions e;
+    e.Mode = mode;
+    e.Title = ModeTitle(mode, index);
+    e.Path = QStringLiteral("power_curves.operating_modes[%1].acoustic_emissions").arg(index);
+    const QJsonObject ae = mode.value(QLatin1String("acoustic_emissions")).toObject();
+
+    const QJsonValue weightingValue = ae.value(QLatin1String("weighting"));
+    if (!weightingValue.isUndefined() && !weightingValue.isString())
+        Fail(e.Path + QStringLiteral(".weighting"), QStringLiteral("应为 A、B、C、D 或 None"));
+    const QString weighting = weightingValue.toString(QStringLiteral("None"));
+    const bool zWeighted = weighting == QLatin1String("None");
+    if (!zWeighted && weighting != QLatin1String("A"))
+        throw TExchangeError(
+            QStringLiteral("模式 %1 的声功率级为 %2 计权，无法换算为本目录所用的 A 计权。")
+                .arg(e.Title, weighting));
+    const double margin = ae.value(QLatin1String("margin")).toDouble(0);
+    if (margin > 0)
+        notices << QStringLiteral("模式 %1 建议的裕量 %2 dB 未计入声功率级。")
+                       .arg(e.Title, QString::number(margin));
+
+    const std::vector<double> speeds =
+        Numbers(ae.value(QLatin1String("wind_speed")), e.Path + QStringLiteral(".wind_speed"));
+    const QJsonValue levels = ae.value(QLatin1String("sound_power_level"));
+    const QString levelsPath = e.Path + QStringLiteral(".sound_power_level");
+    if (!levels.isArray() || levels.toArray().size() != qsizetype(speeds.size()) || speeds.empty())
+        Fail(levelsPath, QStringLiteral("应与 wind_speed 一样长（%1 个风速）").arg(speeds.size()));
+    const QJsonArray rows = levels.toArray();
+
+    std::vector<double> totals;
+    if (rows.first().isArray()) {
+        const QString freqPath = e.Path + QStringLiteral(".frequency");
+        const std::vector<double> frequencies =
+            Numbers(ae.value(QLatin1String("frequency")), freqPath);
+        std::vector<int> bandNumbers;
+        e.SpectrumSize = FitBands(frequencies, freqPath, bandNumbers);
+        const int first = e.SpectrumSize == OctaveBandCount ? FirstOctave : FirstThird;
+        const int step = e.SpectrumSize == OctaveBandCount ? 3 : 1;
+        if (zWeighted)
+            notices << QStringLiteral("模式 %1 的声功率级未计权（Z），已按频带表进行 A 计权。")
+                           .arg(e.Title);
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const QString rowPath = levelsPath + QStringLiteral("[%1]").arg(r);
+            std::vector<double> row = Numbers(rows[r], rowPath);
+            if (row.size() != frequencies.size())
+                Fail(rowPath,
+                     QStringLiteral("应与 frequency 一样长（%1 个频带）").arg(frequencies.size()));
+            std::vector<double> ours(std::size_t(e.SpectrumSize), TDecibel::Empty);
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (TDecibel::StatusOf(row[i]) != TDecibelStatus::dsValid)
+                    Fail(rowPath, QStringLiteral("%1 不是有效的声级").arg(row[i]));
+                if (zWeighted)
+                    row[i] += AWeightOfBand(bandNumbers[i]);
+                const int offset = bandNumbers[i] - first;
+                if (offset >= 0 && offset % step == 0 && offset / step < e.SpectrumSize)
+                    ours[std::size_t(offset / step)] = row[i];
+            }
+            totals.push_back(TDecibel::Add(row));
+            e.Bands.push_back(std::move(ours));
+        }
+    } else {
+        if (zWeighted)
+            throw TExchangeError(
+                QStringLiteral("模式 %1 只给出未计权（Z）的总声功率级，没有频带，无法换算为 A "
+                               "计权。")
+                    .arg(e.Title));
+        totals = Numbers(levels, levelsPath);
+        for (double total : totals)
+            if (TDecibel::StatusOf(total) != TDecibelStatus::dsValid)
+                Fail(levelsPath, QStringLiteral("%1 不是有效的声级").arg(total));
+    }
+
+    for (std::size_t i = 0; i < speeds.size(); ++i)
+        e.Totals.emplace_back(speeds[i], totals[i]);
+    std::stable_sort(e.Totals.begin(), e.Totals.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 0; i + 1 < e.Totals.size(); ++i)
+        if (e.Totals[i].first == e.Totals[i + 1].first)
+            Fail(e.Path + QStringLiteral(".wind_speed"),
+                 QStringLiteral("风速 %1 m/s 出现了两次").arg(e.Totals[i].first));
+    return e;
+}
+
+/// The mode's power curve in W against the hub-height wind speed, read at the standard air
+/// density when it is given for several; empty when the document gives none that fits.
+std::vector<std::pair<double, double>> ReadPowerCurve(const TModeEmissions &e, QStringList &notices)
+{
+    const QJsonValue power = e.Mode.value(QLatin1String("power"));
+    if (power.isUndefined())
+        return {};
+    const QString cannot =
+        QStringLiteral("模式 %1 的功率曲线格式无法读取，功率未导入。").arg(e.Title);
+    std::vector<double> windSpeeds, densities;
+    int windAxis = -1, densityAxis = -1, axes = 0;
+    for (const QJsonValue &p : e.Mode.value(QLatin1String("parameters")).toArray()) {
+        const QJsonObject param = p.toObject();
+        if (!param.contains(QLatin1String("axis")))
+            continue;
+        ++axes;
+        const QString label = param.value(QLatin1String("label")).toString();
+        const int axis = param.value(QLatin1String("axis")).toInt(-1);
+        std::vector<double> values;
+        for (const QJsonValue &v : param.value(QLatin1String("values")).toArray())
+            if (v.isDouble())
+                values.push_back(v.toDouble());
+        if (values.size() != std::size_t(param.value(QLatin1String("values")).toArray().size()))
+            values.clear(); // ranges (buckets) instead of values
+        if (label == QLatin1String("wind-speed")) {
+            windAxis = axis;
+            windSpeeds = values;
+        } else if (label == QLatin1String("air-density")) {
+            densityAxis = axis;
+            densities = values;
+        }
+    }
+    const bool oneD = axes == 1 && windAxis == 0;
+    const bool twoD = axes == 2 && windAxis >= 0 && densityAxis >= 0 && windAxis != densityAxis &&
+                      windAxis < 2 && densityAxis < 2 && !densities.empty();
+    if (windSpeeds.empty() || (!oneD && !twoD)) {
+        notices << cannot;
+        return {};
+    }
+    const QJsonArray top = power.toArray();
+    const auto at = [&](std::size_t w, std::size_t d) -> std::optional<double> {
+        const std::size_t outer = twoD && densityAxis == 0 ? d : w;
+        const std::size_t inner = twoD && densityAxis == 0 ? w : d;
+        if (outer >= std::size_t(top.size()))
+            return std::nullopt;
+        QJsonValue v = top[qsizetype(outer)];
+        if (twoD) {
+            const QJsonArray row = v.toArray();
+            if (inner >= std::size_t(row.size()))
+                return std::nullopt;
+            v = row[qsizetype(inner)];
+        }
+        return v.isDouble() ? std::optional(v.toDouble()) : std::nullopt;
+    };
+
+    // Two densities around the standard one and the weight of the upper; the nearest end when
+    // the standard density lies outside them.
+    std::size_t lower = 0, upper = 0;
+    double weight = 0;
+    if (twoD) {
+        std::vector<std::size_t> order(densities.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return densities[a] < densities[b]; });
+        lower = upper =
+            densities[order.front()] >= DefaultAirDensity ? order.front() : order.back();
+        for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+            const double d0 = densities[order[i]], d1 = densities[order[i + 1]];
+            if (d0 <= DefaultAirDensity && DefaultAirDensity <= d1) {
+                lower = order[i];
+                upper = order[i + 1];
+                weight = d1 == d0 ? 0 : (DefaultAirDensity - d0) / (d1 - d0);
+                break;
+            }
+        }
+        notices << QStringLiteral("模式 %1 的功率取自空气密度 %2 kg/m³ 的功率曲线。")
+                       .arg(e.Title, QString::number(DefaultAirDensity));
+    }
+    std::vector<std::pair<double, double>> curve;
+    for (std::size_t w = 0; w < windSpeeds.size(); ++w) {
+        const std::optional<double> p0 = at(w, lower);
+        const std::optional<double> p1 = at(w, upper);
+        if (!p0 || !p1) {
+            notices << cannot;
+            return {};
+        }
+        curve.emplace_back(windSpeeds[w], *p0 + (*p1 - *p0) * weight);
+    }
+    std::stable_sort(curve.begin(), curve.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    return curve;
+}
+
+int ClampSpeed(double v)
+{
+    return int(std::clamp(v, 1.0, 25.0));
+}
+
+/// Cut-in and cut-out of the item from the default mode's cuts: the low cut-in speed rounded
+/// up, the high cut-out with the longest period (the 10-minute limit rather than a gust) rounded
+/// down.
+void ReadCuts(const QJsonObject &mode, int &cutIn, int &cutOut)
+{
+    double cutOutPeriod = -1;
+    for (const QJsonValue &c : mode.value(QLatin1String("cuts")).toArray()) {
+        const QJsonObject cut = c.toObject();
+        const QString type = cut.value(QLatin1String("cut_type")).toString();
+        const QJsonValue speed = cut.value(QLatin1String("wind_speed"));
+        if (!speed.isDouble())
+            continue;
+        if (type == QLatin1String("low-cut-in")) {
+            cutIn = ClampSpeed(std::ceil(speed.toDouble()));
+        } else if (type == QLatin1String("high-cut-out")) {
+            const double period = cut.value(QLatin1String("period")).toDouble(0);
+            if (period > cutOutPeriod) {
+                cutOutPeriod = period;
+                cutOut = ClampSpeed(std::floor(speed.toDouble()));
+            }
+        }
+    }
+}
+
+QJsonObject ParseObject(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw TExchangeError(QStringLiteral("文件不是有效的 JSON（第 %1 个字节处：%2）。")
+                                 .arg(error.offset)
+                                 .arg(error.errorString()));
+    if (!doc.isObject())
+        throw TExchangeError(QStringLiteral("文件不是 IEC 61400-16 文档：最外层应为 JSON 对象。"));
+    return doc.object();
+}
+
+QString HeightsText(const std::vector<double> &heights)
+{
+    QStringList texts;
+    for (double h : heights)
+        texts << QString::number(h);
+    return texts.join(QStringLiteral("、"));
+}
+
+} // namespace
+
+std::vector<double> IecHubHeights(const QByteArray &Json)
+{
+    const QJsonObject turbine = ParseObject(Json).value(QLatin1String("turbine")).toObject();
+    const QJsonValue heights = turbine.value(QLatin1String("available_hub_heights"));
+    std::vector<double> result;
+    if (heights.isArray()) {
+        for (const QJsonValue &h : heights.toArray())
+            if (h.isDouble() && h.toDouble() > 0)
+                result.push_back(h.toDouble());
+    } else if (heights.isObject()) {
+        for (const char *end : {"min", "max"}) {
+            const QJsonValue h = heights.toObject().value(QLatin1String(end));
+            if (h.isDouble() && h.toDouble() > 0 &&
+                std::find(result.begin(), result.end(), h.toDouble()) == result.end())
+                result.push_back(h.toDouble());
+        }
+    }
+    return result;
+}
+
+TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHeight)
+{
+    const QJsonObject root = ParseObject(Json);
+    TIecImport result;
+    QStringList &notices = result.Notices;
+    const QJsonObject turbine = root.value(QLatin1String("turbine")).toObject();
+    const QJsonObject curves = root.value(QLatin1String("power_curves")).toObject();
+    const QJsonArray modes = curves.value(QLatin1String("operating_modes")).toArray();
+
+    std::vector<TModeEmissions> emissions;
+    QStringList leftOut;
+    for (qsizetype i = 0; i < modes.size(); ++i) {
+        const QJsonObject mode = modes[i].toObject();
+        if (!mode.value(QLatin1String("acoustic_emissions")).isObject()) {
+            notices << QStringLiteral("模式 %1 没有声学排放数据，未导入。")
+                           .arg(ModeTitle(mode, int(i)));
+            continue;
+        }
+        if (emissions.size() == MaxModes) {
+            leftOut << ModeTitle(mode, int(i));
+            continue;
+        }
+        emissions.push_back(ReadEmissions(mode, int(i), notices));
+    }
+    if (emissions.empty())
+        throw TExchangeError(QStringLiteral(
+            "文档中没有任何运行模式带有声学排放数据（acoustic_emissions），没有可导入的内容。"));
+    if (!leftOut.isEmpty())
+        notices << QStringLiteral("一个项目最多有 %1 个模式：模式 %2 未导入。")
+                       .arg(MaxModes)
+                       .arg(leftOut.join(QStringLiteral("、")));
+
+    // The default mode gives the reference spectrum and the operating range.
+    const QString defaultLabel =
+        curves.value(QLatin1String("default_operating_mode_label")).toString();
+    std::size_t defaultMode = 0;
+    for (std::size_t m = 0; m < emissions.size(); ++m)
+        if (!defaultLabel.isEmpty() &&
+            emissions[m].Mode.value(QLatin1String("label")).toString() == defaultLabel)
+            defaultMode = m;
+    const TModeEmissions &reference = emissions[defaultMode];
+    const int spectrumSize = reference.SpectrumSize ? reference.SpectrumSize : OctaveBandCount;
+
+    auto item = std::make_unique<TTurbineProductInformation>(spectrumSize, int(emissions.size()));
+    const QString model = turbine.value(QLatin1String("model_name")).toString();
+    if (!model.isEmpty()) {
+        item->SetName(model);
+        item->SetCVTYpe(model);
+    }
+    QString maker = turbine.value(QLatin1String("manufacturer_display_name")).toString();
+    if (maker.isEmpty())
+        maker = turbine.value(QLatin1String("manufacturer_name")).toString();
+    item->SetManufacturer(maker);
+    const double rotor = turbine.value(QLatin1String("rotor_diameter")).toDouble(0);
+    if (rotor > 0)
+        item->SetRotorWidth(rotor);
+
+    const std::vector<double> heights = IecHubHeights(Json);
+    if (HubHeight) {
+        if (!(*HubHeight > 0) || !std::isfinite(*HubHeight))
+            throw TExchangeError(QStringLiteral("水平轴的高度应大于 0 米。"));
+        item->SetHubHeight(*HubHeight);
+    } else if (!heights.empty()) {
+        item->SetHubHeight(heights.front());
+        if (heights.size() > 1)
+            notices << QStringLiteral("文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。")
+                           .arg(HeightsText(heights), QString::number(heights.front()));
+    } else {
+        notices << QStringLiteral("文档没有给出水平轴的高度，采用默认值 %1 米。")
+                       .arg(QString::number(item->HubHeight()));
+    }
+    item->SetInputType(1);
+
+    int cutIn = item->CutInSpeed();
+    int cutOut = item->CutOutSpeed();
+    ReadCuts(reference.Mode, cutIn, cutOut);
+    // Documents that Corvane wrote carry the operating range as it stood.
+    const QJsonObject own = root.value(QLatin1String("additional"))
+                                .toObject()
+                                .value(QLatin1String("data"))
+                                .toObject()
+                                .value(QLatin1String("corvane"))
+                                .toObject();
+    if (own.value(QLatin1String("cut_in_speed")).isDouble())
+        cutIn = ClampSpeed(own.value(QLatin1String("cut_in_speed")).toDouble());
+    if (own.value(QLatin1String("cut_out_speed")).isDouble())
+        cutOut = ClampSpeed(own.value(QLatin1String("cut_out_speed")).toDouble());
+    item->SetCutInSpeed(cutIn);
+    item->SetCutOutSpeed(cutOut);
+
+    for (std::size_t m = 0; m < emissions.size(); ++m) {
+        TModeInfo &mode = item->ModeInformationList()[m];
+        const std::vector<std::pair<double, double>> power = ReadPowerCurve(emissions[m], notices);
+        for (int v = 1; v <= 25; ++v) {
+            mode.Lw[v] = Interpolate(emissions[m].Totals, v).value_or(EmptyValue);
+            const std::optional<double> watts = Interpolate(power, v);
+            // The power table holds whole kW in 32 bits; anything beyond is not a turbine's power.
+            const double kW = watts ? std::nearbyint(*watts / 1000.0) : 0.0;
+            mode.Power[v] = watts && std::abs(kW) < 1e9 ? std::int32_t(kW) : EmptyPower;
+        }
+    }
+
+    if (reference.SpectrumSize) {
+        // The mean over the given speeds of each band relative to its speed's total, taken
+        // relative to its own sum as a measured reference spectrum is.
+        std::vector<double> mean(std::size_t(spectrumSize), 0.0);
+        for (const std::vector<double> &row : reference.Bands) {
+            const double total = TDecibel::Add(row);
+            for (std::size_t i = 0; i < row.size(); ++i)
+                mean[i] += row[i] - total;
+        }
+        for (double &value : mean)
+            value /= double(reference.Bands.size());
+        const double sum = TDecibel::Add(mean);
+        for (std::size_t i = 0; i < mean.size(); ++i)
+            item->Spectrum[i] = mean[i] - sum;
+    } else {
+        notices << QStringLiteral("默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。")
+                       .arg(reference.Title);
+    }
+
+    CalcProductLw(*item);
+    result.Item = std::move(item);
+    return result;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TTurbineProductInformation;
+
+// Import of an IEC 61400-16 power-curve document: one product item from the turbine data and the
+// acoustic emissions of its operating modes.
+
+struct TIecImport
+{
+    std::unique_ptr<TTurbineProductInformation> Item;
+    /// What the user should know about the import: modes left out, weighting applied, a margin
+    /// not added, a hub height chosen. Chinese sentences.
+    QStringList Notices;
+};
+
+/// The hub heights the document offers (turbine.available_hub_heights: the list, or the ends of
+/// the range), in document order; empty when it gives none. The caller asks the user to choose
+/// when there are several. Throws TExchangeError when the text is not a JSON object.
+std::vector<double> IecHubHeights(const QByteArray &Json);
+
+/// Builds the product item: name and type from turbine.model_name, manufacturer from
+/// manufacturer_display_name (or manufacturer_name), rotor diameter, hub height HubHeight (or the
+/// document's first), levels against the hub-height wind speed, one mode per operating mode with
+/// acoustic emissions (at most 6), Lw at 1 .. 25 m/s interpolated linearly between the given
+/// speeds (-200 outside them) from the totals or the energetic sum of the bands, power in kW from
+/// the mode's power curve, cut-in and cut-out from the default mode's cuts, and the reference
+/// spectrum as the mean relative spectrum of the default mode. LwHubHeight is calculated.
+///
+/// Throws TExchangeError, with nothing built, for a document without acoustic emissions, a
+/// frequency set that fits neither band table, a weighting that cannot be turned into A, or data
+/// of the wrong shape.
+TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHeight = {});

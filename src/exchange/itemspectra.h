@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class TTurbineInfo;
+
+/// One table of band spectra per wind speed: a product item's mode or a measurement item's
+/// result. Each row's bands sum energetically to its total.
+struct TSpectraBlock
+{
+    int Mode = 1;                           ///< 1-based mode number; 1 for a measurement item
+    std::vector<double> WindSpeeds;         ///< hub-height wind speeds, m/s, ascending
+    std::vector<std::vector<double>> Bands; ///< one row per wind speed, one level per band
+    std::vector<double> Totals;             ///< energetic sum of each row
+};
+
+/// The band levels of a total level spread by a reference spectrum. The spectrum is taken
+/// relative to its own energetic sum, so that the bands add up to Total exactly as a planner
+/// expects of a spectrum per wind speed, whatever the sum of the stored spectrum.
+std::vector<double> SpreadBySpectrum(double Total, const std::vector<double> &Spectrum);
+
+/// Whether every element of the reference spectrum is a level.
+bool SpectrumIsComplete(const std::vector<double> &Spectrum);
+
+/// The item's spectra at the whole hub-height wind speeds from cut-in to cut-out, as its result
+/// pages show them after a recalculation: for a product item one block per mode (LwHubHeight
+/// spread by the reference spectrum), for a measurement item one block (the band levels of the
+/// calculation with ΔL added to every band). Linear == true gives a linear measurement item's
+/// bands without A-weighting; product data are always A-weighted. Speeds without a level (no
+/// data in a mode, or a calculation that could not run) are left out. The item itself is not
+/// changed: the recalculation works on a copy.
+std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linear);

@@ -1,0 +1,251 @@
+// cvtool's exchange commands end to end: IEC 61400-16 documents in and out, and the spectra CSV
+// read back and compared with what dump --recalc reports.
+
+#include "bandtables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const QString Tool = QStringLiteral(CVTOOL_PATH);
+const QString Sample = QStringLiteral(CORVANE_SOURCE_DIR "/examples/sample.cv");
+const QString Maker =
+    QStringLiteral(CORVANE_SOURCE_DIR "/tests/exchange/data/maker-three-modes.json");
+
+struct TResult
+{
+    int Exit = -1;
+    QByteArray Out;
+    QString Err;
+};
+
+TResult RunTool(const QStringList &args)
+{
+    QProcess p;
+    p.start(Tool, args);
+    EXPECT_TRUE(p.waitForFinished(60000)) << args.join(' ').toStdString();
+    TResult r;
+    r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.Out = p.readAllStandardOutput();
+    r.Err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QByteArray ReadFile(const QString &name)
+{
+    QFile f(name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    return f.readAll();
+}
+
+QJsonArray DumpItems(const QString &catalogue, bool recalc)
+{
+    QStringList args{QStringLiteral("dump"), catalogue};
+    if (recalc)
+        args << QStringLiteral("--recalc");
+    const TResult r = RunTool(args);
+    EXPECT_EQ(r.Exit, 0) << r.Err.toStdString();
+    return QJsonDocument::fromJson(r.Out).object()[QStringLiteral("Items")].toArray();
+}
+
+double Add(const std::vector<double> &levels)
+{
+    double energy = 0;
+    for (double L : levels)
+        energy += std::pow(10.0, L / 10.0);
+    return 10.0 * std::log10(energy);
+}
+
+/// One block of the CSV: the speed column, the band columns and the total of each row.
+struct TCsvBlock
+{
+    QString Title;
+    std::vector<int> Speeds;
+    std::vector<std::vector<double>> Bands;
+    std::vector<double> Totals;
+};
+
+std::vector<TCsvBlock> ReadCsv(const QByteArray &bytes, bool decimalComma, int bands)
+{
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QChar separator = decimalComma ? QLatin1Char(';') : QLatin1Char(',');
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    std::vector<TCsvBlock> blocks;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        if (lines[i].startsWith(QStringLiteral("V 水平轴 [m/s]"))) {
+            EXPECT_EQ(lines[i].split(separator).size(), bands + 2) << lines[i].toStdString();
+            continue;
+        }
+        QStringList fields = lines[i].split(separator);
+        if (fields.size() == 1) {
+            blocks.emplace_back().Title = fields[0];
+            continue;
+        }
+        EXPECT_EQ(fields.size(), bands + 2) << lines[i].toStdString();
+        TCsvBlock &block = blocks.back();
+        std::vector<double> numbers;
+        for (QString field : fields) {
+            if (decimalComma) {
+                EXPECT_FALSE(field.contains(QLatin1Char('.'))) << field.toStdString();
+                field.replace(QLatin1Char(','), QLatin1Char('.'));
+            }
+            bool ok = false;
+            numbers.push_back(field.toDouble(&ok));
+            EXPECT_TRUE(ok) << field.toStdString();
+        }
+        block.Speeds.push_back(int(numbers.front()));
+        block.Totals.push_back(numbers.back());
+        block.Bands.emplace_back(numbers.begin() + 1, numbers.end() - 1);
+    }
+    return blocks;
+}
+
+TEST(CvtoolExportCsv, SpectraMatchDumpRecalc)
+{
+    QTemporaryDir dir;
+    const QJsonArray items = DumpItems(Sample, true);
+    ASSERT_EQ(items.size(), 4);
+    for (qsizetype n = 0; n < items.size(); ++n) {
+        const QJsonObject item = items[n].toObject();
+        const bool product = item[QStringLiteral("Kind")].toString() == QLatin1String("product");
+        const int bands = item[QStringLiteral("SpectrumSize")].toInt();
+        const int cutIn = item[QStringLiteral("CutInSpeed")].toInt();
+        const int cutOut = item[QStringLiteral("CutOutSpeed")].toInt();
+        std::vector<double> spectrum;
+        for (const QJsonValue &s : item[QStringLiteral("Spectrum")].toArray())
+            spectrum.push_back(s.toDouble());
+        for (bool decimalComma : {false, true}) {
+            SCOPED_TRACE(std::to_string(n) + (decimalComma ? " with decimal commas" : ""));
+            const QString out = dir.filePath(QStringLiteral("item%1.csv").arg(n));
+            QStringList args{QStringLiteral("export-csv"), Sample, QStringLiteral("--item"),
+                             QString::number(n), out};
+            if (decimalComma)
+                args << QStringLiteral("--decimal-comma");
+            const TResult r = RunTool(args);
+            ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
+            const std::vector<TCsvBlock> blocks = ReadCsv(ReadFile(out), decimalComma, bands);
+
+            const QJsonArray modes = item[QStringLiteral("Modes")].toArray();
+            ASSERT_EQ(blocks.size(), product ? std::size_t(modes.size()) : 1u);
+            for (std::size_t b = 0; b < blocks.size(); ++b) {
+                const TCsvBlock &block = blocks[b];
+                const QJsonArray lw =
+                    product
+                        ? modes[qsizetype(b)].toObject()[QStringLiteral("LwHubHeight")].toArray()
+                        : item[QStringLiteral("Lw")].toArray();
+                ASSERT_EQ(block.Speeds.size(), std::size_t(cutOut - cutIn + 1)) << b;
+                for (std::size_t r = 0; r < block.Speeds.size(); ++r) {
+                    const int v = block.Speeds[r];
+                    EXPECT_EQ(v, cutIn + int(r));
+                    std::vector<double> row = block.Bands[r];
+                    const bool linear = !product && item[QStringLiteral("ResultType")].toInt() == 1;
+                    // Levels are written to 0.1 dB; a linear item's total is linear too, the
+                    // sum of bands rounded as well.
+                    EXPECT_NEAR(block.Totals[r], linear ? Add(row) : lw[v - 1].toDouble(),
+                                (linear ? 0.1 : 0.05) + 1e-9)
+                        << v;
+                    if (product) {
+                        for (int i = 0; i < bands; ++i)
+                            EXPECT_NEAR(row[std::size_t(i)],
+                                        lw[v - 1].toDouble() + spectrum[std::size_t(i)] -
+                                            Add(spectrum),
+                                        0.05 + 1e-9);
+                    } else if (linear) {
+                        // A linear measurement is written linear: A-weighted it gives Lw.
+                        for (int i = 0; i < bands; ++i)
+                            row[std::size_t(i)] += AWeighting(bands)[std::size_t(i)];
+                    }
+                    // Each band is rounded to 0.1 dB, so their sum is within 0.05 dB too.
+                    EXPECT_NEAR(Add(row), lw[v - 1].toDouble(), 0.05 + 1e-9) << v;
+                }
+            }
+        }
+    }
+}
+
+TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
+{
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath(QStringLiteral("fresh.cv"));
+    TResult r = RunTool({QStringLiteral("import-iec"), Maker, fresh, QStringLiteral("--hub-height"),
+                         QStringLiteral("120")});
+    ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("裕量 1.5 dB"))) << r.Err.toStdString();
+    QJsonArray items = DumpItems(fresh, false);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].toObject()[QStringLiteral("Name")].toString(), QStringLiteral("GT-3.2"));
+    EXPECT_EQ(items[0].toObject()[QStringLiteral("HubHeight")].toDouble(), 120);
+
+    // Appended after the items of the sample, which stay as they were.
+    const QString appended = dir.filePath(QStringLiteral("appended.cv"));
+    r = RunTool(
+        {QStringLiteral("import-iec"), Maker, appended, QStringLiteral("--append-to"), Sample});
+    ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
+    const QJsonArray before = DumpItems(Sample, false);
+    items = DumpItems(appended, false);
+    ASSERT_EQ(items.size(), before.size() + 1);
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(items[i], before[i]) << i;
+    EXPECT_EQ(items.last().toObject()[QStringLiteral("HubHeight")].toDouble(), 100);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("--hub-height")));
+
+    // A document without acoustic emissions: one line naming it, and no output file.
+    const QString none =
+        QStringLiteral(CORVANE_SOURCE_DIR "/tests/exchange/data/example-generic-120-3.json");
+    const QString failed = dir.filePath(QStringLiteral("failed.cv"));
+    r = RunTool({QStringLiteral("import-iec"), none, failed});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_EQ(r.Err.count(QLatin1Char('\n')), 1) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.contains(none) && r.Err.contains(QStringLiteral("声学排放")));
+    EXPECT_FALSE(QFile::exists(failed));
+    // Appending to a catalogue that cannot be read writes nothing either.
+    r = RunTool({QStringLiteral("import-iec"), Maker, failed, QStringLiteral("--append-to"),
+                 dir.filePath(QStringLiteral("missing.cv"))});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_FALSE(QFile::exists(failed));
+
+    r = RunTool({QStringLiteral("import-iec"), Maker, failed, QStringLiteral("--hub-height"),
+                 QStringLiteral("high")});
+    EXPECT_EQ(r.Exit, 2);
+    EXPECT_FALSE(QFile::exists(failed));
+}
+
+TEST(CvtoolExportIec, ItemChoiceAndFragmentNote)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("item.json"));
+    TResult r = RunTool(
+        {QStringLiteral("export-iec"), Sample, QStringLiteral("--item"), QStringLiteral("1"), out});
+    ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("片段"))) << r.Err.toStdString();
+    const QJsonObject doc = QJsonDocument::fromJson(ReadFile(out)).object();
+    EXPECT_EQ(doc[QStringLiteral("turbine")][QStringLiteral("model_name")].toString(),
+              DumpItems(Sample, false)[1].toObject()[QStringLiteral("CVTYpe")].toString());
+
+    const QString missing = dir.filePath(QStringLiteral("none.json"));
+    r = RunTool({QStringLiteral("export-iec"), Sample, missing});
+    EXPECT_EQ(r.Exit, 2);
+    r = RunTool({QStringLiteral("export-iec"), Sample, QStringLiteral("--item"),
+                 QStringLiteral("9"), missing});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("no item 9"))) << r.Err.toStdString();
+    r = RunTool({QStringLiteral("export-csv"), Sample, QStringLiteral("--item"),
+                 QStringLiteral("0"), QStringLiteral("--mode"), QStringLiteral("4"), missing});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("没有模式 4"))) << r.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+} // namespace

@@ -1,0 +1,434 @@
+// The exchange formats: IEC 61400-16 documents in and out, and the spectra CSV.
+
+#include "bandtables.h"
+#include "decibel.h"
+#include "exchangeerror.h"
+#include "iecexport.h"
+#include "iecimport.h"
+#include "recalculate.h"
+#include "spectracsv.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const QString Data = QStringLiteral(CORVANE_SOURCE_DIR "/tests/exchange/data");
+const QString Sample = QStringLiteral(CORVANE_SOURCE_DIR "/examples/sample.cv");
+
+QByteArray ReadFile(const QString &name)
+{
+    QFile f(name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    return f.readAll();
+}
+
+QByteArray MakerDocument()
+{
+    return ReadFile(Data + QStringLiteral("/maker-three-modes.json"));
+}
+
+QJsonObject Parse(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+QByteArray Text(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson();
+}
+
+/// The maker's document with one change made by edit.
+template <typename TEdit> QByteArray EditedMakerDocument(TEdit edit)
+{
+    QJsonObject root = Parse(MakerDocument());
+    QJsonObject curves = root[QStringLiteral("power_curves")].toObject();
+    QJsonArray modes = curves[QStringLiteral("operating_modes")].toArray();
+    edit(root, modes);
+    curves[QStringLiteral("operating_modes")] = modes;
+    root[QStringLiteral("power_curves")] = curves;
+    return Text(root);
+}
+
+QJsonObject Emissions(const QJsonArray &modes, int m)
+{
+    return modes[m].toObject()[QStringLiteral("acoustic_emissions")].toObject();
+}
+
+void SetEmissions(QJsonArray &modes, int m, const QJsonObject &emissions)
+{
+    QJsonObject mode = modes[m].toObject();
+    mode[QStringLiteral("acoustic_emissions")] = emissions;
+    modes[m] = mode;
+}
+
+std::unique_ptr<TTurbineInfo> SampleItem(int index)
+{
+    TTurbineDatabase db;
+    EXPECT_TRUE(db.LoadFromFile(Sample));
+    return db.GetItems(index)->Clone();
+}
+
+// Worked out by hand from the document:
+// - "Standard": every row is c + (-10 for the nine lowest bands, -20 for the middle nine, -30 for
+//   the top nine), the 10 m/s row the other way round; the total is c + 10 lg(9 (0.1 + 0.01 +
+//   0.001)) = c - 0.004345 with c = 80, 90, 95, 100 at 3, 5, 7, 10 m/s. Power at 1.225 kg/m³ is
+//   halfway between the 1.2 and 1.25 curves: 105, 525, 1575, 3150 kW at 3, 5, 7, 10 m/s.
+//   Reference spectrum: the mean relative levels are -15, -20, -25 (+0.004345) for the three
+//   groups; their sum is 10 lg(9 (10^-1.5 + 10^-2 + 10^-2.5)) = -3.946244 relative to those, so
+//   the spectrum is -11.053756, -16.053756, -21.053756.
+// - "Noise reduced 1": totals 92, 96, 99, 100; power 50 kW at 3 m/s to 2000 kW at 10 m/s.
+// - "Noise reduced 2": unweighted, only 1 kHz (A-weighting 0) and 2 kHz (+1.2) above 0 dB, set
+//   so that both are 90 dB(A) at 4 m/s and 96 dB(A) at 8 m/s: totals 93.0103 and 99.0103.
+TEST(IecImport, MakerDocumentImportsToHandWorkedNumbers)
+{
+    const TIecImport imported = ImportIecDocument(MakerDocument());
+    const TTurbineProductInformation &item = *imported.Item;
+    EXPECT_EQ(item.Name(), QStringLiteral("GT-3.2"));
+    EXPECT_EQ(item.CVTYpe(), QStringLiteral("GT-3.2"));
+    EXPECT_EQ(item.Manufacturer(), QStringLiteral("Generic"));
+    EXPECT_EQ(item.RotorWidth(), 130);
+    EXPECT_EQ(item.HubHeight(), 100);
+    EXPECT_EQ(item.InputType(), 1);
+    EXPECT_EQ(item.CutInSpeed(), 3);
+    EXPECT_EQ(item.CutOutSpeed(), 25);
+    ASSERT_EQ(item.SpectrumSize(), 27);
+    ASSERT_EQ(item.NrOfModes(), 3);
+
+    for (int i = 0; i < 27; ++i)
+        EXPECT_NEAR(item.Spectrum[std::size_t(i)],
+                    i < 9    ? -11.053756
+                    : i < 18 ? -16.053756
+                             : -21.053756,
+                    1e-6)
+            << i;
+
+    const double n = -200;
+    struct TExpected
+    {
+        std::array<double, 25> Lw;
+        std::array<int, 25> Power;
+    };
+    const TExpected expected[] = {
+        {{n,         n, 79.995655, 84.995655, 89.995655, 92.495655, 94.995655, 96.662321, 98.328988,
+          99.995655, n, n,         n,         n,         n,         n,         n,         n,
+          n,         n, n,         n,         n,         n,         n},
+         {-200, -200, 105,  315,  525,  1050, 1575, 2100, 2625, 3150, -200, -200, -200,
+          -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200}},
+        {{n, n, 92, 94, 96, 97.5, 99, 99 + 1 / 3.0, 99 + 2 / 3.0, 100, n, n, n, n, n, n, n, n,
+          n, n, n,  n,  n,  n,    n},
+         {-200, -200, 50,   329,  607,  886,  1164, 1443, 1721, 2000, -200, -200, -200,
+          -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200}},
+        {{n, n, n, 93.010300, 94.510300, 96.010300, 97.510300, 99.010300, n, n, n, n, n,
+          n, n, n, n,         n,         n,         n,         n,         n, n, n, n},
+         {-200, -200, -200, 300,  675,  1050, 1425, 1800, -200, -200, -200, -200, -200,
+          -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200, -200}},
+    };
+    for (int m = 0; m < 3; ++m) {
+        const TModeInfo &mode = item.ModeInformationList()[std::size_t(m)];
+        for (int v = 1; v <= 25; ++v) {
+            EXPECT_NEAR(mode.Lw[v], expected[m].Lw[std::size_t(v - 1)], 1e-5) << m << " " << v;
+            EXPECT_EQ(mode.Power[v], expected[m].Power[std::size_t(v - 1)]) << m << " " << v;
+        }
+        // The hub-height levels are calculated: held beyond the data up to cut-out.
+        EXPECT_NEAR(mode.LwHubHeight[25], expected[m].Lw[m == 2 ? 7 : 9], 1e-5);
+        EXPECT_EQ(mode.LwHubHeight[2], EmptyValue);
+    }
+
+    // The user hears of the margin, the A-weighting, the hub height and the air density.
+    const QString notices = imported.Notices.join(QLatin1Char('\n'));
+    EXPECT_TRUE(notices.contains(QStringLiteral("裕量 1.5 dB"))) << notices.toStdString();
+    EXPECT_TRUE(notices.contains(QStringLiteral("已按频带表进行 A 计权")));
+    EXPECT_TRUE(notices.contains(QStringLiteral("100、120")));
+    EXPECT_TRUE(notices.contains(QStringLiteral("1.225")));
+}
+
+TEST(IecImport, HubHeightIsTheChosenOneOrTheFirstOfARange)
+{
+    EXPECT_EQ(ImportIecDocument(MakerDocument(), 120.0).Item->HubHeight(), 120);
+
+    QJsonObject root = Parse(MakerDocument());
+    QJsonObject turbine = root[QStringLiteral("turbine")].toObject();
+    turbine[QStringLiteral("available_hub_heights")] =
+        QJsonObject{{QStringLiteral("min"), 90}, {QStringLiteral("max"), 140}};
+    root[QStringLiteral("turbine")] = turbine;
+    EXPECT_EQ(IecHubHeights(Text(root)), (std::vector<double>{90, 140}));
+    EXPECT_EQ(ImportIecDocument(Text(root)).Item->HubHeight(), 90);
+}
+
+TEST(IecImport, AtMostSixModesAndTheRestNamed)
+{
+    const QByteArray json = EditedMakerDocument([](QJsonObject &, QJsonArray &modes) {
+        const QJsonObject totals = modes[1].toObject();
+        for (int k = 0; k < 5; ++k) {
+            QJsonObject extra = totals;
+            extra[QStringLiteral("label")] = QStringLiteral("extra_%1").arg(k);
+            extra[QStringLiteral("name")] = QStringLiteral("Extra %1").arg(k);
+            modes.append(extra);
+        }
+        QJsonObject silent = totals;
+        silent.remove(QStringLiteral("acoustic_emissions"));
+        silent[QStringLiteral("name")] = QStringLiteral("Silent");
+        modes.insert(0, silent);
+    });
+    const TIecImport imported = ImportIecDocument(json);
+    EXPECT_EQ(imported.Item->NrOfModes(), 6);
+    const QString notices = imported.Notices.join(QLatin1Char('\n'));
+    EXPECT_TRUE(notices.contains(QStringLiteral("“Extra 3”、“Extra 4” 未导入")))
+        << notices.toStdString();
+    EXPECT_TRUE(notices.contains(QStringLiteral("“Silent” 没有声学排放数据")));
+}
+
+TEST(IecImport, ADefaultModeWithTotalsOnlyKeepsTheDefaultSpectrum)
+{
+    QJsonObject root = Parse(MakerDocument());
+    QJsonObject curves = root[QStringLiteral("power_curves")].toObject();
+    curves[QStringLiteral("default_operating_mode_label")] = QStringLiteral("nr1");
+    root[QStringLiteral("power_curves")] = curves;
+    const TIecImport imported = ImportIecDocument(Text(root));
+    ASSERT_EQ(imported.Item->SpectrumSize(), 9);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(imported.Item->Spectrum[std::size_t(i)], DefaultOctaveSpectrum[std::size_t(i)]);
+}
+
+TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
+{
+    const auto withEmissions = [](int m, auto change) {
+        return EditedMakerDocument([&](QJsonObject &, QJsonArray &modes) {
+            QJsonObject e = Emissions(modes, m);
+            change(e);
+            SetEmissions(modes, m, e);
+        });
+    };
+    const struct
+    {
+        const char *Case;
+        QByteArray Json;
+        const char *Message;
+    } cases[] = {
+        {"not JSON", "{\"turbine\": ", "不是有效的 JSON"},
+        {"not an object", "[1, 2]", "最外层应为 JSON 对象"},
+        {"no acoustic emissions", ReadFile(Data + QStringLiteral("/example-generic-120-3.json")),
+         "没有任何运行模式带有声学排放数据"},
+        {"one-third octaves without 5 kHz",
+         withEmissions(0,
+                       [](QJsonObject &e) {
+                           QJsonArray f = e[QStringLiteral("frequency")].toArray();
+                           f.removeAt(23);
+                           e[QStringLiteral("frequency")] = f;
+                       }),
+         "既不是 31.5 Hz 至 8 kHz 的倍频程"},
+        {"octaves between thirds",
+         withEmissions(2,
+                       [](QJsonObject &e) {
+                           QJsonArray f;
+                           for (double hz : {31.5, 63.0, 125.0, 250.0, 500.0, 1000.0, 2000.0,
+                                             4000.0, 8000.0, 5000.0})
+                               f.append(hz);
+                           e[QStringLiteral("frequency")] = f;
+                           QJsonArray rows;
+                           for (int r = 0; r < 2; ++r)
+                               rows.append(QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+                           e[QStringLiteral("sound_power_level")] = rows;
+                       }),
+         "既不是"},
+        {"C-weighted",
+         withEmissions(
+             0, [](QJsonObject &e) { e[QStringLiteral("weighting")] = QStringLiteral("C"); }),
+         "C 计权，无法换算"},
+        {"unweighted totals",
+         withEmissions(
+             1, [](QJsonObject &e) { e[QStringLiteral("weighting")] = QStringLiteral("None"); }),
+         "只给出未计权（Z）的总声功率级"},
+        {"fewer levels than speeds",
+         withEmissions(1,
+                       [](QJsonObject &e) {
+                           e[QStringLiteral("sound_power_level")] = QJsonArray{92, 96};
+                       }),
+         "operating_modes[1].acoustic_emissions.sound_power_level：应与 wind_speed 一样长"},
+        {"a row shorter than the frequencies",
+         withEmissions(0,
+                       [](QJsonObject &e) {
+                           QJsonArray rows = e[QStringLiteral("sound_power_level")].toArray();
+                           QJsonArray row = rows[2].toArray();
+                           row.removeLast();
+                           rows[2] = row;
+                           e[QStringLiteral("sound_power_level")] = rows;
+                       }),
+         "sound_power_level[2]：应与 frequency 一样长"},
+        {"a total that is no level",
+         withEmissions(1,
+                       [](QJsonObject &e) {
+                           e[QStringLiteral("sound_power_level")] = QJsonArray{92, 96, 1e300, 100};
+                       }),
+         "不是有效的声级"},
+        {"a speed twice",
+         withEmissions(1,
+                       [](QJsonObject &e) {
+                           e[QStringLiteral("wind_speed")] = QJsonArray{3, 5, 5, 10};
+                       }),
+         "风速 5 m/s 出现了两次"},
+    };
+    for (const auto &c : cases) {
+        try {
+            ImportIecDocument(c.Json);
+            ADD_FAILURE() << c.Case << ": imported";
+        } catch (const TExchangeError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.Message)))
+                << c.Case << ": " << e.message().toStdString();
+        }
+    }
+}
+
+void ExpectSameItem(const TTurbineProductInformation &a, const TTurbineProductInformation &b)
+{
+    EXPECT_EQ(a.Name(), b.Name());
+    EXPECT_EQ(a.Manufacturer(), b.Manufacturer());
+    EXPECT_EQ(a.CVTYpe(), b.CVTYpe());
+    EXPECT_EQ(a.HubHeight(), b.HubHeight());
+    EXPECT_EQ(a.RotorWidth(), b.RotorWidth());
+    EXPECT_EQ(a.CutInSpeed(), b.CutInSpeed());
+    EXPECT_EQ(a.CutOutSpeed(), b.CutOutSpeed());
+    EXPECT_EQ(a.Roughness(), b.Roughness());
+    EXPECT_EQ(a.InputType(), b.InputType());
+    EXPECT_EQ(a.ResultType(), b.ResultType());
+    ASSERT_EQ(a.SpectrumSize(), b.SpectrumSize());
+    ASSERT_EQ(a.NrOfModes(), b.NrOfModes());
+    for (std::size_t i = 0; i < a.Spectrum.size(); ++i)
+        EXPECT_NEAR(a.Spectrum[i], b.Spectrum[i], 1e-9) << "band " << i;
+    for (int m = 0; m < a.NrOfModes(); ++m) {
+        const TModeInfo &ma = a.ModeInformationList()[std::size_t(m)];
+        const TModeInfo &mb = b.ModeInformationList()[std::size_t(m)];
+        EXPECT_EQ(ma.Power, mb.Power) << "mode " << m;
+        for (int v = 1; v <= 25; ++v) {
+            EXPECT_NEAR(ma.Lw[v], mb.Lw[v], 1e-9) << "mode " << m << " at " << v;
+            EXPECT_NEAR(ma.LwHubHeight[v], mb.LwHubHeight[v], 1e-9) << "mode " << m << " at " << v;
+        }
+    }
+}
+
+TEST(IecRoundTrip, ImportExportImportGivesTheSameItem)
+{
+    // The maker's document, and documents written from each sample item: octave and one-third
+    // octave product data against V10 and hub height, A-weighted and linear measurements.
+    std::vector<std::pair<std::string, QByteArray>> documents = {{"maker", MakerDocument()}};
+    for (int i = 0; i < 4; ++i)
+        documents.emplace_back("sample item " + std::to_string(i),
+                               ExportIecDocument(*SampleItem(i)).Json);
+    for (const auto &[name, document] : documents) {
+        SCOPED_TRACE(name);
+        const TIecImport first = ImportIecDocument(document);
+        const TIecImport second = ImportIecDocument(ExportIecDocument(*first.Item).Json);
+        ExpectSameItem(*first.Item, *second.Item);
+    }
+}
+
+TEST(IecExport, RowsSumToTheLevelsAtHubHeight)
+{
+    // Product data against V10 go out at the hub-height speeds of their points; each band row
+    // sums to the entered level.
+    const auto product = SampleItem(0);
+    const auto &item = dynamic_cast<const TTurbineProductInformation &>(*product);
+    ASSERT_EQ(item.InputType(), 0);
+    const QJsonObject doc = Parse(ExportIecDocument(item).Json);
+    const QJsonArray modes =
+        doc[QStringLiteral("power_curves")][QStringLiteral("operating_modes")].toArray();
+    ASSERT_EQ(modes.size(), item.NrOfModes());
+    const double f =
+        std::log10(item.HubHeight() / item.Roughness()) / std::log10(10 / item.Roughness());
+    const TModeInfo &mode = item.ModeInformationList()[0];
+    const QJsonObject e = Emissions(modes, 0);
+    const QJsonArray speeds = e[QStringLiteral("wind_speed")].toArray();
+    const QJsonArray rows = e[QStringLiteral("sound_power_level")].toArray();
+    int k = 0;
+    for (int v = 1; v <= 25; ++v) {
+        if (!(mode.Lw[v] > 0))
+            continue;
+        ASSERT_LT(k, speeds.size());
+        EXPECT_NEAR(speeds[k].toDouble(), v * f, 1e-12);
+        std::vector<double> row;
+        for (const QJsonValue &L : rows[k].toArray())
+            row.push_back(L.toDouble());
+        EXPECT_EQ(row.size(), 9u);
+        EXPECT_NEAR(TDecibel::Add(row), mode.Lw[v], 1e-9);
+        ++k;
+    }
+    EXPECT_EQ(k, speeds.size());
+
+    // A measurement item: one mode whose rows sum to the calculated Lw, ΔL included.
+    auto measurement = SampleItem(3);
+    const QJsonObject mdoc = Parse(ExportIecDocument(*measurement).Json);
+    RecalculateItem(*measurement);
+    const auto &m = dynamic_cast<const TTurbineMeasurementInformation &>(*measurement);
+    const QJsonArray mmodes =
+        mdoc[QStringLiteral("power_curves")][QStringLiteral("operating_modes")].toArray();
+    ASSERT_EQ(mmodes.size(), 1);
+    const QJsonObject me = Emissions(mmodes, 0);
+    EXPECT_EQ(me[QStringLiteral("weighting")].toString(), QStringLiteral("None")); // linear item
+    const QJsonArray mspeeds = me[QStringLiteral("wind_speed")].toArray();
+    const QJsonArray mrows = me[QStringLiteral("sound_power_level")].toArray();
+    EXPECT_EQ(mspeeds.size(), m.CutOutSpeed() - m.CutInSpeed() + 1);
+    for (qsizetype r = 0; r < mspeeds.size(); ++r) {
+        std::vector<double> row;
+        for (const QJsonValue &L : mrows[r].toArray())
+            row.push_back(L.toDouble());
+        ApplyAWeighting(row);
+        EXPECT_NEAR(TDecibel::Add(row), m.Lw[mspeeds[r].toInt()], 1e-9) << r;
+    }
+}
+
+TEST(IecExport, AnItemWithoutLevelsIsRefused)
+{
+    TTurbineProductInformation empty(9, 3);
+    EXPECT_THROW(ExportIecDocument(empty), TExchangeError);
+    TTurbineMeasurementInformation measurement(27);
+    EXPECT_THROW(ExportIecDocument(measurement), TExchangeError);
+}
+
+TEST(SpectraCsv, LayoutSeparatorsAndQuoting)
+{
+    TTurbineProductInformation item(9, 2);
+    item.SetName(QStringLiteral("风机 A, \"新\""));
+    item.SetCVTYpe(QStringLiteral("X-1"));
+    item.SetInputType(1);
+    item.SetCutInSpeed(4);
+    item.SetCutOutSpeed(6);
+    item.ModeInformationList()[0].Lw[5] = 100.25;
+    const QByteArray csv = SpectraCsv(item);
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[0], QStringLiteral("\"名称: 风机 A, \"\"新\"\"\",类型: X-1,水平轴的高度: 80 米,"
+                                       "风速: V 水平轴 [m/s],声功率级: A计权 [dB(A)]"));
+    EXPECT_EQ(lines[2], QStringLiteral("模式 1"));
+    EXPECT_EQ(lines[3], QStringLiteral("V 水平轴 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
+                                       "2000 Hz,4000 Hz,8000 Hz,总计 [dB(A)]"));
+    // 4 to 6 m/s, the one level held at both sides; bands spread by the default spectrum.
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("4,"))) << lines[4].toStdString();
+    EXPECT_TRUE(lines[6].startsWith(QStringLiteral("6,")));
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",100.3"))) << lines[5].toStdString();
+    // The second mode has no data: its block has the column line and no rows.
+    EXPECT_EQ(lines[8], QStringLiteral("模式 2"));
+    EXPECT_EQ(lines[10], QString());
+
+    const QString comma = QString::fromUtf8(SpectraCsv(item, {true, 1}).mid(3));
+    EXPECT_TRUE(comma.contains(QStringLiteral("\r\n5;"))) << comma.toStdString();
+    EXPECT_TRUE(comma.contains(QStringLiteral(";100,3\r\n")));
+    EXPECT_TRUE(comma.startsWith(QStringLiteral("名称: 风机 A, \"\"新\"\";")) ||
+                comma.startsWith(QStringLiteral("\"名称: 风机 A, \"\"新\"\"\";")));
+    EXPECT_FALSE(comma.contains(QStringLiteral("模式 2")));
+
+    EXPECT_THROW(SpectraCsv(item, {false, 3}), TExchangeError);
+    TTurbineMeasurementInformation measurement(9);
+    EXPECT_THROW(SpectraCsv(measurement, {false, 1}), TExchangeError);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "exchangecommands.h"
+
+#include "exchangeerror.h"
+#include "iecexport.h"
+#include "iecimport.h"
+#include "spectracsv.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+void Note(const QString &text)
+{
+    const QByteArray bytes = QStringLiteral("cvtool: note: %1\n").arg(text).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+}
+
+QByteArray ReadAll(const QString &name)
+{
+    QFile in(name);
+    if (!in.open(QIODevice::ReadOnly))
+        throw TExchangeCommandError{name, in.errorString()};
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        throw TExchangeCommandError{name, in.errorString()};
+    return bytes;
+}
+
+void WriteAll(const QString &name, const QByteArray &bytes)
+{
+    QSaveFile out(name);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw TExchangeCommandError{name, out.errorString()};
+}
+
+void Load(TTurbineDatabase &db, const QString &name)
+{
+    try {
+        if (!db.LoadFromFile(name))
+            throw TExchangeCommandError{name, db.LastError()};
+    } catch (const std::exception &e) {
+        throw TExchangeCommandError{name, QString::fromStdString(e.what())};
+    }
+}
+
+void Save(TTurbineDatabase &db, const QString &name)
+{
+    try {
+        db.SaveToFile(name);
+    } catch (const std::exception &e) {
+        throw TExchangeCommandError{name, QString::fromStdString(e.what())};
+    }
+}
+
+void RequireItemOption(const std::optional<QString> &itemText)
+{
+    if (!itemText)
+        throw TExchangeCommandError{{}, QStringLiteral("missing --item N")};
+}
+
+/// The item --item names, from a loaded catalogue.
+const TTurbineInfo &ChosenItem(const TTurbineDatabase &db, const QString &file,
+                               const std::optional<QString> &itemText)
+{
+    RequireItemOption(itemText);
+    bool ok = false;
+    const int index = itemText->toInt(&ok);
+    if (!ok || index < 0)
+        throw TExchangeCommandError{
+            {}, QStringLiteral("option --item needs an item index from 0, not %1").arg(*itemText)};
+    if (index >= db.Count())
+        throw TExchangeCommandError{
+            file,
+            QStringLiteral("no item %1: the catalogue has %2 items").arg(index).arg(db.Count())};
+    return *db.GetItems(index);
+}
+
+} // namespace
+
+void ImportIecCommand(const QString &document, const QString &out,
+                      const std::optional<QString> &appendTo,
+                      const std::optional<QString> &hubHeight)
+{
+    std::optional<double> height;
+    if (hubHeight) {
+        bool ok = false;
+        height = hubHeight->toDouble(&ok);
+        if (!ok || !(*height > 0) || !std::isfinite(*height))
+            throw TExchangeCommandError{
+                {},
+                QStringLiteral("option --hub-height needs a height in m above 0, not %1")
+                    .arg(*hubHeight)};
+    }
+    const QByteArray json = ReadAll(document);
+    TIecImport imported;
+    try {
+        imported = ImportIecDocument(json, height);
+    } catch (const TExchangeError &e) {
+        throw TExchangeCommandError{document, e.message()};
+    }
+    TTurbineDatabase db;
+    if (appendTo)
+        Load(db, *appendTo);
+    for (const QString &notice : imported.Notices)
+        Note(notice);
+    if (!hubHeight && IecHubHeights(json).size() > 1)
+        Note(QStringLiteral("--hub-height H chooses another hub height"));
+    db.Add(std::move(imported.Item));
+    Save(db, out);
+}
+
+void ExportIecCommand(const QString &catalogue, const std::optional<QString> &item,
+                      const QString &out)
+{
+    TTurbineDatabase db;
+    RequireItemOption(item);
+    Load(db, catalogue);
+    TIecExport exported;
+    try {
+        exported = ExportIecDocument(ChosenItem(db, catalogue, item));
+    } catch (const TExchangeError &e) {
+        throw TExchangeCommandError{catalogue, e.message()};
+    }
+    WriteAll(out, exported.Json);
+    for (const QString &notice : exported.Notices)
+        Note(notice);
+}
+
+void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &item,
+                      const std::optional<QString> &mode, bool decimalComma, const QString &out)
+{
+    TSpectraCsvOptions options;
+    options.DecimalComma = decimalComma;
+    if (mode) {
+        bool ok = false;
+        options.Mode = mode->toInt(&ok);
+        if (!ok || *options.Mode < 1)
+            throw TExchangeCommandError{
+                {}, QStringLiteral("option --mode needs a mode number from 1, not %1").arg(*mode)};
+    }
+    TTurbineDatabase db;
+    RequireItemOption(item);
+    Load(db, catalogue);
+    QByteArray csv;
+    try {
+        csv = SpectraCsv(ChosenItem(db, catalogue, item), options);
+    } catch (const TExchangeError &e) {
+        throw TExchangeCommandError{catalogue, e.message()};
+    }
+    WriteAll(out, csv);
+}

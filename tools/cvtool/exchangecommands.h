@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The exchange commands of cvtool: IEC 61400-16 documents in and out and spectra as CSV. Each
+// reads and checks all of its input before it writes, and writes atomically.
+
+/// A command that cannot run: a file that cannot be read or written (File set) or a usage error.
+struct TExchangeCommandError
+{
+    QString File; ///< empty for a usage error
+    QString Reason;
+};
+
+/// import-iec DOC OUT [--append-to CATALOGUE] [--hub-height H]. Notices go to standard error.
+void ImportIecCommand(const QString &document, const QString &out,
+                      const std::optional<QString> &appendTo,
+                      const std::optional<QString> &hubHeight);
+/// export-iec CATALOGUE --item N OUT.
+void ExportIecCommand(const QString &catalogue, const std::optional<QString> &item,
+                      const QString &out);
+/// export-csv CATALOGUE --item N [--mode M] [--decimal-comma] OUT.
+void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &item,
+                      const std::optional<QString> &mode, bool decimalComma, const QString &out);
