@@ -323,11 +323,16 @@ private slots:
             QCOMPARE(form->CurrentItem(), FItem.get());
             QCOMPARE(form->DseHeaderLeft1->text(), QStringLiteral("风机 V90"));
             QCOMPARE(form->ReportOptions().BmpString, QStringLiteral("功率"));
-            QCOMPARE(form->ReportOptions().Bmp.size(), QSize(300, 200));
+            QVERIFY(static_cast<bool>(form->ReportOptions().Chart));
+            QVERIFY(form->ReportOptions().Bmp.isNull());
             form->btnPrintCancel->click();
         });
-        ExecutePrintDialog(nullptr, FItem.get(), FDir.path(), MakeChart(300, 200),
-                           QStringLiteral("功率"));
+        ExecutePrintDialog(
+            nullptr, FItem.get(), FDir.path(),
+            [](QPainter &Painter, const QRectF &Target, const QFont &) {
+                Painter.drawRect(Target);
+            },
+            QStringLiteral("功率"));
         QVERIFY(seen);
     }
 
