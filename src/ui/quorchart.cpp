@@ -537,8 +537,12 @@ void TQuorChart::SetTextFont(const QFont &Font)
 
 void TQuorChart::PaintForReport(QPainter &Painter, const QRectF &Target, const QFont &Font)
 {
+    // Laid out in pixels of a screen of 96 dpi, whose lines and markers the chart's sizes are
+    // made for; the texts take the report's size in those pixels.
+    constexpr double PixelsPerPoint = 96.0 / 72.0;
     QFont font(Font);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(Font.pointSizeF()))));
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(Font.pointSizeF() * PixelsPerPoint))));
     SetTextFont(font);
-    PaintChartAt(Painter, Target, Target.size());
+    PaintChartAt(Painter, Target, Target.size() * PixelsPerPoint);
 }

@@ -182,9 +182,9 @@ public:
     void PaintChartAt(QPainter &Painter, const QRectF &Target, const QSizeF &LayoutSize);
     /// Gives every text of the chart (axis labels and titles, legend) Font.
     void SetTextFont(const QFont &Font);
-    /// Paints the chart as a printed report shows it: laid out at the size of Target, whose
-    /// units are points on paper, with every text in Font at its point size (taken as units, so
-    /// that the chart's texts come out as large as the report's).
+    /// Paints the chart as a printed report shows it into Target, whose units are points on
+    /// paper: laid out at Target's size (whatever the widget's), with every text in Font at its
+    /// point size, so that the chart's texts come out as large as the report's.
     void PaintForReport(QPainter &Painter, const QRectF &Target, const QFont &Font);
 
     QChart *Chart() const
