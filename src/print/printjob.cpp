@@ -308,7 +308,8 @@ void TPrintJob::PrintBlock(TBlock &B)
 
 namespace {
 
-/// Cuts Left and Right with an ellipsis until both fit Width together.
+/// Cuts Left and Right with an ellipsis until both fit Width together: Left at its end, Right in
+/// its middle, so that what ends it (", blz. 3") stays.
 void SharedLineWidths(const QFontMetrics &fm, QString &Left, QString &Right, int Width)
 {
     // Control characters would break the line or the page inside a header.
@@ -334,7 +335,7 @@ void SharedLineWidths(const QFontMetrics &fm, QString &Left, QString &Right, int
     if (leftWidth > leftRoom)
         Left = fm.elidedText(Left, Qt::ElideRight, leftRoom);
     if (rightWidth > rightRoom)
-        Right = fm.elidedText(Right, Qt::ElideRight, rightRoom);
+        Right = fm.elidedText(Right, Qt::ElideMiddle, rightRoom); // keeps a page number at its end
 }
 
 } // namespace

@@ -662,7 +662,7 @@ TEST(ReportLayout, HeaderAndFooterTextsShareTheirLine)
         EXPECT_LE(left.Pos.x() + fm.horizontalAdvance(left.Text), right.Pos.x());
         EXPECT_LE(right.Pos.x() + fm.horizontalAdvance(right.Text), job.FinishPoint().x() + 1);
         EXPECT_EQ(left.Text.endsWith(QChar(0x2026)), c.LeftCut) << left.Text.toStdString();
-        EXPECT_EQ(right.Text.endsWith(QChar(0x2026)), c.RightCut) << right.Text.toStdString();
+        EXPECT_EQ(right.Text.contains(QChar(0x2026)), c.RightCut) << right.Text.toStdString();
         const double rule = page.Lines.front().Line.y1();
         if (ruleY < 0)
             ruleY = static_cast<int>(rule);
@@ -686,9 +686,12 @@ TEST(ReportLayout, LongHeaderAndFooterTextsAreCutToTheirLine)
     TProbeJob plain;
     WriteReport(plain, *item, Options());
     EXPECT_EQ(pages.size(), plain.Pages().size());
-    for (const TPageLog &page : pages)
-        for (const TPageLog::Text &text : page.Texts)
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        for (const TPageLog::Text &text : pages[p].Texts)
             EXPECT_LT(text.Text.size(), 400);
+        // The right text is cut in its middle: the page number that ends the footer stays.
+        EXPECT_EQ(FindString(pages[p], QStringLiteral(", blz. %1").arg(p + 1)).size(), 1u);
+    }
 }
 
 TEST(ReportLayout, MeasurementWithoutValidMeasurementsPrintsNoResults)
