@@ -141,9 +141,9 @@ void TPrintJob::EndDocument()
         return;
     if (!EndPainter()) {
         const QString file = FPrinter->outputFileName();
-        throw std::runtime_error(
-            file.isEmpty() ? QStringLiteral("打印机未能完成打印文档").toStdString()
-                           : QStringLiteral("无法写入文件 %1").arg(file).toStdString());
+        throw std::runtime_error(file.isEmpty()
+                                     ? QStringLiteral("打印机未能完成打印文档").toStdString()
+                                     : QStringLiteral("无法写入文件 %1").arg(file).toStdString());
     }
 }
 
@@ -351,7 +351,8 @@ void TPrintJob::PrintHeaderFooterLine(const QString &L)
     // where it would run into the other or past the right limit.
     const QFontMetrics fm = Metrics();
     const int width = std::max(FFinish.x() - FLogoWidth - FCur.x(), 0);
-    const int gap = right.isEmpty() || left.isEmpty() ? 0 : fm.horizontalAdvance(QStringLiteral("  "));
+    const int gap =
+        right.isEmpty() || left.isEmpty() ? 0 : fm.horizontalAdvance(QStringLiteral("  "));
     SharedLineWidths(fm, left, right, width - gap);
     if (!right.isEmpty())
         OutputRightText(right, static_cast<int>(right.size()));

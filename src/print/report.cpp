@@ -100,16 +100,15 @@ bool PrintGraph(TPrintJob &PrintJob, const TReportOptions &Options)
     const int needed = 2 * lineHeight + CmToPxY(PrintJob, ReportChartHeight) + 3;
     const int left = PrintJob.FinishPoint().y() - PrintJob.Cursor().y();
     const int pageTop = PrintJob.MarginsPxl().Top +
-                        PrintJob.HeaderFooter().GetHeaderHeight(PrintJob.Printer(), hfaNone) +
-                        4 + lineHeight;
+                        PrintJob.HeaderFooter().GetHeaderHeight(PrintJob.Printer(), hfaNone) + 4 +
+                        lineHeight;
     if (needed > left && PrintJob.Cursor().y() > pageTop)
         PrintJob.NewPage();
     PrintJob.WriteLn();
     PrintJob.WriteLn(QStringLiteral("图表") + QStringLiteral(" : ") + Options.BmpString);
     int w = 0;
     int h = 0;
-    QPainter *canvas =
-        PrintJob.StartGraphics(ReportChartWidth, ReportChartHeight, paCenter, w, h);
+    QPainter *canvas = PrintJob.StartGraphics(ReportChartWidth, ReportChartHeight, paCenter, w, h);
     if (Options.Chart) {
         // The chart is laid out in points on paper, so its texts and lines have the same size
         // at any printer resolution.
@@ -397,8 +396,7 @@ void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJo
         PrintJob.NewLine();
 }
 
-void PrintItemProject(const TTurbineInfo &Item, TPrintJob &PrintJob,
-                      const TReportOptions &Options)
+void PrintItemProject(const TTurbineInfo &Item, TPrintJob &PrintJob, const TReportOptions &Options)
 {
     if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item))
         PrintProject(*product, PrintJob, Options);

@@ -103,8 +103,7 @@ void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
 void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJob,
                   const TReportOptions &Options);
 /// The part of Item's kind (the measurement part for any item that is not a product item).
-void PrintItemProject(const TTurbineInfo &Item, TPrintJob &PrintJob,
-                      const TReportOptions &Options);
+void PrintItemProject(const TTurbineInfo &Item, TPrintJob &PrintJob, const TReportOptions &Options);
 
 /// The whole report onto a fresh job: margins, the job font "Arial" 8 pt, header and footer,
 /// and the item's part.

@@ -951,8 +951,8 @@ void TFCatalogueForm::PrintButtonClick()
         request.Item = CurrentTurbine;
         request.InitialDir = FProgramDir;
         // The report draws the chart of the result page's view itself, at its own size on paper.
-        if (auto *result = DisplayList.empty() ? nullptr
-                                               : dynamic_cast<IResultForm *>(DisplayList.back())) {
+        if (auto *result =
+                DisplayList.empty() ? nullptr : dynamic_cast<IResultForm *>(DisplayList.back())) {
             request.Chart = result->ReportChart();
             request.GraphText = result->ReportViewText();
         }

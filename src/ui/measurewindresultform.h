@@ -42,8 +42,8 @@ public:
 
     /// Paints the chart of Item for entry Band of the frequency box (the total for -1 or beyond
     /// the bands) as the report shows it (see TReportChart), built on a page that is never shown.
-    static void PaintReportChart(TTurbineMeasurementInformation *Item, int Band,
-                                 QPainter &Painter, const QRectF &Target, const QFont &Font);
+    static void PaintReportChart(TTurbineMeasurementInformation *Item, int Band, QPainter &Painter,
+                                 const QRectF &Target, const QFont &Font);
 
     /// Draws the chart for the entry selected in the frequency box; on a hidden page, once the
     /// chart is next shown, read or painted.

@@ -209,9 +209,8 @@ void TWindResultForm::ShowAllModesView(
     for (int m = 0; m < modes.Count(); ++m) {
         const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
         // Filled before it joins the chart, which then lays out its points once.
-        auto series = std::make_unique<TQuorSeries>(TQuorSeries::skLine,
-                                                    QStringLiteral("模式 %1").arg(m + FFirstModeNumber),
-                                                    ModeColor(m));
+        auto series = std::make_unique<TQuorSeries>(
+            TQuorSeries::skLine, QStringLiteral("模式 %1").arg(m + FFirstModeNumber), ModeColor(m));
         FListGrid->SetCells(0, m + 1, QStringLiteral("模式  %1 %2").arg(m).arg(RowUnit));
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             const auto [value, drawn] = Value(mode, v);

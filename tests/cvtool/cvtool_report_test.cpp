@@ -158,8 +158,9 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
         EXPECT_TRUE(lines.contains(QStringLiteral("1 3 5 7 9 11 13 15 17 19 21 23 25")))
             << text.toStdString();
         if (item.Product) {
+            // "模式 3" heads the last table and names the last line of the legend.
             EXPECT_FALSE(text.contains(QStringLiteral("模式 0")));
-            EXPECT_TRUE(text.contains(QStringLiteral("模式 3")));
+            EXPECT_EQ(text.count(QStringLiteral("模式 3")), 2) << text.toStdString();
         } else {
             EXPECT_TRUE(text.contains(QStringLiteral("多项式的Lp")));
         }
@@ -317,9 +318,8 @@ TEST(CvtoolReport, APdfThatDoesNotFitOnTheDiskFailsAndKeepsTheOldFile)
     }
     // A disk with 16 KB free: no file of the tool may grow beyond it.
     QProcess p;
-    p.start(QStringLiteral("sh"),
-            {"-c", "ulimit -f 16; trap '' XFSZ; exec \"$0\" \"$@\"", Tool, "report", Sample,
-             "--item", "0", "--pdf", pdf, "--chart"});
+    p.start(QStringLiteral("sh"), {"-c", "ulimit -f 16; trap '' XFSZ; exec \"$0\" \"$@\"", Tool,
+                                   "report", Sample, "--item", "0", "--pdf", pdf, "--chart"});
     ASSERT_TRUE(p.waitForFinished(60000));
     TResult r;
     r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -339,9 +339,9 @@ TEST(CvtoolReport, LongHeaderAndFooterTextsAreCutToTheirLine)
     const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
     ASSERT_EQ(RunTool({"report", Sample, "--item", "0", "--pdf", plain, "--chart"}).Exit, 0);
     const QString text = QStringLiteral("页眉 Kop ").repeated(3000); // 21,000 characters
-    const TResult r = RunTool({"report", Sample, "--item", "0", "--pdf", pdf, "--chart",
-                               "--header-left", text, "--header-right", text, "--footer-left",
-                               text, "--footer-right", text});
+    const TResult r =
+        RunTool({"report", Sample, "--item", "0", "--pdf", pdf, "--chart", "--header-left", text,
+                 "--header-right", text, "--footer-left", text, "--footer-right", text});
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
     const auto pages = [](const QString &file) {
         return Poppler(QStringLiteral("pdfinfo"), {file}).split('\n').filter("Pages:").value(0);
@@ -349,7 +349,8 @@ TEST(CvtoolReport, LongHeaderAndFooterTextsAreCutToTheirLine)
     EXPECT_EQ(pages(pdf), pages(plain));
     const QStringList lines = Lines(pdf);
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("页眉 Kop 页眉"))) << lines.first().toStdString();
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("页眉 Kop 页眉")))
+        << lines.first().toStdString();
     EXPECT_TRUE(lines.first().contains(QChar(0x2026))) << lines.first().toStdString();
     EXPECT_LT(lines.first().size(), 300);
     // The page number still ends the footer.

@@ -657,8 +657,7 @@ TEST(ReportLayout, HeaderAndFooterTextsShareTheirLine)
         const TPageLog::Text &right = strings[0];
         const TPageLog::Text &left = strings[1];
         EXPECT_NEAR(left.Pos.y(), right.Pos.y(), 3);
-        const QFontMetrics fm(PrintFont(MakeFont(QStringLiteral("Arial"), 8)),
-                              &ReferencePrinter());
+        const QFontMetrics fm(PrintFont(MakeFont(QStringLiteral("Arial"), 8)), &ReferencePrinter());
         EXPECT_LE(left.Pos.x() + fm.horizontalAdvance(left.Text), right.Pos.x());
         EXPECT_LE(right.Pos.x() + fm.horizontalAdvance(right.Text), job.FinishPoint().x() + 1);
         EXPECT_EQ(left.Text.endsWith(QChar(0x2026)), c.LeftCut) << left.Text.toStdString();

@@ -13,8 +13,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
-#include <QProcess>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -412,7 +412,8 @@ private slots:
             form.MakePdf();
         }
         QCOMPARE(form.Errors.size(), 1);
-        QVERIFY2(form.Errors[0].contains(QStringLiteral("无法写入文件")), qPrintable(form.Errors[0]));
+        QVERIFY2(form.Errors[0].contains(QStringLiteral("无法写入文件")),
+                 qPrintable(form.Errors[0]));
         QVERIFY(form.Errors[0].contains(QStringLiteral("oud.pdf")));
         QCOMPARE(ReadAll(form.PdfAnswer), old);
         QCOMPARE(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden), before);
