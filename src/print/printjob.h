@@ -72,7 +72,7 @@ public:
     /// std::runtime_error when the printer or the file did not take the document. The destructor
     /// ends a document that was not finished without a word, so a caller that must know whether
     /// the output is complete calls this.
-    void Finish();
+    virtual void Finish();
     /// Draws the first N characters of S at the cursor, breaking into lines between any two
     /// characters at the right limit.
     virtual void OutputText(const QString &S, int N);
@@ -258,6 +258,8 @@ public:
 
     void StartDocument() override {}
     void EndDocument() override {}
+    /// FinishJob: the pages stay recorded.
+    void Finish() override { FinishJob(); }
     void BreakPage() override;
     bool OwnsCanvas() const override { return true; }
     QPageLayout::Orientation GetOrientation() const override { return FOrientation; }
