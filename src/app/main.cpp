@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
 
     // The Print command opens the report's print dialog.
     TFCatalogueForm::SetPrintHandler([](const TPrintRequest &Request) {
-        ExecutePrintDialog(Request.Owner, Request.Item, Request.InitialDir, Request.Graph,
+        ExecutePrintDialog(Request.Owner, Request.Item, Request.InitialDir, Request.Chart,
                            Request.GraphText);
     });
 

@@ -84,7 +84,16 @@ void TPrintJob::CloseDocument()
         PrintFooter();
     FPrinting = false;
     if (FDocumentOpen)
-        TPrintJob::EndDocument();
+        EndPainter();
+    SetCanvas(nullptr);
+}
+
+void TPrintJob::Finish()
+{
+    if (FPrinting && FCanvas)
+        PrintFooter();
+    FPrinting = false;
+    EndDocument();
     SetCanvas(nullptr);
 }
 
@@ -116,11 +125,26 @@ void TPrintJob::StartDocument()
     SetCanvas(std::move(painter));
 }
 
+bool TPrintJob::EndPainter()
+{
+    bool ended = true;
+    if (FDocumentOpen && FCanvas && FCanvas->isActive())
+        ended = FCanvas->end();
+    FDocumentOpen = false;
+    return ended && FPrinter->printerState() != QPrinter::Error &&
+           FPrinter->printerState() != QPrinter::Aborted;
+}
+
 void TPrintJob::EndDocument()
 {
-    if (FDocumentOpen && FCanvas)
-        FCanvas->end();
-    FDocumentOpen = false;
+    if (!FDocumentOpen)
+        return;
+    if (!EndPainter()) {
+        const QString file = FPrinter->outputFileName();
+        throw std::runtime_error(file.isEmpty()
+                                     ? QStringLiteral("打印机未能完成打印文档").toStdString()
+                                     : QStringLiteral("无法写入文件 %1").arg(file).toStdString());
+    }
 }
 
 void TPrintJob::SetCanvas(std::unique_ptr<QPainter> C)
@@ -282,13 +306,54 @@ void TPrintJob::PrintBlock(TBlock &B)
     UpdateCharMetrics();
 }
 
+namespace {
+
+/// Cuts Left and Right with an ellipsis until both fit Width together: Left at its end, Right in
+/// its middle, so that what ends it (", blz. 3") stays.
+void SharedLineWidths(const QFontMetrics &fm, QString &Left, QString &Right, int Width)
+{
+    // Control characters would break the line or the page inside a header.
+    for (QString *text : {&Left, &Right})
+        for (QChar &c : *text)
+            if (IsControl(c))
+                c = QLatin1Char(' ');
+    const int leftWidth = fm.horizontalAdvance(Left);
+    const int rightWidth = fm.horizontalAdvance(Right);
+    if (leftWidth + rightWidth <= Width)
+        return;
+    // Each text gets half of the line; a text that needs less leaves the rest to the other.
+    const int half = std::max(Width, 0) / 2;
+    int leftRoom = half;
+    int rightRoom = std::max(Width, 0) - half;
+    if (leftWidth < leftRoom) {
+        rightRoom += leftRoom - leftWidth;
+        leftRoom = leftWidth;
+    } else if (rightWidth < rightRoom) {
+        leftRoom += rightRoom - rightWidth;
+        rightRoom = rightWidth;
+    }
+    if (leftWidth > leftRoom)
+        Left = fm.elidedText(Left, Qt::ElideRight, leftRoom);
+    if (rightWidth > rightRoom)
+        Right = fm.elidedText(Right, Qt::ElideMiddle, rightRoom); // keeps a page number at its end
+}
+
+} // namespace
+
 void TPrintJob::PrintHeaderFooterLine(const QString &L)
 {
     QString line = L;
     line.replace(QStringLiteral("##"), QString::number(FPageNumber));
     const qsizetype split = line.indexOf(QStringLiteral("$$"));
-    const QString left = split < 0 ? line : line.left(split);
-    const QString right = split < 0 ? QString() : line.mid(split + 2);
+    QString left = split < 0 ? line : line.left(split);
+    QString right = split < 0 ? QString() : line.mid(split + 2);
+    // A header or footer line is one line: the two texts share it, each is cut with an ellipsis
+    // where it would run into the other or past the right limit.
+    const QFontMetrics fm = Metrics();
+    const int width = std::max(FFinish.x() - FLogoWidth - FCur.x(), 0);
+    const int gap =
+        right.isEmpty() || left.isEmpty() ? 0 : fm.horizontalAdvance(QStringLiteral("  "));
+    SharedLineWidths(fm, left, right, width - gap);
     if (!right.isEmpty())
         OutputRightText(right, static_cast<int>(right.size()));
     const QString text = left + QChar(10);

@@ -65,8 +65,14 @@ public:
 
     /// The printer begins a document (nothing for a metafile job).
     virtual void StartDocument();
-    /// The printer ends the document (nothing for a metafile job).
+    /// The printer ends the document (nothing for a metafile job). Throws std::runtime_error
+    /// when the printer reports that the document could not be completed.
     virtual void EndDocument();
+    /// Prints the last page's footer and ends the document, reporting a failure: throws
+    /// std::runtime_error when the printer or the file did not take the document. The destructor
+    /// ends a document that was not finished without a word, so a caller that must know whether
+    /// the output is complete calls this.
+    virtual void Finish();
     /// Draws the first N characters of S at the cursor, breaking into lines between any two
     /// characters at the right limit.
     virtual void OutputText(const QString &S, int N);
@@ -228,6 +234,8 @@ private:
     void ApplyFont();
     void ReportError(const QString &Message);
     void CloseDocument();
+    /// Ends the painter of the open document; false when the device reports a failure.
+    bool EndPainter();
 
     std::unique_ptr<QPrinter> FOwnedPrinter;
     QPrinter *FPrinter = nullptr;
@@ -250,6 +258,8 @@ public:
 
     void StartDocument() override {}
     void EndDocument() override {}
+    /// FinishJob: the pages stay recorded.
+    void Finish() override { FinishJob(); }
     void BreakPage() override;
     bool OwnsCanvas() const override { return true; }
     QPageLayout::Orientation GetOrientation() const override { return FOrientation; }

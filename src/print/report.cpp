@@ -7,11 +7,20 @@
 #include "tdatetime.h"
 #include "turbineinfo.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -45,24 +54,117 @@ QString HubHeightColumn(const TTurbineInfo &Item)
            QLatin1Char(')') + DbA;
 }
 
-/// The chart below the last table: its title line and the bitmap stretched to the free width,
-/// cut off at the bottom of the page.
-/// Returns whether it printed one.
-bool PrintGraph(TPrintJob &PrintJob, bool IncludeGraphs, const QImage &Bmp,
-                const QString &BmpString)
+/// Where the entered levels and powers of a product item stand: "(V10米)" or "(V 水平轴)".
+QString EnteredAt(const TTurbineProductInformation &Item)
 {
-    if (!IncludeGraphs || Bmp.isNull() || Bmp.width() <= 0 || Bmp.height() <= 0)
+    return Item.InputType() != 0 ? QStringLiteral("(V 水平轴)") : QStringLiteral("(V10米)");
+}
+
+/// The lines of Text as they fit Width pixels in the job's current font: broken between words
+/// where it can, inside a word only where a word is wider than the line.
+QStringList WrapToWidth(TPrintJob &Job, const QString &Text, int Width)
+{
+    QStringList lines;
+    if (Text.isEmpty() || Width <= 0)
+        return {Text};
+    QTextLayout layout(Text, PrintFont(Job.Font()), &Job.Printer());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(Width);
+        lines << Text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+/// Pixels of Centimetres down the job's page.
+int CmToPxY(TPrintJob &Job, double Centimetres)
+{
+    return static_cast<int>(std::lround(Centimetres * 10.0 * Job.Printer().height() /
+                                        std::max(Job.Printer().heightMM(), 1)));
+}
+
+/// The chart below the last table: its title line and the chart at its fixed size, centred.
+/// Title and chart stay together: when they do not fit in the rest of the page, they start a
+/// new one. Returns whether it printed one.
+bool PrintGraph(TPrintJob &PrintJob, const TReportOptions &Options)
+{
+    const QImage &bmp = Options.Bmp;
+    const bool picture = !bmp.isNull() && bmp.width() > 0 && bmp.height() > 0;
+    if (!Options.IncludeGraphs || (!Options.Chart && !picture))
         return false;
+    const int lineHeight = std::max(PrintJob.CharHeight(), PrintJob.Metrics().height());
+    const int needed = 2 * lineHeight + CmToPxY(PrintJob, ReportChartHeight) + 3;
+    const int left = PrintJob.FinishPoint().y() - PrintJob.Cursor().y();
+    const int pageTop = PrintJob.MarginsPxl().Top +
+                        PrintJob.HeaderFooter().GetHeaderHeight(PrintJob.Printer(), hfaNone) + 4 +
+                        lineHeight;
+    if (needed > left && PrintJob.Cursor().y() > pageTop)
+        PrintJob.NewPage();
     PrintJob.WriteLn();
-    PrintJob.WriteLn(QStringLiteral("图表") + QStringLiteral(" : ") + BmpString);
+    PrintJob.WriteLn(QStringLiteral("图表") + QStringLiteral(" : ") + Options.BmpString);
     int w = 0;
     int h = 0;
-    QPainter *canvas = PrintJob.StartGraphics(0, 0, paLeft, w, h);
-    const double ratio = double(Bmp.width()) / Bmp.height();
-    canvas->setRenderHint(QPainter::SmoothPixmapTransform);
-    canvas->drawImage(QRect(0, 0, w, RoundHalfEven(w / ratio)), Bmp);
+    QPainter *canvas = PrintJob.StartGraphics(ReportChartWidth, ReportChartHeight, paCenter, w, h);
+    if (Options.Chart) {
+        // The chart is laid out in points on paper, so its texts and lines have the same size
+        // at any printer resolution.
+        const double dpiX = std::max(canvas->device()->logicalDpiX(), 1);
+        const double dpiY = std::max(canvas->device()->logicalDpiY(), 1);
+        const QRectF target(0, 0, w * 72.0 / dpiX, h * 72.0 / dpiY);
+        canvas->save();
+        canvas->scale(dpiX / 72.0, dpiY / 72.0);
+        Options.Chart(*canvas, target, PrintFont(ReportFont()));
+        canvas->restore();
+    } else {
+        // A picture keeps its proportions inside the chart's place.
+        const QSizeF size = QSizeF(bmp.size()).scaled(QSizeF(w, h), Qt::KeepAspectRatio);
+        canvas->setRenderHint(QPainter::SmoothPixmapTransform);
+        canvas->drawImage(QRectF(QPointF((w - size.width()) / 2, 0), size), bmp);
+    }
     PrintJob.EndGraphics();
     return true;
+}
+
+/// Text with the control characters that would break a header line made blanks, cut to
+/// MaxHeaderFooterText characters (never inside a surrogate pair), and with the markers of the
+/// header and footer lines ("$$" between the texts, "##" for the page number) left out.
+QString HeaderFooterText(QString Text)
+{
+    if (Text.size() > MaxHeaderFooterText) {
+        qsizetype cut = MaxHeaderFooterText;
+        if (Text[cut - 1].isHighSurrogate())
+            --cut;
+        Text.truncate(cut);
+    }
+    for (QChar &c : Text)
+        if (c.unicode() < 32)
+            c = QLatin1Char(' ');
+    while (Text.contains(QStringLiteral("$$")))
+        Text.replace(QStringLiteral("$$"), QStringLiteral("$"));
+    while (Text.contains(QStringLiteral("##")))
+        Text.replace(QStringLiteral("##"), QStringLiteral("#"));
+    return Text;
+}
+
+/// Whether Pdf is a whole PDF document: it ends with its trailer, and the cross-reference table
+/// stands where the trailer says. A write that failed (a full disk) leaves a file that is
+/// shorter than the writer counted, so the table is not where it should be.
+bool CompletePdf(const QByteArray &Pdf)
+{
+    const QByteArray tail = Pdf.right(64).trimmed();
+    if (!Pdf.startsWith("%PDF-") || !tail.endsWith("%%EOF"))
+        return false;
+    const qsizetype at = Pdf.lastIndexOf("startxref");
+    if (at < 0)
+        return false;
+    bool ok = false;
+    const qsizetype offset =
+        Pdf.mid(at + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
+    return ok && offset > 0 && offset < at && Pdf.mid(offset, 4) == "xref";
 }
 
 } // namespace
@@ -121,15 +223,16 @@ void SetReportHeaderFooter(TPrintJob &Job, const TReportTexts &Texts)
     hf.HeaderFont() = ReportFont();
     hf.SetHeaderLine(true);
     hf.Header().clear();
-    hf.Header() << Texts.HeaderLeft + QStringLiteral("$$") + Texts.HeaderRight;
+    hf.Header() << HeaderFooterText(Texts.HeaderLeft) + QStringLiteral("$$") +
+                       HeaderFooterText(Texts.HeaderRight);
     // Printing begins here: page 1 and its header. The bottom limit is fixed with the footer
     // still empty, so the footer below stands in the bottom margin.
     Job.WriteLn();
     hf.FooterFont() = ReportFont();
     hf.SetFooterLine(true);
     hf.Footer().clear();
-    hf.Footer() << Texts.FooterLeft + QStringLiteral("$$") + Texts.FooterRight +
-                       QStringLiteral(", blz. ##");
+    hf.Footer() << HeaderFooterText(Texts.FooterLeft) + QStringLiteral("$$") +
+                       HeaderFooterText(Texts.FooterRight) + QStringLiteral(", blz. ##");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -158,18 +261,31 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
         table.AddRow({QStringLiteral("名称: "), Item.Name()});
         table.AddRow({QStringLiteral("类型:"), Item.CVTYpe()});
         table.AddRow({QStringLiteral("制造商"), Item.Manufacturer()});
-        table.AddRow({QStringLiteral("轴的高度") + QLatin1Char(' ') + Meters + QStringLiteral(" :"),
+        table.AddRow({QStringLiteral("水平轴的高度") + QLatin1Char(' ') + Meters,
                       ReportFloat(Item.HubHeight())});
-        table.AddRow({QStringLiteral("转子宽度 [米]"), ReportFloat(Item.RotorWidth())});
-        table.AddRow({QStringLiteral("发表日期"),
+        table.AddRow({QStringLiteral("转子直径 [米]"), ReportFloat(Item.RotorWidth())});
+        table.AddRow({QStringLiteral("输入日期"),
                       QLocale().toString(DateTimeToDate(Item.Modified()), QLocale::ShortFormat)});
         table.AddRow({QStringLiteral("切入速度 [m/s]"), ReportFloat(Item.CutInSpeed())});
         table.AddRow({QStringLiteral("切出速度 [m/s]"), ReportFloat(Item.CutOutSpeed())});
-        table.AddRow({QStringLiteral("粗糙度"), ReportFloat(Item.Roughness())});
-        table.AddRow({QStringLiteral("方向修正"), ReportFloat(Item.DirectionCorrection())});
+        table.AddRow({QStringLiteral("粗糙度 [m]"), ReportFloat(Item.Roughness())});
+        table.AddRow({QStringLiteral("方向修正 [dB]"), ReportFloat(Item.DirectionCorrection())});
         table.AddRow({QStringLiteral("额外信息")});
-        for (const QString &line : Item.Notes())
-            table.AddRow({line});
+        PrintJob.PrintTable(table);
+    }
+    // The notes take the width of the page and wrap, so that nothing of them is lost.
+    {
+        const QFont saved = PrintJob.Font();
+        PrintJob.Font() = ReportFont();
+        const int width = PrintJob.FinishPoint().x() - PrintJob.MarginsPxl().Left - 3;
+        for (const QString &note : Item.Notes())
+            for (const QString &line : WrapToWidth(PrintJob, note, width))
+                PrintJob.WriteLn(line);
+        PrintJob.Font() = saved;
+    }
+    {
+        TPrintTableData table;
+        PrepareTable(table, {3.5, 13.5}, ReportFont());
         table.AddRow({QStringLiteral("模式的数目: "), Int(Item.NrOfModes())});
         PrintJob.PrintTable(table);
     }
@@ -206,10 +322,10 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
     PrintJob.NewLine();
 }
 
-void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob, bool IncludeGraphs,
-                  const QImage &Bmp, const QString &BmpString)
+void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
+                  const TReportOptions &Options)
 {
-    PrintProject(static_cast<const TTurbineInfo &>(Item), PrintJob, IncludeGraphs);
+    PrintProject(static_cast<const TTurbineInfo &>(Item), PrintJob, Options.IncludeGraphs);
 
     const TModeInformationList &modes = Item.ModeInformationList();
     // A catalogue may hold fewer mode records than its mode count says; only those are printed.
@@ -219,8 +335,11 @@ void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob, b
         TPrintTableData table;
         PrepareTable(table, {3.5, 3.5, 3.5, 3.5}, ReportFont());
         table.AddHeaderRow({QStringLiteral("模式") + QLatin1Char(' ') + Int(m)});
-        table.AddHeaderRow({QStringLiteral("WS [m/s]"),
-                            QStringLiteral("Lw ") + QLatin1Char(' ') + DbA, QStringLiteral("功率"),
+        // The entered levels and powers stand at the wind speed at 10 m or at hub height, as
+        // the product data page says; the derived levels at the wind speed at hub height.
+        table.AddHeaderRow({QStringLiteral("风速 [m/s]"),
+                            QStringLiteral("Lw ") + EnteredAt(Item) + QLatin1Char(' ') + DbA,
+                            QStringLiteral("功率 ") + EnteredAt(Item) + QStringLiteral(" [kW]"),
                             HubHeightColumn(Item)});
         PrintJob.NewLine();
         for (int k = TWindSpeeds::First; k <= TWindSpeeds::Last; ++k)
@@ -229,13 +348,13 @@ void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob, b
         PrintJob.PrintTable(table);
         PrintJob.NewLine();
     }
-    PrintGraph(PrintJob, IncludeGraphs, Bmp, BmpString);
+    PrintGraph(PrintJob, Options);
 }
 
 void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJob,
-                  bool IncludeGraphs, const QImage &Bmp, const QString &BmpString)
+                  const TReportOptions &Options)
 {
-    PrintProject(static_cast<const TTurbineInfo &>(Item), PrintJob, IncludeGraphs);
+    PrintProject(static_cast<const TTurbineInfo &>(Item), PrintJob, Options.IncludeGraphs);
 
     // "TestFont" is no font of any system: the tables come out in the default sans-serif font.
     const QFont font = MakeFont(QStringLiteral("TestFont"), 8);
@@ -257,29 +376,34 @@ void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJo
         PrintJob.PrintTable(table);
         PrintJob.NewLine();
     }
+    PrintJob.WriteLn(QStringLiteral("结果"));
+    if (Item.NrOfValidMeasurement() <= 0) {
+        // Whatever the item still holds was not derived from its measurements.
+        PrintJob.WriteLn(QStringLiteral("没有有效的测量，无法得出结果。"));
+        PrintJob.NewLine();
+        return;
+    }
     {
-        PrintJob.WriteLn(QStringLiteral("结果"));
         TPrintTableData table;
         PrepareTable(table, {3.5, 3.5}, font);
-        table.AddHeaderRow({QStringLiteral("WS [m/s]"), HubHeightColumn(Item)});
+        table.AddHeaderRow({QStringLiteral("V 水平轴 [m/s]"), HubHeightColumn(Item)});
         for (int k = TWindSpeeds::First; k <= TWindSpeeds::Last; ++k)
             table.AddRow({Int(k), ReportLevel2(Item.Lw[k])});
         PrintJob.PrintTable(table);
     }
-    // The chart takes the rest of the page; a line below it would only open an empty page.
-    if (!PrintGraph(PrintJob, IncludeGraphs, Bmp, BmpString))
+    // A line below a chart at the foot of a page would only open an empty page.
+    if (!PrintGraph(PrintJob, Options))
         PrintJob.NewLine();
 }
 
-void PrintItemProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGraphs,
-                      const QImage &Bmp, const QString &BmpString)
+void PrintItemProject(const TTurbineInfo &Item, TPrintJob &PrintJob, const TReportOptions &Options)
 {
     if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item))
-        PrintProject(*product, PrintJob, IncludeGraphs, Bmp, BmpString);
+        PrintProject(*product, PrintJob, Options);
     else if (const auto *measurement = dynamic_cast<const TTurbineMeasurementInformation *>(&Item))
-        PrintProject(*measurement, PrintJob, IncludeGraphs, Bmp, BmpString);
+        PrintProject(*measurement, PrintJob, Options);
     else
-        PrintProject(Item, PrintJob, IncludeGraphs);
+        PrintProject(Item, PrintJob, Options.IncludeGraphs);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -290,12 +414,65 @@ void WriteReport(TPrintJob &Job, const TTurbineInfo &Item, const TReportOptions 
     Job.SetMargins(ReportMargins());
     Job.Font() = ReportFont();
     SetReportHeaderFooter(Job, Options.Texts);
-    PrintItemProject(Item, Job, Options.IncludeGraphs, Options.Bmp, Options.BmpString);
+    PrintItemProject(Item, Job, Options);
+}
+
+TReportFileError::TReportFileError(const QString &AFile, const QString &AReason)
+    : std::runtime_error(QStringLiteral("无法写入文件 %1：%2")
+                             .arg(QDir::toNativeSeparators(AFile), AReason)
+                             .toStdString()),
+      File(AFile), Reason(AReason)
+{
 }
 
 void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
                     const TReportOptions &Options)
 {
-    TPrintJob job(FileName, Item.Name());
-    WriteReport(job, Item, Options);
+    const QFileInfo target(FileName);
+    const QString shown = QDir::toNativeSeparators(FileName);
+    // As a catalogue save does: an existing file that may not be written is not replaced.
+    if (target.exists() && !target.isFile())
+        throw TReportFileError(FileName, QStringLiteral("%1 is not a regular file").arg(shown));
+    if (target.exists() && !target.isWritable())
+        throw TReportFileError(FileName,
+                               QStringLiteral("Existing file %1 is not writable").arg(shown));
+
+    // The document goes to a new file beside the target, which replaces the target only once it
+    // is complete. The temporary file removes itself on every way out but the rename.
+    QTemporaryFile temp(target.absolutePath() + QLatin1Char('/') + QLatin1Char('.') +
+                        target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!temp.open())
+        throw TReportFileError(FileName, temp.errorString());
+    temp.close();
+    try {
+        TPrintJob job(temp.fileName(), Item.Name());
+        WriteReport(job, Item, Options);
+        job.Finish();
+    } catch (const TReportFileError &) {
+        throw;
+    } catch (const std::exception &) {
+        throw TReportFileError(FileName, QStringLiteral("the PDF writer could not write %1")
+                                             .arg(QDir::toNativeSeparators(temp.fileName())));
+    }
+    // The PDF writer does not report failed writes (a full disk): the file must hold the whole
+    // document.
+    QFile written(temp.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        throw TReportFileError(FileName, written.errorString());
+    const QByteArray pdf = written.readAll();
+    written.close();
+    if (!CompletePdf(pdf))
+        throw TReportFileError(
+            FileName, QStringLiteral("the document could not be written completely (is the disk "
+                                     "full?)"));
+
+    const QFileDevice::Permissions permissions =
+        target.exists() ? QFile::permissions(FileName)
+                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(temp.fileName(), permissions);
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
+                    QFile::encodeName(FileName).constData()) != 0)
+        throw TReportFileError(FileName, QString::fromLocal8Bit(std::strerror(errno)));
+    temp.setAutoRemove(false);
 }

@@ -6,6 +6,12 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+#include <stdexcept>
+
+class QFont;
+class QPainter;
+class QRectF;
 class TPrintJob;
 class TTurbineInfo;
 class TTurbineMeasurementInformation;
@@ -23,16 +29,42 @@ struct TReportTexts
     QString FooterRight;
 };
 
+/// Draws the result chart onto Painter, into Target, whose units are points (1/72 inch on
+/// paper), with Font (the report's) for its texts. The result pages provide it; it draws lines
+/// and text, so the chart stays vector graphics on a printer and in a PDF file.
+using TReportChartPainter =
+    std::function<void(QPainter &Painter, const QRectF &Target, const QFont &Font)>;
+
 /// Everything a report of one item needs besides the item.
 struct TReportOptions
 {
     TReportTexts Texts;
-    /// Whether the chart is printed (it is only when Bmp is not null as well).
+    /// Whether the chart is printed (it is only when Chart is set or Bmp is not null as well).
     bool IncludeGraphs = false;
-    /// The result chart as the result page shows it; null for none.
+    /// The result chart, drawn at the report's chart size; preferred to Bmp.
+    TReportChartPainter Chart;
+    /// A picture of the result chart, for a caller that has no Chart; null for none.
     QImage Bmp;
     /// The text that names the chart's view.
     QString BmpString;
+};
+
+/// The size of the chart on paper, in centimetres (less where the page is narrower).
+inline constexpr double ReportChartWidth = 17.0;
+inline constexpr double ReportChartHeight = 9.5;
+/// Header and footer texts longer than this are cut before they are laid out: no line of the
+/// page holds as many characters, so the cut is never seen, and the time to lay out a page
+/// does not grow with a text's length.
+inline constexpr int MaxHeaderFooterText = 1000;
+
+/// A report file that could not be written. what() is the message for the user; File and
+/// Reason are the parts of it.
+class TReportFileError : public std::runtime_error
+{
+public:
+    TReportFileError(const QString &AFile, const QString &AReason);
+    QString File;
+    QString Reason;
 };
 
 // Number formats of the report.
@@ -54,27 +86,33 @@ QString ReportDateTime(const QDateTime &Moment);
 TRectEdges ReportMargins();
 
 /// Header font, header line left$$right, the first (empty) line of page 1, then the footer line
-/// left$$right + ", blz. ##" (the page number).
+/// left$$right + ", blz. ##" (the page number). Each line is one line of the page: the texts
+/// share it and are cut with an ellipsis where they must be.
 void SetReportHeaderFooter(TPrintJob &Job, const TReportTexts &Texts);
 
 /// The general part common to both kinds: title, rule, summary table and spectrum table.
 /// IncludeGraphs is not used by it.
 void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGraphs);
-/// The general part, one table per operating mode, then the chart.
-void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob, bool IncludeGraphs,
-                  const QImage &Bmp, const QString &BmpString);
+/// The general part, one table per operating mode, then the chart (Options.IncludeGraphs,
+/// Chart or Bmp, BmpString).
+void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
+                  const TReportOptions &Options);
 /// The general part, the counts, the weather correction and the result table, then the chart.
+/// Without a valid measurement no results can be derived: a line says so instead of the table
+/// and the chart.
 void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJob,
-                  bool IncludeGraphs, const QImage &Bmp, const QString &BmpString);
+                  const TReportOptions &Options);
 /// The part of Item's kind (the measurement part for any item that is not a product item).
-void PrintItemProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGraphs,
-                      const QImage &Bmp, const QString &BmpString);
+void PrintItemProject(const TTurbineInfo &Item, TPrintJob &PrintJob, const TReportOptions &Options);
 
 /// The whole report onto a fresh job: margins, the job font "Arial" 8 pt, header and footer,
 /// and the item's part.
 void WriteReport(TPrintJob &Job, const TTurbineInfo &Item, const TReportOptions &Options);
 
 /// Writes the report as the PDF file FileName (A4), with the item's name as document title.
-/// Throws std::runtime_error when the file cannot be written.
+/// The document goes to a temporary file in FileName's folder, which replaces FileName only once
+/// it is complete (an existing file keeps its permissions); on any failure the temporary file is
+/// removed and an existing FileName stays as it was. An existing file that is not writable is
+/// refused. Throws TReportFileError.
 void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
                     const TReportOptions &Options);

@@ -276,8 +276,7 @@ void TfrmPrintCV::PrintReport(TPrintJob &Job)
 void TfrmPrintCV::PrintItem(TPrintJob &Job)
 {
     SetHeaderFooter(Job);
-    const TReportOptions options = ReportOptions();
-    PrintItemProject(*FCurrentItem, Job, options.IncludeGraphs, options.Bmp, options.BmpString);
+    PrintItemProject(*FCurrentItem, Job, ReportOptions());
 }
 
 void TfrmPrintCV::SetHeaderFooter(TPrintJob &Job)
@@ -293,6 +292,7 @@ TReportOptions TfrmPrintCV::ReportOptions() const
     options.Texts.FooterLeft = DseFooterLeft->text();
     options.Texts.FooterRight = DseFooterRight->text();
     options.IncludeGraphs = cbTekeningen->isChecked();
+    options.Chart = FChart;
     options.Bmp = FBmp;
     options.BmpString = FBmpString;
     return options;
@@ -313,8 +313,9 @@ void TfrmPrintCV::DoPrint()
         std::unique_ptr<TPrintJob> job = NewPrinterJob(SeNumberOf->value());
         GetPrint(*job);
         PrintReport(*job);
-        job.reset(); // ends the document: the printer receives it
+        job->Finish(); // ends the document: the printer receives it, or says why not
     });
+    // A print that failed leaves the dialog open, with its message shown.
     if (printed)
         accept();
 }
@@ -345,10 +346,20 @@ void TfrmPrintCV::MakePdf()
         return;
     Guarded([&] {
         TReportBusyCursor busy;
-        TPrintJob job(file, FCurrentItem->Name());
-        GetPrint(job);
-        PrintReport(job);
+        // The report with the dialog's margins, fonts and texts, written as a catalogue is saved.
+        WriteReportPdf(file, *FCurrentItem, ReportOptions());
     });
+}
+
+QString TfrmPrintCV::JobName() const
+{
+    const QString name = FCurrentItem ? FCurrentItem->Name().simplified() : QString();
+    return name.isEmpty() ? QStringLiteral("风力发电机摘要") : name;
+}
+
+void TfrmPrintCV::SetChart(TReportChartPainter Chart)
+{
+    FChart = std::move(Chart);
 }
 
 QString TfrmPrintCV::ProposedPdfPath() const
@@ -388,6 +399,8 @@ std::unique_ptr<TPrintJob> TfrmPrintCV::NewPrinterJob(int Copies)
 {
     QPrinter &printer = CurrentPrinter();
     printer.setCopyCount(Copies);
+    // The print queue lists the job under the item's name.
+    printer.setDocName(JobName());
     return std::make_unique<TPrintJob>(printer);
 }
 
@@ -430,9 +443,10 @@ void TfrmPrintCV::ShowError(const QString &Message)
 // ---------------------------------------------------------------------------------------------
 
 void ExecutePrintDialog(QWidget *Owner, const TTurbineInfo *Item, const QString &InitialDir,
-                        const QImage &Bmp, const QString &BmpString)
+                        const TReportChartPainter &Chart, const QString &ChartText)
 {
     TfrmPrintCV dialog(Owner);
-    dialog.SetProject(Item, InitialDir, Bmp, BmpString);
+    dialog.SetProject(Item, InitialDir, QImage(), ChartText);
+    dialog.SetChart(Chart);
     dialog.exec();
 }

@@ -38,15 +38,21 @@ public:
     void SetProject(const TTurbineInfo *Item, const QString &AInitialDir, const QImage &Bmp,
                     const QString &BmpString);
 
+    /// The result chart as the report draws it; preferred to the picture of SetProject.
+    void SetChart(TReportChartPainter Chart);
+    /// The name the print job carries: the item's name.
+    QString JobName() const;
+
     /// Lists the printers and selects the current one, enables the commands accordingly, sets one
     /// copy and the date and time as footer-right text. Runs when the dialog is created.
     void FillPrintForm();
     /// Prints the report on the selected printer with the chosen number of copies, then closes
-    /// the dialog with OK.
+    /// the dialog with OK. A print that fails shows its reason and leaves the dialog open.
     void DoPrint();
     /// Shows the report in the preview; choosing print there prints it as DoPrint does.
     void PreviewAll();
-    /// Asks for a file name and writes the report there as a PDF file.
+    /// Asks for a file name and writes the report there as a PDF file (see WriteReportPdf); a
+    /// failure shows its reason and leaves an existing file as it was.
     void MakePdf();
     /// Gives the job the report's margins.
     void GetPrint(TPrintJob &APrintJob);
@@ -116,8 +122,10 @@ private:
     int FPrinterCount = 0;
     QImage FBmp;
     QString FBmpString;
+    TReportChartPainter FChart;
 };
 
-/// The Print command of the main window: the dialog for Item, shown modally over Owner.
+/// The Print command of the main window: the dialog for Item, shown modally over Owner, with the
+/// result chart as the report draws it and the text naming its view.
 void ExecutePrintDialog(QWidget *Owner, const TTurbineInfo *Item, const QString &InitialDir,
-                        const QImage &Bmp, const QString &BmpString);
+                        const TReportChartPainter &Chart, const QString &ChartText);

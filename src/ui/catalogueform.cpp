@@ -954,8 +954,12 @@ void TFCatalogueForm::PrintButtonClick()
         request.Owner = this;
         request.Item = CurrentTurbine;
         request.InitialDir = FProgramDir;
-        request.Graph = getCurrentGraph();
-        request.GraphText = getCurrentTxt();
+        // The report draws the chart of the result page's view itself, at its own size on paper.
+        if (auto *result =
+                DisplayList.empty() ? nullptr : dynamic_cast<IResultForm *>(DisplayList.back())) {
+            request.Chart = result->ReportChart();
+            request.GraphText = result->ReportViewText();
+        }
         PrintHandler()(request);
     });
 }

@@ -41,13 +41,13 @@ inline bool ItemDisplayed = false;
 using TListGrid = TquorGrid;
 
 /// What the Print command hands to the report: the item, the program folder as the report's
-/// initial folder, a picture of the current result chart and the text naming its view.
+/// initial folder, the current result chart as the report draws it and the text naming its view.
 struct TPrintRequest
 {
     QWidget *Owner = nullptr;
     TTurbineInfo *Item = nullptr;
     QString InitialDir;
-    QImage Graph;
+    TReportChart Chart;
     QString GraphText;
 };
 /// Runs the report for one item; installed by the printing layer.

@@ -3,7 +3,18 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
+class QFont;
+class QPainter;
+class QRectF;
 class TTurbineInfo;
+
+/// Draws a result chart as the printed report shows it onto Painter, into Target, whose units are
+/// points (1/72 inch on paper), with Font (the report's, its point size taken as units) for
+/// every text. The chart is laid out at Target's size whatever the window looks like.
+using TReportChart =
+    std::function<void(QPainter &Painter, const QRectF &Target, const QFont &Font)>;
 
 /// The contract of an editor page. The main window builds the pages of the displayed item anew
 /// each time an item is shown and calls only DisplayItem; a page keeps the item and edits it in
@@ -30,4 +41,9 @@ public:
     virtual QImage GraphImage() = 0;
     /// The text of the page's current view choice.
     virtual QString ViewText() = 0;
+    /// The chart of the current view for the printed report, built on its own for the item the
+    /// page shows (so it needs the item, not the page, while it is used); empty for none.
+    virtual TReportChart ReportChart() { return {}; }
+    /// The current view's text as the report names it.
+    virtual QString ReportViewText() { return ViewText(); }
 };

@@ -280,3 +280,28 @@ QString TMeasureWindResultForm::ViewText()
 {
     return FResFreqBox->currentText();
 }
+
+TReportChart TMeasureWindResultForm::ReportChart()
+{
+    TTurbineMeasurementInformation *item = FMeasureItem;
+    if (!item)
+        return {};
+    const int band = FResFreqBox->currentIndex();
+    return [item, band](QPainter &Painter, const QRectF &Target, const QFont &Font) {
+        PaintReportChart(item, band, Painter, Target, Font);
+    };
+}
+
+void TMeasureWindResultForm::PaintReportChart(TTurbineMeasurementInformation *Item, int Band,
+                                              QPainter &Painter, const QRectF &Target,
+                                              const QFont &Font)
+{
+    TMeasureWindResultForm page;
+    page.DisplayItem(Item);
+    const int total = page.FResFreqBox->count() - 1;
+    const int band = Band >= 0 && Band < total ? Band : total;
+    page.FResFreqBox->SetValue(band);
+    page.FGraph->DeferDrawing({});
+    page.DrawChart(*Item, band);
+    page.FGraph->PaintForReport(Painter, Target, Font);
+}

@@ -37,6 +37,13 @@ public:
     QImage GraphImage() override;
     /// The selected entry of the frequency box ("63 Hz", or "总 [dB(A)]" for the total).
     QString ViewText() override;
+    /// The chart of the selected entry for the report.
+    TReportChart ReportChart() override;
+
+    /// Paints the chart of Item for entry Band of the frequency box (the total for -1 or beyond
+    /// the bands) as the report shows it (see TReportChart), built on a page that is never shown.
+    static void PaintReportChart(TTurbineMeasurementInformation *Item, int Band, QPainter &Painter,
+                                 const QRectF &Target, const QFont &Font);
 
     /// Draws the chart for the entry selected in the frequency box; on a hidden page, once the
     /// chart is next shown, read or painted.

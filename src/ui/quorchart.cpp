@@ -499,8 +499,14 @@ QImage TQuorChart::GraphImage()
 void TQuorChart::PaintChart(QPainter &Painter, const QRectF &Target)
 {
     DrawDeferred();
+    PaintChartAt(Painter, Target, ImageSize());
+}
+
+void TQuorChart::PaintChartAt(QPainter &Painter, const QRectF &Target, const QSizeF &LayoutSize)
+{
+    DrawDeferred();
     // A hidden or never shown view gets no resize events, so its chart is laid out here.
-    const QSizeF size = ImageSize();
+    const QSizeF size = LayoutSize;
     if (FChart->size() != size || FChart->pos() != QPointF(0, 0))
         FChart->setGeometry(QRectF(QPointF(0, 0), size));
     // Twice: the first pass places the plot, after which the wind speed labels are thinned out.
@@ -514,4 +520,29 @@ void TQuorChart::PaintChart(QPainter &Painter, const QRectF &Target)
     Painter.setRenderHint(QPainter::TextAntialiasing);
     scene()->render(&Painter, Target, QRectF(QPointF(0, 0), size), Qt::IgnoreAspectRatio);
     Painter.restore();
+}
+
+void TQuorChart::SetTextFont(const QFont &Font)
+{
+    DrawDeferred();
+    for (QValueAxis *axis : {FLeftAxis, FRightAxis, FBottomAxis}) {
+        axis->setLabelsFont(Font);
+        axis->setTitleFont(Font);
+    }
+    FChart->legend()->setFont(Font);
+    // The ticks are spread for the labels' height.
+    for (TChartAxis axis : {caLeft, caRight, caBottom})
+        ApplyAxis(axis);
+}
+
+void TQuorChart::PaintForReport(QPainter &Painter, const QRectF &Target, const QFont &Font)
+{
+    // Laid out in pixels of a screen of 96 dpi, whose lines and markers the chart's sizes are
+    // made for; the texts take the report's size in those pixels.
+    constexpr double PixelsPerPoint = 96.0 / 72.0;
+    QFont font(Font);
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(Font.pointSizeF() * PixelsPerPoint))));
+    SetTextFont(font);
+    PaintChartAt(Painter, Target, Target.size() * PixelsPerPoint);
 }

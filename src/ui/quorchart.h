@@ -175,6 +175,17 @@ public:
     /// Paints the chart, laid out at ImageSize(), into Target of Painter (scaled when the sizes
     /// differ).
     void PaintChart(QPainter &Painter, const QRectF &Target);
+    /// Paints the chart laid out at LayoutSize (in the painter's units, whatever the widget's
+    /// size) into Target, as lines and text: on a printer or a PDF file it stays vector
+    /// graphics. Meant for a chart that is not shown (a page built off-screen for printing):
+    /// a shown chart is laid out again at its own size on its next resize.
+    void PaintChartAt(QPainter &Painter, const QRectF &Target, const QSizeF &LayoutSize);
+    /// Gives every text of the chart (axis labels and titles, legend) Font.
+    void SetTextFont(const QFont &Font);
+    /// Paints the chart as a printed report shows it into Target, whose units are points on
+    /// paper: laid out at Target's size (whatever the widget's), with every text in Font at its
+    /// point size, so that the chart's texts come out as large as the report's.
+    void PaintForReport(QPainter &Painter, const QRectF &Target, const QFont &Font);
 
     QChart *Chart() const
     {

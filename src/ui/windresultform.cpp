@@ -209,8 +209,8 @@ void TWindResultForm::ShowAllModesView(
     for (int m = 0; m < modes.Count(); ++m) {
         const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
         // Filled before it joins the chart, which then lays out its points once.
-        auto series = std::make_unique<TQuorSeries>(TQuorSeries::skLine,
-                                                    QStringLiteral("模式 %1").arg(m), ModeColor(m));
+        auto series = std::make_unique<TQuorSeries>(
+            TQuorSeries::skLine, QStringLiteral("模式 %1").arg(m + FFirstModeNumber), ModeColor(m));
         FListGrid->SetCells(0, m + 1, QStringLiteral("模式  %1 %2").arg(m).arg(RowUnit));
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             const auto [value, drawn] = Value(mode, v);
@@ -300,4 +300,36 @@ QImage TWindResultForm::DefaultViewImage(TTurbineProductInformation *Item, QSize
         page.resize(PageSize);
     page.DisplayItem(Item);
     return page.GraphImage();
+}
+
+TReportChart TWindResultForm::ReportChart()
+{
+    TTurbineProductInformation *item = CurrentItem;
+    if (!item)
+        return {};
+    const int view = FViewBox->ItemIndex();
+    return [item, view](QPainter &Painter, const QRectF &Target, const QFont &Font) {
+        PaintReportChart(item, view, Painter, Target, Font);
+    };
+}
+
+QString TWindResultForm::ReportViewText()
+{
+    const int index = FViewBox->ItemIndex();
+    if (index >= vwFirstMode && index < FViewBox->Items().size())
+        return QStringLiteral("模式  %1").arg(index - vwFirstMode + 1);
+    return ViewText();
+}
+
+void TWindResultForm::PaintReportChart(TTurbineProductInformation *Item, int View,
+                                       QPainter &Painter, const QRectF &Target, const QFont &Font)
+{
+    TWindResultForm page;
+    page.FFirstModeNumber = 1;
+    page.DisplayItem(Item);
+    if (View >= 0 && View < page.FViewBox->Items().size() && View != vwLw) {
+        page.FViewBox->SetItemIndex(View);
+        page.ViewBoxClick();
+    }
+    page.FGraph->PaintForReport(Painter, Target, Font);
 }

@@ -52,6 +52,16 @@ public:
     QImage GraphImage() override;
     /// The selected entry of the view choice: "Lw", "功率" or "模式  m".
     QString ViewText() override;
+    /// The chart of the current view for the report, with the modes numbered from 1 as the
+    /// report's tables number them.
+    TReportChart ReportChart() override;
+    /// ViewText, a mode numbered from 1 as in the report's tables.
+    QString ReportViewText() override;
+
+    /// Paints the chart of Item in view View (a TView index) as the report shows it (see
+    /// TReportChart), built on a page that is never shown.
+    static void PaintReportChart(TTurbineProductInformation *Item, int View, QPainter &Painter,
+                                 const QRectF &Target, const QFont &Font);
 
     /// The chart of Item's default (Lw) view, built on a page that is never shown. With a valid
     /// PageSize the page is laid out at that size first, else the chart paints at its default
@@ -87,4 +97,6 @@ private:
     TquorGridDoubleEdit *FPowerEditor = nullptr;
     /// The view the grid is filled for; decides the formatter of its cells.
     int FView = vwLw;
+    /// The number the chart's legend gives the first mode: 0 on the screen, 1 in the report.
+    int FFirstModeNumber = 0;
 };

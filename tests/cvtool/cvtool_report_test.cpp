@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <unistd.h>
+
 namespace {
 
 const QString Tool = QStringLiteral(CVTOOL_PATH);
@@ -146,7 +150,30 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
         EXPECT_TRUE(lines.contains(item.Product ? QStringLiteral("图表 : Lw")
                                                 : QStringLiteral("图表 : 总 [dB(A)]")))
             << lines.join('\n').toStdString();
-        EXPECT_EQ(ImageCount(pdf), 1);
+        // The chart is lines and text, not a picture: its texts are in the PDF's text, the
+        // wind-speed axis in whole, and the legend numbers the modes as the tables do.
+        EXPECT_EQ(ImageCount(pdf), 0);
+        const QString text = lines.join('\n');
+        EXPECT_TRUE(text.contains(QStringLiteral("风速 [m/s]"))) << text.toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("1 3 5 7 9 11 13 15 17 19 21 23 25")))
+            << text.toStdString();
+        if (item.Product) {
+            // "模式 3" heads the last table and names the last line of the legend.
+            EXPECT_FALSE(text.contains(QStringLiteral("模式 0")));
+            EXPECT_EQ(text.count(QStringLiteral("模式 3")), 2) << text.toStdString();
+        } else {
+            EXPECT_TRUE(text.contains(QStringLiteral("多项式的Lp")));
+        }
+        // The chart stands on the last page, above its footer.
+        const QStringList lastPage =
+            Poppler(QStringLiteral("pdftotext"), {"-f", "2", "-l", "2", "-layout", pdf, "-"})
+                .split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(std::count_if(lastPage.begin(), lastPage.end(),
+                                [](const QString &line) {
+                                    return line.trimmed() == QStringLiteral("风速 [m/s]");
+                                }),
+                  1)
+            << lastPage.join('\n').toStdString();
     }
 }
 
@@ -225,4 +252,110 @@ TEST(CvtoolReport, FailuresAndUsage)
     EXPECT_EQ(f.readAll(), QByteArray("old"));
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.pdf"});
+}
+
+/// Runs the tool as an ordinary user when the tests run as the superuser, who may write any file.
+TResult RunToolAsUser(const QStringList &args)
+{
+    if (geteuid() != 0)
+        return RunTool(args);
+    QProcess p;
+    p.start(QStringLiteral("setpriv"),
+            QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", Tool} + args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    TResult r;
+    r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.Out = p.readAllStandardOutput();
+    r.Err = p.readAllStandardError();
+    return r;
+}
+
+QByteArray ReadAll(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+TEST(CvtoolReport, AReadOnlyPdfIsRefusedAsConvertRefusesAReadOnlyCatalogue)
+{
+    if (geteuid() == 0 && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "the superuser writes read-only files and setpriv is missing";
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    const QString pdf = dir.filePath(QStringLiteral("ro.pdf"));
+    const QString cv = dir.filePath(QStringLiteral("ro.cv"));
+    for (const QString &file : {pdf, cv}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser |
+                                                    QFile::ReadGroup | QFile::ReadOther));
+    }
+    const TResult report = RunToolAsUser({"report", Sample, "--item", "0", "--pdf", pdf});
+    ExpectOneLineError(report, 1, pdf);
+    EXPECT_TRUE(report.Err.contains("is not writable")) << report.Err.constData();
+    const TResult convert = RunToolAsUser({"convert", Sample, cv});
+    ExpectOneLineError(convert, 1, cv);
+    EXPECT_TRUE(convert.Err.contains("Existing file " + pdf.chopped(4).toUtf8()))
+        << convert.Err.constData();
+    EXPECT_TRUE(report.Err.contains("Existing file " + pdf.toUtf8() + " is not writable"))
+        << report.Err.constData();
+    EXPECT_EQ(ReadAll(pdf), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"ro.cv", "ro.pdf"}));
+}
+
+TEST(CvtoolReport, APdfThatDoesNotFitOnTheDiskFailsAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const QByteArray old = QByteArray("%PDF-1.4 the previous report\n").repeated(1000);
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    // A disk with 16 KB free: no file of the tool may grow beyond it.
+    QProcess p;
+    p.start(QStringLiteral("sh"), {"-c", "ulimit -f 16; trap '' XFSZ; exec \"$0\" \"$@\"", Tool,
+                                   "report", Sample, "--item", "0", "--pdf", pdf, "--chart"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    TResult r;
+    r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.Out = p.readAllStandardOutput();
+    r.Err = p.readAllStandardError();
+    ExpectOneLineError(r, 1, pdf);
+    EXPECT_EQ(ReadAll(pdf), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+}
+
+TEST(CvtoolReport, LongHeaderAndFooterTextsAreCutToTheirLine)
+{
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+    ASSERT_EQ(RunTool({"report", Sample, "--item", "0", "--pdf", plain, "--chart"}).Exit, 0);
+    const QString text = QStringLiteral("页眉 Kop ").repeated(3000); // 21,000 characters
+    const TResult r =
+        RunTool({"report", Sample, "--item", "0", "--pdf", pdf, "--chart", "--header-left", text,
+                 "--header-right", text, "--footer-left", text, "--footer-right", text});
+    ASSERT_EQ(r.Exit, 0) << r.Err.constData();
+    const auto pages = [](const QString &file) {
+        return Poppler(QStringLiteral("pdfinfo"), {file}).split('\n').filter("Pages:").value(0);
+    };
+    EXPECT_EQ(pages(pdf), pages(plain));
+    const QStringList lines = Lines(pdf);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("页眉 Kop 页眉")))
+        << lines.first().toStdString();
+    EXPECT_TRUE(lines.first().contains(QChar(0x2026))) << lines.first().toStdString();
+    EXPECT_LT(lines.first().size(), 300);
+    // The page number still ends the footer.
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("….*, blz. [12]$"))).size(), 2)
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"long.pdf", "plain.pdf"}));
 }

@@ -3,10 +3,12 @@
 // from recorded pages.
 #include "report.h"
 
+#include "printfont.h"
 #include "printtestsupport.h"
 #include "reportfixtures.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,6 +16,12 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <set>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -154,15 +162,15 @@ void ExpectGeneralPart(const QStringList &lines, int bands)
     const QString text = lines.join(QLatin1Char('\n'));
     for (const char *expected :
          {"风力发电机摘要", "名称: 风机", "类型: V90-2MW", "制造商 Vestas 风能",
-          "轴的高度 [米] : 80.5", "转子宽度 [米] 90", "切入速度 [m/s] 4", "切出速度 [m/s] 25",
-          "粗糙度 0.03", "方向修正 1.25", "额外信息", "第一行备注", "Second note",
+          "水平轴的高度 [米] 80.5", "转子直径 [米] 90", "切入速度 [m/s] 4", "切出速度 [m/s] 25",
+          "粗糙度 [m] 0.03", "方向修正 [dB] 1.25", "额外信息", "第一行备注", "Second note",
           "频率 Hz 31.5 63 125 250 500 1000 2000 4000 8000"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(expected)) ||
                     text.contains(QString::fromUtf8(expected)))
             << expected << "\n"
             << text.toStdString();
     // The date in the locale's short form, which is C's here.
-    EXPECT_TRUE(lines.contains(QStringLiteral("发表日期 ") +
+    EXPECT_TRUE(lines.contains(QStringLiteral("输入日期 ") +
                                QLocale::c().toString(QDate(2024, 5, 1), QLocale::ShortFormat)));
 
     if (bands == 9) {
@@ -267,7 +275,9 @@ TEST_F(ReportPdf, ProductItemPrintsEveryLabelValueAndModeTable)
         EXPECT_TRUE(lines.contains(QStringLiteral("模式的数目: 3")));
         ExpectHeaderAndFooterOnEveryPage(pdf);
 
-        const QString header = QStringLiteral("WS [m/s] Lw [dB(A)] 功率 Lw(80.5 [米])[dB(A)]");
+        // The entered tables stand at the wind speed at 10 m (the item's input type 0).
+        const QString header =
+            QStringLiteral("风速 [m/s] Lw (V10米) [dB(A)] 功率 (V10米) [kW] Lw(80.5 [米])[dB(A)]");
         EXPECT_GE(lines.count(header), 3) << lines.join('\n').toStdString();
         for (int m = 1; m <= 3; ++m) {
             SCOPED_TRACE(m);
@@ -304,7 +314,7 @@ TEST_F(ReportPdf, MeasurementItemPrintsCountsWeatherAndResults)
         ExpectHeaderAndFooterOnEveryPage(pdf);
         for (const char *expected :
              {"测量的数目 3", "背景测量的数目 2", "气象修正", "温度 [K] 283.5", "气压 [kPa] 99.8",
-              "结果", "WS [m/s] Lw(80.5 [米])[dB(A)]", "3 --"})
+              "结果", "V 水平轴 [m/s] Lw(80.5 [米])[dB(A)]", "3 --"})
             EXPECT_TRUE(lines.contains(QString::fromUtf8(expected)))
                 << expected << "\n"
                 << lines.join('\n').toStdString();
@@ -352,9 +362,8 @@ TEST_F(ReportPdf, ChartOnlyWhenCheckedAndGiven)
             EXPECT_EQ(lines.contains(QStringLiteral("图表 : Lw")), expected) << kind;
             const std::map<int, int> images = ImagesPerPage(pdf);
             if (expected) {
-                // One picture, on the last page, under the last table: the chart adds no page.
+                // One picture, on the last page, under the last table.
                 const int pages = PageCount(pdf);
-                EXPECT_EQ(pages, PageCount(WritePdf(Dir, *item, Options())));
                 ASSERT_EQ(images.size(), 1u) << kind;
                 EXPECT_EQ(images.begin()->first, pages);
                 EXPECT_EQ(images.begin()->second, 1);
@@ -365,34 +374,345 @@ TEST_F(ReportPdf, ChartOnlyWhenCheckedAndGiven)
     }
 }
 
+/// While it lives, no file of the process may grow beyond Bytes (writes past it fail as on a
+/// full disk, instead of raising SIGXFSZ).
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(rlim_t Bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &FSaved);
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = FSaved;
+        limit.rlim_cur = Bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FSaved);
+        std::signal(SIGXFSZ, FOldHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit &) = delete;
+    TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
+
+private:
+    rlimit FSaved{};
+    void (*FOldHandler)(int) = nullptr;
+};
+
+QByteArray ReadAll(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+TEST_F(ReportPdf, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    const QString pdf = Dir.filePath(QStringLiteral("report.pdf"));
+    const QByteArray old = QByteArray("%PDF-1.4 the previous report ").repeated(2000);
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    auto item = MakeProduct(9, 3, QStringLiteral("风机"));
+    {
+        // A disk that holds 16 KB of the new report.
+        TFileSizeLimit full(16384);
+        try {
+            WriteReportPdf(pdf, *item, Options());
+            ADD_FAILURE() << "no failure reported";
+        } catch (const TReportFileError &e) {
+            EXPECT_EQ(e.File, pdf);
+            EXPECT_FALSE(e.Reason.isEmpty());
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("无法写入文件")));
+        }
+    }
+    EXPECT_EQ(ReadAll(pdf), old);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+
+    // With room, the report replaces the old file and keeps its permissions.
+    ASSERT_TRUE(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner));
+    WriteReportPdf(pdf, *item, Options());
+    EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF-"));
+    EXPECT_NE(ReadAll(pdf), old);
+    EXPECT_FALSE(QFile::permissions(pdf) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+}
+
+TEST_F(ReportPdf, ANonRegularOrMissingTargetIsRefused)
+{
+    auto item = MakeProduct(9, 1, QStringLiteral("风机"));
+    EXPECT_THROW(WriteReportPdf(Dir.path(), *item, Options()), TReportFileError);
+    EXPECT_THROW(WriteReportPdf(Dir.filePath(QStringLiteral("no-folder/r.pdf")), *item, Options()),
+                 TReportFileError);
+    EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Recorded pages
 
-TEST(ReportLayout, ChartFillsTheWidthAndIsCutAtThePageBottom)
+/// The page's texts with the runs that one string was drawn in (a run per font: Chinese,
+/// Latin, the ellipsis) joined again: a run that continues on the same baseline to the right
+/// belongs to the string before it.
+std::vector<TPageLog::Text> Strings(const TPageLog &Page)
+{
+    std::vector<TPageLog::Text> strings;
+    for (const TPageLog::Text &run : Page.Texts) {
+        if (!strings.empty() && std::abs(strings.back().Pos.y() - run.Pos.y()) < 4 &&
+            run.Pos.x() > strings.back().Pos.x())
+            strings.back().Text += run.Text;
+        else
+            strings.push_back(run);
+    }
+    return strings;
+}
+
+std::vector<TPageLog::Text> FindString(const TPageLog &Page, const QString &Part)
+{
+    std::vector<TPageLog::Text> found;
+    for (const TPageLog::Text &text : Strings(Page))
+        if (text.Text.contains(Part))
+            found.push_back(text);
+    return found;
+}
+
+/// A chart stand-in that draws the diagonals of its place and notes what it was given.
+struct TChartProbe
+{
+    std::vector<QRectF> Targets;
+    std::vector<QFont> Fonts;
+    TReportChartPainter Painter()
+    {
+        return [this](QPainter &Painter, const QRectF &Target, const QFont &Font) {
+            Targets.push_back(Target);
+            Fonts.push_back(Font);
+            Painter.drawLine(Target.topLeft(), Target.bottomRight());
+            Painter.drawLine(Target.bottomLeft(), Target.topRight());
+        };
+    }
+};
+
+/// The page and the rectangle the chart's diagonal covers, in page pixels.
+struct TChartPlace
+{
+    int Page = -1;
+    QRectF Rect;
+};
+
+TChartPlace FindChart(const std::vector<TPageLog> &pages)
+{
+    TChartPlace place;
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        for (const TPageLog::Line &line : pages[p].Lines)
+            if (line.Line.dx() > 0 && line.Line.dy() > 0) {
+                place.Page = static_cast<int>(p);
+                place.Rect = QRectF(line.Line.p1(), line.Line.p2());
+            }
+    return place;
+}
+
+TEST(ReportLayout, ChartHasOneSizeOnPaperAndStartsANewPageWhenItDoesNotFit)
+{
+    QLocale::setDefault(QLocale::c());
+    const double pxPerCm = ReferenceResolution / 2.54;
+    // Items whose last table ends high and low on the page.
+    std::vector<std::unique_ptr<TTurbineInfo>> items;
+    items.push_back(MakeProduct(9, 1, QStringLiteral("风机")));
+    items.push_back(MakeProduct(27, 2, QStringLiteral("风机")));
+    items.push_back(MakeMeasurement(9, QStringLiteral("风机")));
+    items.push_back(MakeMeasurement(27, QStringLiteral("风机")));
+    int newPages = 0;
+    for (const auto &item : items) {
+        SCOPED_TRACE(item->SpectrumSize());
+        int withoutChart = 0;
+        {
+            TProbeJob job;
+            WriteReport(job, *item, Options(false));
+            withoutChart = static_cast<int>(job.Pages().size());
+        }
+        TChartProbe probe;
+        TReportOptions options = Options(true);
+        options.Chart = probe.Painter();
+        TProbeJob job;
+        WriteReport(job, *item, options);
+        const std::vector<TPageLog> pages = job.Pages();
+        const TChartPlace chart = FindChart(pages);
+        ASSERT_GE(chart.Page, 0);
+        // 17 cm × 9.5 cm, centred, within the page's text area.
+        EXPECT_NEAR(chart.Rect.width(), 17.0 * pxPerCm, 3);
+        EXPECT_NEAR(chart.Rect.height(), 9.5 * pxPerCm, 3);
+        const int left = job.MarginsPxl().Left;
+        EXPECT_NEAR(chart.Rect.center().x(), (left + job.FinishPoint().x()) / 2.0, 3);
+        EXPECT_LE(chart.Rect.bottom(), job.FinishPoint().y());
+        // The painter gets the place in points and the report's 8 pt font.
+        ASSERT_EQ(probe.Targets.size(), 1u);
+        EXPECT_NEAR(probe.Targets[0].width(), 17.0 / 2.54 * 72, 0.5);
+        EXPECT_NEAR(probe.Targets[0].height(), 9.5 / 2.54 * 72, 0.5);
+        EXPECT_EQ(probe.Fonts[0].pointSizeF(), 8);
+        // The title stands on the chart's page, just above it.
+        const std::vector<TPageLog::Text> titles =
+            FindString(pages[static_cast<std::size_t>(chart.Page)], QStringLiteral("图表 : Lw"));
+        ASSERT_EQ(titles.size(), 1u);
+        EXPECT_LT(titles[0].Pos.y(), chart.Rect.top());
+        EXPECT_GT(titles[0].Pos.y(), chart.Rect.top() - 3 * job.CharHeight());
+        EXPECT_EQ(chart.Page + 1, static_cast<int>(pages.size()));
+        if (static_cast<int>(pages.size()) > withoutChart)
+            ++newPages;
+    }
+    // At least one of them had too little room left and moved the chart on.
+    EXPECT_GT(newPages, 0);
+    EXPECT_LT(newPages, static_cast<int>(items.size()));
+}
+
+TEST(ReportLayout, ChartPictureKeepsItsProportionsInTheChartsPlace)
 {
     QLocale::setDefault(QLocale::c());
     auto item = MakeProduct(9, 1, QStringLiteral("风机"));
-    int withoutChart = 0;
-    {
+    for (const QSize size : {QSize(100, 400), QSize(600, 300), QSize(2000, 100)}) {
+        SCOPED_TRACE(size.width());
         TProbeJob job;
-        WriteReport(job, *item, Options(false));
-        withoutChart = static_cast<int>(job.Pages().size());
+        WriteReport(job, *item, Options(true, MakeChart(size.width(), size.height())));
+        const std::vector<TPageLog> pages = job.Pages();
+        ASSERT_EQ(pages.back().Images.size(), 1u);
+        const QRectF image = pages.back().Images.front();
+        const double pxPerCm = ReferenceResolution / 2.54;
+        EXPECT_LE(image.width(), 17.0 * pxPerCm + 2);
+        EXPECT_LE(image.height(), 9.5 * pxPerCm + 2);
+        EXPECT_NEAR(image.width() / image.height(), double(size.width()) / size.height(), 0.02);
+        EXPECT_LE(image.bottom(), job.FinishPoint().y());
     }
-    // A tall chart: stretched to the free width it is far taller than what is left of the page.
+}
+
+TEST(ReportLayout, NotesTakeThePageWidthAndWrap)
+{
+    QLocale::setDefault(QLocale::c());
+    auto item = MakeProduct(9, 1, QStringLiteral("风机"));
+    const QString distance = QStringLiteral("测量点位于风机下风向，距离塔基 130 米。");
+    QString longNote;
+    for (int i = 1; i <= 40; ++i)
+        longNote += QStringLiteral("第%1段说明 ").arg(i);
+    longNote = longNote.trimmed();
+    item->Notes() = QStringList{distance, longNote};
     TProbeJob job;
-    WriteReport(job, *item, Options(true, MakeChart(100, 400)));
+    WriteReport(job, *item, Options());
+    const TPageLog page = job.Pages().front();
+
+    const std::vector<TPageLog::Text> found = FindString(page, distance);
+    ASSERT_EQ(found.size(), 1u) << page.AllText().toStdString();
+    EXPECT_EQ(found[0].Pos.x(), job.MarginsPxl().Left);
+    // The long note comes out whole, over several lines from the left margin, none past the
+    // right limit, and nothing is cut.
+    QString joined;
+    std::set<double> rows;
+    const QFontMetrics fm(PrintFont(MakeFont(QStringLiteral("Arial"), 8)), &ReferencePrinter());
+    for (const TPageLog::Text &text : Strings(page)) {
+        if (!text.Text.contains(QStringLiteral("段说明")))
+            continue;
+        EXPECT_EQ(text.Pos.x(), job.MarginsPxl().Left);
+        EXPECT_LE(text.Pos.x() + fm.horizontalAdvance(text.Text), job.FinishPoint().x());
+        joined += (joined.isEmpty() ? QString() : QStringLiteral(" ")) + text.Text;
+        rows.insert(text.Pos.y());
+    }
+    // (Blanks are compared apart: the runs a line is drawn in need not keep them.)
+    EXPECT_EQ(joined.remove(QLatin1Char(' ')), QString(longNote).remove(QLatin1Char(' ')));
+    EXPECT_GE(rows.size(), 2u);
+    EXPECT_FALSE(page.AllText().contains(QChar(0x2026)));
+}
+
+TEST(ReportLayout, HeaderAndFooterTextsShareTheirLine)
+{
+    QLocale::setDefault(QLocale::c());
+    auto item = MakeProduct(9, 1, QStringLiteral("风机"));
+    const QString long80 = QString(QStringLiteral("左页眉很长的文字")).repeated(10);
+    struct TCase
+    {
+        QString Left;
+        QString Right;
+        bool LeftCut;
+        bool RightCut;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("Links"), QStringLiteral("Rechts"), false, false},
+        {long80, QStringLiteral("Rechts"), true, false},
+        {QStringLiteral("Links"), long80, false, true},
+        {long80, long80, true, true},
+        {QStringLiteral("Links\nTwee$$##"), QStringLiteral("Rechts\fdrie"), false, false},
+    };
+    int ruleY = -1;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Left.left(10).toStdString());
+        TReportOptions options = Options();
+        options.Texts.HeaderLeft = c.Left;
+        options.Texts.HeaderRight = c.Right;
+        options.Texts.FooterLeft = c.Left;
+        TProbeJob job;
+        WriteReport(job, *item, options);
+        const std::vector<TPageLog> pages = job.Pages();
+        const TPageLog &page = pages.front();
+        // Header left and right are the first two texts; they stand on one baseline without
+        // overlapping, and the page keeps its header height (the rule stays where it is).
+        const std::vector<TPageLog::Text> strings = Strings(page);
+        ASSERT_GE(strings.size(), 2u);
+        const TPageLog::Text &right = strings[0];
+        const TPageLog::Text &left = strings[1];
+        EXPECT_NEAR(left.Pos.y(), right.Pos.y(), 3);
+        const QFontMetrics fm(PrintFont(MakeFont(QStringLiteral("Arial"), 8)), &ReferencePrinter());
+        EXPECT_LE(left.Pos.x() + fm.horizontalAdvance(left.Text), right.Pos.x());
+        EXPECT_LE(right.Pos.x() + fm.horizontalAdvance(right.Text), job.FinishPoint().x() + 1);
+        EXPECT_EQ(left.Text.endsWith(QChar(0x2026)), c.LeftCut) << left.Text.toStdString();
+        EXPECT_EQ(right.Text.contains(QChar(0x2026)), c.RightCut) << right.Text.toStdString();
+        const double rule = page.Lines.front().Line.y1();
+        if (ruleY < 0)
+            ruleY = static_cast<int>(rule);
+        EXPECT_EQ(static_cast<int>(rule), ruleY);
+        // Control characters and the line markers of a text do not act.
+        EXPECT_EQ(pages.size(), 1u);
+        EXPECT_EQ(page.Count(QStringLiteral("风力发电机摘要")), 1);
+    }
+}
+
+TEST(ReportLayout, LongHeaderAndFooterTextsAreCutToTheirLine)
+{
+    QLocale::setDefault(QLocale::c());
+    auto item = MakeProduct(9, 1, QStringLiteral("风机"));
+    TReportOptions options = Options();
+    const QString huge = QString(QStringLiteral("页眉 Kop ")).repeated(3000); // 21,000 characters
+    options.Texts = {huge, huge, huge, huge};
+    TProbeJob job;
+    WriteReport(job, *item, options);
     const std::vector<TPageLog> pages = job.Pages();
-    ASSERT_EQ(static_cast<int>(pages.size()), withoutChart); // never moved to a new page
-    const TPageLog &last = pages.back();
-    ASSERT_EQ(last.Images.size(), 1u);
-    const QRectF image = last.Images.front();
-    const int left = job.MarginsPxl().Left;
-    const int freeWidth = job.FinishPoint().x() - left - 3;
-    EXPECT_EQ(image.left(), left);
-    EXPECT_EQ(image.width(), freeWidth);
-    EXPECT_EQ(image.height(), std::nearbyint(freeWidth * 4.0));
-    EXPECT_GT(image.bottom(), job.FinishPoint().y());
-    EXPECT_TRUE(last.AllText().contains(QStringLiteral("图表 : Lw")));
+    TProbeJob plain;
+    WriteReport(plain, *item, Options());
+    EXPECT_EQ(pages.size(), plain.Pages().size());
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        for (const TPageLog::Text &text : pages[p].Texts)
+            EXPECT_LT(text.Text.size(), 400);
+        // The right text is cut in its middle: the page number that ends the footer stays.
+        EXPECT_EQ(FindString(pages[p], QStringLiteral(", blz. %1").arg(p + 1)).size(), 1u);
+    }
+}
+
+TEST(ReportLayout, MeasurementWithoutValidMeasurementsPrintsNoResults)
+{
+    QLocale::setDefault(QLocale::c());
+    auto item = MakeMeasurement(9, QStringLiteral("风机"));
+    for (TMeasurement &m : item->MeasurementList)
+        m.V10 = 0; // no valid point: the item's results are left from before
+    TChartProbe probe;
+    TReportOptions options = Options(true);
+    options.Chart = probe.Painter();
+    TProbeJob job;
+    WriteReport(job, *item, options);
+    QString all;
+    for (const TPageLog &page : job.Pages())
+        all += page.AllText();
+    EXPECT_TRUE(all.contains(QStringLiteral("测量的数目")));
+    EXPECT_TRUE(all.contains(QStringLiteral("没有有效的测量，无法得出结果。")));
+    EXPECT_FALSE(all.contains(QStringLiteral("V 水平轴"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("95.12")));
+    EXPECT_FALSE(all.contains(QStringLiteral("图表")));
+    EXPECT_TRUE(probe.Targets.empty());
 }
 
 TEST(ReportLayout, MeasurementTablesFallBackToTheDefaultSansSerifFont)

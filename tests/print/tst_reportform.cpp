@@ -1,6 +1,7 @@
 // The report's print dialog, offscreen: its defaults, the commands with and without a printer,
 // print from the preview, and the PDF file. Printers are stood in for by PDF files.
 #include "frmprintpreview.h"
+#include "printdevice.h"
 #include "printjob.h"
 #include "quorcombobox.h"
 #include "reportfixtures.h"
@@ -12,17 +13,68 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
+#include <stdexcept>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
+
+/// A job whose printer does not take the document when it ends (a print queue that is down).
+class TFailingJob : public TPrintJob
+{
+public:
+    using TPrintJob::TPrintJob;
+    void EndDocument() override
+    {
+        TPrintJob::EndDocument();
+        throw std::runtime_error("打印机未能完成打印文档");
+    }
+};
+
+/// While it lives, no file of the process may grow beyond Bytes (writes past it fail as on a
+/// full disk, instead of raising SIGXFSZ).
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(rlim_t Bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &FSaved);
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = FSaved;
+        limit.rlim_cur = Bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FSaved);
+        std::signal(SIGXFSZ, FOldHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit &) = delete;
+    TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
+
+private:
+    rlimit FSaved{};
+    void (*FOldHandler)(int) = nullptr;
+};
+
+QByteArray ReadAll(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
 
 /// The dialog with printers of our own: a print job on a printer writes a PDF file instead.
 class TTestPrintCV : public TfrmPrintCV
@@ -41,8 +93,15 @@ public:
     QString PdfAnswer;    ///< what the PDF file dialog answers
     QStringList Errors;   ///< messages shown
 
+    bool FailAtEnd = false; ///< the printer jobs fail as the document ends
+
     /// The dialog's own file-save dialog.
     QString RealChoosePdfFile(const QString &Path) { return TfrmPrintCV::ChoosePdfFile(Path); }
+    /// The dialog's own job on the current printer.
+    std::unique_ptr<TPrintJob> RealNewPrinterJob(int Copies)
+    {
+        return TfrmPrintCV::NewPrinterJob(Copies);
+    }
 
 protected:
     QStringList InstalledPrinters() const override { return FPrinters; }
@@ -55,6 +114,8 @@ protected:
     std::unique_ptr<TPrintJob> NewPrinterJob(int Copies) override
     {
         JobCopies << Copies;
+        if (FailAtEnd)
+            return std::make_unique<TFailingJob>(FPrintFile);
         return std::make_unique<TPrintJob>(FPrintFile);
     }
     QString ChoosePdfFile(const QString &ProposedPath) override
@@ -285,6 +346,90 @@ private slots:
         QVERIFY(form.isHidden() || form.result() != QDialog::Accepted);
     }
 
+    void aFailedPrintIsReportedAndTheDialogStaysOpen()
+    {
+        TTestPrintCV form({"Kantoor"}, "Kantoor", FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        form.FailAtEnd = true;
+        form.show();
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+        QCOMPARE(form.JobCopies, QList<int>{1});
+        QCOMPARE(form.Errors, QStringList{QStringLiteral("打印机未能完成打印文档")});
+        QVERIFY(form.isVisible());
+        QVERIFY(form.result() != QDialog::Accepted);
+
+        // The next try that goes through closes it.
+        form.FailAtEnd = false;
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+
+    void thePrintJobCarriesTheItemsName()
+    {
+        if (PrinterInstalled())
+            QSKIP("a printer is installed: the job would go to it");
+        TTestPrintCV form({}, {}, FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        QCOMPARE(form.JobName(), QStringLiteral("风机 V90"));
+        // The reference device stands in for the printer; it writes the job as a PDF file.
+        QPrinter &printer = CurrentPrinter();
+        printer.setOutputFileName(FPrintFile);
+        {
+            std::unique_ptr<TPrintJob> job = form.RealNewPrinterJob(2);
+            job->WriteLn(QStringLiteral("风力发电机摘要"));
+            job->Finish();
+        }
+        printer.setOutputFileName(QString());
+        QCOMPARE(printer.docName(), QStringLiteral("风机 V90"));
+        QCOMPARE(printer.copyCount(), 2);
+        printer.setCopyCount(1);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {FPrintFile});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY2(QString::fromUtf8(info.readAllStandardOutput())
+                     .contains(QRegularExpression(QStringLiteral("Title: +风机 V90"))),
+                 "the PDF's title is the job's name");
+
+        FItem->SetName(QString());
+        QCOMPARE(form.JobName(), QStringLiteral("风力发电机摘要"));
+    }
+
+    void aPdfThatCannotBeWrittenKeepsTheOldFile()
+    {
+        TTestPrintCV form({}, {}, FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        form.show();
+        form.PdfAnswer = FDir.filePath(QStringLiteral("oud.pdf"));
+        const QByteArray old = QByteArray("%PDF-1.4 the previous report\n").repeated(1000);
+        {
+            QFile f(form.PdfAnswer);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        const QStringList before = QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden);
+        {
+            TFileSizeLimit full(16384); // a disk with 16 KB free
+            form.MakePdf();
+        }
+        QCOMPARE(form.Errors.size(), 1);
+        QVERIFY2(form.Errors[0].contains(QStringLiteral("无法写入文件")),
+                 qPrintable(form.Errors[0]));
+        QVERIFY(form.Errors[0].contains(QStringLiteral("oud.pdf")));
+        QCOMPARE(ReadAll(form.PdfAnswer), old);
+        QCOMPARE(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden), before);
+        QVERIFY(form.isVisible());
+
+        // A read-only file is refused (the superuser may write it, so only for others).
+        if (geteuid() != 0) {
+            QVERIFY(QFile::setPermissions(form.PdfAnswer, QFile::ReadOwner | QFile::ReadUser));
+            form.MakePdf();
+            QCOMPARE(form.Errors.size(), 2);
+            QVERIFY(form.Errors[1].contains(QStringLiteral("is not writable")));
+            QCOMPARE(ReadAll(form.PdfAnswer), old);
+            QFile::setPermissions(form.PdfAnswer, QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+
     void pdfNameIsMadeSafeAndAnUnwritableFolderIsNotProposed()
     {
         FItem->SetName(QStringLiteral("A/B:C*"));
@@ -323,11 +468,16 @@ private slots:
             QCOMPARE(form->CurrentItem(), FItem.get());
             QCOMPARE(form->DseHeaderLeft1->text(), QStringLiteral("风机 V90"));
             QCOMPARE(form->ReportOptions().BmpString, QStringLiteral("功率"));
-            QCOMPARE(form->ReportOptions().Bmp.size(), QSize(300, 200));
+            QVERIFY(static_cast<bool>(form->ReportOptions().Chart));
+            QVERIFY(form->ReportOptions().Bmp.isNull());
             form->btnPrintCancel->click();
         });
-        ExecutePrintDialog(nullptr, FItem.get(), FDir.path(), MakeChart(300, 200),
-                           QStringLiteral("功率"));
+        ExecutePrintDialog(
+            nullptr, FItem.get(), FDir.path(),
+            [](QPainter &Painter, const QRectF &Target, const QFont &) {
+                Painter.drawRect(Target);
+            },
+            QStringLiteral("功率"));
         QVERIFY(seen);
     }
 

@@ -782,8 +782,7 @@ private slots:
         QCOMPARE(seen.Owner, form.get());
         QCOMPARE(QDir(seen.InitialDir), QDir(FDir->path()));
         QCOMPARE(seen.GraphText, QStringLiteral("Lw"));
-        QCOMPARE(seen.Graph.format(), QImage::Format_RGB888);
-        QVERIFY(!seen.Graph.isNull());
+        QVERIFY(static_cast<bool>(seen.Chart));
     }
 
     void failuresInCommandsAreShownAndTheProgramGoesOn()

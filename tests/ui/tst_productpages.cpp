@@ -518,6 +518,52 @@ private slots:
         QCOMPARE(w.form.getCurrentGraph().size(), shown);
     }
 
+    void reportChartIsTheSameWhateverTheWindow()
+    {
+        // The report's chart of a view, drawn at 17 × 9.5 cm (in points) in an 8 pt font.
+        const auto draw = [](const TReportChart &chart) {
+            QImage image(482, 269, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QFont font(QStringLiteral("Arial"));
+            font.setPointSizeF(8);
+            chart(painter, QRectF(0, 0, 482, 269), font);
+            painter.end();
+            return image;
+        };
+        TProductWindow w;
+        for (int m = 0; m < 3; ++m)
+            for (int v = 1; v <= 25; ++v) {
+                w.Mode(m).LwHubHeight[v] = 95 + m + v / 5.0;
+                w.Mode(m).Power[v] = 100 * v;
+            }
+        const QImage neverShown = draw(w.result->ReportChart());
+        QVERIFY(neverShown != QImage(482, 269, QImage::Format_RGB32));
+
+        // Shown on the result tab of a small window, then left: the same chart.
+        w.ShowDataPage();
+        w.form.resize(640, 480);
+        w.form.TabPage()->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(draw(w.result->ReportChart()), neverShown);
+        w.form.TabPage()->setCurrentIndex(0);
+        w.form.resize(1200, 900);
+        QCoreApplication::processEvents();
+        QCOMPARE(draw(w.result->ReportChart()), neverShown);
+        // The screen's chart keeps its own size and numbering.
+        QCOMPARE(w.result->Graph()->Series(0)->Title(), QStringLiteral("模式 0"));
+
+        // A single-mode view: its chart, and its name numbered as the report's tables.
+        ChooseView(w.result, 4);
+        QCOMPARE(w.result->ViewText(), QStringLiteral("模式  2"));
+        QCOMPARE(w.result->ReportViewText(), QStringLiteral("模式  3"));
+        const QImage mode = draw(w.result->ReportChart());
+        QVERIFY(mode != neverShown);
+        QCOMPARE(mode, draw([&](QPainter &Painter, const QRectF &Target, const QFont &Font) {
+                     TWindResultForm::PaintReportChart(w.item, 4, Painter, Target, Font);
+                 }));
+    }
+
     void defaultViewPictureWithoutAWindow()
     {
         auto item = Calculated(3, [](TModeInfo &mode, int m) {

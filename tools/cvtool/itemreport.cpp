@@ -8,26 +8,21 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <exception>
 
 namespace {
 
-/// The chart and its view text as the result page of Item's kind shows them after a display.
-/// The page is never shown, so its chart paints at the chart's default size, whose proportions
-/// are those of the chart in a window of usual size.
-template <typename TPage> void ResultChart(TTurbineInfo &Item, QImage &Chart, QString &ViewText)
+/// The chart of Item's result page in its default view, as the report draws it, and the text
+/// of that view. The page that finds the view is never shown; the chart is built anew when the
+/// report draws it.
+template <typename TPage>
+void ResultChart(TTurbineInfo &Item, TReportChartPainter &Chart, QString &ViewText)
 {
     TPage page;
     page.DisplayItem(&Item);
-    Chart = page.GraphImage().convertToFormat(QImage::Format_RGB888);
-    ViewText = page.ViewText();
+    Chart = page.ReportChart();
+    ViewText = page.ReportViewText();
 }
 
 } // namespace
@@ -61,30 +56,17 @@ void WriteItemReport(TTurbineInfo &Item, const TItemReportOptions &Options, cons
     report.IncludeGraphs = Options.Chart;
     if (Options.Chart) {
         if (dynamic_cast<TTurbineProductInformation *>(&Item))
-            ResultChart<TWindResultForm>(Item, report.Bmp, report.BmpString);
+            ResultChart<TWindResultForm>(Item, report.Chart, report.BmpString);
         else
-            ResultChart<TMeasureWindResultForm>(Item, report.Bmp, report.BmpString);
+            ResultChart<TMeasureWindResultForm>(Item, report.Chart, report.BmpString);
     }
 
-    // The report goes to a new file beside the target, which replaces the target only once it
-    // is complete; an existing target keeps its permissions.
-    const QFileInfo target(PdfFile);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.cvtool-report-XXXXXX.pdf"));
-    if (!temp.open())
-        throw TReportOutputError{PdfFile, temp.errorString()};
-    temp.close();
+    // The report replaces PdfFile only once it is complete.
     try {
-        WriteReportPdf(temp.fileName(), Item, report);
+        WriteReportPdf(PdfFile, Item, report);
+    } catch (const TReportFileError &e) {
+        throw TReportOutputError{PdfFile, e.Reason};
     } catch (const std::exception &e) {
         throw TReportOutputError{PdfFile, QString::fromUtf8(e.what())};
     }
-    const QFileDevice::Permissions permissions =
-        target.exists() ? QFile::permissions(PdfFile)
-                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(temp.fileName(), permissions);
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
-                    QFile::encodeName(PdfFile).constData()) != 0)
-        throw TReportOutputError{PdfFile, QString::fromLocal8Bit(std::strerror(errno))};
-    temp.setAutoRemove(false);
 }
