@@ -164,6 +164,8 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
 
 TFCatalogueForm::~TFCatalogueForm()
 {
+    // The window's parts go away below; focus changes meanwhile are no longer watched.
+    disconnect(FFocusWatch);
     // The pages go first: they refer to the items of the catalogue. The list is emptied while it
     // is still whole, so that no selection is left to undo while it is being destroyed.
     RemovePages();
@@ -408,11 +410,12 @@ void TFCatalogueForm::CreateCentralArea()
         }
         Guarded([&] { ItemListRowChanging(OldRow, ARow); });
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
-        if (Old && Now && FTabPage->isAncestorOf(Old) &&
-            (Now == FItemList || FItemList->isAncestorOf(Now)))
-            FLeftEntry = Old;
-    });
+    FFocusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
+            if (Old && Now && FTabPage->isAncestorOf(Old) &&
+                (Now == FItemList || FItemList->isAncestorOf(Now)))
+                FLeftEntry = Old;
+        });
     connect(FItemList, &TquorGrid::resized, this, [this] { ItemListResize(); });
     FItemList->installEventFilter(this);
     bottomLayout->addWidget(FItemList, 1);

@@ -203,6 +203,7 @@ private:
     /// The page control the focus last left for the item list; an item change waits for its
     /// entry to be valid.
     QPointer<QWidget> FLeftEntry;
+    QMetaObject::Connection FFocusWatch;
     bool FRebuilding = false;
     bool FSelectingRow = false;
     bool FRecalculating = false;

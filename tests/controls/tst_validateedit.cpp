@@ -157,10 +157,18 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("int decimal point") << "int" << "3." << "这里只能输入整数";
-        QTest::newRow("int decimal comma") << "int" << "3," << "这里只能输入整数";
-        QTest::newRow("int letter") << "int" << "3x" << "这里只能输入数字";
-        QTest::newRow("double letter") << "double" << "3x" << "这里只能输入数字";
+        QTest::newRow("int decimal point") << "int"
+                                           << "3."
+                                           << "这里只能输入整数";
+        QTest::newRow("int decimal comma") << "int"
+                                           << "3,"
+                                           << "这里只能输入整数";
+        QTest::newRow("int letter") << "int"
+                                    << "3x"
+                                    << "这里只能输入数字";
+        QTest::newRow("double letter") << "double"
+                                       << "3x"
+                                       << "这里只能输入数字";
     }
     void refusedKeyShowsItsHint()
     {

@@ -244,23 +244,54 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
-        QTest::newRow("hub height, Ctrl+S") << "hub height" << "Ctrl+S" << "150" << 150.0;
-        QTest::newRow("rotor, toolbar save") << "rotor" << "toolbar save" << "120" << 120.0;
-        QTest::newRow("notes, Ctrl+S") << "notes" << "Ctrl+S" << "77" << 77.0;
-        QTest::newRow("31.5 Hz cell, Ctrl+S") << "31.5 Hz cell" << "Ctrl+S" << "66.6" << 66.6;
-        QTest::newRow("temperature, Ctrl+S") << "temperature" << "Ctrl+S" << "293.5" << 293.5;
-        QTest::newRow("pressure, save as") << "pressure" << "save as" << "99.8" << 99.8;
-        QTest::newRow("R1, Ctrl+S") << "R1" << "Ctrl+S" << "100" << 100.0;
-        QTest::newRow("hub height, new") << "hub height" << "new" << "150" << 150.0;
-        QTest::newRow("notes, new") << "notes" << "new" << "77" << 77.0;
-        QTest::newRow("31.5 Hz cell, close") << "31.5 Hz cell" << "close" << "66.6" << 66.6;
-        QTest::newRow("rotor, open") << "rotor" << "open" << "120" << 120.0;
-        QTest::newRow("hub height, print") << "hub height" << "print" << "150" << 150.0;
-        QTest::newRow("hub height, add item") << "hub height" << "add item" << "150" << 150.0;
-        QTest::newRow("hub height, clone") << "hub height" << "clone" << "150" << 150.0;
-        QTest::newRow("pressure, other item") << "pressure" << "other item" << "99.8" << 99.8;
-        QTest::newRow("31.5 Hz cell, other item") << "31.5 Hz cell" << "other item" << "66.6"
-                                                 << 66.6;
+        QTest::newRow("hub height, Ctrl+S") << "hub height"
+                                            << "Ctrl+S"
+                                            << "150" << 150.0;
+        QTest::newRow("rotor, toolbar save") << "rotor"
+                                             << "toolbar save"
+                                             << "120" << 120.0;
+        QTest::newRow("notes, Ctrl+S") << "notes"
+                                       << "Ctrl+S"
+                                       << "77" << 77.0;
+        QTest::newRow("31.5 Hz cell, Ctrl+S") << "31.5 Hz cell"
+                                              << "Ctrl+S"
+                                              << "66.6" << 66.6;
+        QTest::newRow("temperature, Ctrl+S") << "temperature"
+                                             << "Ctrl+S"
+                                             << "293.5" << 293.5;
+        QTest::newRow("pressure, save as") << "pressure"
+                                           << "save as"
+                                           << "99.8" << 99.8;
+        QTest::newRow("R1, Ctrl+S") << "R1"
+                                    << "Ctrl+S"
+                                    << "100" << 100.0;
+        QTest::newRow("hub height, new") << "hub height"
+                                         << "new"
+                                         << "150" << 150.0;
+        QTest::newRow("notes, new") << "notes"
+                                    << "new"
+                                    << "77" << 77.0;
+        QTest::newRow("31.5 Hz cell, close") << "31.5 Hz cell"
+                                             << "close"
+                                             << "66.6" << 66.6;
+        QTest::newRow("rotor, open") << "rotor"
+                                     << "open"
+                                     << "120" << 120.0;
+        QTest::newRow("hub height, print") << "hub height"
+                                           << "print"
+                                           << "150" << 150.0;
+        QTest::newRow("hub height, add item") << "hub height"
+                                              << "add item"
+                                              << "150" << 150.0;
+        QTest::newRow("hub height, clone") << "hub height"
+                                           << "clone"
+                                           << "150" << 150.0;
+        QTest::newRow("pressure, other item") << "pressure"
+                                              << "other item"
+                                              << "99.8" << 99.8;
+        QTest::newRow("31.5 Hz cell, other item") << "31.5 Hz cell"
+                                                  << "other item"
+                                                  << "66.6" << 66.6;
     }
     void commandsTakeOverTheEntryBeingTyped()
     {
@@ -332,14 +363,30 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("hub height, Ctrl+S") << "hub height" << "Ctrl+S" << "400";
-        QTest::newRow("pressure, Ctrl+S") << "pressure" << "Ctrl+S" << "-";
-        QTest::newRow("31.5 Hz cell, Ctrl+S") << "31.5 Hz cell" << "Ctrl+S" << "250";
-        QTest::newRow("hub height, new") << "hub height" << "new" << "400";
-        QTest::newRow("hub height, close") << "hub height" << "close" << "400";
-        QTest::newRow("hub height, other item") << "hub height" << "other item" << "400";
-        QTest::newRow("31.5 Hz cell, other item") << "31.5 Hz cell" << "other item" << "250";
-        QTest::newRow("hub height, add item") << "hub height" << "add item" << "400";
+        QTest::newRow("hub height, Ctrl+S") << "hub height"
+                                            << "Ctrl+S"
+                                            << "400";
+        QTest::newRow("pressure, Ctrl+S") << "pressure"
+                                          << "Ctrl+S"
+                                          << "-";
+        QTest::newRow("31.5 Hz cell, Ctrl+S") << "31.5 Hz cell"
+                                              << "Ctrl+S"
+                                              << "250";
+        QTest::newRow("hub height, new") << "hub height"
+                                         << "new"
+                                         << "400";
+        QTest::newRow("hub height, close") << "hub height"
+                                           << "close"
+                                           << "400";
+        QTest::newRow("hub height, other item") << "hub height"
+                                                << "other item"
+                                                << "400";
+        QTest::newRow("31.5 Hz cell, other item") << "31.5 Hz cell"
+                                                  << "other item"
+                                                  << "250";
+        QTest::newRow("hub height, add item") << "hub height"
+                                              << "add item"
+                                              << "400";
     }
     void invalidEntryStopsTheCommand()
     {
@@ -401,19 +448,26 @@ private slots:
         QTest::addColumn<double>("stored");
         const QLocale point(QLocale::English, QLocale::UnitedStates);
         const QLocale comma(QLocale::German, QLocale::Germany);
-        QTest::newRow("pressure, comma, point locale") << point << "pressure" << "99,8" << "99.80"
-                                                       << 99.8;
-        QTest::newRow("pressure, point, comma locale") << comma << "pressure" << "99.8" << "99,80"
-                                                       << 99.8;
-        QTest::newRow("pressure, comma, comma locale") << comma << "pressure" << "99,8" << "99,80"
-                                                       << 99.8;
-        QTest::newRow("roughness, comma, point locale") << point << "roughness" << "0,3"
+        QTest::newRow("pressure, comma, point locale") << point << "pressure"
+                                                       << "99,8"
+                                                       << "99.80" << 99.8;
+        QTest::newRow("pressure, point, comma locale") << comma << "pressure"
+                                                       << "99.8"
+                                                       << "99,80" << 99.8;
+        QTest::newRow("pressure, comma, comma locale") << comma << "pressure"
+                                                       << "99,8"
+                                                       << "99,80" << 99.8;
+        QTest::newRow("roughness, comma, point locale") << point << "roughness"
+                                                        << "0,3"
                                                         << "0.300" << 0.3;
-        QTest::newRow("31.5 Hz cell, comma, point locale") << point << "31.5 Hz cell" << "4,5"
+        QTest::newRow("31.5 Hz cell, comma, point locale") << point << "31.5 Hz cell"
+                                                           << "4,5"
                                                            << "4.50" << 4.5;
-        QTest::newRow("31.5 Hz cell, point, point locale") << point << "31.5 Hz cell" << "4.5"
+        QTest::newRow("31.5 Hz cell, point, point locale") << point << "31.5 Hz cell"
+                                                           << "4.5"
                                                            << "4.50" << 4.5;
-        QTest::newRow("31.5 Hz cell, point, comma locale") << comma << "31.5 Hz cell" << "4.5"
+        QTest::newRow("31.5 Hz cell, point, comma locale") << comma << "31.5 Hz cell"
+                                                           << "4.5"
                                                            << "4,50" << 4.5;
     }
     void pointAndCommaReadAlikeUnderEveryLocale()
