@@ -6,6 +6,7 @@
 
 #include "catalogueform.h"
 #include "generalform.h"
+#include "measureform.h"
 #include "quorgrid.h"
 #include "quormemo.h"
 #include "turbinedatabase.h"
@@ -508,6 +509,32 @@ private slots:
         QCOMPARE(value, stored);
     }
 
+    void measuredCellTakesACommaAndIsTakenOverOnSave_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("closed with Enter") << true;
+        QTest::newRow("still open at Ctrl+S") << false;
+    }
+    void measuredCellTakesACommaAndIsTakenOverOnSave()
+    {
+        QFETCH(bool, enter);
+        TWindow w(Items(true));
+        w.Form->TabPage()->setCurrentIndex(1);
+        auto *page = dynamic_cast<TMeasureForm *>(w.Form->DisplayList.at(1));
+        QVERIFY(page);
+        TypeIntoCell(page->Grid(), 1, 1, QStringLiteral("4,5"));
+        if (enter) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(page->Grid()->Cells(1, 1), QStringLiteral("4.5"));
+        TReadBack saved(w.FilePath());
+        const auto *item = AsMeasurement(saved.Item(MeasurementName));
+        QVERIFY(item);
+        QCOMPARE(item->MeasurementList.front().V10, 4.5);
+    }
+
     void integerFieldRefusesADecimalSeparatorVisibly()
     {
         TWindow w(Items(false));
@@ -525,37 +552,80 @@ private slots:
 
     // --- A stored value outside a field's range -------------------------------------------------
 
+    void storedValueOutOfRangeShowsAsItIs_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("rotor") << "rotor" << 320.0 << "320.00"
+                               << "最大值是300.00";
+        QTest::newRow("cut-in speed") << "cut-in speed" << 60.0 << "60"
+                                      << "最大值是 50";
+        QTest::newRow("temperature") << "temperature" << 600.0 << "600.00"
+                                     << "最大值是500.00";
+    }
     void storedValueOutOfRangeShowsAsItIs()
     {
-        std::vector<std::unique_ptr<TTurbineInfo>> items;
-        items.push_back(Product());
-        items.back()->SetRotorWidth(320);
-        items.back()->SetHubHeight(250);
+        QFETCH(QString, field);
+        QFETCH(double, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        const bool measurement = field == "temperature";
+        auto items = Items(measurement);
+        TTurbineInfo *item = items.back().get();
+        // 250 m lies within the range for current turbines.
+        item->SetHubHeight(250);
+        if (field == "rotor")
+            item->SetRotorWidth(stored);
+        else if (field == "cut-in speed")
+            item->SetCutInSpeed(static_cast<int>(stored));
+        else
+            static_cast<TTurbineMeasurementInformation *>(item)->SetTemp(stored);
+        const QString name = item->Name();
         TWindow w(std::move(items));
         TGeneralForm *page = w.Page();
-        // 250 m lies within the range for current turbines; 320 m does not and shows red.
+        const auto value = [&](const TTurbineInfo *i) {
+            return field == "rotor"          ? i->RotorWidth()
+                   : field == "cut-in speed" ? double(i->CutInSpeed())
+                                             : AsMeasurement(i)->Temp();
+        };
+        TValidateEdit *edit = field == "rotor" ? page->edtRotorDiameter()
+                              : field == "cut-in speed"
+                                  ? static_cast<TValidateEdit *>(page->edtCutInSpeed())
+                                  : page->edtTemp();
         QCOMPARE(page->edtHubHeight()->text(), QStringLiteral("250.00"));
         QVERIFY(Background(page->edtHubHeight()) != Visualizer.ErrorColor());
-        TQuorDoubleEdit *rotor = page->edtRotorDiameter();
-        QCOMPARE(rotor->text(), QStringLiteral("320.00"));
-        QCOMPARE(Background(rotor), Visualizer.ErrorColor());
-        QCOMPARE(rotor->toolTip(), QStringLiteral("最大值是300.00"));
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(Background(edit), Visualizer.ErrorColor());
+        QCOMPARE(edit->toolTip(), message);
         // Clicking into it and tabbing on changes nothing and lets the focus go.
-        QTest::mouseClick(rotor, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), rotor);
-        QTest::keyClick(rotor, Qt::Key_Tab);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_Tab);
         QTest::qWait(20);
-        QVERIFY(QApplication::focusWidget() != rotor);
-        QCOMPARE(rotor->text(), QStringLiteral("320.00"));
-        QCOMPARE(CurrentTurbine->RotorWidth(), 320.0);
+        QVERIFY(QApplication::focusWidget() != edit);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(Background(edit), Visualizer.ErrorColor());
+        QCOMPARE(value(CurrentTurbine), stored);
         QCOMPARE(CurrentTurbine->HubHeight(), 250.0);
         QVERIFY(!DatabaseModified);
         // Saving with the focus back in the untouched field is not stopped by it.
-        rotor->setFocus();
-        QTest::keyClick(rotor, Qt::Key_S, Qt::ControlModifier);
+        edit->setFocus();
+        QVERIFY(QFile::remove(w.FilePath()));
+        QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(w.FilePath()));
         TReadBack saved(w.FilePath());
-        QCOMPARE(saved.Item(ProductName)->RotorWidth(), 320.0);
-        QCOMPARE(saved.Item(ProductName)->HubHeight(), 250.0);
+        QCOMPARE(value(saved.Item(name)), stored);
+        QCOMPARE(saved.Item(name)->HubHeight(), 250.0);
+        // Reselecting the item shows it the same way.
+        w.ClickItem(measurement ? ProductName : MeasurementName);
+        w.ClickItem(name);
+        edit = field == "rotor"          ? w.Page()->edtRotorDiameter()
+               : field == "cut-in speed" ? static_cast<TValidateEdit *>(w.Page()->edtCutInSpeed())
+                                         : w.Page()->edtTemp();
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(Background(edit), Visualizer.ErrorColor());
     }
 
     // --- Ctrl+Z -------------------------------------------------------------------------------
