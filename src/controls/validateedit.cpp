@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QPointer>
 #include <QToolTip>
 
 #include <cmath>

@@ -52,7 +52,7 @@ public:
     void SetShowHint(bool Value) { FShowHint = Value; }
 
 signals:
-    /// The text changed, by the user or by the program, except through Ctrl+Z.
+    /// The text changed, by the user or by the program, except through Ctrl+Z in multi-edit mode.
     void changed();
     /// The focus left the edit (or CommitEntry took the entry over); emitted after the check.
     void exited();

@@ -7,6 +7,7 @@
 #include "catalogueform.h"
 #include "generalform.h"
 #include "measureform.h"
+#include "productinfoform.h"
 #include "quorgrid.h"
 #include "quormemo.h"
 #include "turbinedatabase.h"
@@ -548,6 +549,28 @@ private slots:
         QVERIFY(w.Form->SaveClick());
         TReadBack saved(w.FilePath());
         QCOMPARE(saved.Item(ProductName)->CutInSpeed(), 4);
+    }
+
+    void integerCellRefusesADecimalSeparatorVisibly()
+    {
+        TWindow w(Items(false));
+        w.Form->TabPage()->setCurrentIndex(1);
+        auto *page = dynamic_cast<TProductInfoForm *>(w.Form->DisplayList.at(1));
+        QVERIFY(page);
+        TypeIntoCell(page->PowerGrid(), 5, 1, QStringLiteral("15"));
+        auto *editor = qobject_cast<TValidateEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QSignalSpy refused(editor, &TValidateEdit::keyRefused);
+        QTest::keyClicks(editor, QStringLiteral(",5"));
+        QCOMPARE(editor->text(), QStringLiteral("155"));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(QToolTip::text(), QStringLiteral("这里只能输入整数"));
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        TReadBack saved(w.FilePath());
+        const auto *item =
+            dynamic_cast<const TTurbineProductInformation *>(saved.Item(ProductName));
+        QVERIFY(item);
+        QCOMPARE(item->ModeInformationList()[0].Power[5], 155);
     }
 
     // --- A stored value outside a field's range -------------------------------------------------
