@@ -90,10 +90,17 @@ bool TDoubleFormat::TryParse(const QString &Text, double &Value)
     // The locale conversion forgives surrounding blanks; the key filter must not.
     if (Text.isEmpty() || Text.front().isSpace() || Text.back().isSpace())
         return false;
-    QLocale locale;
+    // Numbers carry no thousands separators, so a point and a comma both read as the decimal
+    // separator under every locale, and so does the locale's own one.
+    QString normal = Text;
+    const QString localePoint = QLocale().decimalPoint();
+    if (localePoint != QLatin1String(".") && localePoint != QLatin1String(","))
+        normal.replace(localePoint, QLatin1String("."));
+    normal.replace(QLatin1Char(','), QLatin1Char('.'));
+    QLocale locale = QLocale::c();
     locale.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
     bool ok = false;
-    const double value = locale.toDouble(Text, &ok);
+    const double value = locale.toDouble(normal, &ok);
     if (!ok || !std::isfinite(value) || value < -1.7e308 || value > 1.7e308)
         return false;
     Value = value;

@@ -34,8 +34,9 @@ struct TIntegerFormat
     bool AcceptsCandidate(const QString &Candidate) const;
 };
 
-/// The rules of a decimal field. Texts use the decimal separator of the user's locale
-/// (QLocale()) and never thousands separators.
+/// The rules of a decimal field. Texts are shown with the decimal separator of the user's locale
+/// (QLocale()) and never with thousands separators; they are read with a point, a comma or the
+/// locale's separator.
 struct TDoubleFormat
 {
     double MinValue = 0;
@@ -47,7 +48,8 @@ struct TDoubleFormat
     /// Distance within which a value counts as equal to a range bound.
     static constexpr double Tolerance = 1e-10;
 
-    /// Locale conversion of the whole text to a finite double between -1.7e308 and 1.7e308.
+    /// Conversion of the whole text to a finite double between -1.7e308 and 1.7e308; a point, a
+    /// comma and the locale's separator all mark the decimals.
     static bool TryParse(const QString &Text, double &Value);
     /// Fixed-point text with the given decimals and the locale's separator; never "-0.0".
     static QString Fixed(double Value, int Decimals);

@@ -847,6 +847,16 @@ void TquorGrid::CommitEditor(int ACol, int ARow, QWidget *Editor)
         FOnEditCellDone(ACol, ARow);
 }
 
+bool TquorGrid::CommitEdit()
+{
+    if (state() == QAbstractItemView::EditingState)
+        if (QWidget *editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    return IsValid();
+}
+
 bool TquorGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     if (index.isValid()) {

@@ -130,6 +130,10 @@ public:
     bool IsCellValid(int ACol, int ARow, QString &ErrorStr) const;
     /// Every cell valid, checked column by column from the left, top to bottom.
     bool IsValid() const;
+    /// Stores the text of an open cell editor as leaving the cell does (closing the editor), for
+    /// a command that runs while the user is still typing in a cell. False when the grid then
+    /// holds an invalid cell: the cell stays red and selected and the command must stop.
+    bool CommitEdit();
     /// The tool-tip that names the error of the held cell; empty while all cells are valid.
     QString ErrorHint() const { return FErrorHint; }
     /// Whether the grid shows tool-tips at all (on by default).

@@ -40,11 +40,14 @@ public:
 
     /// Remembers the current colours as the normal ones.
     void BackUpColors();
+    /// Takes over the text as leaving the memo does (exited()), for a command that runs while
+    /// the memo still has the focus.
+    void CommitEntry() { emit exited(); }
 
 signals:
     /// The text changed (by the user or the program).
     void changed();
-    /// The focus left the memo.
+    /// The focus left the memo (or CommitEntry took the text over).
     void exited();
 
 protected:

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -61,6 +62,18 @@ void TValidateEdit::ShowError()
     for (auto group : {QPalette::Active, QPalette::Inactive})
         p.setColor(group, QPalette::Base, Visualizer.ErrorColor());
     setPalette(p);
+}
+
+void TValidateEdit::ShowProgramValueState(const QString &RangeMessage)
+{
+    if (!RangeMessage.isEmpty() && !FReadOnly) {
+        SetError(1, RangeMessage);
+        ShowError();
+        return;
+    }
+    ClearError();
+    if (FShowingError)
+        HideError();
 }
 
 void TValidateEdit::HideError()
@@ -154,6 +167,31 @@ QString TValidateEdit::TypedText(const QKeyEvent *event)
     return event->text();
 }
 
+QString TValidateEdit::RefusedKeyHint(const QString &) const
+{
+    return {};
+}
+
+bool TValidateEdit::CheckAndShow()
+{
+    if (IsValid()) {
+        HideError();
+        DisplayValue();
+        return true;
+    }
+    ShowError();
+    return false;
+}
+
+bool TValidateEdit::CommitEntry()
+{
+    const bool valid = CheckAndShow();
+    // A stored value outside the range that the user has not touched does not stop a command.
+    const bool accepted = valid || !isModified();
+    emit exited();
+    return accepted;
+}
+
 void TValidateEdit::focusInEvent(QFocusEvent *event)
 {
     // In multi-edit mode the text shows while the edit has the focus.
@@ -168,14 +206,10 @@ void TValidateEdit::focusOutEvent(QFocusEvent *event)
         QLineEdit::focusOutEvent(event);
         return;
     }
-    if (IsValid()) {
-        HideError();
-        DisplayValue();
-    } else {
-        ShowError();
-        if (!FInPlace)
-            Validator.KeepFocus(this, [this] { return FErrorCode != 0; });
-    }
+    // A stored value outside the range stays red, but holds the focus only once the user has
+    // touched it.
+    if (!CheckAndShow() && !FInPlace && isModified())
+        Validator.KeepFocus(this, [this] { return FErrorCode != 0; });
     QLineEdit::focusOutEvent(event);
     emit exited();
 }
@@ -184,14 +218,23 @@ void TValidateEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Undo)) {
         FKey = QChar(26);
-        // Ctrl+Z in multi-edit mode brings the differing values back.
-        if (FUseDifferentValues)
-            FDifferentValues = !FDifferentValues;
+        const QString before = text();
         FUndoing = true;
         QLineEdit::keyPressEvent(event);
         FUndoing = false;
-        setModified(false);
-        UpdateColors();
+        if (FUseDifferentValues) {
+            // Ctrl+Z in multi-edit mode brings the differing values back.
+            FDifferentValues = !FDifferentValues;
+            setModified(false);
+            UpdateColors();
+            return;
+        }
+        // Anywhere else the text it brings back is the user's entry like any typed one: it is
+        // marked as touched before the change listeners read it.
+        if (text() != before && !FReadOnly) {
+            setModified(true);
+            OnTextChanged();
+        }
         return;
     }
     if (IsEnter(event)) {
@@ -216,6 +259,12 @@ void TValidateEdit::keyPressEvent(QKeyEvent *event)
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     candidate.replace(start, selectedText().size(), typed);
     if (!AcceptsKey(candidate)) {
+        // A refused key is never dropped unseen.
+        const QString hint = RefusedKeyHint(typed);
+        if (!hint.isEmpty()) {
+            QToolTip::showText(mapToGlobal(QPoint(0, height())), hint, this);
+            emit keyRefused(hint);
+        }
         event->accept();
         return;
     }
@@ -327,14 +376,21 @@ int TQuorIntegerEdit::Value()
 
 void TQuorIntegerEdit::SetValue(int Value)
 {
-    if (Value == FEmptyValue) {
-        FValue = Value;
-        SetTextKeepingState(FEmptyString);
-    } else if (Value >= FMinValue && Value <= FMaxValue) {
-        FValue = Value;
-        SetTextKeepingState(QString::number(Value));
-    }
-    DisplayValue();
+    // The edit shows what it is given, so that it never shows a value other than the item's.
+    FValue = Value;
+    SetTextKeepingState(Format().DisplayText(Value));
+    ShowProgramValueState(RangeMessage(Value));
+}
+
+QString TQuorIntegerEdit::RangeMessage(int Value) const
+{
+    if (Value == FEmptyValue)
+        return {};
+    if (Value < FMinValue)
+        return QStringLiteral("最小值是 %1").arg(FMinValue);
+    if (Value > FMaxValue)
+        return QStringLiteral("最大值是 %1").arg(FMaxValue);
+    return {};
 }
 
 void TQuorIntegerEdit::SetText(const QString &Value)
@@ -361,15 +417,10 @@ bool TQuorIntegerEdit::IsValid()
         SetError(FErrorCode, NotAValue);
         return false;
     }
-    if (FValue != FEmptyValue) {
-        if (FValue < FMinValue) {
-            SetError(1, QStringLiteral("最小值是 %1").arg(FMinValue));
-            return false;
-        }
-        if (FValue > FMaxValue) {
-            SetError(1, QStringLiteral("最大值是 %1").arg(FMaxValue));
-            return false;
-        }
+    const QString range = RangeMessage(FValue);
+    if (!range.isEmpty()) {
+        SetError(1, range);
+        return false;
     }
     ClearError();
     return true;
@@ -385,6 +436,14 @@ void TQuorIntegerEdit::DisplayValue()
 bool TQuorIntegerEdit::AcceptsKey(const QString &Candidate) const
 {
     return Format().AcceptsCandidate(Candidate);
+}
+
+QString TQuorIntegerEdit::RefusedKeyHint(const QString &Typed) const
+{
+    if (Typed == QLatin1String(".") || Typed == QLatin1String(",") ||
+        Typed == QLocale().decimalPoint())
+        return QStringLiteral("这里只能输入整数");
+    return QStringLiteral("这里只能输入数字");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -449,14 +508,21 @@ double TQuorDoubleEdit::Value()
 
 void TQuorDoubleEdit::SetValue(double Value)
 {
-    if (Value == FEmptyValue) {
-        FValue = Value;
-        SetTextKeepingState(FEmptyString);
-    } else if (Format().InRange(Value)) {
-        FValue = Value;
-        SetTextKeepingState(TDoubleFormat::Fixed(Value, FNumberOfDecimals));
-    }
-    DisplayValue();
+    FValue = Value;
+    SetTextKeepingState(Format().DisplayText(Value));
+    ShowProgramValueState(RangeMessage(Value));
+}
+
+QString TQuorDoubleEdit::RangeMessage(double Value) const
+{
+    if (Value == FEmptyValue)
+        return {};
+    const double shown = TDoubleFormat::Round(Value, FNumberOfDecimals);
+    if (shown < FMinValue - TDoubleFormat::Tolerance)
+        return QStringLiteral("最小值是%1").arg(TDoubleFormat::Fixed(FMinValue, FNumberOfDecimals));
+    if (shown > FMaxValue + TDoubleFormat::Tolerance)
+        return QStringLiteral("最大值是%1").arg(TDoubleFormat::Fixed(FMaxValue, FNumberOfDecimals));
+    return {};
 }
 
 void TQuorDoubleEdit::SetText(const QString &Value)
@@ -485,14 +551,9 @@ bool TQuorDoubleEdit::IsValid()
     }
     if (FValue != FEmptyValue) {
         FValue = TDoubleFormat::Round(FValue, FNumberOfDecimals);
-        if (FValue < FMinValue - TDoubleFormat::Tolerance) {
-            SetError(1, QStringLiteral("最小值是%1")
-                            .arg(TDoubleFormat::Fixed(FMinValue, FNumberOfDecimals)));
-            return false;
-        }
-        if (FValue > FMaxValue + TDoubleFormat::Tolerance) {
-            SetError(1, QStringLiteral("最大值是%1")
-                            .arg(TDoubleFormat::Fixed(FMaxValue, FNumberOfDecimals)));
+        const QString range = RangeMessage(FValue);
+        if (!range.isEmpty()) {
+            SetError(1, range);
             return false;
         }
     }
@@ -510,6 +571,11 @@ void TQuorDoubleEdit::DisplayValue()
 bool TQuorDoubleEdit::AcceptsKey(const QString &Candidate) const
 {
     return Format().AcceptsCandidate(Candidate);
+}
+
+QString TQuorDoubleEdit::RefusedKeyHint(const QString &) const
+{
+    return QStringLiteral("这里只能输入数字");
 }
 
 QString TQuorDoubleEdit::TypedText(const QKeyEvent *event)

@@ -11,10 +11,12 @@ class TquorGridEditLink;
 /// and shows its state by colour: normal, read-only, red with the message as tool-tip when the
 /// check failed, aqua in multi-edit mode.
 ///
-/// While Validator.ErrorKeepsFocus() is on, the focus returns to an edit that is left invalid.
-/// Use SetReadOnly (not QLineEdit::setReadOnly) and listen to changed() and exited() rather than
-/// textChanged()/editingFinished(): changed() is not emitted for Ctrl+Z, and exited() comes after
-/// the check on leaving, also when it failed.
+/// While Validator.ErrorKeepsFocus() is on, the focus returns to an edit that the user left with an
+/// invalid entry. Use SetReadOnly (not QLineEdit::setReadOnly) and listen to changed() and
+/// exited() rather than textChanged()/editingFinished(): exited() comes after the check on
+/// leaving, also when it failed. Ctrl+Z is an ordinary change of the text (changed() follows),
+/// except in multi-edit mode, where it brings the differing values back unannounced.
+/// A key the edit refuses shows a hint beside the edit (keyRefused()).
 class TValidateEdit : public QLineEdit
 {
     Q_OBJECT
@@ -28,6 +30,10 @@ public:
 
     /// Shows Errorstring() as tool-tip on the error colour.
     void ShowError();
+    /// Takes over the entry as leaving the edit does (the check, then the canonical form or the
+    /// error, then exited()), for a command that runs while the edit still has the focus.
+    /// False when the user's entry is invalid: the edit stays red and the command must stop.
+    bool CommitEntry();
     /// Remembers the current background, text colour and tool-tip as the normal ones.
     void BackUpColors();
 
@@ -46,10 +52,12 @@ public:
     void SetShowHint(bool Value) { FShowHint = Value; }
 
 signals:
-    /// The text changed, by the user or by the program, except through Ctrl+Z.
+    /// The text changed, by the user or by the program, except through Ctrl+Z in multi-edit mode.
     void changed();
-    /// The focus left the edit; emitted after the check.
+    /// The focus left the edit (or CommitEntry took the entry over); emitted after the check.
     void exited();
+    /// A typed character was refused; Hint says why and shows as tool-tip beside the edit.
+    void keyRefused(const QString &Hint);
 
 protected:
     /// Rewrites the text in canonical form (numeric edits); does nothing while in error.
@@ -59,6 +67,13 @@ protected:
     /// The character a key event types; the double edit turns the keypad key into the locale's
     /// decimal separator.
     virtual QString TypedText(const QKeyEvent *event);
+    /// The hint shown when AcceptsKey refused Typed.
+    virtual QString RefusedKeyHint(const QString &Typed) const;
+    /// The check on leaving, shown: the canonical form when valid, else the error.
+    bool CheckAndShow();
+    /// After the program set a value: red with the range message when the value lies outside
+    /// the range (the edit still shows it), normal otherwise.
+    void ShowProgramValueState(const QString &RangeMessage);
 
     void UpdateColors();
     void HideError();
@@ -141,7 +156,8 @@ public:
 
     /// The value as read from the text the user typed; else the value last set or accepted.
     int Value();
-    /// EmptyValue shows EmptyString, a value in range shows its digits, others are ignored.
+    /// EmptyValue shows EmptyString, any other value its digits; a value outside the range
+    /// shows red with its message, but leaving the untouched edit does not hold the focus.
     void SetValue(int Value);
     QString Text() const { return text(); }
     /// Converts the text (0 when it does not convert) and shows it in canonical form.
@@ -161,9 +177,12 @@ public:
 protected:
     void DisplayValue() override;
     bool AcceptsKey(const QString &Candidate) const override;
+    QString RefusedKeyHint(const QString &Typed) const override;
 
 private:
     bool ParseText();
+    /// The range message for Value, empty when it is the empty value or within the range.
+    QString RangeMessage(int Value) const;
 
     int FMinValue = 0;
     int FEmptyValue = 0;
@@ -174,7 +193,8 @@ private:
 };
 
 /// A decimal edit with a range, a number of decimals and an empty value shown as EmptyString.
-/// Texts use the decimal separator of the user's locale; the keypad's decimal key always types it.
+/// Texts show the decimal separator of the user's locale; a typed point or comma is read as the
+/// decimal separator under every locale, and the keypad's decimal key types the locale's one.
 class TQuorDoubleEdit : public TValidateEdit
 {
     Q_OBJECT
@@ -195,6 +215,7 @@ public:
     void SetAlignment(Qt::Alignment Value);
 
     double Value();
+    /// As the integer edit: any value shows, one outside the range in red.
     void SetValue(double Value);
     QString Text() const { return text(); }
     void SetText(const QString &Value);
@@ -214,9 +235,11 @@ protected:
     void DisplayValue() override;
     bool AcceptsKey(const QString &Candidate) const override;
     QString TypedText(const QKeyEvent *event) override;
+    QString RefusedKeyHint(const QString &Typed) const override;
 
 private:
     bool ParseText();
+    QString RangeMessage(double Value) const;
 
     double FMinValue = 0;
     double FEmptyValue = 0;

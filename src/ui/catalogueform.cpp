@@ -7,12 +7,14 @@
 #include "measurementlw.h"
 #include "productlw.h"
 #include "quorgrid.h"
+#include "quormemo.h"
 #include "registrysection.h"
 #include "tdatetime.h"
 #include "toolicons.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "uiguards.h"
+#include "validateedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +37,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -160,6 +164,8 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
 
 TFCatalogueForm::~TFCatalogueForm()
 {
+    // The window's parts go away below; focus changes meanwhile are no longer watched.
+    disconnect(FFocusWatch);
     // The pages go first: they refer to the items of the catalogue. The list is emptied while it
     // is still whole, so that no selection is left to undo while it is being destroyed.
     RemovePages();
@@ -398,8 +404,22 @@ void TFCatalogueForm::CreateCentralArea()
     connect(FItemList, &TquorGrid::currentCellMoved, this, [this](int, int ARow, int, int OldRow) {
         if (FSelectingRow || ARow == OldRow)
             return;
+        // Clicking another item while an entry on the pages is invalid keeps the item and
+        // returns to the entry.
+        const QPointer<QWidget> left = std::exchange(FLeftEntry, nullptr);
+        if (left && !EntryAcceptable(left)) {
+            SelectRow(OldRow);
+            left->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         Guarded([&] { ItemListRowChanging(OldRow, ARow); });
     });
+    FFocusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
+            if (Old && Now && FTabPage->isAncestorOf(Old) &&
+                (Now == FItemList || FItemList->isAncestorOf(Now)))
+                FLeftEntry = Old;
+        });
     connect(FItemList, &TquorGrid::resized, this, [this] { ItemListResize(); });
     FItemList->installEventFilter(this);
     bottomLayout->addWidget(FItemList, 1);
@@ -839,8 +859,53 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
     return true;
 }
 
+namespace {
+
+// The grid a control belongs to (a cell editor, or the grid itself), searched up to Outside.
+TquorGrid *GridOf(QWidget *Control, const QWidget *Outside)
+{
+    for (QWidget *w = Control; w && w != Outside; w = w->parentWidget())
+        if (auto *grid = qobject_cast<TquorGrid *>(w))
+            return grid;
+    return nullptr;
+}
+
+} // namespace
+
+bool TFCatalogueForm::EntryAcceptable(QWidget *Control)
+{
+    if (TquorGrid *grid = GridOf(Control, nullptr))
+        return grid->IsValid();
+    if (auto *edit = qobject_cast<TValidateEdit *>(Control))
+        return edit->ErrorCode() == 0 || !edit->isModified();
+    return true;
+}
+
+bool TFCatalogueForm::TakeOverEntry()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !FTabPage->isAncestorOf(focus))
+        return true;
+    // Taking the entry over may recalculate and show the item again; the control stays.
+    QPointer<QWidget> control(focus);
+    bool accepted = true;
+    if (TquorGrid *grid = GridOf(focus, FTabPage)) {
+        control = grid;
+        accepted = grid->CommitEdit();
+    } else if (auto *edit = qobject_cast<TValidateEdit *>(focus)) {
+        accepted = edit->CommitEntry();
+    } else if (auto *memo = qobject_cast<TQuorMemo *>(focus)) {
+        memo->CommitEntry();
+    }
+    if (!accepted && control)
+        control->setFocus(Qt::OtherFocusReason);
+    return accepted;
+}
+
 bool TFCatalogueForm::QuerySave()
 {
+    if (!TakeOverEntry())
+        return false;
     if (!DatabaseModified)
         return true;
     const auto answer = QMessageBox::question(
@@ -908,6 +973,8 @@ bool TFCatalogueForm::SaveClick()
 {
     bool done = false;
     Guarded([&] {
+        if (!TakeOverEntry())
+            return;
         if (DatabaseFileName.isEmpty()) {
             done = SaveAsClick();
             return;
@@ -930,6 +997,8 @@ bool TFCatalogueForm::SaveAsClick()
 {
     bool done = false;
     Guarded([&] {
+        if (!TakeOverEntry())
+            return;
         const QString chosen = ChooseSaveFile(ReadCatalogueFolder(), DatabaseFileName);
         if (chosen.isEmpty())
             return;
@@ -948,7 +1017,7 @@ bool TFCatalogueForm::SaveAsClick()
 void TFCatalogueForm::PrintButtonClick()
 {
     Guarded([&] {
-        if (!CurrentTurbine || !PrintHandler())
+        if (!CurrentTurbine || !PrintHandler() || !TakeOverEntry())
             return;
         TPrintRequest request;
         request.Owner = this;
@@ -971,6 +1040,8 @@ void TFCatalogueForm::QuitClick()
 
 void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item)
 {
+    if (!TakeOverEntry())
+        return;
     TTurbineInfo *item = Item.get();
     CurrentDatabase->Add(std::move(Item));
     AddNewTurbine(item);
@@ -1004,7 +1075,7 @@ void TFCatalogueForm::btnRemoveClick()
         if (!CurrentDatabase || CurrentDatabase->Count() == 0)
             return;
         const int r = SelectedRow();
-        if (r <= 0)
+        if (r <= 0 || !TakeOverEntry())
             return;
         const auto answer =
             QMessageBox::question(this, ProgramTitle(), QStringLiteral("移除选择的项?"),
@@ -1038,7 +1109,8 @@ void TFCatalogueForm::btnRemoveClick()
 void TFCatalogueForm::CloneItem()
 {
     Guarded([&] {
-        if (!CurrentTurbine)
+        // The clone carries the entry still being typed.
+        if (!CurrentTurbine || !TakeOverEntry())
             return;
         AddItem(CurrentTurbine->Clone());
     });

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -162,7 +163,13 @@ private:
     /// A page callback that runs one of the window's operations under Guarded.
     std::function<void()> Callback(void (TFCatalogueForm::*Operation)());
 
-    /// The save question; true when the command may go on.
+    /// Takes over the entry of the focused control on the pages (an edit, the notes, an open
+    /// cell editor) as leaving it would, before a command works with the item. False when the
+    /// entry is invalid: the control keeps its error and the focus, and the command stops.
+    bool TakeOverEntry();
+    /// Whether the control the focus left for the item list holds an acceptable entry.
+    static bool EntryAcceptable(QWidget *Control);
+    /// The save question, after taking over the focused entry; true when the command may go on.
     bool QuerySave();
     /// Writes the catalogue to Target; asks first when AskOverwrite and Target exists.
     bool WriteCatalogue(const QString &Target, bool AskOverwrite);
@@ -193,6 +200,10 @@ private:
     QString FProgramDir;
     std::unique_ptr<TTurbineDatabase> FDatabase;
     QByteArray FSeenItemState;
+    /// The page control the focus last left for the item list; an item change waits for its
+    /// entry to be valid.
+    QPointer<QWidget> FLeftEntry;
+    QMetaObject::Connection FFocusWatch;
     bool FRebuilding = false;
     bool FSelectingRow = false;
     bool FRecalculating = false;

@@ -74,6 +74,7 @@ constexpr int BandColumnWidth = 40;
 constexpr int LastBandColumnWidth = 44;
 constexpr double StandardTemperature = 288.0;
 constexpr double StandardPressure = 101.3;
+constexpr double MaxTurbineSize = 300.0;
 
 TGeneralForm::TPictureChooser &PictureChooser()
 {
@@ -137,10 +138,11 @@ double EnteredValue(TQuorDoubleEdit *Edit)
 }
 
 // Sets an edit only when it holds another value, so that a refill during a recalculation does not
-// disturb the edit the user is typing in; an edit showing its error keeps the entry to correct.
+// disturb the edit the user is typing in; an edit showing the error of the user's entry keeps the
+// entry to correct.
 template <typename TEdit, typename TValue> void Show(TEdit *Edit, TValue Value)
 {
-    if (Edit->ErrorCode() != 0)
+    if (Edit->ErrorCode() != 0 && Edit->isModified())
         return;
     if (Edit->Value() != Value || Edit->text().isEmpty())
         Edit->SetValue(Value);
@@ -195,8 +197,9 @@ void TGeneralForm::CreateControls()
     FedtPubDate->setCalendarPopup(true);
     FedtPubDate->setDisplayFormat(DateFormat());
     FedtRoughness = DoubleEdit(this, 5, 3);
-    FedtHubHeight = DoubleEdit(this, 200, 2);
-    FedtRotorDiameter = DoubleEdit(this, 200, 2);
+    // Current turbines have rotors beyond 250 m and hub heights beyond 200 m.
+    FedtHubHeight = DoubleEdit(this, MaxTurbineSize, 2);
+    FedtRotorDiameter = DoubleEdit(this, MaxTurbineSize, 2);
     FedtCutInSpeed = SpeedEdit(this);
     FedtCutOutSpeed = SpeedEdit(this);
     FcmbNrOfModes = new TquorComboBox(this);
@@ -625,9 +628,12 @@ void TGeneralForm::edtRoughnessChange()
     RaiseRecalc();
 }
 
+// The edits that store their value on leaving store it only after a real edit, so that passing
+// through a field never changes the item (a stored value outside the range included).
+
 void TGeneralForm::edtHubHeightExit()
 {
-    if (!CanEdit())
+    if (!CanEdit() || !FedtHubHeight->isModified())
         return;
     FCurrentItem->SetHubHeight(EnteredValue(FedtHubHeight));
     RaiseUpdate();
@@ -637,7 +643,7 @@ void TGeneralForm::edtHubHeightExit()
 
 void TGeneralForm::edtRotorDiameterExit()
 {
-    if (!CanEdit())
+    if (!CanEdit() || !FedtRotorDiameter->isModified())
         return;
     FCurrentItem->SetRotorWidth(EnteredValue(FedtRotorDiameter));
     RaiseUpdate();
@@ -677,6 +683,8 @@ void TGeneralForm::edtMainDistanceExit()
             return;
         }
         measure->DeltaLList.Resize(1);
+    } else if (!FedtMainDistance->isModified()) {
+        return;
     }
     measure->DeltaLList.front().Distance = EnteredValue(FedtMainDistance);
     RaiseRecalc();
@@ -686,7 +694,7 @@ void TGeneralForm::edtMainDistanceExit()
 void TGeneralForm::edtTempExit()
 {
     auto *measure = MeasureItem();
-    if (FFilling || !measure)
+    if (FFilling || !measure || !FedtTemp->isModified())
         return;
     const double previous = measure->Temp();
     const double value = EnteredValue(FedtTemp);
@@ -700,7 +708,7 @@ void TGeneralForm::edtTempExit()
 void TGeneralForm::edtPExit()
 {
     auto *measure = MeasureItem();
-    if (FFilling || !measure)
+    if (FFilling || !measure || !FedtP->isModified())
         return;
     const double previous = measure->Pressure();
     const double value = EnteredValue(FedtP);

@@ -94,4 +94,32 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Numbers have no thousands separators, so a point and a comma read alike under every locale.
+TEST(DoubleText, ReadsPointAndCommaUnderEveryLocale)
+{
+    const struct
+    {
+        const char *Text;
+        std::optional<double> Value;
+    } cases[] = {{"99.8", 99.8}, {"99,8", 99.8}, {"-0,5", -0.5}, {",5", 0.5}, {"1e2", 100.0},
+                 {"1,5.3", {}},  {"1.5,3", {}},  {"1 5", {}},    {"1'5", {}}, {"", {}}};
+    for (const QLocale &locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Chinese, QLocale::China)}) {
+        QLocale::setDefault(locale);
+        for (const auto &c : cases) {
+            double value = 0;
+            const bool read = TDoubleFormat::TryParse(QString::fromLatin1(c.Text), value);
+            EXPECT_EQ(read, c.Value.has_value()) << c.Text << " " << locale.name().toStdString();
+            if (read && c.Value) {
+                EXPECT_DOUBLE_EQ(value, *c.Value) << c.Text;
+            }
+        }
+        // Shown with the locale's own separator.
+        EXPECT_EQ(TDoubleFormat::Fixed(99.8, 2),
+                  QStringLiteral("99.80").replace(QLatin1Char('.'), locale.decimalPoint()));
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 } // namespace

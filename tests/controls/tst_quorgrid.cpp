@@ -97,6 +97,27 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void cleanup() { Validator.SetErrorKeepsFocus(true); }
 
+    void commitEditStoresTheOpenEditor()
+    {
+        BandPage page;
+        page.Show();
+        // Nothing open: only the check.
+        QVERIFY(page.grid.CommitEdit());
+        page.grid.SetCurrentCell(1, 1);
+        for (QChar ch : QStringLiteral("4,56"))
+            QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+        QVERIFY(page.grid.CommitEdit());
+        QCOMPARE(page.grid.Cells(1, 1), QString("4.6"));
+        QCOMPARE(page.done, QList<QPoint>{QPoint(1, 1)});
+        QCOMPARE(QApplication::focusWidget(), &page.grid);
+        // An invalid entry is stored as typed and shows red; the grid reports it.
+        for (QChar ch : QStringLiteral("300"))
+            QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+        QVERIFY(!page.grid.CommitEdit());
+        QCOMPARE(page.grid.Cells(1, 1), QString("300"));
+        QVERIFY(!page.grid.IsCellValid(1, 1));
+    }
+
     void writingRefusesAndReformats_data()
     {
         QTest::addColumn<int>("col");

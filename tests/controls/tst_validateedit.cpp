@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,9 +97,10 @@ private slots:
         QTest::newRow("double point locale") << "double" << PointLocale << ""
                                              << "12.5"
                                              << "12.5";
-        QTest::newRow("double comma refused in point locale") << "double" << PointLocale << ""
-                                                              << "12,5"
-                                                              << "125";
+        // A point and a comma both mark the decimals, under every locale.
+        QTest::newRow("double comma in point locale") << "double" << PointLocale << ""
+                                                      << "12,5"
+                                                      << "12,5";
         QTest::newRow("double second separator") << "double" << PointLocale << ""
                                                  << "1.2.3"
                                                  << "1.23";
@@ -108,9 +110,15 @@ private slots:
         QTest::newRow("double comma locale") << "double" << CommaLocale << ""
                                              << "12,5"
                                              << "12,5";
-        QTest::newRow("double point refused in comma locale") << "double" << CommaLocale << ""
-                                                              << "12.5"
-                                                              << "125";
+        QTest::newRow("double point in comma locale") << "double" << CommaLocale << ""
+                                                      << "12.5"
+                                                      << "12.5";
+        QTest::newRow("double second separator of the other kind") << "double" << CommaLocale << ""
+                                                                   << "1,2.3"
+                                                                   << "1,23";
+        QTest::newRow("int refuses a decimal comma") << "int" << CommaLocale << ""
+                                                     << "3,5"
+                                                     << "35";
         QTest::newRow("double exponent needs digits first") << "double" << PointLocale << ""
                                                             << "1e5"
                                                             << "15";
@@ -137,8 +145,48 @@ private slots:
             edit.reset(e);
         }
         edit->clear();
+        QSignalSpy refused(edit.get(), &TValidateEdit::keyRefused);
         QTest::keyClicks(edit.get(), typed);
         QCOMPARE(edit->text(), shown);
+        // Every character that did not enter was refused visibly.
+        QCOMPARE(refused.count(), typed.size() - shown.size());
+    }
+
+    void refusedKeyShowsItsHint_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("int decimal point") << "int"
+                                           << "3."
+                                           << "这里只能输入整数";
+        QTest::newRow("int decimal comma") << "int"
+                                           << "3,"
+                                           << "这里只能输入整数";
+        QTest::newRow("int letter") << "int"
+                                    << "3x"
+                                    << "这里只能输入数字";
+        QTest::newRow("double letter") << "double"
+                                       << "3x"
+                                       << "这里只能输入数字";
+    }
+    void refusedKeyShowsItsHint()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, hint);
+        TValidateEdit *e = kind == "int" ? static_cast<TValidateEdit *>(new TQuorIntegerEdit)
+                                         : new TQuorDoubleEdit;
+        EditWindow w;
+        w.Show(e);
+        e->clear();
+        QSignalSpy refused(e, &TValidateEdit::keyRefused);
+        QTest::keyClicks(e, typed);
+        QCOMPARE(e->text(), typed.left(1));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().first().toString(), hint);
+        QCOMPARE(QToolTip::text(), hint);
+        QToolTip::hideText();
     }
 
     void typedSelectionIsReplaced()
@@ -294,6 +342,56 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), a);
     }
 
+    void storedValueOutOfRangeStaysUntilEdited()
+    {
+        auto *e = new TQuorDoubleEdit;
+        MakeLevelEdit(*e);
+        EditWindow w;
+        w.Show(e);
+        e->SetValue(220);
+        QCOMPARE(e->text(), QString("220.0"));
+        QCOMPARE(Background(*e), Visualizer.ErrorColor());
+        // Passing through the untouched edit neither changes the value nor holds the focus.
+        QTest::keyClick(e, Qt::Key_Tab);
+        QTest::qWait(10);
+        QCOMPARE(QApplication::focusWidget(), &w.other);
+        QCOMPARE(e->Value(), 220.0);
+        QCOMPARE(e->text(), QString("220.0"));
+        QCOMPARE(Background(*e), Visualizer.ErrorColor());
+        QCOMPARE(e->Errorstring(), QString("最大值是200.0"));
+        QVERIFY(e->CommitEntry());
+        // Once the user types, the ordinary rules hold.
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, "230");
+        QVERIFY(!e->CommitEntry());
+        QTest::keyClick(e, Qt::Key_Tab);
+        QTest::qWait(10);
+        QCOMPARE(QApplication::focusWidget(), e);
+    }
+
+    void commitEntryActsAsLeaving()
+    {
+        auto *e = new TQuorDoubleEdit;
+        MakeLevelEdit(*e);
+        EditWindow w;
+        w.Show(e);
+        QSignalSpy exited(e, &TValidateEdit::exited);
+        e->selectAll();
+        QTest::keyClicks(e, "12,34");
+        QVERIFY(e->CommitEntry());
+        QCOMPARE(exited.count(), 1);
+        QCOMPARE(e->text(), QString("12.3"));
+        QCOMPARE(e->Value(), 12.3);
+        QCOMPARE(QApplication::focusWidget(), e);
+        e->selectAll();
+        QTest::keyClicks(e, "-");
+        QVERIFY(!e->CommitEntry());
+        QCOMPARE(exited.count(), 2);
+        QCOMPARE(e->Errorstring(), QString("非有效值"));
+        QCOMPARE(Background(*e), Visualizer.ErrorColor());
+    }
+
     void focusIsFreeWithoutErrorKeepsFocus()
     {
         Validator.SetErrorKeepsFocus(false);
@@ -315,9 +413,17 @@ private slots:
         QCOMPARE(e.text(), QString("--"));
         e.SetValue(45.26);
         QCOMPARE(e.text(), QString("45.3"));
-        e.SetValue(250); // out of range: ignored
+        // A value out of range shows as it is, red with its message.
+        e.SetValue(250);
+        QCOMPARE(e.text(), QString("250.0"));
+        QCOMPARE(e.ErrorCode(), 1);
+        QCOMPARE(e.Errorstring(), QString("最大值是200.0"));
+        QCOMPARE(e.Value(), 250.0);
+        QCOMPARE(Background(e), Visualizer.ErrorColor());
+        e.SetValue(45.26);
         QCOMPARE(e.text(), QString("45.3"));
-        QCOMPARE(e.Value(), 45.26);
+        QCOMPARE(e.ErrorCode(), 0);
+        QVERIFY(Background(e) != Visualizer.ErrorColor());
         e.SetText("abc");
         QCOMPARE(e.Value(), 0.0);
         QCOMPARE(e.text(), QString("--"));
@@ -341,7 +447,7 @@ private slots:
         QCOMPARE(e.text(), QString("无"));
     }
 
-    void ctrlZRestoresWithoutChangeNotice()
+    void ctrlZIsAnEntryLikeTyping()
     {
         auto *e = new TQuorIntegerEdit;
         e->SetMaxValue(1000);
@@ -353,10 +459,15 @@ private slots:
         QTest::keyClicks(e, "34");
         QCOMPARE(e->text(), QString("1234"));
         QCOMPARE(changed.count(), 2);
+        QCOMPARE(e->Value(), 1234);
+        // The listeners learn the text Ctrl+Z brings back, and it reads as the value.
         QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(e->text(), QString("12"));
-        QCOMPARE(changed.count(), 2);
-        QVERIFY(!e->isModified());
+        QCOMPARE(changed.count(), 3);
+        QVERIFY(e->isModified());
+        QCOMPARE(e->Value(), 12);
+        QTest::keyClick(e, Qt::Key_Tab);
+        QCOMPARE(e->text(), QString("12"));
         QCOMPARE(e->Value(), 12);
     }
 

@@ -259,12 +259,12 @@ private slots:
         product ? w.Form->btnAddFullOctaveClick() : w.Form->btnAddFullOctaveMeasurementClick();
         w.CountRecalcs();
         TQuorDoubleEdit *edit = w.Page()->edtHubHeight();
-        TypeInto(edit, QStringLiteral("300"));
-        QCOMPARE(CurrentTurbine->HubHeight(), 300.0);
+        TypeInto(edit, QStringLiteral("350"));
+        QCOMPARE(CurrentTurbine->HubHeight(), 350.0);
         QCOMPARE(w.Recalcs, 1);
-        QCOMPARE(w.ListCell(3), QStringLiteral("300"));
+        QCOMPARE(w.ListCell(3), QStringLiteral("350"));
         QCOMPARE(edit->palette().color(QPalette::Base), Visualizer.ErrorColor());
-        QCOMPARE(edit->toolTip(), QStringLiteral("最大值是200.00"));
+        QCOMPARE(edit->toolTip(), QStringLiteral("最大值是300.00"));
         QTRY_COMPARE(QApplication::focusWidget(), edit);
     }
 
