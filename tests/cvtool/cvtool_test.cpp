@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -173,6 +174,61 @@ TEST(CvtoolDump, UnreadableInputsFailWithOneLine)
     WriteFile(noFolder, "x");
     ExpectOneLineError(RunTool({"dump", Examples + "/sample.cv", "--pictures", noFolder + "/sub"}),
                        noFolder, "pictures folder cannot be created");
+}
+
+// Files that are not regular files are refused at once rather than read: a FIFO would block
+// for ever, /dev/zero would fill the memory. Counts the pages cannot show are refused by name,
+// not by the allocation they would make fail.
+TEST(CvtoolImport, SpecialFilesAndHugeCountsFailWithOneLine)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString out = dir.filePath("out.cv");
+    const auto json = [&](const char *name, const QByteArray &item) {
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        WriteFile(file, R"({"Items": [{"Kind": "product", "SpectrumSize": 9)" + item + "}]}");
+        return file;
+    };
+    const QString fifoPicture = json("fifo.json", R"(, "Picture": {"File": "pipe"})");
+    const QString zeroPicture = json("zero.json", R"(, "Picture": {"File": "/dev/zero"})");
+    const QString modes = json("modes.json", R"(, "NrOfModes": 2147483647)");
+    const QString points = dir.filePath("points.json");
+    WriteFile(points, R"({"Items": [{"Kind": "measurement", "SpectrumSize": 9,
+                                     "NrOfPoints": 2147483647}]})");
+    const struct
+    {
+        QStringList Args;
+        QString File;
+        const char *Message;
+    } cases[] = {
+        {{"dump", fifo}, fifo, "not a regular file"},
+        {{"dump", "/dev/zero"}, "/dev/zero", "not a regular file"},
+        {{"convert", fifo, out}, fifo, "not a regular file"},
+        {{"import", fifo, out}, fifo, "not a regular file"},
+        {{"import", fifoPicture, out}, fifoPicture, "Items[0].Picture.File: "},
+        {{"import", zeroPicture, out}, zeroPicture, "Items[0].Picture.File: "},
+        {{"import", modes, out}, modes, "Items[0].NrOfModes: 2147483647 modes; an item has 0 to 6"},
+        {{"import", points, out},
+         points,
+         "Items[0].NrOfPoints: 2147483647 samples; an item has 0 to 6"},
+    };
+    for (const auto &c : cases) {
+        const std::string context = c.Args.join(' ').toStdString();
+        QProcess p;
+        p.start(Tool, c.Args);
+        const bool finished = p.waitForFinished(10000);
+        EXPECT_TRUE(finished) << context << " is still running";
+        if (!finished) {
+            p.kill();
+            p.waitForFinished();
+            continue;
+        }
+        const TResult r{p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+        ExpectOneLineError(r, c.File, context.c_str());
+        EXPECT_TRUE(r.Err.contains(c.Message)) << r.Err.constData();
+        EXPECT_FALSE(QFile::exists(out)) << context;
+    }
 }
 
 // Import then dump gives back the input, for a file that gives every key the file stores: odd

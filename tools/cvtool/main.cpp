@@ -5,6 +5,7 @@
 
 #include "catalogue_json.h"
 #include "recalculate.h"
+#include "regularfile.h"
 #include "turbinedatabase.h"
 #if CVTOOL_WITH_REPORT
 #include "itemreport.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -29,6 +31,9 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitFileError = 1;
 constexpr int ExitUsage = 2;
+
+// The largest JSON file import reads: far above any catalogue's, far below what exhausts memory.
+constexpr std::int64_t MaxJsonBytes = std::int64_t{1} << 30;
 
 #if CVTOOL_WITH_REPORT
 #define REPORT_SYNOPSIS                                                                            \
@@ -69,6 +74,14 @@ int FileError(const QString &file, QString reason)
     reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
     WriteErr(QStringLiteral("cvtool: %1: %2\n").arg(file, reason.trimmed()));
     return ExitFileError;
+}
+
+/// What a failure means in words: an allocation that fails names itself only "std::bad_alloc".
+QString ExceptionReason(const std::exception &e)
+{
+    if (dynamic_cast<const std::bad_alloc *>(&e))
+        return QStringLiteral("not enough memory");
+    return QString::fromStdString(e.what());
 }
 
 int UsageError(const QString &reason)
@@ -169,7 +182,7 @@ bool LoadCatalogue(TTurbineDatabase &db, const QString &file, int &exitCode)
             return true;
         exitCode = FileError(file, db.LastError());
     } catch (const std::exception &e) {
-        exitCode = FileError(file, QString::fromStdString(e.what()));
+        exitCode = FileError(file, ExceptionReason(e));
     }
     return false;
 }
@@ -179,7 +192,7 @@ int SaveCatalogue(TTurbineDatabase &db, const QString &file)
     try {
         db.SaveToFile(file);
     } catch (const std::exception &e) {
-        return FileError(file, QString::fromStdString(e.what()));
+        return FileError(file, ExceptionReason(e));
     }
     return ExitOk;
 }
@@ -205,7 +218,14 @@ int RunDump(const TArguments &args)
             if (!out.open(QIODevice::WriteOnly))
                 throw TOutputFileError{name, out.errorString()};
             const QByteArray bmp = picture.ToBmp();
-            if (out.write(bmp) != bmp.size() || !out.commit())
+            // The reason is taken when the write fails: once the file is given up its device
+            // only knows "Unknown error".
+            if (out.write(bmp) != bmp.size() || !out.flush()) {
+                const QString reason = out.errorString();
+                out.cancelWriting();
+                throw TOutputFileError{name, reason};
+            }
+            if (!out.commit())
                 throw TOutputFileError{name, out.errorString()};
             return name;
         };
@@ -236,6 +256,11 @@ int RunConvert(const TArguments &args)
 int RunImport(const TArguments &args)
 {
     const QString jsonFile = args.Positional[0];
+    try {
+        CheckRegularFile(jsonFile, MaxJsonBytes);
+    } catch (const std::exception &e) {
+        return FileError(jsonFile, QString::fromStdString(e.what()));
+    }
     QFile in(jsonFile);
     if (!in.open(QIODevice::ReadOnly))
         return FileError(jsonFile, in.errorString());
@@ -250,6 +275,8 @@ int RunImport(const TArguments &args)
         catalogue = CatalogueFromJson(json, QFileInfo(jsonFile).absolutePath());
     } catch (const TJsonImportError &e) {
         return FileError(jsonFile, e.message());
+    } catch (const std::bad_alloc &e) {
+        return FileError(jsonFile, ExceptionReason(e));
     }
     TTurbineDatabase db;
     db.SetDBName(catalogue.DBName);
@@ -353,7 +380,7 @@ int main(int argc, char *argv[])
         try {
             return command.Run(parsed);
         } catch (const std::exception &e) {
-            WriteErr(QStringLiteral("cvtool: %1\n").arg(QString::fromStdString(e.what())));
+            WriteErr(QStringLiteral("cvtool: %1\n").arg(ExceptionReason(e)));
             return ExitFileError;
         }
     }
