@@ -247,8 +247,9 @@ bool FinishesWithoutAWriter(const QString &fifo, const std::function<void()> &lo
         done.set_value();
     });
     const bool inTime = finished.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    if (!inTime) {
-        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+    // Each open() that waits is given a writer, which closes at once: the read then ends.
+    while (finished.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0)
             ::close(fd);
     }
@@ -270,7 +271,6 @@ TEST(CatalogueFile, OnlyRegularFilesAreOpened)
         const char *Message;
     } cases[] = {
         {fifo, "it is not a regular file"},
-        {QStringLiteral("/dev/zero"), "it is not a regular file"},
         {folder, "it is a folder"},
     };
     for (const auto &c : cases) {
@@ -296,6 +296,14 @@ TEST(CatalogueFile, OnlyRegularFilesAreOpened)
             EXPECT_TRUE(message.contains(c.File)) << qPrintable(message);
             EXPECT_TRUE(message.contains(QString::fromUtf8(c.Message))) << qPrintable(message);
         }
+    }
+    // A device never ends; read as a catalogue it would give a version of 0.
+    TTurbineDatabase db;
+    try {
+        db.LoadFromFile(QStringLiteral("/dev/zero"));
+        ADD_FAILURE() << "/dev/zero loaded";
+    } catch (const TCatalogueError &e) {
+        EXPECT_TRUE(e.message().contains("/dev/zero\": it is not a regular file")) << e.what();
     }
 }
 
