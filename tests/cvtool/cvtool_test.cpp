@@ -16,8 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -229,6 +232,42 @@ TEST(CvtoolImport, SpecialFilesAndHugeCountsFailWithOneLine)
         EXPECT_TRUE(r.Err.contains(c.Message)) << r.Err.constData();
         EXPECT_FALSE(QFile::exists(out)) << context;
     }
+}
+
+// Output that cannot be written completely (a picture under a file size limit, as on a full
+// disk; standard output on a full device) is reported with the system's reason.
+TEST(CvtoolDump, OutputThatCannotBeWrittenGivesTheReason)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("full.json"), ReadFile(Data + "/full.json"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("pics"));
+    WriteFile(dir.filePath("pics/item-0.bmp"), ReadFile(Data + "/pics/item-0.bmp"));
+    ASSERT_EQ(RunTool({"import", "full.json", "full.cv"}, dir.path()).Exit, 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
+
+    // The limit and the ignored signal pass on to the tool; standard output is a pipe.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = 40;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const TResult r = RunTool({"dump", "full.cv", "--pictures", "out"}, dir.path());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    ExpectOneLineError(r, QStringLiteral("out/item-0.bmp"), "dump --pictures");
+    EXPECT_TRUE(r.Err.contains(std::strerror(EFBIG))) << "[" << r.Err.constData() << "]";
+    EXPECT_TRUE(QDir(dir.filePath("out")).isEmpty());
+
+    // A full device as standard output: the reason is the device's.
+    QProcess full;
+    full.setStandardOutputFile(QStringLiteral("/dev/full"));
+    full.start(Tool, {"dump", dir.filePath("full.cv")});
+    ASSERT_TRUE(full.waitForFinished(60000));
+    EXPECT_EQ(full.exitCode(), 1);
+    const QByteArray err = full.readAllStandardError();
+    EXPECT_EQ(err, QByteArray("cvtool: standard output: ") + std::strerror(ENOSPC) + "\n");
 }
 
 // Import then dump gives back the input, for a file that gives every key the file stores: odd

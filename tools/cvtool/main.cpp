@@ -18,6 +18,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -215,15 +216,20 @@ int RunDump(const TArguments &args)
         options.SavePicture = [dir = *dir](int index, const TEntryPicture &picture) {
             const QString name = QDir(dir).filePath(QStringLiteral("item-%1.bmp").arg(index));
             QSaveFile out(name);
-            if (!out.open(QIODevice::WriteOnly))
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
                 throw TOutputFileError{name, out.errorString()};
             const QByteArray bmp = picture.ToBmp();
-            // The reason is taken when the write fails: once the file is given up its device
-            // only knows "Unknown error".
-            if (out.write(bmp) != bmp.size() || !out.flush()) {
-                const QString reason = out.errorString();
-                out.cancelWriting();
-                throw TOutputFileError{name, reason};
+            // Written in a loop: a nearly full disk takes part of the bytes without an error and
+            // refuses the rest with its reason, which is taken at once (once the file is given
+            // up its device only knows "Unknown error").
+            for (qint64 written = 0; written < bmp.size();) {
+                const qint64 n = out.write(bmp.constData() + written, bmp.size() - written);
+                if (n <= 0) {
+                    const QString reason = out.errorString();
+                    out.cancelWriting();
+                    throw TOutputFileError{name, reason};
+                }
+                written += n;
             }
             if (!out.commit())
                 throw TOutputFileError{name, out.errorString()};
@@ -237,10 +243,13 @@ int RunDump(const TArguments &args)
     } catch (const TOutputFileError &e) {
         return FileError(e.File, e.Reason);
     }
+    errno = 0;
     if (std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout) !=
             static_cast<std::size_t>(json.size()) ||
         std::fflush(stdout) != 0)
-        return FileError(QStringLiteral("standard output"), QStringLiteral("write error"));
+        return FileError(QStringLiteral("standard output"),
+                         errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                    : QStringLiteral("write error"));
     return ExitOk;
 }
 
