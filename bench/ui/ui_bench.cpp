@@ -1,9 +1,11 @@
 // The main window's speed, offscreen: displaying the largest items (rebuilding the page set,
 // filling every page, recalculating and painting), starting with a 1,000-item default catalogue
-// against starting an empty window, and sorting the list of a 10,000-item catalogue.
+// against starting an empty window, starting with an item whose name has the format's largest
+// length, and sorting the list of a 10,000-item catalogue.
 //
 // Goals: an item is displayed within one frame (16 ms); start-up with the catalogue takes at most
-// 1.5 times an empty start; a sort takes at most 100 ms.
+// 1.5 times an empty start; the longest name opens within 2 s; a sort takes at most 100 ms.
+#include "binarystreamer.h"
 #include "catalogueform.h"
 #include "generalform.h"
 #include "quorgrid.h"
@@ -274,6 +276,24 @@ void BM_StartWithCatalogue(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StartWithCatalogue)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+/// Start-up with a default catalogue of one product item whose name has the format's largest
+/// length (50,000,000 characters): reading it dominates; the list and the pages show its start.
+void BM_StartWithLongName(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    TItems items;
+    items.push_back(LargeProduct(QString(TBinaryStreamer::MaxStringLength, QLatin1Char('n'))));
+    const QString folder = FolderWith(dir, std::move(items));
+    for (auto _ : state) {
+        auto form = StartWindow(folder);
+        state.PauseTiming();
+        form.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartWithLongName)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // --- Sorting ------------------------------------------------------------------------------------
 

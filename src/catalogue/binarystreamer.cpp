@@ -23,9 +23,11 @@ QString ShortReadMessage(std::int64_t expected, std::int64_t actual)
     return QStringLiteral("Expected %1 bytes but %2 are read.").arg(expected).arg(actual);
 }
 
-QString ShortWriteMessage(std::int64_t expected, std::int64_t actual)
+QString ShortWriteMessage(std::int64_t expected, std::int64_t actual, const QString &reason = {})
 {
-    return QStringLiteral("Expected %1 bytes but %2 are written.").arg(expected).arg(actual);
+    const QString message =
+        QStringLiteral("Expected %1 bytes but %2 are written.").arg(expected).arg(actual);
+    return reason.isEmpty() ? message : reason + QStringLiteral(". ") + message;
 }
 
 QString TooLongMessage(std::int64_t length)
@@ -148,7 +150,7 @@ void TBinaryStreamer::FlushWrites()
         return;
     const std::int64_t written = DeviceWrite(FBuffer.data(), pending);
     if (written != pending)
-        RecordError(ShortWriteMessage(pending, written));
+        RecordError(ShortWriteMessage(pending, written, TakeWriteFailure()));
 }
 
 void TBinaryStreamer::DropReadAhead()
@@ -177,6 +179,13 @@ std::int64_t TBinaryStreamer::BytesLeft() const
         return -1;
     const std::int64_t size = FReadOnlySize >= 0 ? FReadOnlySize : FStream->size();
     return std::max<std::int64_t>(0, size - Position());
+}
+
+QString TBinaryStreamer::TakeWriteFailure()
+{
+    QString reason;
+    reason.swap(FWriteFailure);
+    return reason;
 }
 
 void TBinaryStreamer::RecordError(const QString &message)
@@ -208,8 +217,23 @@ std::int64_t TBinaryStreamer::DeviceRead(char *data, std::int64_t count)
 
 std::int64_t TBinaryStreamer::DeviceWrite(const char *data, std::int64_t count)
 {
-    const qint64 n = FStream->write(data, count);
-    return n < 0 ? 0 : n;
+    // A file on a nearly full disk takes part of the bytes without an error; only the next write
+    // fails with the device's reason (no space left), which the message then gives.
+    std::int64_t written = 0;
+    while (written < count) {
+        const qint64 n = FStream->write(data + written, count - written);
+        if (n < 0) {
+            // A device that gives no reason of its own only says "Unknown error".
+            static const QString noReason = QBuffer().errorString();
+            if (FStream->errorString() != noReason)
+                FWriteFailure = FStream->errorString();
+            break;
+        }
+        if (n == 0)
+            break;
+        written += n;
+    }
+    return written;
 }
 
 std::int64_t TBinaryStreamer::ReadRaw(char *data, std::int64_t count)
@@ -286,7 +310,7 @@ void TBinaryStreamer::WriteChecked(const void *data, std::int64_t count)
     }
     const std::int64_t written = WriteRaw(static_cast<const char *>(data), count);
     if (written != count)
-        RecordError(ShortWriteMessage(count, written));
+        RecordError(ShortWriteMessage(count, written, TakeWriteFailure()));
 }
 
 std::int64_t TBinaryStreamer::ReadBytes(char *data, std::int64_t count)
@@ -373,6 +397,11 @@ QString TBinaryStreamer::StreamString()
 
 void TBinaryStreamer::SetStreamString(const QString &value)
 {
+    if (value.size() > MaxStringLength)
+        throw TStreamError(QStringLiteral("The text of %1 characters is longer than the %2 a "
+                                          "catalogue can hold.")
+                               .arg(value.size())
+                               .arg(MaxStringLength));
     const auto length = static_cast<std::int32_t>(value.size());
     SetStreamInteger(length);
     if (FANSIStrings) {

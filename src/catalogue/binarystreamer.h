@@ -15,7 +15,7 @@
 class QBuffer;
 class QIODevice;
 
-/// The stream error the streamer raises itself: only for a blob too large to be written.
+/// The stream error the streamer raises itself: only for a string or blob too large to be written.
 class TStreamError : public std::runtime_error
 {
 public:
@@ -108,6 +108,8 @@ public:
     bool StreamBoolean() { return ReadValue<std::uint8_t>() != 0; }
     void SetStreamBoolean(bool value) { WriteValue<std::uint8_t>(value ? 1 : 0); }
     QString StreamString();
+    /// Throws TStreamError for a string above MaxStringLength characters before writing anything:
+    /// the reader would refuse it, and with it the whole file.
     void SetStreamString(const QString &value);
 
     bool ErrorEncountered() const { return !FErrorMessage.isEmpty(); }
@@ -168,6 +170,7 @@ private:
     }
 
     void RecordError(const QString &message);
+    QString TakeWriteFailure();
     void ReadChecked(void *data, std::int64_t count);
     void WriteChecked(const void *data, std::int64_t count);
     std::int64_t ReadRaw(char *data, std::int64_t count);
@@ -183,6 +186,8 @@ private:
     std::int64_t FPos = 0;
     QString FErrorMessage;
     std::uint64_t FErrorCount = 0;
+    // The device's reason for the last write it refused, for the message of the short write.
+    QString FWriteFailure;
 
     // Buffered mode: FBuffer holds bytes read ahead ([FBufPos, FBufEnd) unread) or bytes waiting
     // to be written ([0, FBufEnd)), never both.

@@ -1,6 +1,8 @@
 #include "picture.h"
 
+#include "binarystreamer.h"
 #include "bmpimage.h"
+#include "regularfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -28,17 +30,34 @@ void TEntryPicture::SetFromBmp(const QByteArray &bmp, const QImage &decoded)
 
 void TEntryPicture::LoadFromFile(const QString &fileName)
 {
+    // A catalogue holds a picture of at most MaxBlobSize bytes; a larger file is refused before
+    // it is read, and so is anything that is not a regular file.
+    CheckRegularFile(fileName, TBinaryStreamer::MaxBlobSize);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(
             QStringLiteral("%1: %2").arg(fileName, file.errorString()).toStdString());
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    QByteArray format;
+    QImage image;
+    QImageReader reader;
     QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    QImage image = reader.read();
+    try {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw std::runtime_error(
+                QStringLiteral("%1: %2").arg(fileName, file.errorString()).toStdString());
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        format = reader.format();
+        image = reader.read();
+    } catch (const std::bad_alloc &) {
+        throw std::runtime_error(
+            QStringLiteral("%1: the picture is too large for the memory available.")
+                .arg(fileName)
+                .toStdString());
+    }
     if (image.isNull())
         throw std::runtime_error(
             QStringLiteral("%1: %2").arg(fileName, reader.errorString()).toStdString());

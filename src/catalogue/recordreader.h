@@ -58,6 +58,18 @@ public:
         return count;
     }
 
+    /// As Count, and also fails for a count above maxCount.
+    int Count(const char *what, std::int64_t minBytesEach, int maxCount)
+    {
+        const int count = Count(what, minBytesEach);
+        if (count > maxCount)
+            throw TCatalogueError(QStringLiteral("the %1 %2 is more than the %3 an item can have.")
+                                      .arg(QLatin1String(what))
+                                      .arg(count)
+                                      .arg(maxCount));
+        return count;
+    }
+
 private:
     TBinaryStreamer &FS;
 };

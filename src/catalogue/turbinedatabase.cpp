@@ -2,6 +2,7 @@
 
 #include "bandtables.h"
 #include "binarystreamer.h"
+#include "regularfile.h"
 #include "turbinemeasurementinformationversion12.h"
 #include "turbineproductinformationversion11.h"
 #include "turbineproductinformationversion12.h"
@@ -11,6 +12,7 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -130,10 +132,19 @@ QString TTurbineDatabase::OpenErrorMessage(const QString &reason)
 void TTurbineDatabase::SaveToStream(TBinaryStreamer &FS, QIODevice &FStream) const
 {
     FS.SetStreamDouble(CurrentVersion);
-    FS.SetStreamString(FDBName);
+    try {
+        FS.SetStreamString(FDBName);
+    } catch (const TStreamError &error) {
+        throw TCatalogueError(QStringLiteral("The catalogue name: %1").arg(error.message()));
+    }
     FS.SetStreamInteger(Count());
-    for (const auto &item : FItems)
-        item->SaveToStream(FS, FStream);
+    for (int i = 0; i < Count(); ++i) {
+        try {
+            FItems[static_cast<std::size_t>(i)]->SaveToStream(FS, FStream);
+        } catch (const TCatalogueError &error) {
+            throw TCatalogueError(ItemPrefix(i, Count()) + error.message());
+        }
+    }
 }
 
 void TTurbineDatabase::SaveToFile(const QString &FName)
@@ -175,6 +186,13 @@ bool TTurbineDatabase::LoadFromStream(TBinaryStreamer &FS, QIODevice &FStream)
         FailHeader(FS, "version");
     FLoadedVersion = version;
     const TLayout layout = LayoutOf(version);
+    // Anything else is no catalogue this program can read (a file of zeros reads as version 0);
+    // opening it as an empty one would let the next save replace it.
+    if (layout == TLayout::Unknown)
+        throw TCatalogueError(
+            QStringLiteral("The version number %1 is not one of the catalogue versions 1.0 to 1.4; "
+                           "the file is no catalogue or comes from a newer program.")
+                .arg(version, 0, 'g', 17));
     if (std::fabs(version - 1.0) < 1e-10)
         FS.SetANSI(true);
     FDBName = FS.StreamString();
@@ -183,8 +201,6 @@ bool TTurbineDatabase::LoadFromStream(TBinaryStreamer &FS, QIODevice &FStream)
     const std::int32_t count = FS.StreamInteger();
     if (FS.ErrorEncountered())
         FailHeader(FS, "item count");
-    if (layout == TLayout::Unknown)
-        return true;
 
     if (count < 0)
         throw TCatalogueError(QStringLiteral("The item count %1 is negative.").arg(count));
@@ -225,6 +241,8 @@ bool TTurbineDatabase::LoadFromStream(TBinaryStreamer &FS, QIODevice &FStream)
 
 bool TTurbineDatabase::LoadFromFile(const QString &FName)
 {
+    // Opening a FIFO waits for a writer and a device never ends: only a regular file is read.
+    CheckRegularFile(FName, std::numeric_limits<std::int64_t>::max());
     QFile file(FName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw TCatalogueError(QStringLiteral("Cannot open \"%1\": %2")

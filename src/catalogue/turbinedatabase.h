@@ -54,11 +54,11 @@ public:
     /// Reads the version, name, count and items, appending the items. Throws TCatalogueError
     /// with a message that names what was wrong when the data is damaged; returns false when a
     /// version-1.0 or 1.1 record breaks its limits or cannot be read (LastError() then holds the
-    /// message, and the items before it stay in the list). An unknown version reads no items and
-    /// succeeds.
+    /// message, and the items before it stay in the list). An unknown version is no catalogue
+    /// and throws.
     bool LoadFromStream(TBinaryStreamer &FS, QIODevice &FStream);
     /// Reads the whole file; a missing or wrong end marker is no failure. Throws TCatalogueError
-    /// for a file that cannot be opened or a damaged one.
+    /// for a file that cannot be opened, is no regular file, or is damaged.
     bool LoadFromFile(const QString &FName);
 
     /// The text to show for a failed load: CatalogueOpenErrorText, then the reason on a line of

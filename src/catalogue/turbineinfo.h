@@ -19,6 +19,11 @@ class TBinaryStreamer;
 inline constexpr double EmptyValue = -200.0;
 inline constexpr std::int32_t EmptyPower = -200;
 
+/// The most operating modes of a product item and LAeq samples of a measurement item: the pages
+/// show at most that many. A file with more is damaged, and the writer refuses to produce one.
+inline constexpr int MaxModeCount = 6;
+inline constexpr int MaxSampleCount = 6;
+
 /// Set by every change of the open catalogue that is not saved yet; cleared by creating, loading
 /// (in the main window) and saving a catalogue.
 inline bool DatabaseModified = false;

@@ -21,6 +21,33 @@ std::int64_t BackgroundPointBytes(int bands)
     return 16 + std::int64_t{8} * bands;
 }
 
+// The writer refuses what the reader would refuse, so that every saved file can be opened again.
+void CheckWritableCount(const char *what, std::size_t count, int maxCount)
+{
+    if (count > static_cast<std::size_t>(maxCount))
+        throw TCatalogueError(QStringLiteral("the %1 %2 is more than the %3 an item can have.")
+                                  .arg(QLatin1String(what))
+                                  .arg(count)
+                                  .arg(maxCount));
+}
+
+// A text the reader would refuse fails the save with the name of the value.
+void WriteString(TBinaryStreamer &FS, const QString &value, const char *what)
+{
+    try {
+        FS.SetStreamString(value);
+    } catch (const TStreamError &error) {
+        throw TCatalogueError(QStringLiteral("%1: %2").arg(QLatin1String(what), error.message()));
+    }
+}
+
+void WriteNotes(TBinaryStreamer &FS, const QStringList &notes)
+{
+    FS.SetStreamInteger(static_cast<std::int32_t>(notes.size()));
+    for (const QString &note : notes)
+        WriteString(FS, note, "a note");
+}
+
 void ReadNotes(TRecordReader &R, QStringList &notes)
 {
     const int count = R.Count("note count", MinStringBytes);
@@ -35,9 +62,9 @@ void ReadNotes(TRecordReader &R, QStringList &notes)
 
 void TTurbineInfo::SaveGeneralData(TBinaryStreamer &FS) const
 {
-    FS.SetStreamString(FName);
-    FS.SetStreamString(FManufacturer);
-    FS.SetStreamString(FCVType);
+    WriteString(FS, FName, "the name");
+    WriteString(FS, FManufacturer, "the manufacturer");
+    WriteString(FS, FCVType, "the type");
     FS.SetStreamDouble(FHubHeight);
     FS.SetStreamDouble(FRotorWidth);
     FS.SetStreamInteger(FCutInSpeed);
@@ -80,13 +107,14 @@ QByteArray TTurbineInfo::PictureBytes() const
 
 void TTurbineProductInformation::SaveToStream(TBinaryStreamer &FS, QIODevice &) const
 {
+    CheckWritableCount("mode count", FModeInformationList.size(), MaxModeCount);
     const QByteArray picture = PictureBytes();
     FS.SetStreamInteger(FSpectrumSize == 9 ? 0 : 1);
     SaveGeneralData(FS);
     FS.WriteDoubles(Spectrum.data(), static_cast<std::int64_t>(Spectrum.size()));
     FS.SetStreamBoolean(!picture.isEmpty());
     FS.SetStreamDateTime(FModified);
-    FS.WriteStrings(FNotes);
+    WriteNotes(FS, FNotes);
     FS.SetStreamInteger(FModeInformationList.Count());
     for (const TModeInfo &mode : FModeInformationList)
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
@@ -107,7 +135,7 @@ void TTurbineProductInformation::LoadRecord(TBinaryStreamer &FS, bool WithInputT
     FModified = R.DateTime();
     R.Check("the reference spectrum");
     ReadNotes(R, FNotes);
-    FModeInformationList.Resize(R.Count("mode count", ModeRecordBytes));
+    FModeInformationList.Resize(R.Count("mode count", ModeRecordBytes, MaxModeCount));
     for (TModeInfo &mode : FModeInformationList)
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             mode.Lw[v] = R.Double();
@@ -133,6 +161,7 @@ bool TTurbineProductInformation::LoadFromStream(TBinaryStreamer &FS, QIODevice &
 
 void TTurbineMeasurementInformation::SaveToStream(TBinaryStreamer &FS, QIODevice &) const
 {
+    CheckWritableCount("sample count", DeltaLList.size(), MaxSampleCount);
     const QByteArray picture = PictureBytes();
     FS.SetStreamInteger(FSpectrumSize == 9 ? 2 : 3);
     SaveGeneralData(FS);
@@ -141,7 +170,7 @@ void TTurbineMeasurementInformation::SaveToStream(TBinaryStreamer &FS, QIODevice
     FS.WriteDoubles(Spectrum.data(), static_cast<std::int64_t>(Spectrum.size()));
     FS.SetStreamBoolean(!picture.isEmpty());
     FS.SetStreamDateTime(FModified);
-    FS.WriteStrings(FNotes);
+    WriteNotes(FS, FNotes);
     FS.SetStreamInteger(FNrOfPoints);
     FS.SetStreamDouble(FT);
     FS.SetStreamDouble(FP);
@@ -226,7 +255,7 @@ void TTurbineMeasurementInformation::LoadRecord(TBinaryStreamer &FS,
     }
     R.Check("the background points");
 
-    DeltaLList.Resize(R.Count("sample count", SampleRecordBytes));
+    DeltaLList.Resize(R.Count("sample count", SampleRecordBytes, MaxSampleCount));
     for (TLaEQSample &sample : DeltaLList) {
         sample.Distance = R.Double();
         sample.LAeq = R.Double();

@@ -187,6 +187,10 @@ bool StoreFormPlacement(QWidget *Form, const QString &Suffix, bool UseConfig)
     QRect normal = Form->normalGeometry();
     if (!normal.isValid())
         normal = Form->geometry();
+    // Only a rectangle that fits the desktop is kept, so that a window made too large once (by a
+    // damaged store, say) does not come back that way every time.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        normal = Placement::FitIntoWorkArea(normal, screen->availableVirtualGeometry());
     SectionHandle section(Form, Suffix, UseConfig);
     section->WriteInteger(QStringLiteral("Left"), normal.x());
     section->WriteInteger(QStringLiteral("Top"), normal.y());
@@ -214,7 +218,14 @@ bool RestoreFormPlacement(QWidget *Form, const QString &Suffix, bool UseConfig, 
     const int height = section->ReadInteger(names[3], 0) - top;
     SetMaximized(Form, false);
     // A damaged store must not make the window vanish: an empty rectangle keeps the current size.
-    const QSize size = width > 0 && height > 0 ? QSize(width, height) : Form->size();
+    QSize size = width > 0 && height > 0 ? QSize(width, height) : Form->size();
+    // Nor make it larger than the screen it is on: a window of 30000 x 30000 pixels takes
+    // gigabytes to paint.
+    const QScreen *screen = QGuiApplication::screenAt(QPoint(left, top));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size().shrunkBy(FrameMargins(Form)));
     if (KeepPosition)
         Form->resize(size);
     else

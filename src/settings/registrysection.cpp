@@ -10,24 +10,43 @@ namespace {
 
 const QString MakerKey = QStringLiteral("Software/Quor/");
 
+#ifndef Q_OS_WIN
+// Far above what the program stores; a larger file is not its settings.
+constexpr qint64 MaxStoreBytes = 1024 * 1024;
+
+// Reading a FIFO waits for a writer and a device never ends, so a store that is not a regular
+// file of a fitting size is left alone: the program then runs on its defaults and keeps nothing.
+bool StoreFileFits(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || (info.isFile() && info.size() <= MaxStoreBytes);
+}
+#endif
+
 // The per-user store: the registry on Windows, an INI file in the configuration folder elsewhere.
+// Null when the file cannot be the store.
 std::unique_ptr<QSettings> OpenUserStore()
 {
 #ifdef Q_OS_WIN
     return std::make_unique<QSettings>(TRegistrySection::StoreLocation(), QSettings::NativeFormat);
 #else
+    if (!StoreFileFits(TRegistrySection::StoreLocation()))
+        return nullptr;
     return std::make_unique<QSettings>(TRegistrySection::StoreLocation(), QSettings::IniFormat);
 #endif
 }
 
 // The machine-wide store. Off Windows there is no machine registry that a normal user may write,
-// so the value lives in a second file beside the per-user one and is really remembered.
+// so the value lives in a second file beside the per-user one and is really remembered. Null when
+// the file cannot be the store.
 std::unique_ptr<QSettings> OpenMachineStore()
 {
 #ifdef Q_OS_WIN
     return std::make_unique<QSettings>(TRegistrySection::MachineStoreLocation(),
                                        QSettings::NativeFormat);
 #else
+    if (!StoreFileFits(TRegistrySection::MachineStoreLocation()))
+        return nullptr;
     return std::make_unique<QSettings>(TRegistrySection::MachineStoreLocation(),
                                        QSettings::IniFormat);
 #endif
@@ -64,7 +83,7 @@ QString ReadCatalogueFolder()
         return result;
 #endif
     auto store = OpenMachineStore();
-    if (store->status() == QSettings::NoError && store->contains(QStringLiteral("Path")))
+    if (store && store->status() == QSettings::NoError && store->contains(QStringLiteral("Path")))
         result = store->value(QStringLiteral("Path")).toString();
     return result;
 }
@@ -72,7 +91,7 @@ QString ReadCatalogueFolder()
 void WriteCatalogueFolder(const QString &Value)
 {
     auto store = OpenMachineStore();
-    if (!store->isWritable())
+    if (!store || !store->isWritable())
         return;
     store->setValue(QStringLiteral("Path"), Value);
     store->sync();
@@ -113,13 +132,13 @@ QString TRegistrySection::Key(const QString &Ident) const
 
 QString TRegistrySection::ReadString(const QString &Ident, const QString &Default) const
 {
-    const QVariant v = FReg->value(Key(Ident));
+    const QVariant v = FReg ? FReg->value(Key(Ident)) : QVariant();
     return v.isValid() ? v.toString() : Default;
 }
 
 int TRegistrySection::ReadInteger(const QString &Ident, int Default) const
 {
-    const QVariant v = FReg->value(Key(Ident));
+    const QVariant v = FReg ? FReg->value(Key(Ident)) : QVariant();
     if (!v.isValid())
         return Default;
     bool ok = false;
@@ -129,7 +148,7 @@ int TRegistrySection::ReadInteger(const QString &Ident, int Default) const
 
 double TRegistrySection::ReadFloat(const QString &Ident, double Default) const
 {
-    const QVariant v = FReg->value(Key(Ident));
+    const QVariant v = FReg ? FReg->value(Key(Ident)) : QVariant();
     if (!v.isValid())
         return Default;
     bool ok = false;
@@ -144,18 +163,24 @@ bool TRegistrySection::ReadBool(const QString &Ident, bool Default) const
 
 void TRegistrySection::WriteString(const QString &Ident, const QString &Value)
 {
+    if (!FReg)
+        return;
     FReg->setValue(Key(Ident), Value);
     FReg->sync();
 }
 
 void TRegistrySection::WriteInteger(const QString &Ident, int Value)
 {
+    if (!FReg)
+        return;
     FReg->setValue(Key(Ident), Value);
     FReg->sync();
 }
 
 void TRegistrySection::WriteFloat(const QString &Ident, double Value)
 {
+    if (!FReg)
+        return;
     // Written as text in the C locale with every digit, so it reads back exactly anywhere.
     FReg->setValue(Key(Ident), QString::number(Value, 'g', 17));
     FReg->sync();
@@ -168,12 +193,12 @@ void TRegistrySection::WriteBool(const QString &Ident, bool Value)
 
 bool TRegistrySection::ValueExists(const QString &Ident) const
 {
-    return FReg->contains(Key(Ident));
+    return FReg && FReg->contains(Key(Ident));
 }
 
 void TRegistrySection::DeleteKey(const QString &Ident)
 {
-    if (FReg->contains(Key(Ident))) {
+    if (FReg && FReg->contains(Key(Ident))) {
         FReg->remove(Key(Ident));
         FReg->sync();
     }

@@ -26,6 +26,8 @@ void WriteCatalogueFolder(const QString &Value);
 /// On Windows this is the registry key HKEY_CURRENT_USER\Software\Quor\<ExeBaseName>\<section>.
 /// Elsewhere it is the group <section> of the INI file Quor/<ExeBaseName>.ini in the user's
 /// configuration folder (XDG_CONFIG_HOME or its default). Every write goes to the store at once.
+/// A store file that is not a regular file of at most 1 MiB (a FIFO, a device) is neither read nor
+/// written: every value then reads as its default and writes are dropped.
 class TRegistrySection
 {
 public:

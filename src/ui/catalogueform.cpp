@@ -38,6 +38,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -580,6 +581,24 @@ void TFCatalogueForm::UpdateTurbine()
     NoteItemChanges();
 }
 
+namespace {
+
+// A list cell shows one short line. A name may hold millions of characters, and laying them out
+// for every paint and size hint would stall the window, so only the start is shown.
+constexpr qsizetype MaxCellCharacters = 200;
+
+QString CellText(const QString &text)
+{
+    if (text.size() <= MaxCellCharacters)
+        return text;
+    qsizetype cut = MaxCellCharacters;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QChar(0x2026);
+}
+
+} // namespace
+
 void TFCatalogueForm::WriteRow(const TTurbineInfo *Item, int Row)
 {
     if (!Item || Row <= 0 || Row >= FItemList->RowCount())
@@ -587,10 +606,13 @@ void TFCatalogueForm::WriteRow(const TTurbineInfo *Item, int Row)
     const TTurbineInfo &item = *Item;
     const QLocale locale;
     auto set = [&](int column, const QString &text) { FItemList->SetCells(column, Row, text); };
-    set(0, item.Name());
-    set(1, item.Manufacturer());
-    set(2, item.CVTYpe());
-    set(3, locale.toString(item.HubHeight(), 'g', QLocale::FloatingPointShortest));
+    set(0, CellText(item.Name()));
+    set(1, CellText(item.Manufacturer()));
+    set(2, CellText(item.CVTYpe()));
+    // A height that is not a number (a damaged or hand-made file) shows as no value.
+    set(3, std::isfinite(item.HubHeight())
+               ? locale.toString(item.HubHeight(), 'g', QLocale::FloatingPointShortest)
+               : QStringLiteral("--"));
     set(4, item.getClassType());
     set(5, item.getSpectrumDescription());
     set(6, locale.toString(DateTimeToDate(item.Modified()), QLocale::ShortFormat));

@@ -90,6 +90,9 @@ void TQuorSeries::AddXY(double X, double Y)
 
 void TQuorSeries::AddXY(double X, double Y, const QColor &PointColor)
 {
+    // A value that is not a number has no place on the chart; drawn, it would stand at 0.
+    if (!std::isfinite(X) || !std::isfinite(Y))
+        return;
     FPoints.append(QPointF(X, Y));
     FPointColors.push_back(PointColor);
     if (FOwnsSeries) {

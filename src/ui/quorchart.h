@@ -60,7 +60,8 @@ public:
     /// The value axis the series is plotted against (caLeft until it is added to a chart).
     TChartAxis VerticalAxis() const { return FAxis; }
 
-    /// Appends a point in the series colour.
+    /// Appends a point in the series colour. A point with a coordinate that is not a finite
+    /// number is left out, here and in the overload below.
     void AddXY(double X, double Y);
     /// Appends a point with a colour of its own.
     void AddXY(double X, double Y, const QColor &PointColor);

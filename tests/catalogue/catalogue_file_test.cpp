@@ -8,8 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -212,15 +220,111 @@ TEST(CatalogueFile, PicturesFromOtherFormatsOrWithGapsAreWrittenAsPlainBitmaps)
 
 // --- versions and end marker -------------------------------------------------------------------
 
-TEST(CatalogueFile, UnknownVersionLoadsAsAnEmptyCatalogue)
+TEST(CatalogueFile, FileThatIsNoCatalogueFailsAndKeepsNothing)
 {
-    TBytes file = CatalogueStart(1.5, 3, QStringLiteral("未来"));
-    file.raw("anything at all");
+    QTemporaryDir dir;
+    const QString zeros = dir.filePath("zeros.cv");
+    WriteFile(zeros, QByteArray(64 * 1024, '\0'));
     TTurbineDatabase db;
-    EXPECT_TRUE(LoadFromBytes(db, file.data));
+    try {
+        db.LoadFromFile(zeros);
+        ADD_FAILURE() << "a file of zeros loaded";
+    } catch (const TCatalogueError &e) {
+        EXPECT_TRUE(e.message().startsWith("The version number 0 is not one of")) << e.what();
+    }
     EXPECT_EQ(db.Count(), 0);
-    EXPECT_EQ(db.DBName(), QStringLiteral("未来"));
-    EXPECT_EQ(db.LoadedVersion(), 1.5);
+    EXPECT_TRUE(db.DBName().isEmpty());
+}
+
+// Runs load on a thread. A load that waits in open() for a FIFO's writer is set free by opening
+// the FIFO's other end, and reported as false.
+bool FinishesWithoutAWriter(const QString &fifo, const std::function<void()> &load)
+{
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread worker([&] {
+        load();
+        done.set_value();
+    });
+    const bool inTime = finished.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // Each open() that waits is given a writer, which closes at once: the read then ends.
+    while (finished.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    worker.join();
+    return inTime;
+}
+
+// Only a regular file is read: a FIFO would wait for a writer for ever, a device never ends.
+TEST(CatalogueFile, OnlyRegularFilesAreOpened)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.cv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath("folder.cv");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const struct
+    {
+        QString File;
+        const char *Message;
+    } cases[] = {
+        {fifo, "it is not a regular file"},
+        {folder, "it is a folder"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.File.toStdString());
+        QString catalogueError;
+        QString pictureError;
+        const bool inTime = FinishesWithoutAWriter(fifo, [&] {
+            try {
+                TTurbineDatabase db;
+                db.LoadFromFile(c.File);
+            } catch (const std::exception &e) {
+                catalogueError = QString::fromUtf8(e.what());
+            }
+            try {
+                TEntryPicture picture;
+                picture.LoadFromFile(c.File);
+            } catch (const std::exception &e) {
+                pictureError = QString::fromUtf8(e.what());
+            }
+        });
+        EXPECT_TRUE(inTime) << "the load waited on the FIFO";
+        for (const QString &message : {catalogueError, pictureError}) {
+            EXPECT_TRUE(message.contains(c.File)) << qPrintable(message);
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.Message))) << qPrintable(message);
+        }
+    }
+    // A device never ends; read as a catalogue it would give a version of 0.
+    TTurbineDatabase db;
+    try {
+        db.LoadFromFile(QStringLiteral("/dev/zero"));
+        ADD_FAILURE() << "/dev/zero loaded";
+    } catch (const TCatalogueError &e) {
+        EXPECT_TRUE(e.message().contains("/dev/zero\": it is not a regular file")) << e.what();
+    }
+}
+
+// A picture goes into the catalogue as one blob: a larger file is refused before it is read.
+TEST(CatalogueFile, PictureFileLargerThanABlobIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("huge.bmp");
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(TBinaryStreamer::MaxBlobSize + 1)); // sparse: takes no disk space
+    }
+    TEntryPicture picture;
+    try {
+        picture.LoadFromFile(name);
+        ADD_FAILURE() << "loaded";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("50000001 bytes, more than the 50000000"))
+            << e.what();
+    }
 }
 
 TEST(CatalogueFile, MissingOrWrongEndMarkerIsNoFailure)
@@ -334,6 +438,85 @@ TEST_F(AtomicSave, WriteFailingHalfWayLeavesTheOldFile)
     std::signal(SIGXFSZ, previous);
     EXPECT_TRUE(threw);
     ExpectOldFileAlone();
+}
+
+// The reason the system gives for a write it refuses (here the file size limit; on a full disk
+// "No space left on device") reaches the message, not only a count of bytes.
+TEST_F(AtomicSave, FailedWriteGivesTheSystemsReason)
+{
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = 8192;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    QString message;
+    try {
+        db.SaveToFile(target);
+    } catch (const TCatalogueError &e) {
+        message = e.message();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << qPrintable(message);
+    ExpectOldFileAlone();
+}
+
+// Whatever the reader would refuse, the writer refuses first, naming the item and the value, so
+// that no save produces a file that cannot be opened again.
+TEST_F(AtomicSave, ValuesTheReaderRefusesAreNotWritten)
+{
+    const struct
+    {
+        const char *Name;
+        std::function<void(TTurbineDatabase &)> Change;
+        const char *Message;
+    } cases[] = {
+        {"long name",
+         [](TTurbineDatabase &d) {
+             d.GetItems(3)->SetName(
+                 QString(TBinaryStreamer::MaxStringLength + 1, QLatin1Char('n')));
+         },
+         "Item 4 of 20: the name: The text of 50000001 characters is longer than the 50000000"},
+        {"long note",
+         [](TTurbineDatabase &d) {
+             d.GetItems(0)->Notes().append(
+                 QString(TBinaryStreamer::MaxStringLength + 1, QLatin1Char('n')));
+         },
+         "Item 1 of 20: a note: The text of 50000001 characters"},
+        {"long catalogue name",
+         [](TTurbineDatabase &d) {
+             d.SetDBName(QString(TBinaryStreamer::MaxStringLength + 1, QLatin1Char('n')));
+         },
+         "The catalogue name: The text of 50000001 characters"},
+        {"seven modes",
+         [](TTurbineDatabase &d) {
+             auto product = MakeProduct(9);
+             product->ModeInformationList().Resize(7);
+             d.Add(std::move(product));
+         },
+         "Item 21 of 21: the mode count 7 is more than the 6 an item can have."},
+        {"seven samples",
+         [](TTurbineDatabase &d) {
+             dynamic_cast<TTurbineMeasurementInformation &>(*d.GetItems(19)).DeltaLList.Resize(7);
+         },
+         "Item 20 of 20: the sample count 7 is more than the 6 an item can have."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTurbineDatabase changed;
+        for (int i = 0; i < db.Count(); ++i)
+            changed.Add(db.GetItems(i)->Clone());
+        c.Change(changed);
+        try {
+            changed.SaveToFile(target);
+            ADD_FAILURE() << "saved";
+        } catch (const TCatalogueError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.Message))) << e.what();
+        }
+        ExpectOldFileAlone();
+    }
 }
 
 TEST_F(AtomicSave, TargetThatIsAFolderFails)

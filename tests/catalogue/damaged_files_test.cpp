@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -61,6 +62,12 @@ QByteArray WithPicture(const QByteArray &bmp)
 }
 
 const TDamageCase DamageCases[] = {
+    // A file of zeros, a newer program's file or random bytes: no catalogue to open as empty.
+    {"VersionZero", [] { return QByteArray(4096, '\0'); }, "The version number 0 is not one"},
+    {"UnknownVersion", [] { return CatalogueStart(1.5, 3).data + QByteArray("anything"); },
+     "The version number 1.5 is not one of the catalogue versions 1.0 to 1.4"},
+    {"VersionNaN", [] { return CatalogueStart(std::nan(""), 0).data; },
+     "The version number nan is not one"},
     {"EmptyFile", [] { return QByteArray(); },
      "The file ends before the catalogue's version: Expected 8 bytes but 0 are read."},
     {"NegativeItemCount", [] { return CatalogueStart(1.4, -1).data; },
@@ -100,6 +107,11 @@ const TDamageCase DamageCases[] = {
      "Item 1 of 1: the mode count -1 is negative."},
     {"ModeCountBeyondTheFile", [] { return Product14([](auto &r) { r.modeCount = 0x7fffffff; }); },
      "Item 1 of 1: the mode count 2147483647 needs at least"},
+    // More modes or samples than the pages show: a file no program version writes.
+    {"SevenModes", [] { return Product14([](auto &r) { r.modes = 7; }); },
+     "Item 1 of 1: the mode count 7 is more than the 6 an item can have."},
+    {"SevenSamples", [] { return Measurement14([](auto &r) { r.samples = 7; }); },
+     "Item 1 of 1: the sample count 7 is more than the 6 an item can have."},
     {"ModeTablesCutShort",
      [] {
          QByteArray b = Product14([](auto &) {});

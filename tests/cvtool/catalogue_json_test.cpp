@@ -1,6 +1,7 @@
 // The JSON form of catalogue items: number and string encoding, item round trips, defaults of
 // missing keys, and the messages for input that cannot be imported.
 
+#include "binarystreamer.h"
 #include "catalogue_json.h"
 #include "jsonwriter.h"
 #include "turbineinfo.h"
@@ -86,6 +87,34 @@ TEST(CvtoolJsonString, EscapesAndReadsBack)
     EXPECT_FALSE(out.contains('\n'));
     EXPECT_TRUE(out.contains("\\u0001"));
     EXPECT_EQ(Parse(out).toString(), text);
+}
+
+// UTF-8 cannot carry a surrogate without its partner; an escape does, and reads back the same.
+TEST(CvtoolJsonString, LoneSurrogatesAreEscapedAndReadBack)
+{
+    const QChar high(char16_t{0xD83D});
+    const QChar low(char16_t{0xDE00});
+    const struct
+    {
+        QString Text;
+        const char *Escape;
+    } cases[] = {
+        {QString(QStringLiteral("名")) + high + QStringLiteral("x"), "\\uD83D"},
+        {QString(low) + QStringLiteral("end"), "\\uDE00"},
+        {QStringLiteral("a") + high, "\\uD83D"},
+        {QString(low) + high, "\\uDE00\\uD83D"},
+        {QString(high) + low + QStringLiteral("ok"), nullptr}, // a pair is plain UTF-8
+    };
+    for (const auto &c : cases) {
+        QByteArray out;
+        AppendJsonString(out, c.Text);
+        if (c.Escape)
+            EXPECT_TRUE(out.contains(c.Escape)) << out.constData();
+        else
+            EXPECT_EQ(out, "\"" + c.Text.toUtf8() + "\"");
+        EXPECT_FALSE(out.contains('?')) << out.constData();
+        EXPECT_EQ(Parse(out).toString(), c.Text) << out.constData();
+    }
 }
 
 TEST(CvtoolJsonWriter, IndentsObjectsAndKeepsCompactArraysOnOneLine)
@@ -447,6 +476,27 @@ TEST(CvtoolImportErrors, NameTheJsonPath)
         {R"({"Items": [)" + p + R"(, "Picture": {"File": "x.bmp", "Depth": 8}}]})",
          "Items[0].Picture.Depth: unknown key"},
         {"{\n  \"Items\": [\n    {]\n}", "line 3, column "},
+        // Counts beyond what the pages show: the reader would refuse the file.
+        {R"({"Items": [)" + p + R"(, "NrOfModes": 7}]})",
+         "Items[0].NrOfModes: 7 modes; an item has 0 to 6"},
+        {R"({"Items": [)" + p + R"(, "NrOfModes": -1}]})",
+         "Items[0].NrOfModes: -1 modes; an item has 0 to 6"},
+        {R"({"Items": [)" + p + R"(, "Modes": [{}, {}, {}, {}, {}, {}, {}]}]})",
+         "Items[0].Modes: 7 modes; an item has 0 to 6"},
+        {R"({"Items": [)" + m + R"(, "NrOfPoints": 2147483647}]})",
+         "Items[0].NrOfPoints: 2147483647 samples; an item has 0 to 6"},
+        {R"({"Items": [)" + m + R"(, "Samples": [{}, {}, {}, {}, {}, {}, {}]}]})",
+         "Items[0].Samples: 7 samples; an item has 0 to 6"},
+        // The parser would keep the last of two equal keys; the import names the first repeat.
+        {R"({"DBName": "a", "Items": [], "DBName": "b"})", "DBName: duplicate key"},
+        {R"({"Items": [)" + p + "}, " + p + R"(, "Name": "x", "N\u0061me": "y"}]})",
+         "Items[1].Name: duplicate key"},
+        {R"({"Items": [)" + p + R"(, "Modes": [{"Lw": [)" + n25 + "]}, {\"Lw\": [" + n25 +
+             "], \"Lw\": [" + n25 + "]}]}]}",
+         "Items[0].Modes[1].Lw: duplicate key"},
+        {R"({"Items": [)" + m +
+             R"(, "Notes": ["a,b", "{", "x\"y"], "Samples": [{"LAeq": 1, "LAeq": 2}]}]})",
+         "Items[0].Samples[0].LAeq: duplicate key"},
     };
     for (const auto &c : cases) {
         const QString message = ImportError(c.Json);
@@ -456,6 +506,18 @@ TEST(CvtoolImportErrors, NameTheJsonPath)
         else
             EXPECT_EQ(message, QString::fromUtf8(c.Message)) << c.Json.constData();
     }
+}
+
+// A catalogue whose reader refuses a text would be lost as a whole; import refuses it first.
+TEST(CvtoolImportErrors, TextLongerThanACatalogueHoldsIsRefused)
+{
+    const QByteArray text(TBinaryStreamer::MaxStringLength + 1, 'a');
+    const QByteArray item = R"({"Kind": "product", "SpectrumSize": 9)";
+    EXPECT_EQ(ImportError(R"({"Items": [)" + item + R"(, "Name": ")" + text + R"("}]})"),
+              "Items[0].Name: 50000001 characters, more than the 50000000 a catalogue can hold");
+    EXPECT_EQ(
+        ImportError(R"({"Items": [)" + item + R"(, "Notes": ["", ")" + text + R"("]}]})"),
+        "Items[0].Notes[1]: 50000001 characters, more than the 50000000 a catalogue can hold");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,8 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -173,6 +177,97 @@ TEST(CvtoolDump, UnreadableInputsFailWithOneLine)
     WriteFile(noFolder, "x");
     ExpectOneLineError(RunTool({"dump", Examples + "/sample.cv", "--pictures", noFolder + "/sub"}),
                        noFolder, "pictures folder cannot be created");
+}
+
+// Files that are not regular files are refused at once rather than read: a FIFO would block
+// for ever, /dev/zero would fill the memory. Counts the pages cannot show are refused by name,
+// not by the allocation they would make fail.
+TEST(CvtoolImport, SpecialFilesAndHugeCountsFailWithOneLine)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString out = dir.filePath("out.cv");
+    const auto json = [&](const char *name, const QByteArray &item) {
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        WriteFile(file, R"({"Items": [{"Kind": "product", "SpectrumSize": 9)" + item + "}]}");
+        return file;
+    };
+    const QString fifoPicture = json("fifo.json", R"(, "Picture": {"File": "pipe"})");
+    const QString zeroPicture = json("zero.json", R"(, "Picture": {"File": "/dev/zero"})");
+    const QString modes = json("modes.json", R"(, "NrOfModes": 2147483647)");
+    const QString points = dir.filePath("points.json");
+    WriteFile(points, R"({"Items": [{"Kind": "measurement", "SpectrumSize": 9,
+                                     "NrOfPoints": 2147483647}]})");
+    const struct
+    {
+        QStringList Args;
+        QString File;
+        const char *Message;
+    } cases[] = {
+        {{"dump", fifo}, fifo, "not a regular file"},
+        {{"dump", "/dev/zero"}, "/dev/zero", "not a regular file"},
+        {{"convert", fifo, out}, fifo, "not a regular file"},
+        {{"import", fifo, out}, fifo, "not a regular file"},
+        {{"import", fifoPicture, out}, fifoPicture, "Items[0].Picture.File: "},
+        {{"import", zeroPicture, out}, zeroPicture, "Items[0].Picture.File: "},
+        {{"import", modes, out}, modes, "Items[0].NrOfModes: 2147483647 modes; an item has 0 to 6"},
+        {{"import", points, out},
+         points,
+         "Items[0].NrOfPoints: 2147483647 samples; an item has 0 to 6"},
+    };
+    for (const auto &c : cases) {
+        const std::string context = c.Args.join(' ').toStdString();
+        QProcess p;
+        p.start(Tool, c.Args);
+        const bool finished = p.waitForFinished(10000);
+        EXPECT_TRUE(finished) << context << " is still running";
+        if (!finished) {
+            p.kill();
+            p.waitForFinished();
+            continue;
+        }
+        const TResult r{p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+        ExpectOneLineError(r, c.File, context.c_str());
+        EXPECT_TRUE(r.Err.contains(c.Message)) << r.Err.constData();
+        EXPECT_FALSE(QFile::exists(out)) << context;
+    }
+}
+
+// Output that cannot be written completely (a picture under a file size limit, as on a full
+// disk; standard output on a full device) is reported with the system's reason.
+TEST(CvtoolDump, OutputThatCannotBeWrittenGivesTheReason)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("full.json"), ReadFile(Data + "/full.json"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("pics"));
+    WriteFile(dir.filePath("pics/item-0.bmp"), ReadFile(Data + "/pics/item-0.bmp"));
+    ASSERT_EQ(RunTool({"import", "full.json", "full.cv"}, dir.path()).Exit, 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
+
+    // The limit and the ignored signal pass on to the tool; standard output is a pipe.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = 40;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const TResult r = RunTool({"dump", "full.cv", "--pictures", "out"}, dir.path());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    ExpectOneLineError(r, QStringLiteral("out/item-0.bmp"), "dump --pictures");
+    EXPECT_TRUE(r.Err.contains(std::strerror(EFBIG))) << "[" << r.Err.constData() << "]";
+    EXPECT_TRUE(QDir(dir.filePath("out")).isEmpty());
+
+    // A full device as standard output: the reason is the device's.
+    QProcess full;
+    full.setStandardOutputFile(QStringLiteral("/dev/full"));
+    full.start(Tool, {"dump", dir.filePath("full.cv")});
+    ASSERT_TRUE(full.waitForFinished(60000));
+    EXPECT_EQ(full.exitCode(), 1);
+    const QByteArray err = full.readAllStandardError();
+    EXPECT_EQ(err, QByteArray("cvtool: standard output: ") + std::strerror(ENOSPC) + "\n");
 }
 
 // Import then dump gives back the input, for a file that gives every key the file stores: odd

@@ -10,6 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(QRect)
 
 // A window that stores its placement, as the print preview does.
@@ -287,6 +294,61 @@ private slots:
         QCOMPARE(plain.geometry(), QRect(60, 70, 200, 100));
         QVERIFY(!StoreFormPlacement(&plain)); // never shown: no placement to store
         QVERIFY(!StoreFormPlacement(nullptr));
+    }
+
+    // A damaged store with a huge rectangle gives a window no larger than the work area, and
+    // what is stored back is a rectangle that fits.
+    void hugeStoredRectangleIsClampedAndNotStoredBack()
+    {
+        WriteRect("TFrmStoring", QRect(0, 0, 30000, 30000), false);
+        {
+            TFrmStoring form;
+            form.show();
+            QVERIFY(WorkArea().contains(form.frameGeometry()));
+        }
+        TRegistrySection section("TFrmStoring");
+        const QRect stored(
+            QPoint(section.ReadInteger("Left", 0), section.ReadInteger("Top", 0)),
+            QPoint(section.ReadInteger("Right", 0) - 1, section.ReadInteger("Bottom", 0) - 1));
+        QVERIFY2(QGuiApplication::primaryScreen()->availableVirtualGeometry().contains(stored),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(stored.x())
+                                .arg(stored.y())
+                                .arg(stored.width())
+                                .arg(stored.height())));
+    }
+
+    // A store that is not a regular file is neither read nor written: reading a FIFO would wait
+    // for a writer for ever. The values read as their defaults.
+    void storeThatIsNoRegularFileIsLeftAlone()
+    {
+        const QString store = TRegistrySection::StoreLocation();
+        QVERIFY(QDir().mkpath(QFileInfo(store).path()));
+        QVERIFY(::mkfifo(QFile::encodeName(store).constData(), 0600) == 0);
+        std::promise<void> done;
+        std::future<void> finished = done.get_future();
+        int read = 0;
+        bool exists = true;
+        std::thread worker([&] {
+            TRegistrySection section("TFrmStoring");
+            section.WriteInteger("Left", 5);
+            read = section.ReadInteger("Left", 42);
+            exists = section.ValueExists("Left");
+            done.set_value();
+        });
+        const bool inTime =
+            finished.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!inTime) {
+            // Free the waiting thread by opening the other end.
+            const int fd = ::open(QFile::encodeName(store).constData(), O_RDWR);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        worker.join();
+        QFile::remove(store);
+        QVERIFY2(inTime, "the settings store waited on the FIFO");
+        QCOMPARE(read, 42);
+        QVERIFY(!exists);
     }
 
     void quorFormDefaultPlacement()

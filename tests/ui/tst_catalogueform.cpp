@@ -18,9 +18,11 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
+#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 #include <functional>
 #include <memory>
@@ -286,6 +288,9 @@ private slots:
         QTest::newRow("damaged file argument") << "argument";
         QTest::newRow("missing file argument") << "missing";
         QTest::newRow("damaged file on Open") << "open";
+        // Files that are no catalogue: they must not open as an empty one that takes their name.
+        QTest::newRow("file of zeros on Open") << "zeros";
+        QTest::newRow("newer version on Open") << "newer";
     }
 
     void unreadableCatalogueGivesMessageAndFreshCatalogue()
@@ -302,7 +307,15 @@ private slots:
         const QString damaged = how == "default" ? DefaultPath() : Path("damaged.cv");
         QFile out(damaged);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(bytes.left(bytes.size() * 3 / 4));
+        if (how == "zeros") {
+            out.write(QByteArray(4096, '\0'));
+        } else if (how == "newer") {
+            QByteArray newer = bytes;
+            qToLittleEndian(1.5, newer.data()); // the version double
+            out.write(newer);
+        } else {
+            out.write(bytes.left(bytes.size() * 3 / 4));
+        }
         out.close();
 
         std::unique_ptr<TTestForm> form;
@@ -322,6 +335,10 @@ private slots:
         const QStringList lines = FBoxes->Errors.first().split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("当打开要求的文档时出现错误"));
         QVERIFY2(lines.size() == 2 && !lines.last().isEmpty(), qPrintable(FBoxes->Errors.first()));
+        if (how == "zeros" || how == "newer")
+            QVERIFY2(
+                lines.last().contains(how == "zeros" ? "version number 0 " : "version number 1.5 "),
+                qPrintable(lines.last()));
         QCOMPARE(CurrentDatabase->Count(), 0);
         QCOMPARE(form->ItemList()->rowCount(), 0);
         QCOMPARE(form->TabPage()->count(), 0);
@@ -560,6 +577,25 @@ private slots:
         QCOMPARE(Cell(*form, 1, 8), QStringLiteral("105.0"));
         QCOMPARE(Cell(*form, 2, 7), QStringLiteral("--"));
         QCOMPARE(Cell(*form, 2, 8), QStringLiteral("--"));
+    }
+
+    // A very long name is shown by its start in the list; the item keeps all of it. A height
+    // that is not a number shows as no value.
+    void listShowsTheStartOfLongTextsAndDashesForNoNumber()
+    {
+        const QString name = QStringLiteral("风机") + QString(1000000, QLatin1Char('n'));
+        auto product = Product(name, 9, std::nan(""));
+        product->SetManufacturer(QString(300, QLatin1Char('m')));
+        TItems items;
+        items.push_back(std::move(product));
+        auto form = StartWith(std::move(items));
+        const QString shown = Cell(*form, 1, 0);
+        QVERIFY2(shown.size() <= 201, qPrintable(QString::number(shown.size())));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(shown.chopped(1)));
+        QVERIFY(Cell(*form, 1, 1).size() <= 201);
+        QCOMPARE(Cell(*form, 1, 3), QStringLiteral("--"));
+        QCOMPARE(CurrentDatabase->GetItems(0)->Name(), name);
     }
 
     // --- Modified flag -----------------------------------------------------------------------

@@ -6,6 +6,9 @@
 #include <QValueAxis>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 #include <memory>
 
 namespace {
@@ -206,6 +209,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         QCOMPARE(draws, 3);
         QCOMPARE(chart.SeriesCount(), 1);
+    }
+
+    // A level that is not a number (from a damaged file) is left out rather than drawn at 0.
+    void pointsThatAreNotNumbersAreLeftOut()
+    {
+        const double nan = std::nan("");
+        const double inf = std::numeric_limits<double>::infinity();
+        auto series = std::make_unique<TQuorSeries>(TQuorSeries::skLine, "噪声", Qt::red);
+        series->AddXY(1, nan);
+        series->AddXY(2, 55);
+        series->AddXY(nan, 60);
+        series->AddXY(4, inf, Qt::blue);
+        series->AddXY(5, 57, Qt::blue);
+        QCOMPARE(series->Count(), 2);
+        QCOMPARE(series->MinYValue(), 55.0);
+        QCOMPARE(series->MaxYValue(), 57.0);
     }
 
     void seriesExtremes_data()

@@ -1,5 +1,6 @@
 #include "catalogue_json.h"
 
+#include "binarystreamer.h"
 #include "jsonwriter.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
@@ -13,9 +14,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace {
@@ -193,11 +196,27 @@ std::int32_t ReadInt(const QJsonValue &v, const QString &path)
     return static_cast<std::int32_t>(d);
 }
 
+// A catalogue's reader refuses longer texts, and with them the whole file.
 QString ReadString(const QJsonValue &v, const QString &path)
 {
     if (!v.isString())
         Fail(path, QStringLiteral("expected a string"));
-    return v.toString();
+    QString text = v.toString();
+    if (text.size() > TBinaryStreamer::MaxStringLength)
+        Fail(path, QStringLiteral("%1 characters, more than the %2 a catalogue can hold")
+                       .arg(text.size())
+                       .arg(TBinaryStreamer::MaxStringLength));
+    return text;
+}
+
+// The pages show at most that many modes or samples; a catalogue with more cannot be opened.
+void CheckCount(qsizetype count, int max, const QString &path, const char *what)
+{
+    if (count < 0 || count > max)
+        Fail(path, QStringLiteral("%1 %2; an item has 0 to %3")
+                       .arg(count)
+                       .arg(QLatin1String(what))
+                       .arg(max));
 }
 
 QJsonArray ReadArray(const QJsonValue &v, const QString &path)
@@ -382,8 +401,11 @@ void ReadProduct(const TReader &r, TTurbineProductInformation &item)
     Set(r.Int("InputType"), [&](std::int32_t v) { item.SetInputType(v); });
 
     const std::optional<std::int32_t> nrOfModes = r.Int("NrOfModes");
+    if (nrOfModes)
+        CheckCount(*nrOfModes, MaxModeCount, r.At("NrOfModes"), "modes");
     std::optional<TModeInformationList> modes;
     Set(r.Array("Modes"), [&](const QJsonArray &array) {
+        CheckCount(array.size(), MaxModeCount, r.At("Modes"), "modes");
         modes.emplace();
         for (qsizetype i = 0; i < array.size(); ++i) {
             const QString path = Element(r.At("Modes"), i);
@@ -452,8 +474,11 @@ void ReadMeasurement(const TReader &r, TTurbineMeasurementInformation &item)
     });
 
     const std::optional<std::int32_t> nrOfPoints = r.Int("NrOfPoints");
+    if (nrOfPoints)
+        CheckCount(*nrOfPoints, MaxSampleCount, r.At("NrOfPoints"), "samples");
     std::optional<TDeltaLList> samples;
     Set(r.Array("Samples"), [&](const QJsonArray &array) {
+        CheckCount(array.size(), MaxSampleCount, r.At("Samples"), "samples");
         samples.emplace();
         for (qsizetype i = 0; i < array.size(); ++i) {
             const QString path = Element(r.At("Samples"), i);
@@ -490,6 +515,86 @@ void ReadMeasurement(const TReader &r, TTurbineMeasurementInformation &item)
     "Kind", "SpectrumSize", "Name", "Manufacturer", "CVTYpe", "HubHeight", "RotorWidth",           \
         "CutInSpeed", "CutOutSpeed", "Roughness", "NrOfModes", "ResultType", "Spectrum",           \
         "FreqSpectrum", "Modified", "Notes", "Picture", "DirectionCorrection"
+
+// A key as the parser sees it: most keys have no escapes, the rest go through the parser.
+QString DecodeKey(const QByteArray &raw)
+{
+    if (!raw.contains('\\'))
+        return QString::fromUtf8(raw);
+    return QJsonDocument::fromJson("[\"" + raw + "\"]").array().at(0).toString();
+}
+
+// The parser keeps the last of two equal keys in an object and says nothing; an import must not
+// drop a value silently. Runs over text the parser has accepted, so it only follows the nesting.
+void CheckDuplicateKeys(const QByteArray &json)
+{
+    struct TFrame
+    {
+        bool IsObject = false;
+        bool ExpectKey = true;
+        qsizetype Index = -1;
+        QString Key;
+        std::set<QString> Keys;
+    };
+    std::vector<TFrame> frames;
+    const auto pathOfParents = [&frames] {
+        QString path;
+        for (std::size_t f = 0; f + 1 < frames.size(); ++f)
+            path =
+                frames[f].IsObject ? Member(path, frames[f].Key) : Element(path, frames[f].Index);
+        return path;
+    };
+    const auto valueStarts = [&frames] {
+        if (!frames.empty() && !frames.back().IsObject)
+            ++frames.back().Index;
+    };
+    const qsizetype n = json.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = json[i];
+        switch (c) {
+        case '"': {
+            const qsizetype start = i + 1;
+            for (++i; i < n && json[i] != '"'; ++i)
+                if (json[i] == '\\')
+                    ++i;
+            if (!frames.empty() && frames.back().IsObject && frames.back().ExpectKey) {
+                TFrame &frame = frames.back();
+                frame.Key = DecodeKey(json.mid(start, i - start));
+                frame.ExpectKey = false;
+                if (!frame.Keys.insert(frame.Key).second)
+                    Fail(Member(pathOfParents(), frame.Key), QStringLiteral("duplicate key"));
+            } else {
+                valueStarts();
+            }
+            break;
+        }
+        case '{':
+        case '[':
+            valueStarts();
+            frames.emplace_back().IsObject = c == '{';
+            break;
+        case '}':
+        case ']':
+            frames.pop_back();
+            break;
+        case ',':
+            if (frames.back().IsObject)
+                frames.back().ExpectKey = true;
+            break;
+        case ':':
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+            break;
+        default:
+            // A number, true, false or null: one value up to the next delimiter.
+            valueStarts();
+            while (i + 1 < n && !std::strchr(",]} \t\n\r", json[i + 1]))
+                ++i;
+        }
+    }
+}
 
 QString LineAndColumn(const QByteArray &text, qsizetype offset)
 {
@@ -623,6 +728,7 @@ TJsonCatalogue CatalogueFromJson(const QByteArray &json, const QString &baseDir)
              QStringLiteral("%1: %2").arg(LineAndColumn(json, error.offset), error.errorString()));
     if (!doc.isObject())
         Fail(QString(), QStringLiteral("expected a JSON object"));
+    CheckDuplicateKeys(json);
 
     const TReader r(doc.object(), QString());
     r.CheckKeys({"Version", "DBName", "Items"}, QStringLiteral("unknown key"));

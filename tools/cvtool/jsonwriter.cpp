@@ -20,11 +20,14 @@ void AppendJsonNumber(QByteArray &out, double value)
     out.append(buffer, static_cast<qsizetype>(result.ptr - buffer));
 }
 
-void AppendJsonString(QByteArray &out, const QString &value)
+namespace {
+
+const char Hex[] = "0123456789abcdef";
+
+// The characters of UTF-8 text, with the escapes JSON needs.
+void AppendEscapedUtf8(QByteArray &out, const QByteArray &utf8)
 {
-    static const char hex[] = "0123456789abcdef";
-    out.append('"');
-    for (const char c : value.toUtf8()) {
+    for (const char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
         case '"':
@@ -51,13 +54,43 @@ void AppendJsonString(QByteArray &out, const QString &value)
         default:
             if (u < 0x20) {
                 out.append("\\u00");
-                out.append(hex[u >> 4]);
-                out.append(hex[u & 15]);
+                out.append(Hex[u >> 4]);
+                out.append(Hex[u & 15]);
             } else {
                 out.append(c);
             }
         }
     }
+}
+
+bool IsLoneSurrogate(const QString &value, qsizetype i)
+{
+    const QChar c = value.at(i);
+    if (c.isHighSurrogate())
+        return i + 1 >= value.size() || !value.at(i + 1).isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i == 0 || !value.at(i - 1).isHighSurrogate();
+    return false;
+}
+
+} // namespace
+
+void AppendJsonString(QByteArray &out, const QString &value)
+{
+    out.append('"');
+    // UTF-8 has no form for a surrogate without its partner; such a unit, which a catalogue may
+    // hold, is written as a \uXXXX escape so that it reads back as the same unit.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (!value.at(i).isSurrogate() || !IsLoneSurrogate(value, i))
+            continue;
+        AppendEscapedUtf8(out, QStringView(value).mid(start, i - start).toUtf8());
+        const char16_t unit = value.at(i).unicode();
+        out.append("\\u");
+        out.append(QByteArray::number(static_cast<uint>(unit), 16).toUpper());
+        start = i + 1;
+    }
+    AppendEscapedUtf8(out, QStringView(value).mid(start).toUtf8());
     out.append('"');
 }
 

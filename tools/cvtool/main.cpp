@@ -6,6 +6,7 @@
 #include "catalogue_json.h"
 #include "exchangecommands.h"
 #include "recalculate.h"
+#include "regularfile.h"
 #include "turbinedatabase.h"
 #if CVTOOL_WITH_REPORT
 #include "itemreport.h"
@@ -18,10 +19,12 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -30,6 +33,9 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitFileError = 1;
 constexpr int ExitUsage = 2;
+
+// The largest JSON file import reads: far above any catalogue's, far below what exhausts memory.
+constexpr std::int64_t MaxJsonBytes = std::int64_t{1} << 30;
 
 #if CVTOOL_WITH_REPORT
 #define REPORT_SYNOPSIS                                                                            \
@@ -78,6 +84,14 @@ int FileError(const QString &file, QString reason)
     reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
     WriteErr(QStringLiteral("cvtool: %1: %2\n").arg(file, reason.trimmed()));
     return ExitFileError;
+}
+
+/// What a failure means in words: an allocation that fails names itself only "std::bad_alloc".
+QString ExceptionReason(const std::exception &e)
+{
+    if (dynamic_cast<const std::bad_alloc *>(&e))
+        return QStringLiteral("not enough memory");
+    return QString::fromStdString(e.what());
 }
 
 int UsageError(const QString &reason)
@@ -178,7 +192,7 @@ bool LoadCatalogue(TTurbineDatabase &db, const QString &file, int &exitCode)
             return true;
         exitCode = FileError(file, db.LastError());
     } catch (const std::exception &e) {
-        exitCode = FileError(file, QString::fromStdString(e.what()));
+        exitCode = FileError(file, ExceptionReason(e));
     }
     return false;
 }
@@ -188,7 +202,7 @@ int SaveCatalogue(TTurbineDatabase &db, const QString &file)
     try {
         db.SaveToFile(file);
     } catch (const std::exception &e) {
-        return FileError(file, QString::fromStdString(e.what()));
+        return FileError(file, ExceptionReason(e));
     }
     return ExitOk;
 }
@@ -211,10 +225,22 @@ int RunDump(const TArguments &args)
         options.SavePicture = [dir = *dir](int index, const TEntryPicture &picture) {
             const QString name = QDir(dir).filePath(QStringLiteral("item-%1.bmp").arg(index));
             QSaveFile out(name);
-            if (!out.open(QIODevice::WriteOnly))
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
                 throw TOutputFileError{name, out.errorString()};
             const QByteArray bmp = picture.ToBmp();
-            if (out.write(bmp) != bmp.size() || !out.commit())
+            // Written in a loop: a nearly full disk takes part of the bytes without an error and
+            // refuses the rest with its reason, which is taken at once (once the file is given
+            // up its device only knows "Unknown error").
+            for (qint64 written = 0; written < bmp.size();) {
+                const qint64 n = out.write(bmp.constData() + written, bmp.size() - written);
+                if (n <= 0) {
+                    const QString reason = out.errorString();
+                    out.cancelWriting();
+                    throw TOutputFileError{name, reason};
+                }
+                written += n;
+            }
+            if (!out.commit())
                 throw TOutputFileError{name, out.errorString()};
             return name;
         };
@@ -226,10 +252,13 @@ int RunDump(const TArguments &args)
     } catch (const TOutputFileError &e) {
         return FileError(e.File, e.Reason);
     }
+    errno = 0;
     if (std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout) !=
             static_cast<std::size_t>(json.size()) ||
         std::fflush(stdout) != 0)
-        return FileError(QStringLiteral("standard output"), QStringLiteral("write error"));
+        return FileError(QStringLiteral("standard output"),
+                         errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                    : QStringLiteral("write error"));
     return ExitOk;
 }
 
@@ -245,6 +274,11 @@ int RunConvert(const TArguments &args)
 int RunImport(const TArguments &args)
 {
     const QString jsonFile = args.Positional[0];
+    try {
+        CheckRegularFile(jsonFile, MaxJsonBytes);
+    } catch (const std::exception &e) {
+        return FileError(jsonFile, QString::fromStdString(e.what()));
+    }
     QFile in(jsonFile);
     if (!in.open(QIODevice::ReadOnly))
         return FileError(jsonFile, in.errorString());
@@ -259,6 +293,8 @@ int RunImport(const TArguments &args)
         catalogue = CatalogueFromJson(json, QFileInfo(jsonFile).absolutePath());
     } catch (const TJsonImportError &e) {
         return FileError(jsonFile, e.message());
+    } catch (const std::bad_alloc &e) {
+        return FileError(jsonFile, ExceptionReason(e));
     }
     TTurbineDatabase db;
     db.SetDBName(catalogue.DBName);
@@ -407,7 +443,7 @@ int main(int argc, char *argv[])
         try {
             return command.Run(parsed);
         } catch (const std::exception &e) {
-            WriteErr(QStringLiteral("cvtool: %1\n").arg(QString::fromStdString(e.what())));
+            WriteErr(QStringLiteral("cvtool: %1\n").arg(ExceptionReason(e)));
             return ExitFileError;
         }
     }
