@@ -4,10 +4,14 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 TquorComboBox::TquorComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
+    // The wheel never takes the focus, so that turning it over a list on the way elsewhere picks
+    // nothing (see wheelEvent).
+    setFocusPolicy(Qt::StrongFocus);
     BackUpColors();
     connect(this, &QComboBox::activated, this, &TquorComboBox::OnActivated);
 }
@@ -88,7 +92,24 @@ void TquorComboBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Ctrl+PgUp and Ctrl+PgDn belong to the window (they change the page), not to the list.
+    if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     QComboBox::keyPressEvent(event);
+}
+
+void TquorComboBox::wheelEvent(QWheelEvent *event)
+{
+    // Only a list that has the focus turns with the wheel; otherwise the wheel scrolls whatever
+    // lies beneath.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void TquorComboBox::focusInEvent(QFocusEvent *event)

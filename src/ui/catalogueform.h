@@ -150,6 +150,8 @@ private:
     void FormCreate(const QString &FileToOpen);
     void FormResize();
     void TabPageChange(int Index);
+    /// A grid on the page of tab Tab that holds an invalid cell, or none.
+    TquorGrid *InvalidGridOn(int Tab) const;
     void ItemListRowChanging(int OldRow, int NewRow);
     void ItemListClickSort(int Column);
     void ItemListResize();
@@ -196,6 +198,9 @@ private:
     bool FRebuilding = false;
     bool FSelectingRow = false;
     bool FRecalculating = false;
+    bool FRefusingTab = false;
+    /// The tab whose page was last shown.
+    int FShownTab = -1;
     /// The least share of the page area in per cent of the splitter's height.
     int FUpperShare = 0;
 

@@ -2,6 +2,7 @@
 
 #include "bandtables.h"
 #include "catalogueform.h"
+#include "discardquestion.h"
 #include "grideditors.h"
 #include "pagegrid.h"
 #include "quorcombobox.h"
@@ -648,7 +649,13 @@ void TGeneralForm::cmbNrOfModesChange()
 {
     if (!CanEdit() || FcmbNrOfModes->Value() < 0)
         return;
-    FCurrentItem->SetNrOfModes(FcmbNrOfModes->Value() + 1);
+    const int count = FcmbNrOfModes->Value() + 1;
+    if (const auto *product = dynamic_cast<TTurbineProductInformation *>(FCurrentItem);
+        product && !AskDiscardModes(this, product->ModeInformationList(), count)) {
+        FcmbNrOfModes->SetValue(FCurrentItem->NrOfModes() - 1);
+        return;
+    }
+    FCurrentItem->SetNrOfModes(count);
     RaiseRecalc();
 }
 

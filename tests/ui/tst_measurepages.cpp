@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(item->DeltaLList[1].LAeq, 52.0);
     }
 
-    void fewerPointsKeepDeltaLUntilAnEdit()
+    void fewerPointsAskAndRecalculateAtOnce()
     {
         auto source = MeasuredItem();
         source->SetNrOfPoints(3);
@@ -509,16 +509,35 @@ private slots:
         const auto lw = item->Lw;
         DatabaseModified = false;
 
-        Pick(page->NrOfPointsBox(), 1);
-        QCOMPARE(item->DeltaLList.Count(), 2);
-        QVERIFY(DatabaseModified);
-        QCOMPARE(item->DirectionCorrection(), three);
+        // Refused: point 3 and every result stay.
+        FBoxes->Answer(QMessageBox::No);
+        page->NrOfPointsBox()->setFocus();
+        QTest::keyClick(page->NrOfPointsBox(), Qt::Key_Up);
+        QCOMPARE(FBoxes->Questions, QStringList{QStringLiteral("点 3 的数据将被删除。要继续吗?")});
+        QCOMPARE(page->NrOfPointsBox()->currentText(), QStringLiteral("3"));
+        QCOMPARE(item->NrOfPoints(), 3);
+        QCOMPARE(item->DeltaLList.Count(), 3);
+        QCOMPARE(item->DeltaLList[2].LAeq, 47.0);
+        QVERIFY(!DatabaseModified);
         QCOMPARE(page->DeltaLEdit()->text(), shown);
         QCOMPARE(item->Lw, lw);
 
-        TypeInto(page->DeltaLGrid(), 2, 2, "49");
+        // Agreed: the point goes, its column shows "--" and ΔL follows at once.
+        FBoxes->Answer(QMessageBox::Yes);
+        Pick(page->NrOfPointsBox(), 1);
+        QCOMPARE(item->DeltaLList.Count(), 2);
+        QVERIFY(DatabaseModified);
+        QCOMPARE(page->DeltaLGrid()->Cells(3, 2), QStringLiteral("--"));
+        QCOMPARE(page->DeltaLGrid()->Cells(3, 4), QStringLiteral("--"));
         QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("0.29181"));
         CompareLw(*item, *Expected(*item, [](TItem &) {}));
+
+        // An empty point goes without a question.
+        Pick(page->NrOfPointsBox(), 2);
+        QCOMPARE(item->DeltaLList.Count(), 3);
+        Pick(page->NrOfPointsBox(), 1);
+        QCOMPARE(item->DeltaLList.Count(), 2);
+        QCOMPARE(FBoxes->Questions.size(), 2);
     }
 
     void itemWithoutSamples()
