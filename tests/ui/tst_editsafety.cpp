@@ -14,6 +14,7 @@
 #include "turbineinfo.h"
 #include "validateedit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -378,6 +379,16 @@ private slots:
         QVERIFY(item->DirectionCorrection() != before);
         CompareWithRecalculation(*item);
         const QStringList lw = LwColumns();
+        // The report prints the item as the window holds it.
+        int printed = 0;
+        TFCatalogueForm::SetPrintHandler([&](const TPrintRequest &Request) {
+            ++printed;
+            QCOMPARE(Request.Item, static_cast<TTurbineInfo *>(item));
+            CompareWithRecalculation(*Request.Item);
+        });
+        FForm->Action(QStringLiteral("actPrint"))->trigger();
+        TFCatalogueForm::SetPrintHandler(nullptr);
+        QCOMPARE(printed, 1);
 
         // Another item and back: the same data give the same results.
         QVERIFY(Select(QStringLiteral("示例 CV-3000 测量")));
@@ -413,10 +424,11 @@ private slots:
             auto *general = Page<TGeneralForm>(GeneralTab);
             Retype(general->edtHubHeight(), QStringLiteral("110"));
             if (dynamic_cast<TMeasureItem *>(item)) {
-                Retype(general->edtMainDistance(), QStringLiteral("120"));
                 TquorGrid *grid = Page<TAdjustForm>(AdjustTab)->DeltaLGrid();
                 TypeInto(grid, 2, TAdjustForm::LAeqRow, QStringLiteral("45"));
-                Retype(Page<TGeneralForm>(GeneralTab)->edtP(), QStringLiteral("99"));
+                general = Page<TGeneralForm>(GeneralTab);
+                Retype(general->edtMainDistance(), QStringLiteral("120"));
+                Retype(general->edtP(), QStringLiteral("99"));
             }
             FForm->TabPage()->setCurrentIndex(FForm->TabPage()->count() - 1);
             CompareWithRecalculation(*item);
