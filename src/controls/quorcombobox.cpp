@@ -92,10 +92,20 @@ void TquorComboBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const bool pageKey = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
     // Ctrl+PgUp and Ctrl+PgDn belong to the window (they change the page), not to the list.
-    if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
-        (event->modifiers() & Qt::ControlModifier)) {
+    if (pageKey && (event->modifiers() & Qt::ControlModifier)) {
         event->ignore();
+        return;
+    }
+    // A closed list does not step to the next entry unseen: the moving keys open it, and the
+    // choice is made there with Enter or a click (Escape keeps the entry).
+    const bool movingKey = pageKey || event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                           event->key() == Qt::Key_Home || event->key() == Qt::Key_End;
+    if (movingKey && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        !view()->isVisible()) {
+        showPopup();
+        event->accept();
         return;
     }
     QComboBox::keyPressEvent(event);

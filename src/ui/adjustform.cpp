@@ -191,8 +191,7 @@ void TAdjustForm::cmbNrOfPointsChange(bool FromUser)
         return;
     const int before = FMeasureItem->DeltaLList.Count();
     const int count = index + 1;
-    if (FromUser && count < before &&
-        !AskDiscardPoints(this, FMeasureItem->DeltaLList, count)) {
+    if (FromUser && count < before && !AskDiscardPoints(this, FMeasureItem->DeltaLList, count)) {
         // Refused: the list goes back to the number the item holds and nothing is dropped.
         const int points = FMeasureItem->NrOfPoints();
         FcmbNrOfPoints->SetValue(points >= 1 && points <= MaxPoints ? points - 1 : -1);

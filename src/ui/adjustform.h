@@ -14,8 +14,8 @@ class TTurbineMeasurementInformation;
 
 /// The directivity page ("方向性"): up to six LAeq samples around the turbine, each with its
 /// distance, LAeq and background LAeq, the deviation ΔLi of each point and their mean ΔL (the
-/// item's DirectionCorrection, which the recalculation derives). Column k of the grid is point k; the first
-/// point's distance is R1, edited on the General page.
+/// item's DirectionCorrection, which the recalculation derives). Column k of the grid is point k;
+/// the first point's distance is R1, edited on the General page.
 class TAdjustForm : public QWidget, public IDisplayForm
 {
     Q_OBJECT

@@ -5,8 +5,8 @@
 #include "apphelp.h"
 #include "appinfo.h"
 #include "binarystreamer.h"
-#include "recalculate.h"
 #include "quorgrid.h"
+#include "recalculate.h"
 #include "registrysection.h"
 #include "tdatetime.h"
 #include "toolicons.h"
@@ -352,7 +352,8 @@ void TFCatalogueForm::CreateCentralArea()
             [this](int index) { Guarded([&] { TabPageChange(index); }); });
     // Ctrl+PgDn and Ctrl+PgUp move between the pages from any control on them (a drop-down
     // list would otherwise take them as another choice).
-    for (const auto &[key, step] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+    for (const auto &[key, step] :
+         {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
         auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
         connect(shortcut, &QShortcut::activated, this, [this, step = step] {
             const int count = FTabPage->count();

@@ -43,8 +43,7 @@ bool HasData(const TLaEQSample &Sample)
     return Sample.LAeq != EmptyValue || Sample.BGLAeq != EmptyValue || Sample.Distance != 0.0;
 }
 
-template <typename List>
-std::vector<int> EntriesWithData(const List &Entries, int NewCount)
+template <typename List> std::vector<int> EntriesWithData(const List &Entries, int NewCount)
 {
     std::vector<int> numbers;
     for (std::size_t i = static_cast<std::size_t>(std::max(NewCount, 0)); i < Entries.size(); ++i)

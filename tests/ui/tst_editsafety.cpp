@@ -14,6 +14,7 @@
 #include "turbineinfo.h"
 #include "validateedit.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -125,7 +126,8 @@ void CompareWithRecalculation(const TTurbineInfo &Item)
                                     .arg(fresh->Lw[v])));
     } else {
         const auto &modes = dynamic_cast<const TProductItem &>(Item).ModeInformationList();
-        const auto &freshModes = dynamic_cast<const TProductItem *>(copy.get())->ModeInformationList();
+        const auto &freshModes =
+            dynamic_cast<const TProductItem *>(copy.get())->ModeInformationList();
         QCOMPARE(modes.Count(), freshModes.Count());
         for (int m = 0; m < modes.Count(); ++m)
             for (int v = 1; v <= 25; ++v)
@@ -295,7 +297,8 @@ private slots:
                      wanted->ModeInformationList()[m].Power);
         }
         const auto *measured = dynamic_cast<TMeasureItem *>(ItemNamed(*saved, measureName));
-        const auto *measuredBefore = dynamic_cast<TMeasureItem *>(ItemNamed(*original, measureName));
+        const auto *measuredBefore =
+            dynamic_cast<TMeasureItem *>(ItemNamed(*original, measureName));
         QVERIFY(measured && measuredBefore);
         QCOMPARE(measured->ResultType(), mtAWeighted);
         QCOMPARE(measured->NrOfPoints(), 3);
@@ -343,15 +346,31 @@ private slots:
         QCOMPARE(product->ModeInformationList()[1].Lw, modes[1].Lw);
     }
 
-    void ctrlPageDownOnTheTypeListChangesThePage()
+    void keysOnTheTypeListDoNotSwitchTheType()
     {
         StartOnSample();
         auto *item = dynamic_cast<TMeasureItem *>(Select(QStringLiteral("示例 CV-2000 测量")));
         QVERIFY(item);
         const QStringList lw = LwColumns();
         auto *measure = Page<TMeasureForm>(MeasureTab);
-        measure->ResultTypeBox()->setFocus();
-        QTest::keyClick(measure->ResultTypeBox(), Qt::Key_PageDown, Qt::ControlModifier);
+        TquorComboBox *box = measure->ResultTypeBox();
+
+        // An arrow key opens the list; Escape leaves the type as it was.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(item->ResultType(), mtAWeighted);
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(item->ResultType(), mtAWeighted);
+        QCOMPARE(LwColumns(), lw);
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+
+        // Ctrl+PgDn goes to the next page.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(FForm->TabPage()->currentIndex(), int(BackgroundTab));
         QCOMPARE(item->ResultType(), mtAWeighted);
         QCOMPARE(measure->ResultTypeBox()->currentIndex(), 0);
@@ -406,7 +425,8 @@ private slots:
         CompareWithRecalculation(*stored);
         double least = 0, greatest = 0;
         stored->getMinMaxResults(least, greatest);
-        QCOMPARE(lw, (QStringList{QString::number(least, 'f', 1), QString::number(greatest, 'f', 1)}));
+        QCOMPARE(lw,
+                 (QStringList{QString::number(least, 'f', 1), QString::number(greatest, 'f', 1)}));
     }
 
     void everySampleItemAgreesWithTheRecalculation()

@@ -18,6 +18,7 @@
 #include "turbineinfo.h"
 #include "validateedit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QStandardPaths>
@@ -108,14 +109,25 @@ void TypeInto(TquorGrid *Grid, int ACol, int ARow, const QString &Text)
     QCoreApplication::processEvents();
 }
 
-/// Picks entry Index of a drop-down list with the arrow keys.
+/// Picks entry Index of a drop-down list with the keys: Down opens the list, the arrow keys move
+/// to the entry and Enter picks it.
 void Pick(TquorComboBox *Box, int Index)
 {
     Box->setFocus();
-    while (Box->currentIndex() < Index)
-        QTest::keyClick(Box, Qt::Key_Down);
-    while (Box->currentIndex() > Index)
-        QTest::keyClick(Box, Qt::Key_Up);
+    QTest::keyClick(Box, Qt::Key_Down);
+    QAbstractItemView *view = Box->view();
+    QTRY_VERIFY(view->isVisible());
+    while (view->currentIndex().row() < Index)
+        QTest::keyClick(view, Qt::Key_Down);
+    while (view->currentIndex().row() > Index)
+        QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    // The offscreen platform leaves giving a shown window back its focus to the program.
+    if (Box->window()->isVisible()) {
+        Box->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Box->window()));
+    }
 }
 
 /// Selects a data cell with the mouse.
@@ -511,8 +523,7 @@ private slots:
 
         // Refused: point 3 and every result stay.
         FBoxes->Answer(QMessageBox::No);
-        page->NrOfPointsBox()->setFocus();
-        QTest::keyClick(page->NrOfPointsBox(), Qt::Key_Up);
+        Pick(page->NrOfPointsBox(), 1);
         QCOMPARE(FBoxes->Questions, QStringList{QStringLiteral("点 3 的数据将被删除。要继续吗?")});
         QCOMPARE(page->NrOfPointsBox()->currentText(), QStringLiteral("3"));
         QCOMPARE(item->NrOfPoints(), 3);
