@@ -12,6 +12,7 @@
 #include "turbinedatabase.h"
 #include "uiguards.h"
 #include "validateedit.h"
+#include "wheelguard.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -194,6 +195,7 @@ void TGeneralForm::CreateControls()
     FedtTYpe = new TquorStringEdit(this);
     FedtPubDate = new QDateEdit(this);
     FedtPubDate->setCalendarPopup(true);
+    TWheelGuard::Install(FedtPubDate);
     FedtPubDate->setDisplayFormat(DateFormat());
     FedtRoughness = DoubleEdit(this, 5, 3);
     FedtHubHeight = DoubleEdit(this, 200, 2);

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -271,6 +272,9 @@ private slots:
         Wheel(general->cmbNrOfModes(), 1);
         Wheel(general->cmbNrOfModes(), -1);
         QCOMPARE(general->cmbNrOfModes()->currentText(), QStringLiteral("3"));
+        const QDate date = general->edtPubDate()->date();
+        Wheel(general->edtPubDate(), 1);
+        QCOMPARE(general->edtPubDate()->date(), date);
         QVERIFY(FocusIn(general->edtName()));
 
         QVERIFY(Select(measureName));
@@ -291,6 +295,7 @@ private slots:
         const auto *wanted = dynamic_cast<TProductItem *>(ItemNamed(*original, productName));
         QVERIFY(product && wanted);
         QCOMPARE(product->NrOfModes(), 3);
+        QCOMPARE(product->Modified(), wanted->Modified());
         for (int m = 0; m < 3; ++m) {
             QCOMPARE(product->ModeInformationList()[m].Lw, wanted->ModeInformationList()[m].Lw);
             QCOMPARE(product->ModeInformationList()[m].Power,
