@@ -5,23 +5,23 @@
 
 #include <cmath>
 
-void CorrectLAeqBG(TTurbineMeasurementInformation &Item)
+namespace {
+
+double CorrectedLevel(const TLaEQSample &s)
 {
-    for (TLaEQSample &s : Item.DeltaLList)
-        s.CorrectedLAeq = s.LAeq >= s.BGLAeq + 3 ? TDecibel::Subtract(s.LAeq, s.BGLAeq) : s.LAeq;
+    return s.LAeq >= s.BGLAeq + 3 ? TDecibel::Subtract(s.LAeq, s.BGLAeq) : s.LAeq;
 }
 
-double calcDeltaL(TTurbineMeasurementInformation *Item, std::vector<double> &PointValues)
+/// ΔL from the samples' background-corrected levels (Corrected(k) for sample k), and ΔL_k into
+/// PointValues.
+template <typename F>
+double DeltaLOf(const TDeltaLList &samples, F Corrected, std::vector<double> &PointValues)
 {
     PointValues.clear();
-    if (!Item)
-        return 0.0;
-    CorrectLAeqBG(*Item);
-    const TDeltaLList &samples = Item->DeltaLList;
     if (samples.empty())
         return 0.0;
     const double R1 = samples.front().Distance;
-    const double L1 = samples.front().CorrectedLAeq;
+    const double L1 = Corrected(samples.front());
     if (!(R1 > 0))
         return 0.0;
     // A level that is not there (not entered yet, or no level left) says nothing about the
@@ -31,17 +31,43 @@ double calcDeltaL(TTurbineMeasurementInformation *Item, std::vector<double> &Poi
     double sum = 0.0;
     PointValues.reserve(samples.size());
     for (const TLaEQSample &s : samples) {
+        const double level = Corrected(s);
         double deviation = 0.0;
-        if (haveReference && s.Distance > 0 && s.CorrectedLAeq > TDecibel::Empty)
-            deviation = (s.CorrectedLAeq - L1) + 20.0 * std::log10(s.Distance / R1);
+        if (haveReference && s.Distance > 0 && level > TDecibel::Empty)
+            deviation = (level - L1) + 20.0 * std::log10(s.Distance / R1);
         PointValues.push_back(deviation);
         sum += deviation;
     }
     return sum / double(samples.size());
 }
 
+} // namespace
+
+void CorrectLAeqBG(TTurbineMeasurementInformation &Item)
+{
+    for (TLaEQSample &s : Item.DeltaLList)
+        s.CorrectedLAeq = CorrectedLevel(s);
+}
+
+double calcDeltaL(TTurbineMeasurementInformation *Item, std::vector<double> &PointValues)
+{
+    PointValues.clear();
+    if (!Item)
+        return 0.0;
+    CorrectLAeqBG(*Item);
+    return DeltaLOf(
+        Item->DeltaLList, [](const TLaEQSample &s) { return s.CorrectedLAeq; }, PointValues);
+}
+
 double calcDeltaL(TTurbineMeasurementInformation *Item)
 {
     std::vector<double> pointValues;
     return calcDeltaL(Item, pointValues);
+}
+
+std::vector<double> DeltaLPointValues(const TTurbineMeasurementInformation &Item)
+{
+    std::vector<double> pointValues;
+    DeltaLOf(Item.DeltaLList, CorrectedLevel, pointValues);
+    return pointValues;
 }

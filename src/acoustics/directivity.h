@@ -18,3 +18,7 @@ void CorrectLAeqBG(TTurbineMeasurementInformation &Item);
 /// A null item gives 0 and no values.
 double calcDeltaL(TTurbineMeasurementInformation *Item, std::vector<double> &PointValues);
 double calcDeltaL(TTurbineMeasurementInformation *Item);
+
+/// The ΔL_k of calcDeltaL for every sample (nothing without a reference distance), computed
+/// without touching the item.
+std::vector<double> DeltaLPointValues(const TTurbineMeasurementInformation &Item);

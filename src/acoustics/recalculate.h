@@ -2,7 +2,8 @@
 
 class TTurbineInfo;
 
-/// Recalculates an item's derived values the way showing it in the program does: a product item
-/// gets its hub-height levels; a measurement item gets ΔL (stored in DirectionCorrection) and
-/// then its sound power.
+/// Derives everything an item shows from its inputs; the program runs it after every edit of an
+/// input and when it shows an item, the tools run it for their output. A product item gets its
+/// hub-height levels; a measurement item gets ΔL (stored in DirectionCorrection) and then its
+/// sound power.
 void RecalculateItem(TTurbineInfo &Item);

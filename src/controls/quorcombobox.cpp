@@ -4,10 +4,14 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 TquorComboBox::TquorComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
+    // The wheel never takes the focus, so that turning it over a list on the way elsewhere picks
+    // nothing (see wheelEvent).
+    setFocusPolicy(Qt::StrongFocus);
     BackUpColors();
     connect(this, &QComboBox::activated, this, &TquorComboBox::OnActivated);
 }
@@ -88,7 +92,34 @@ void TquorComboBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const bool pageKey = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    // Ctrl+PgUp and Ctrl+PgDn belong to the window (they change the page), not to the list.
+    if (pageKey && (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    // A closed list does not step to the next entry unseen: the moving keys open it, and the
+    // choice is made there with Enter or a click (Escape keeps the entry).
+    const bool movingKey = pageKey || event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                           event->key() == Qt::Key_Home || event->key() == Qt::Key_End;
+    if (movingKey && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        !view()->isVisible()) {
+        showPopup();
+        event->accept();
+        return;
+    }
     QComboBox::keyPressEvent(event);
+}
+
+void TquorComboBox::wheelEvent(QWheelEvent *event)
+{
+    // Only a list that has the focus turns with the wheel; otherwise the wheel scrolls whatever
+    // lies beneath.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void TquorComboBox::focusInEvent(QFocusEvent *event)

@@ -5,7 +5,10 @@
 
 /// A drop-down list from which the user can only pick, with the read-only and multi-edit
 /// colours of the validating edits. changed() comes only from the user's choice (with the
-/// mouse, the arrow keys or the wheel), also when the same entry is picked again.
+/// mouse, the keys in the opened list, or the wheel), also when the same entry is picked again.
+/// The arrow, page, Home and End keys open a closed list instead of stepping through it unseen;
+/// Ctrl+PgUp/PgDn are left to the window. The wheel turns the list only while it has the focus,
+/// and the wheel never gives it the focus.
 class TquorComboBox : public QComboBox
 {
     Q_OBJECT
@@ -39,6 +42,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void showPopup() override;

@@ -1179,12 +1179,20 @@ void TquorGrid::PasteText(const QString &Text)
     QStringList lines = QString(Text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    if (lines.isEmpty())
+        return;
+    if (FOnBeforePaste) {
+        qsizetype cols = 0;
+        for (const QString &line : lines)
+            cols = std::max(cols, line.count(QLatin1Char('\t')) + 1);
+        FOnBeforePaste(left, top, static_cast<int>(cols), static_cast<int>(lines.size()));
+    }
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList values = lines[i].split(QLatin1Char('\t'));
         for (int j = 0; j < values.size(); ++j) {
             const int col = left + j;
             const int row = top + i;
-            // A paste never adds rows or columns and leaves read-only cells alone.
+            // Cells outside the grid and read-only ones are left alone.
             if (!IsCellEditable(col, row))
                 continue;
             QString value = values[j].trimmed();

@@ -52,6 +52,7 @@ public:
     using TCellValidateHook = std::function<void(int ACol, int ARow, QString &Value, bool &Valid)>;
     using TCellHook = std::function<void(int ACol, int ARow)>;
     using TAfterPasteCellHook = std::function<void(int ACol, int ARow, const QString &Value)>;
+    using TBeforePasteHook = std::function<void(int ACol, int ARow, int Cols, int Rows)>;
     using TSelectCellHook = std::function<bool(int ACol, int ARow)>;
     using TCanSortHook = std::function<bool(int ACol)>;
     using TGetFormatHook = std::function<TSortStyle(int ACol)>;
@@ -175,8 +176,10 @@ public:
     void CopyToClipboard() const;
     /// Pastes the clipboard's tab-separated block at the current cell.
     void PasteFromClipboard();
-    /// Pastes a tab-separated block at the current cell: never adds rows or columns, skips cells
-    /// that cannot be edited, stores numbers reformatted and runs the after-paste hook per cell.
+    /// Pastes a tab-separated block at the current cell: adds no rows or columns itself (the
+    /// before-paste hook may add rows to hold the block), skips cells that cannot be edited,
+    /// stores numbers reformatted and runs the after-paste hook per cell. Invalid text is pasted
+    /// as it is and shows red.
     void PasteText(const QString &Text);
 
     // --- Hooks -----------------------------------------------------------------------------
@@ -192,6 +195,9 @@ public:
     {
         FOnClipboardAfterPasteCell = std::move(Hook);
     }
+    /// Runs before a block of Cols x Rows cells is pasted at (ACol, ARow); the page may add rows
+    /// to hold it.
+    void SetOnBeforePaste(TBeforePasteHook Hook) { FOnBeforePaste = std::move(Hook); }
     /// The page's own say on whether a cell may become current.
     void SetOnSelectCell(TSelectCellHook Hook) { FOnSelectCell = std::move(Hook); }
     void SetOnCanSort(TCanSortHook Hook) { FOnCanSort = std::move(Hook); }
@@ -275,6 +281,7 @@ private:
     TCellValidateHook FOnCellValidate;
     TCellHook FOnEditCellDone;
     TAfterPasteCellHook FOnClipboardAfterPasteCell;
+    TBeforePasteHook FOnBeforePaste;
     TSelectCellHook FOnSelectCell;
     TCanSortHook FOnCanSort;
     TGetFormatHook FOnGetFormat;

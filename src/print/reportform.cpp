@@ -7,6 +7,7 @@
 #include "quorcombobox.h"
 #include "turbineinfo.h"
 #include "validateedit.h"
+#include "wheelguard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -110,6 +111,7 @@ void TfrmPrintCV::BuildControls()
     SeNumberOf = new QSpinBox(this);
     SeNumberOf->setObjectName(QStringLiteral("SeNumberOf"));
     SeNumberOf->setRange(1, 50);
+    TWheelGuard::Install(SeNumberOf);
     SeNumberOf->setAccessibleName(QStringLiteral("复制数量"));
     LblNumberof->setBuddy(SeNumberOf);
     cbTekeningen = new QCheckBox(QStringLiteral("包括图表"), this);

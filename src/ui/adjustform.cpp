@@ -1,6 +1,7 @@
 #include "adjustform.h"
 
 #include "directivity.h"
+#include "discardquestion.h"
 #include "grideditors.h"
 #include "pagegrid.h"
 #include "quorcombobox.h"
@@ -153,16 +154,22 @@ void TAdjustForm::DisplayItem(TTurbineInfo *Item)
     FcmbNrOfPoints->SetValue(points >= 1 && points <= MaxPoints ? points - 1 : -1);
     cmbNrOfPointsChange(false);
     for (int c = 1; c <= MaxPoints; ++c)
-        for (int r = DistanceRow; r <= DeltaLRow; ++r)
-            FDeltaLGrid->SetCells(c, r, QStringLiteral("--"));
-    const int count = std::min(FMeasureItem->DeltaLList.Count(), MaxPoints);
-    for (int k = 0; k < count; ++k) {
-        const TLaEQSample &sample = FMeasureItem->DeltaLList[static_cast<std::size_t>(k)];
-        FDeltaLGrid->SetFloats(k + 1, DistanceRow, sample.Distance);
-        FDeltaLGrid->SetFloats(k + 1, LAeqRow, sample.LAeq);
-        FDeltaLGrid->SetFloats(k + 1, BGLAeqRow, sample.BGLAeq);
+        FillColumn(c);
+    ShowDeltaL();
+}
+
+void TAdjustForm::FillColumn(int ACol)
+{
+    const int k = ACol - 1;
+    if (!FMeasureItem || k < 0 || k >= FMeasureItem->DeltaLList.Count()) {
+        for (int r = DistanceRow; r <= BGLAeqRow; ++r)
+            FDeltaLGrid->SetCells(ACol, r, QStringLiteral("--"));
+        return;
     }
-    UpdateDeltaL();
+    const TLaEQSample &sample = FMeasureItem->DeltaLList[static_cast<std::size_t>(k)];
+    FDeltaLGrid->SetFloats(ACol, DistanceRow, sample.Distance);
+    FDeltaLGrid->SetFloats(ACol, LAeqRow, sample.LAeq);
+    FDeltaLGrid->SetFloats(ACol, BGLAeqRow, sample.BGLAeq);
 }
 
 void TAdjustForm::SetReadonlyMode(bool Mode)
@@ -182,11 +189,26 @@ void TAdjustForm::cmbNrOfPointsChange(bool FromUser)
     const int index = FcmbNrOfPoints->Value();
     if (index < 0)
         return;
-    FMeasureItem->SetNrOfPoints(index + 1);
-    FMeasureItem->DeltaLList.Resize(index + 1);
-    if (FromUser)
-        DatabaseModified = true;
-    FDeltaLGrid->viewport()->update();
+    const int before = FMeasureItem->DeltaLList.Count();
+    const int count = index + 1;
+    if (FromUser && count < before && !AskDiscardPoints(this, FMeasureItem->DeltaLList, count)) {
+        // Refused: the list goes back to the number the item holds and nothing is dropped.
+        const int points = FMeasureItem->NrOfPoints();
+        FcmbNrOfPoints->SetValue(points >= 1 && points <= MaxPoints ? points - 1 : -1);
+        return;
+    }
+    FMeasureItem->SetNrOfPoints(count);
+    FMeasureItem->DeltaLList.Resize(count);
+    if (!FromUser)
+        return;
+    DatabaseModified = true;
+    // The columns of added and dropped points show what the item now holds.
+    for (int c = std::min(before, count) + 1; c <= std::max(before, count) && c <= MaxPoints; ++c)
+        FillColumn(c);
+    // Every point counts in ΔL, so the number of points is an input of the results.
+    if (OnRecalc)
+        OnRecalc();
+    ShowDeltaL();
 }
 
 bool TAdjustForm::CanEditCell(int ACol, int ARow) const
@@ -220,17 +242,15 @@ void TAdjustForm::EditCellDone(int ACol, int ARow)
         break;
     }
     DatabaseModified = true;
-    UpdateDeltaL();
     if (OnRecalc)
         OnRecalc();
+    ShowDeltaL();
 }
 
-void TAdjustForm::UpdateDeltaL()
+void TAdjustForm::ShowDeltaL()
 {
-    std::vector<double> pointValues;
-    const double deltaL = calcDeltaL(FMeasureItem, pointValues);
-    if (FMeasureItem)
-        FMeasureItem->SetDirectionCorrection(deltaL);
+    const std::vector<double> pointValues =
+        FMeasureItem ? DeltaLPointValues(*FMeasureItem) : std::vector<double>{};
     for (int k = 0; k < MaxPoints; ++k) {
         const auto i = static_cast<std::size_t>(k);
         if (i < pointValues.size())
@@ -238,5 +258,5 @@ void TAdjustForm::UpdateDeltaL()
         else
             FDeltaLGrid->SetCells(k + 1, DeltaLRow, QStringLiteral("--"));
     }
-    FedtDeltaL->SetValue(deltaL);
+    FedtDeltaL->SetValue(FMeasureItem ? FMeasureItem->DirectionCorrection() : 0.0);
 }

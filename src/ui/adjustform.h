@@ -13,9 +13,9 @@ class TQuorDoubleEdit;
 class TTurbineMeasurementInformation;
 
 /// The directivity page ("方向性"): up to six LAeq samples around the turbine, each with its
-/// distance, LAeq and background LAeq, the deviation ΔLi of each point and their mean ΔL, which
-/// the page keeps in the item's DirectionCorrection. Column k of the grid is point k; the first
-/// point's distance is R1, edited on the General page.
+/// distance, LAeq and background LAeq, the deviation ΔLi of each point and their mean ΔL (the
+/// item's DirectionCorrection, which the recalculation derives). Column k of the grid is point k;
+/// the first point's distance is R1, edited on the General page.
 class TAdjustForm : public QWidget, public IDisplayForm
 {
     Q_OBJECT
@@ -32,16 +32,19 @@ public:
 
     explicit TAdjustForm(QWidget *Parent = nullptr);
 
-    /// The item's sound power must be recalculated (after an edited cell).
+    /// The item must be recalculated (after an edited cell or a new number of points).
     TOnRecalc OnRecalc;
 
     void DisplayItem(TTurbineInfo *Item) override;
     void CleanForm() override {}
     void SetReadonlyMode(bool Mode) override;
 
-    /// The number of points changed. FromUser marks the catalogue modified; the sample list is
-    /// resized to the number, nothing is recalculated and the grid keeps its texts.
+    /// The number of points changed; the sample list is resized to the number. From the user,
+    /// a smaller number that would drop entered samples asks first (a refusal keeps everything),
+    /// and the change marks the catalogue modified and raises OnRecalc.
     void cmbNrOfPointsChange(bool FromUser);
+    /// Shows the item's ΔL and the ΔLi of its points, as the last recalculation left them.
+    void ShowDeltaL();
 
     TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
     TquorGrid *DeltaLGrid() const { return FDeltaLGrid; }
@@ -51,8 +54,8 @@ public:
 private:
     bool CanEditCell(int ACol, int ARow) const;
     void EditCellDone(int ACol, int ARow);
-    /// ΔL from the samples into DirectionCorrection, the ΔLi row and the ΔL edit.
-    void UpdateDeltaL();
+    /// Shows the distance, LAeq and background of point ACol, or "--" without that point.
+    void FillColumn(int ACol);
 
     TTurbineMeasurementInformation *FMeasureItem = nullptr;
     QLabel *FTitle = nullptr;

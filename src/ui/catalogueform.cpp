@@ -1,13 +1,13 @@
 #include "catalogueform.h"
 
 #include "aboutform.h"
+#include "adjustform.h"
 #include "apphelp.h"
 #include "appinfo.h"
 #include "binarystreamer.h"
-#include "measurementlw.h"
-#include "productlw.h"
 #include "quorgrid.h"
 #include "quormemo.h"
+#include "recalculate.h"
 #include "registrysection.h"
 #include "tdatetime.h"
 #include "toolicons.h"
@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -360,6 +361,17 @@ void TFCatalogueForm::CreateCentralArea()
     tabLayout->addWidget(FTabPage);
     connect(FTabPage, &QTabWidget::currentChanged, this,
             [this](int index) { Guarded([&] { TabPageChange(index); }); });
+    // Ctrl+PgDn and Ctrl+PgUp move between the pages from any control on them (a drop-down
+    // list would otherwise take them as another choice).
+    for (const auto &[key, step] :
+         {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] {
+            const int count = FTabPage->count();
+            if (count > 1)
+                FTabPage->setCurrentIndex((FTabPage->currentIndex() + step + count) % count);
+        });
+    }
 
     FBottomPanel = new QWidget(FSplitter);
     FBottomPanel->setObjectName(QStringLiteral("bottomPanel"));
@@ -758,10 +770,45 @@ void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
     UpdateLwColumns(CurrentTurbine, CurrentRow);
 }
 
+TquorGrid *TFCatalogueForm::InvalidGridOn(int Tab) const
+{
+    QWidget *page = Tab >= 0 && Tab < FTabPage->count() ? FTabPage->widget(Tab) : nullptr;
+    if (!page)
+        return nullptr;
+    for (TquorGrid *grid : page->findChildren<TquorGrid *>())
+        if (!grid->IsValid())
+            return grid;
+    return nullptr;
+}
+
 void TFCatalogueForm::TabPageChange(int Index)
 {
-    if (FRebuilding || !CurrentTurbine || Index < 0 ||
-        Index >= static_cast<int>(DisplayList.size()))
+    if (FRebuilding || FRefusingTab) {
+        FShownTab = Index;
+        return;
+    }
+    // A page is left as any other control: a grid cell holding invalid text keeps the page and
+    // the focus, as showing the next page would otherwise drop the text unseen.
+    if (TquorGrid *grid = Index != FShownTab ? InvalidGridOn(FShownTab) : nullptr) {
+        {
+            TFlagScope refusing(FRefusingTab, true);
+            FTabPage->setCurrentIndex(FShownTab);
+        }
+        int col = 0, row = 0;
+        for (col = grid->FixedCols(); col < grid->ColCount(); ++col) {
+            for (row = grid->FixedRows(); row < grid->RowCount(); ++row)
+                if (!grid->IsCellValid(col, row))
+                    break;
+            if (row < grid->RowCount())
+                break;
+        }
+        grid->setFocus(Qt::OtherFocusReason);
+        if (col < grid->ColCount())
+            grid->SetCurrentCell(col, row);
+        return;
+    }
+    FShownTab = Index;
+    if (!CurrentTurbine || Index < 0 || Index >= static_cast<int>(DisplayList.size()))
         return;
     DisplayList[static_cast<std::size_t>(Index)]->DisplayItem(CurrentTurbine);
 }
@@ -772,7 +819,7 @@ void TFCatalogueForm::RecalcLw()
     if (!item || FRecalculating)
         return;
     TFlagScope recalculating(FRecalculating, true);
-    CalcProductLw(*item);
+    RecalculateItem(*item);
     UpdateLwColumns(item, CurrentRow);
     {
         // Showing the results again must not echo back as edits.
@@ -789,7 +836,9 @@ void TFCatalogueForm::RecalcMeasurementLw()
     if (!item || FRecalculating)
         return;
     TFlagScope recalculating(FRecalculating, true);
-    CalcMeasurementLw(*item);
+    // ΔL is derived here as well, whichever page is open, so that the results never depend on
+    // which pages were shown.
+    RecalculateItem(*item);
     UpdateLwColumns(item, CurrentRow);
     {
         TFlagScope displaying(ItemDisplayed, false);
@@ -798,6 +847,9 @@ void TFCatalogueForm::RecalcMeasurementLw()
             if (DisplayList.size() > 1)
                 DisplayList.back()->DisplayItem(item);
         }
+        for (IDisplayForm *form : DisplayList)
+            if (auto *adjust = dynamic_cast<TAdjustForm *>(form))
+                adjust->ShowDeltaL();
     }
     NoteItemChanges();
 }

@@ -151,6 +151,8 @@ private:
     void FormCreate(const QString &FileToOpen);
     void FormResize();
     void TabPageChange(int Index);
+    /// A grid on the page of tab Tab that holds an invalid cell, or none.
+    TquorGrid *InvalidGridOn(int Tab) const;
     void ItemListRowChanging(int OldRow, int NewRow);
     void ItemListClickSort(int Column);
     void ItemListResize();
@@ -207,6 +209,9 @@ private:
     bool FRebuilding = false;
     bool FSelectingRow = false;
     bool FRecalculating = false;
+    bool FRefusingTab = false;
+    /// The tab whose page was last shown.
+    int FShownTab = -1;
     /// The least share of the page area in per cent of the splitter's height.
     int FUpperShare = 0;
 

@@ -2,6 +2,7 @@
 
 #include "bandtables.h"
 #include "catalogueform.h"
+#include "discardquestion.h"
 #include "grideditors.h"
 #include "pagegrid.h"
 #include "quorcombobox.h"
@@ -11,6 +12,7 @@
 #include "turbinedatabase.h"
 #include "uiguards.h"
 #include "validateedit.h"
+#include "wheelguard.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -195,6 +197,7 @@ void TGeneralForm::CreateControls()
     FedtTYpe = new TquorStringEdit(this);
     FedtPubDate = new QDateEdit(this);
     FedtPubDate->setCalendarPopup(true);
+    TWheelGuard::Install(FedtPubDate);
     FedtPubDate->setDisplayFormat(DateFormat());
     FedtRoughness = DoubleEdit(this, 5, 3);
     // Current turbines have rotors beyond 250 m and hub heights beyond 200 m.
@@ -654,7 +657,13 @@ void TGeneralForm::cmbNrOfModesChange()
 {
     if (!CanEdit() || FcmbNrOfModes->Value() < 0)
         return;
-    FCurrentItem->SetNrOfModes(FcmbNrOfModes->Value() + 1);
+    const int count = FcmbNrOfModes->Value() + 1;
+    if (const auto *product = dynamic_cast<TTurbineProductInformation *>(FCurrentItem);
+        product && !AskDiscardModes(this, product->ModeInformationList(), count)) {
+        FcmbNrOfModes->SetValue(FCurrentItem->NrOfModes() - 1);
+        return;
+    }
+    FCurrentItem->SetNrOfModes(count);
     RaiseRecalc();
 }
 

@@ -133,6 +133,10 @@ TPointListForm::TPointListForm(const QString &BoxLabel, const QStringList &BoxIt
     FGrid->SetOnCanEditCell(
         [this](int ACol, int ARow) { return ARow >= 1 && ACol >= 1 && ACol < TotalColumn(); });
     ConnectDataGrid(this, FGrid, [this](int ACol, int ARow) { EditCellDone(ACol, ARow); });
+    // A pasted block gets as many points as it has rows, so that no pasted row is lost.
+    FGrid->SetOnBeforePaste([this](int, int ARow, int, int Rows) {
+        RunGuarded(this, [&] { GrowForPaste(ARow + Rows - 1); });
+    });
     // The viewport also changes its width when a scroll bar comes or goes.
     connect(FGrid, &TquorGrid::resized, this, [this] { GridResize(); });
     FGrid->viewport()->installEventFilter(this);
@@ -242,6 +246,19 @@ void TPointListForm::AddPointClick()
     FillRow(row, Point(PointCount() - 1));
     DatabaseModified = true;
     RaiseRecalc();
+}
+
+void TPointListForm::GrowForPaste(int LastRow)
+{
+    if (!FMeasureItem || LastRow <= PointCount())
+        return;
+    while (PointCount() < LastRow) {
+        AppendPoint();
+        const int row = FGrid->RowCount();
+        FGrid->SetRowCount(row + 1);
+        FillRow(row, Point(PointCount() - 1));
+    }
+    DatabaseModified = true;
 }
 
 void TPointListForm::RemovePointClick()

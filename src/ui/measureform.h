@@ -17,7 +17,7 @@ class TTurbineMeasurementInformation;
 /// What the measurement page and the background page share: a grid with one row per point
 /// (row number, V10, one column per band, the band total), buttons that add and remove points,
 /// and a choice box above the grid. Cell edits and pasted cells go straight into the point and
-/// end with OnRecalc.
+/// end with OnRecalc; a paste adds the points its rows need.
 class TPointListForm : public QWidget, public IDisplayForm
 {
     Q_OBJECT
@@ -72,6 +72,8 @@ private:
     void BuildHeader(int Bands);
     void FillRow(int Row, TBackgroundMeasurement &Point);
     void EditCellDone(int ACol, int ARow);
+    /// Appends empty points until the grid has data row LastRow.
+    void GrowForPaste(int LastRow);
     void GridResize();
 
     int FBands = 0;

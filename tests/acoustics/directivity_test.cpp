@@ -76,9 +76,14 @@ TEST(DeltaL, MeanDeviationFromTheFirstPoint)
         SetPoints(item, {});
         for (const Point &p : c.points)
             item.DeltaLList.push_back(TLaEQSample{p.laeq, p.background, -200, p.distance});
+        // The display's per-point values come without touching the item.
+        const TDeltaLList untouched = item.DeltaLList;
+        EXPECT_EQ(DeltaLPointValues(item).size(), c.perPoint.size());
+        EXPECT_EQ(item.DeltaLList, untouched);
         std::vector<double> perPoint = {9, 9, 9, 9, 9, 9, 9};
         EXPECT_NEAR(calcDeltaL(&item, perPoint), c.deltaL, 1e-4);
         ASSERT_EQ(perPoint.size(), c.perPoint.size());
+        EXPECT_EQ(DeltaLPointValues(item), perPoint);
         for (std::size_t k = 0; k < perPoint.size(); ++k)
             EXPECT_NEAR(perPoint[k], c.perPoint[k], 1e-4) << k;
     }
@@ -91,6 +96,7 @@ TEST(DeltaL, NoReferenceDistanceOrNoItem)
     std::vector<double> perPoint = {1};
     EXPECT_DOUBLE_EQ(calcDeltaL(&item, perPoint), 0);
     EXPECT_TRUE(perPoint.empty());
+    EXPECT_TRUE(DeltaLPointValues(item).empty());
     EXPECT_NEAR(item.DeltaLList[1].CorrectedLAeq, 40, 1e-12); // still corrected
     SetPoints(item, {{-5, 50, -200}, {120, 40, -200}});
     EXPECT_DOUBLE_EQ(calcDeltaL(&item), 0);

@@ -5,6 +5,7 @@
 #include "validateedit.h"
 #include "visualizer.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
@@ -651,7 +652,15 @@ private slots:
         QVERIFY(box.DifferentValues());
         QCOMPARE(box.palette().color(QPalette::Active, QPalette::Button),
                  Visualizer.DifferenceColor());
-        QTest::keyClick(&box, Qt::Key_Up); // the user picks another entry
+        // An arrow key opens the list; the user picks another entry there.
+        box.show();
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_Up);
+        QCOMPARE(box.Value(), 1);
+        QCOMPARE(changed.count(), 0);
+        QTRY_VERIFY(box.view()->isVisible());
+        QTest::keyClick(box.view(), Qt::Key_Up);
+        QTest::keyClick(box.view(), Qt::Key_Return);
         QCOMPARE(box.Value(), 0);
         QCOMPARE(changed.count(), 1);
         QVERIFY(box.Modified());

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <csignal>
@@ -220,6 +221,31 @@ private slots:
         TPrintJob job(FDir.filePath(QStringLiteral("m.pdf")));
         form.GetPrint(job);
         QCOMPARE(job.Margins(), (TRectEdges{20, 10, 15, 15}));
+    }
+
+    void wheelChangesTheCopiesOnlyWhenFocused()
+    {
+        TTestPrintCV form({}, {}, FPrintFile);
+        form.FillPrintForm();
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto wheel = [](QWidget *target) {
+            const QPointF centre = QRectF(target->rect()).center();
+            QWheelEvent event(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &event);
+        };
+        form.DseFooterLeft->setFocus();
+        wheel(form.SeNumberOf);
+        QCOMPARE(form.SeNumberOf->value(), 1);
+        QVERIFY(!form.SeNumberOf->hasFocus());
+        QCOMPARE(form.SeNumberOf->focusPolicy(), Qt::StrongFocus);
+        form.SeNumberOf->setFocus();
+        QVERIFY(form.SeNumberOf->hasFocus());
+        wheel(form.SeNumberOf);
+        QCOMPARE(form.SeNumberOf->value(), 2);
     }
 
     void commandsFollowThePrinters_data()

@@ -12,6 +12,7 @@
 #include "validateedit.h"
 #include "visualizer.h"
 
+#include <QAbstractItemView>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -374,12 +375,20 @@ private slots:
         item->ModeInformationList()[0].Lw[8] = 101.5;
         TquorComboBox *modes = w.Page()->cmbNrOfModes();
         QCOMPARE(modes->currentText(), QStringLiteral("3"));
-        modes->setFocus();
-        QTest::keyClick(modes, Qt::Key_End);
+        // End and Home open the list; the choice is made there.
+        auto choose = [modes](Qt::Key Key) {
+            modes->setFocus();
+            QTest::keyClick(modes, Key);
+            QTRY_VERIFY(modes->view()->isVisible());
+            QTest::keyClick(modes->view(), Key);
+            QTest::keyClick(modes->view(), Qt::Key_Return);
+            QTRY_VERIFY(!modes->view()->isVisible());
+        };
+        choose(Qt::Key_End);
         QCOMPARE(item->NrOfModes(), 6);
         QCOMPARE(item->ModeInformationList().Count(), 6);
         QCOMPARE(w.Recalcs, 1);
-        QTest::keyClick(modes, Qt::Key_Home);
+        choose(Qt::Key_Home);
         QCOMPARE(item->NrOfModes(), 1);
         QCOMPARE(item->ModeInformationList().Count(), 1);
         QCOMPARE(item->ModeInformationList()[0].Lw[8], 101.5);

@@ -18,6 +18,7 @@
 #include "turbineinfo.h"
 #include "validateedit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QStandardPaths>
@@ -108,14 +109,25 @@ void TypeInto(TquorGrid *Grid, int ACol, int ARow, const QString &Text)
     QCoreApplication::processEvents();
 }
 
-/// Picks entry Index of a drop-down list with the arrow keys.
+/// Picks entry Index of a drop-down list with the keys: Down opens the list, the arrow keys move
+/// to the entry and Enter picks it.
 void Pick(TquorComboBox *Box, int Index)
 {
     Box->setFocus();
-    while (Box->currentIndex() < Index)
-        QTest::keyClick(Box, Qt::Key_Down);
-    while (Box->currentIndex() > Index)
-        QTest::keyClick(Box, Qt::Key_Up);
+    QTest::keyClick(Box, Qt::Key_Down);
+    QAbstractItemView *view = Box->view();
+    QTRY_VERIFY(view->isVisible());
+    while (view->currentIndex().row() < Index)
+        QTest::keyClick(view, Qt::Key_Down);
+    while (view->currentIndex().row() > Index)
+        QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    // The offscreen platform leaves giving a shown window back its focus to the program.
+    if (Box->window()->isVisible()) {
+        Box->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Box->window()));
+    }
 }
 
 /// Selects a data cell with the mouse.
@@ -494,7 +506,7 @@ private slots:
         QCOMPARE(item->DeltaLList[1].LAeq, 52.0);
     }
 
-    void fewerPointsKeepDeltaLUntilAnEdit()
+    void fewerPointsAskAndRecalculateAtOnce()
     {
         auto source = MeasuredItem();
         source->SetNrOfPoints(3);
@@ -509,16 +521,34 @@ private slots:
         const auto lw = item->Lw;
         DatabaseModified = false;
 
+        // Refused: point 3 and every result stay.
+        FBoxes->Answer(QMessageBox::No);
         Pick(page->NrOfPointsBox(), 1);
-        QCOMPARE(item->DeltaLList.Count(), 2);
-        QVERIFY(DatabaseModified);
-        QCOMPARE(item->DirectionCorrection(), three);
+        QCOMPARE(FBoxes->Questions, QStringList{QStringLiteral("点 3 的数据将被删除。要继续吗?")});
+        QCOMPARE(page->NrOfPointsBox()->currentText(), QStringLiteral("3"));
+        QCOMPARE(item->NrOfPoints(), 3);
+        QCOMPARE(item->DeltaLList.Count(), 3);
+        QCOMPARE(item->DeltaLList[2].LAeq, 47.0);
+        QVERIFY(!DatabaseModified);
         QCOMPARE(page->DeltaLEdit()->text(), shown);
         QCOMPARE(item->Lw, lw);
 
-        TypeInto(page->DeltaLGrid(), 2, 2, "49");
+        // Agreed: the point goes, its column shows "--" and ΔL follows at once.
+        FBoxes->Answer(QMessageBox::Yes);
+        Pick(page->NrOfPointsBox(), 1);
+        QCOMPARE(item->DeltaLList.Count(), 2);
+        QVERIFY(DatabaseModified);
+        QCOMPARE(page->DeltaLGrid()->Cells(3, 2), QStringLiteral("--"));
+        QCOMPARE(page->DeltaLGrid()->Cells(3, 4), QStringLiteral("--"));
         QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("0.29181"));
         CompareLw(*item, *Expected(*item, [](TItem &) {}));
+
+        // An empty point goes without a question.
+        Pick(page->NrOfPointsBox(), 2);
+        QCOMPARE(item->DeltaLList.Count(), 3);
+        Pick(page->NrOfPointsBox(), 1);
+        QCOMPARE(item->DeltaLList.Count(), 2);
+        QCOMPARE(FBoxes->Questions.size(), 2);
     }
 
     void itemWithoutSamples()

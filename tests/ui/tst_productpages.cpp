@@ -10,6 +10,7 @@
 #include "turbineinfo.h"
 #include "windresultform.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -24,6 +25,27 @@
 namespace {
 
 const QString Dash = QStringLiteral("--");
+
+/// Picks entry Index of a drop-down list with the keys: Down opens the list, the arrow keys move
+/// to the entry and Enter picks it.
+void Pick(TquorComboBox *Box, int Index)
+{
+    Box->setFocus();
+    QTest::keyClick(Box, Qt::Key_Down);
+    QAbstractItemView *view = Box->view();
+    QTRY_VERIFY(view->isVisible());
+    while (view->currentIndex().row() < Index)
+        QTest::keyClick(view, Qt::Key_Down);
+    while (view->currentIndex().row() > Index)
+        QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    // The offscreen platform leaves giving a shown window back its focus to the program.
+    if (Box->window()->isVisible()) {
+        Box->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Box->window()));
+    }
+}
 
 /// Types into the current cell of the focused grid: the first key opens the cell editor.
 void Type(const QString &text)
@@ -313,15 +335,14 @@ private slots:
 
         // While an item is being shown the choice changes nothing.
         ItemDisplayed = false;
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Down);
+        Pick(box, 1);
         ItemDisplayed = true;
         QCOMPARE(w.item->InputType(), 0);
         QCOMPARE(w.recalcs, 0);
         QCOMPARE(w.data->LwGrid()->Cells(0, 0), QStringLiteral("V10米 [m/s]"));
 
         box->SetValue(0);
-        QTest::keyClick(box, Qt::Key_Down);
+        Pick(box, 1);
         QCOMPARE(w.item->InputType(), 1);
         QCOMPARE(w.data->LwGrid()->Cells(0, 0), QStringLiteral("V 水平轴 [m/s]"));
         QCOMPARE(w.data->PowerGrid()->Cells(0, 0), QStringLiteral("V 水平轴 [m/s]"));
@@ -335,7 +356,7 @@ private slots:
         QCOMPARE(w.Mode(0).LwHubHeight, expected->ModeInformationList()[0].LwHubHeight);
         QVERIFY(w.Mode(0).LwHubHeight != atTen);
 
-        QTest::keyClick(box, Qt::Key_Up);
+        Pick(box, 0);
         QCOMPARE(w.item->InputType(), 0);
         QCOMPARE(w.data->PowerGrid()->Cells(0, 0), QStringLiteral("V10米 [m/s]"));
         QCOMPARE(w.recalcs, 2);

@@ -1,0 +1,590 @@
+// What the user typed is what the catalogue keeps: no value changes or goes through the wheel,
+// a shortcut, the order of the pages shown, a paste or a tab change. Every case is driven through
+// the main window's widgets and checked on the saved file.
+#include "boxanswerer.h"
+
+#include "adjustform.h"
+#include "catalogueform.h"
+#include "generalform.h"
+#include "measureform.h"
+#include "quorcombobox.h"
+#include "quorgrid.h"
+#include "recalculate.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
+#include "validateedit.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using TMeasureItem = TTurbineMeasurementInformation;
+using TProductItem = TTurbineProductInformation;
+
+enum TTab
+{
+    GeneralTab = 0,
+    MeasureTab = 1,
+    BackgroundTab = 2,
+    AdjustTab = 3
+};
+
+const char *const SampleFile = CORVANE_SOURCE_DIR "/examples/sample.cv";
+
+/// One notch of the wheel (Steps > 0 turns it away from the user) with the pointer over Target.
+void Wheel(QWidget *Target, int Steps)
+{
+    const QPointF centre = QRectF(Target->rect()).center();
+    QWheelEvent event(centre, Target->mapToGlobal(centre), QPoint(), QPoint(0, 120 * Steps),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Target, &event);
+    QCoreApplication::processEvents();
+}
+
+/// Replaces the text of an edit as a user does, and leaves it with Tab.
+void Retype(QLineEdit *Edit, const QString &Text)
+{
+    Edit->setFocus();
+    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Edit, Text);
+    QTest::keyClick(Edit, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+/// Types Text into a cell: the first key opens the cell editor; Enter closes it when Commit.
+void TypeInto(TquorGrid *Grid, int ACol, int ARow, const QString &Text, bool Commit = true)
+{
+    Grid->setFocus();
+    Grid->SetCurrentCell(ACol, ARow);
+    for (QChar ch : Text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+    if (Commit)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+void ClickTab(QTabWidget *Tabs, int Index)
+{
+    QTabBar *bar = Tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(Index).center());
+    QCoreApplication::processEvents();
+}
+
+bool FocusIn(const QWidget *Widget)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == Widget || Widget->isAncestorOf(focus));
+}
+
+std::unique_ptr<TTurbineDatabase> ReadBack(const QString &Path)
+{
+    const bool modified = DatabaseModified;
+    auto database = std::make_unique<TTurbineDatabase>();
+    database->LoadFromFile(Path);
+    DatabaseModified = modified;
+    return database;
+}
+
+TTurbineInfo *ItemNamed(const TTurbineDatabase &Database, const QString &Name)
+{
+    for (int i = 0; i < Database.Count(); ++i)
+        if (Database.GetItems(i)->Name() == Name)
+            return Database.GetItems(i);
+    return nullptr;
+}
+
+/// The derived values as the recalculation (and so `cvtool dump --recalc`) gives them for the
+/// item's inputs equal those the item holds.
+void CompareWithRecalculation(const TTurbineInfo &Item)
+{
+    std::unique_ptr<TTurbineInfo> copy = Item.Clone();
+    RecalculateItem(*copy);
+    const QString name = Item.Name();
+    if (const auto *measured = dynamic_cast<const TMeasureItem *>(&Item)) {
+        const auto *fresh = dynamic_cast<const TMeasureItem *>(copy.get());
+        QVERIFY2(std::abs(measured->DirectionCorrection() - fresh->DirectionCorrection()) < 1e-12,
+                 qPrintable(name));
+        for (int v = 1; v <= 25; ++v)
+            QVERIFY2(std::abs(measured->Lw[v] - fresh->Lw[v]) < 1e-9,
+                     qPrintable(QStringLiteral("%1: Lw[%2] %3 != %4")
+                                    .arg(name)
+                                    .arg(v)
+                                    .arg(measured->Lw[v])
+                                    .arg(fresh->Lw[v])));
+    } else {
+        const auto &modes = dynamic_cast<const TProductItem &>(Item).ModeInformationList();
+        const auto &freshModes =
+            dynamic_cast<const TProductItem *>(copy.get())->ModeInformationList();
+        QCOMPARE(modes.Count(), freshModes.Count());
+        for (int m = 0; m < modes.Count(); ++m)
+            for (int v = 1; v <= 25; ++v)
+                QVERIFY2(std::abs(modes[m].LwHubHeight[v] - freshModes[m].LwHubHeight[v]) < 1e-9,
+                         qPrintable(QStringLiteral("%1: mode %2 at %3").arg(name).arg(m).arg(v)));
+    }
+}
+
+/// An octave measurement item with three empty measured and background points.
+std::unique_ptr<TMeasureItem> EmptyPointsItem()
+{
+    auto item = std::make_unique<TMeasureItem>(9);
+    item->SetName(QStringLiteral("空的测量"));
+    item->SetHubHeight(80);
+    item->DeltaLList[0].Distance = 100;
+    for (int k = 0; k < 3; ++k) {
+        item->MeasurementList.emplace_back(9);
+        item->BackgroundList.emplace_back(9);
+    }
+    return item;
+}
+
+} // namespace
+
+class TestEditSafety : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TBoxAnswerer> FBoxes;
+    std::unique_ptr<TFCatalogueForm> FForm;
+    QString FFile;
+
+    /// The main window on a copy of the sample catalogue.
+    void StartOnSample()
+    {
+        FFile = FDir->filePath(QStringLiteral("sample.cv"));
+        QVERIFY(QFile::copy(QString::fromUtf8(SampleFile), FFile));
+        QFile::setPermissions(FFile, QFile::ReadOwner | QFile::WriteOwner);
+        Show();
+    }
+
+    /// The main window on a catalogue holding Item alone.
+    void StartWith(std::unique_ptr<TTurbineInfo> Item)
+    {
+        FFile = FDir->filePath(QStringLiteral("items.cv"));
+        {
+            TTurbineDatabase database;
+            RecalculateItem(*Item);
+            database.Add(std::move(Item));
+            database.SaveToFile(FFile);
+        }
+        Show();
+    }
+
+    void Show()
+    {
+        FForm = std::make_unique<TFCatalogueForm>(FDir->path(), FFile);
+        FForm->resize(1100, 800);
+        FForm->show();
+        FForm->activateWindow();
+        if (!QTest::qWaitForWindowActive(FForm.get()))
+            qWarning("the main window did not become active");
+    }
+
+    /// Makes the item with this name current as a click on its row does.
+    TTurbineInfo *Select(const QString &Name)
+    {
+        TquorGrid *list = FForm->ItemList();
+        for (int r = 1; r < list->RowCount(); ++r)
+            if (list->Cells(0, r) == Name) {
+                const QRect rect = list->visualRect(list->model()->index(r - 1, 0));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+                QCoreApplication::processEvents();
+                return CurrentTurbine;
+            }
+        return nullptr;
+    }
+
+    template <typename T> T *Page(int Tab)
+    {
+        FForm->TabPage()->setCurrentIndex(Tab);
+        return dynamic_cast<T *>(FForm->DisplayList.at(static_cast<std::size_t>(Tab)));
+    }
+
+    /// The Lw min and max columns of the current item's list row.
+    QStringList LwColumns() const
+    {
+        const TquorGrid *list = FForm->ItemList();
+        const int row = list->Row();
+        return {list->Cells(7, row), list->Cells(8, row)};
+    }
+
+    void Save()
+    {
+        QVERIFY(FForm->SaveClick());
+        QVERIFY(!DatabaseModified);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void init()
+    {
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+        FBoxes = std::make_unique<TBoxAnswerer>();
+    }
+
+    void cleanup()
+    {
+        if (FForm) {
+            DatabaseModified = false;
+            FForm->close();
+            FForm.reset();
+        }
+        QCOMPARE(FBoxes->Errors, QStringList());
+        QCOMPARE(FBoxes->Unexpected, 0);
+        QCOMPARE(FBoxes->Pending(), 0);
+        FBoxes.reset();
+    }
+
+    // --- The wheel and the keys of drop-down lists ------------------------------------------
+
+    void wheelOverUnfocusedListsChangesNothing()
+    {
+        StartOnSample();
+        const auto original = ReadBack(FFile);
+        const QString productName = QStringLiteral("示例 CV-2000 产品数据");
+        const QString measureName = QStringLiteral("示例 CV-2000 测量");
+
+        QVERIFY(Select(productName));
+        auto *general = Page<TGeneralForm>(GeneralTab);
+        general->edtName()->setFocus();
+        QCOMPARE(general->cmbNrOfModes()->currentText(), QStringLiteral("3"));
+        Wheel(general->cmbNrOfModes(), 1);
+        Wheel(general->cmbNrOfModes(), -1);
+        QCOMPARE(general->cmbNrOfModes()->currentText(), QStringLiteral("3"));
+        const QDate date = general->edtPubDate()->date();
+        Wheel(general->edtPubDate(), 1);
+        QCOMPARE(general->edtPubDate()->date(), date);
+        QVERIFY(FocusIn(general->edtName()));
+
+        QVERIFY(Select(measureName));
+        auto *measure = Page<TMeasureForm>(MeasureTab);
+        measure->ListGrid()->setFocus();
+        Wheel(measure->ResultTypeBox(), -1);
+        QCOMPARE(measure->ResultTypeBox()->currentIndex(), 0);
+        auto *adjust = Page<TAdjustForm>(AdjustTab);
+        adjust->DeltaLGrid()->setFocus();
+        QCOMPARE(adjust->NrOfPointsBox()->currentText(), QStringLiteral("3"));
+        Wheel(adjust->NrOfPointsBox(), 1);
+        Wheel(adjust->NrOfPointsBox(), -1);
+        QCOMPARE(adjust->NrOfPointsBox()->currentText(), QStringLiteral("3"));
+
+        Save();
+        const auto saved = ReadBack(FFile);
+        const auto *product = dynamic_cast<TProductItem *>(ItemNamed(*saved, productName));
+        const auto *wanted = dynamic_cast<TProductItem *>(ItemNamed(*original, productName));
+        QVERIFY(product && wanted);
+        QCOMPARE(product->NrOfModes(), 3);
+        QCOMPARE(product->Modified(), wanted->Modified());
+        for (int m = 0; m < 3; ++m) {
+            QCOMPARE(product->ModeInformationList()[m].Lw, wanted->ModeInformationList()[m].Lw);
+            QCOMPARE(product->ModeInformationList()[m].Power,
+                     wanted->ModeInformationList()[m].Power);
+        }
+        const auto *measured = dynamic_cast<TMeasureItem *>(ItemNamed(*saved, measureName));
+        const auto *measuredBefore =
+            dynamic_cast<TMeasureItem *>(ItemNamed(*original, measureName));
+        QVERIFY(measured && measuredBefore);
+        QCOMPARE(measured->ResultType(), mtAWeighted);
+        QCOMPARE(measured->NrOfPoints(), 3);
+        QCOMPARE(measured->DeltaLList.Count(), 3);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(measured->DeltaLList[k].LAeq, measuredBefore->DeltaLList[k].LAeq);
+            QCOMPARE(measured->DeltaLList[k].Distance, measuredBefore->DeltaLList[k].Distance);
+        }
+    }
+
+    void focusedListAsksBeforeDroppingAMode()
+    {
+        StartOnSample();
+        const QString name = QStringLiteral("示例 CV-2000 产品数据");
+        auto *item = dynamic_cast<TProductItem *>(Select(name));
+        QVERIFY(item);
+        const TModeInformationList modes = item->ModeInformationList();
+        auto *general = Page<TGeneralForm>(GeneralTab);
+        TquorComboBox *box = general->cmbNrOfModes();
+        box->setFocus();
+
+        FBoxes->Answer(QMessageBox::No);
+        Wheel(box, 1);
+        QCOMPARE(FBoxes->Questions,
+                 QStringList{QStringLiteral("模式 3 的数据将被删除。要继续吗?")});
+        QCOMPARE(box->currentText(), QStringLiteral("3"));
+        QCOMPARE(item->ModeInformationList(), modes);
+
+        // The window gets the focus back from the closed question (the offscreen platform
+        // leaves that to the program).
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        QTRY_VERIFY(box->hasFocus());
+        FBoxes->Answer(QMessageBox::Yes);
+        Wheel(box, 1);
+        QCOMPARE(box->currentText(), QStringLiteral("2"));
+        QCOMPARE(item->NrOfModes(), 2);
+
+        Save();
+        const auto saved = ReadBack(FFile);
+        const auto *product = dynamic_cast<TProductItem *>(ItemNamed(*saved, name));
+        QVERIFY(product);
+        QCOMPARE(product->NrOfModes(), 2);
+        QCOMPARE(product->ModeInformationList().Count(), 2);
+        QCOMPARE(product->ModeInformationList()[1].Lw, modes[1].Lw);
+    }
+
+    void keysOnTheTypeListDoNotSwitchTheType()
+    {
+        StartOnSample();
+        auto *item = dynamic_cast<TMeasureItem *>(Select(QStringLiteral("示例 CV-2000 测量")));
+        QVERIFY(item);
+        const QStringList lw = LwColumns();
+        auto *measure = Page<TMeasureForm>(MeasureTab);
+        TquorComboBox *box = measure->ResultTypeBox();
+
+        // An arrow key opens the list; Escape leaves the type as it was.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(item->ResultType(), mtAWeighted);
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(item->ResultType(), mtAWeighted);
+        QCOMPARE(LwColumns(), lw);
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+
+        // Ctrl+PgDn goes to the next page.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(FForm->TabPage()->currentIndex(), int(BackgroundTab));
+        QCOMPARE(item->ResultType(), mtAWeighted);
+        QCOMPARE(measure->ResultTypeBox()->currentIndex(), 0);
+        QCOMPARE(LwColumns(), lw);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(FForm->TabPage()->currentIndex(), int(MeasureTab));
+
+        Save();
+        const auto saved = ReadBack(FFile);
+        QCOMPARE(ItemNamed(*saved, item->Name())->ResultType(), mtAWeighted);
+    }
+
+    // --- Results never depend on the pages shown -------------------------------------------
+
+    void deltaLFollowsR1WhicheverPageIsOpen()
+    {
+        StartOnSample();
+        const QString name = QStringLiteral("示例 CV-2000 测量");
+        auto *item = dynamic_cast<TMeasureItem *>(Select(name));
+        QVERIFY(item);
+        const double before = item->DirectionCorrection();
+        auto *general = Page<TGeneralForm>(GeneralTab);
+        Retype(general->edtMainDistance(), QStringLiteral("100"));
+        QCOMPARE(item->DeltaLList[0].Distance, 100.0);
+        QVERIFY(item->DirectionCorrection() != before);
+        CompareWithRecalculation(*item);
+        const QStringList lw = LwColumns();
+        // The report prints the item as the window holds it.
+        int printed = 0;
+        TFCatalogueForm::SetPrintHandler([&](const TPrintRequest &Request) {
+            ++printed;
+            QCOMPARE(Request.Item, static_cast<TTurbineInfo *>(item));
+            CompareWithRecalculation(*Request.Item);
+        });
+        FForm->Action(QStringLiteral("actPrint"))->trigger();
+        TFCatalogueForm::SetPrintHandler(nullptr);
+        QCOMPARE(printed, 1);
+
+        // Another item and back: the same data give the same results.
+        QVERIFY(Select(QStringLiteral("示例 CV-3000 测量")));
+        QVERIFY(Select(name) == item);
+        QCOMPARE(LwColumns(), lw);
+        auto *adjust = Page<TAdjustForm>(AdjustTab);
+        QCOMPARE(adjust->DeltaLEdit()->text(),
+                 QString::number(item->DirectionCorrection(), 'f', 5));
+        QCOMPARE(LwColumns(), lw);
+
+        Save();
+        const auto saved = ReadBack(FFile);
+        const TTurbineInfo *stored = ItemNamed(*saved, name);
+        QVERIFY(stored);
+        CompareWithRecalculation(*stored);
+        double least = 0, greatest = 0;
+        stored->getMinMaxResults(least, greatest);
+        QCOMPARE(lw,
+                 (QStringList{QString::number(least, 'f', 1), QString::number(greatest, 'f', 1)}));
+    }
+
+    void everySampleItemAgreesWithTheRecalculation()
+    {
+        StartOnSample();
+        QStringList names;
+        for (int i = 0; i < CurrentDatabase->Count(); ++i)
+            names << CurrentDatabase->GetItems(i)->Name();
+        QVERIFY(!names.isEmpty());
+        QStringList shown;
+        for (const QString &name : names) {
+            TTurbineInfo *item = Select(name);
+            QVERIFY(item);
+            // The same edits on every item, each on its page, the result page shown last.
+            auto *general = Page<TGeneralForm>(GeneralTab);
+            Retype(general->edtHubHeight(), QStringLiteral("110"));
+            if (dynamic_cast<TMeasureItem *>(item)) {
+                TquorGrid *grid = Page<TAdjustForm>(AdjustTab)->DeltaLGrid();
+                TypeInto(grid, 2, TAdjustForm::LAeqRow, QStringLiteral("45"));
+                general = Page<TGeneralForm>(GeneralTab);
+                Retype(general->edtMainDistance(), QStringLiteral("120"));
+                Retype(general->edtP(), QStringLiteral("99"));
+            }
+            FForm->TabPage()->setCurrentIndex(FForm->TabPage()->count() - 1);
+            CompareWithRecalculation(*item);
+            shown << LwColumns().join(QLatin1Char('/'));
+        }
+
+        Save();
+        const auto saved = ReadBack(FFile);
+        for (int i = 0; i < names.size(); ++i) {
+            const TTurbineInfo *stored = ItemNamed(*saved, names[i]);
+            QVERIFY(stored);
+            QCOMPARE(stored->HubHeight(), 110.0);
+            CompareWithRecalculation(*stored);
+            double least = 0, greatest = 0;
+            stored->getMinMaxResults(least, greatest);
+            QCOMPARE(shown[i], QString::number(least, 'f', 1) + QLatin1Char('/') +
+                                   QString::number(greatest, 'f', 1));
+        }
+    }
+
+    // --- Pastes and invalid cells -----------------------------------------------------------
+
+    void pasteGrowsTheListAndKeepsInvalidCells_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("measured points") << int(MeasureTab);
+        QTest::newRow("background points") << int(BackgroundTab);
+    }
+
+    void pasteGrowsTheListAndKeepsInvalidCells()
+    {
+        QFETCH(int, tab);
+        StartWith(EmptyPointsItem());
+        auto *item = dynamic_cast<TMeasureItem *>(CurrentTurbine);
+        QVERIFY(item);
+        auto *page = Page<TPointListForm>(tab);
+        TquorGrid *grid = page->Grid();
+        auto points = [&]() -> std::vector<TBackgroundMeasurement> {
+            if (tab == MeasureTab)
+                return {item->MeasurementList.begin(), item->MeasurementList.end()};
+            return item->BackgroundList;
+        };
+        QCOMPARE(grid->RowCount(), 4);
+
+        // Five rows from a spreadsheet; the fourth holds a wind speed out of range.
+        QString block;
+        for (int k = 0; k < 5; ++k)
+            block += QStringLiteral("%1\t%2\t%3\n").arg(k == 3 ? 55 : 4 + k).arg(50 + k).arg(60);
+        grid->setFocus();
+        grid->SetCurrentCell(1, 1);
+        QApplication::clipboard()->setText(block);
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(grid->RowCount(), 6);
+        QCOMPARE(static_cast<int>(points().size()), 5);
+        QCOMPARE(points()[4].V10, 8.0);
+        QCOMPARE(points()[4].LwSpectrum[0], 54.0);
+        QCOMPARE(grid->Cells(1, 4), QStringLiteral("55"));
+        QVERIFY(!grid->IsCellValid(1, 4));
+        QCOMPARE(points()[3].V10, EmptyValue);
+
+        // The red cell keeps the page; it stays as pasted until it is corrected.
+        ClickTab(FForm->TabPage(), GeneralTab);
+        QCOMPARE(FForm->TabPage()->currentIndex(), tab);
+        QCOMPARE(grid->Cells(1, 4), QStringLiteral("55"));
+        QVERIFY(!grid->IsCellValid(1, 4));
+        QVERIFY(FocusIn(grid));
+        TypeInto(grid, 1, 4, QStringLiteral("7"));
+        QCOMPARE(points()[3].V10, 7.0);
+        ClickTab(FForm->TabPage(), GeneralTab);
+        QCOMPARE(FForm->TabPage()->currentIndex(), int(GeneralTab));
+
+        Save();
+        const auto saved = ReadBack(FFile);
+        const auto *stored = dynamic_cast<TMeasureItem *>(saved->GetItems(0));
+        QVERIFY(stored);
+        const std::vector<TBackgroundMeasurement> list =
+            tab == MeasureTab ? std::vector<TBackgroundMeasurement>(stored->MeasurementList.begin(),
+                                                                    stored->MeasurementList.end())
+                              : stored->BackgroundList;
+        QCOMPARE(static_cast<int>(list.size()), 5);
+        for (int k = 0; k < 5; ++k) {
+            QCOMPARE(list[k].V10, k == 3 ? 7.0 : 4.0 + k);
+            QCOMPARE(list[k].LwSpectrum[0], 50.0 + k);
+            QCOMPARE(list[k].LwSpectrum[1], 60.0);
+        }
+    }
+
+    void tabClickKeepsAnInvalidCell_data()
+    {
+        QTest::addColumn<bool>("entered");
+        QTest::newRow("cell left with Enter") << true;
+        QTest::newRow("cell editor still open") << false;
+    }
+
+    void tabClickKeepsAnInvalidCell()
+    {
+        QFETCH(bool, entered);
+        StartWith(EmptyPointsItem());
+        auto *item = dynamic_cast<TMeasureItem *>(CurrentTurbine);
+        QVERIFY(item);
+        TquorGrid *grid = Page<TMeasureForm>(MeasureTab)->ListGrid();
+        TypeInto(grid, 1, 1, QStringLiteral("55"), entered);
+
+        ClickTab(FForm->TabPage(), BackgroundTab);
+        QCOMPARE(FForm->TabPage()->currentIndex(), int(MeasureTab));
+        QCOMPARE(grid->Cells(1, 1), QStringLiteral("55"));
+        QVERIFY(!grid->IsCellValid(1, 1));
+        QVERIFY(FocusIn(grid));
+        QCOMPARE(grid->Col(), 1);
+        QCOMPARE(grid->Row(), 1);
+        QCOMPARE(item->MeasurementList[0].V10, EmptyValue);
+        // The keyboard's way to the next page is refused as well.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(FForm->TabPage()->currentIndex(), int(MeasureTab));
+        QCOMPARE(grid->Cells(1, 1), QStringLiteral("55"));
+
+        // Corrected, the value is taken over and the page can be left.
+        TypeInto(grid, 1, 1, QStringLiteral("5"));
+        QCOMPARE(item->MeasurementList[0].V10, 5.0);
+        ClickTab(FForm->TabPage(), BackgroundTab);
+        QCOMPARE(FForm->TabPage()->currentIndex(), int(BackgroundTab));
+        ClickTab(FForm->TabPage(), MeasureTab);
+        QCOMPARE(grid->Cells(1, 1), QStringLiteral("5.0"));
+
+        Save();
+        const auto saved = ReadBack(FFile);
+        const auto *stored = dynamic_cast<TMeasureItem *>(saved->GetItems(0));
+        QVERIFY(stored);
+        QCOMPARE(stored->MeasurementList[0].V10, 5.0);
+    }
+};
+
+QTEST_MAIN(TestEditSafety)
+#include "tst_editsafety.moc"
