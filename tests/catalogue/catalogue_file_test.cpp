@@ -1,5 +1,6 @@
 #include "bmpimage.h"
 #include "catalogue_helpers.h"
+#include "filesizelimit.h"
 #include "fixtures.h"
 
 #include <QDir>
@@ -421,21 +422,17 @@ protected:
 TEST_F(AtomicSave, WriteFailingHalfWayLeavesTheOldFile)
 {
     // A file size limit makes the writes fail part of the way into the new file.
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limit = saved;
-    limit.rlim_cur = 8192;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     bool threw = false;
-    try {
-        db.SaveToFile(target);
-    } catch (const TCatalogueError &e) {
-        threw = true;
-        EXPECT_TRUE(e.message().contains("catalogue.cv")) << e.what();
+    {
+        const TFileSizeLimit limit(8192);
+        ASSERT_TRUE(limit.Active());
+        try {
+            db.SaveToFile(target);
+        } catch (const TCatalogueError &e) {
+            threw = true;
+            EXPECT_TRUE(e.message().contains("catalogue.cv")) << e.what();
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
     EXPECT_TRUE(threw);
     ExpectOldFileAlone();
 }
@@ -444,20 +441,16 @@ TEST_F(AtomicSave, WriteFailingHalfWayLeavesTheOldFile)
 // "No space left on device") reaches the message, not only a count of bytes.
 TEST_F(AtomicSave, FailedWriteGivesTheSystemsReason)
 {
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limit = saved;
-    limit.rlim_cur = 8192;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     QString message;
-    try {
-        db.SaveToFile(target);
-    } catch (const TCatalogueError &e) {
-        message = e.message();
+    {
+        const TFileSizeLimit limit(8192);
+        ASSERT_TRUE(limit.Active());
+        try {
+            db.SaveToFile(target);
+        } catch (const TCatalogueError &e) {
+            message = e.message();
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
     EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
         << qPrintable(message);
     ExpectOldFileAlone();

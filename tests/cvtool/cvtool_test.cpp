@@ -1,6 +1,7 @@
 // cvtool end to end: the built program on small inputs, checked by exit status, standard output
 // and the one line it writes to standard error.
 
+#include "filesizelimit.h"
 #include "recalculate.h"
 #include "turbinedatabase.h"
 
@@ -246,15 +247,12 @@ TEST(CvtoolDump, OutputThatCannotBeWrittenGivesTheReason)
     ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
 
     // The limit and the ignored signal pass on to the tool; standard output is a pipe.
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limit = saved;
-    limit.rlim_cur = 40;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const TResult r = RunTool({"dump", "full.cv", "--pictures", "out"}, dir.path());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    TResult r;
+    {
+        const TFileSizeLimit limit(40);
+        ASSERT_TRUE(limit.Active());
+        r = RunTool({"dump", "full.cv", "--pictures", "out"}, dir.path());
+    }
 
     ExpectOneLineError(r, QStringLiteral("out/item-0.bmp"), "dump --pictures");
     EXPECT_TRUE(r.Err.contains(std::strerror(EFBIG))) << "[" << r.Err.constData() << "]";

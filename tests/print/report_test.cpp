@@ -1,6 +1,7 @@
 // The turbine report: number formats, and whole reports written as PDF and read back with
 // poppler's pdftotext (every label and value, page numbers, the chart), plus a few layout facts
 // from recorded pages.
+#include "filesizelimit.h"
 #include "report.h"
 
 #include "printfont.h"
@@ -373,32 +374,6 @@ TEST_F(ReportPdf, ChartOnlyWhenCheckedAndGiven)
         }
     }
 }
-
-/// While it lives, no file of the process may grow beyond Bytes (writes past it fail as on a
-/// full disk, instead of raising SIGXFSZ).
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t Bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FSaved);
-        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FSaved;
-        limit.rlim_cur = Bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FSaved);
-        std::signal(SIGXFSZ, FOldHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit &) = delete;
-    TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
-
-private:
-    rlimit FSaved{};
-    void (*FOldHandler)(int) = nullptr;
-};
 
 QByteArray ReadAll(const QString &file)
 {

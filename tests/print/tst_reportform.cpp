@@ -1,5 +1,6 @@
 // The report's print dialog, offscreen: its defaults, the commands with and without a printer,
 // print from the preview, and the PDF file. Printers are stood in for by PDF files.
+#include "filesizelimit.h"
 #include "frmprintpreview.h"
 #include "printdevice.h"
 #include "printjob.h"
@@ -43,32 +44,6 @@ public:
         TPrintJob::EndDocument();
         throw std::runtime_error("打印机未能完成打印文档");
     }
-};
-
-/// While it lives, no file of the process may grow beyond Bytes (writes past it fail as on a
-/// full disk, instead of raising SIGXFSZ).
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t Bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FSaved);
-        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FSaved;
-        limit.rlim_cur = Bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FSaved);
-        std::signal(SIGXFSZ, FOldHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit &) = delete;
-    TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
-
-private:
-    rlimit FSaved{};
-    void (*FOldHandler)(int) = nullptr;
 };
 
 QByteArray ReadAll(const QString &file)
