@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTemporaryFile>
 #include <QTextLayout>
 

@@ -16,7 +16,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QValueAxis>
+#include <QPainter>
 #include <QtTest>
 
 #include <functional>
