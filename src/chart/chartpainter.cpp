@@ -17,6 +17,8 @@ constexpr double MinorTickLength = 3;
 constexpr double Gap = 4;
 /// Room around the legend's entries.
 constexpr double LegendPadding = 6;
+/// The height of a legend entry, in lines of text.
+constexpr double LegendSpacing = 1.6;
 
 /// The smallest round tick interval (1, 2, 2.5 or 5 times a power of ten) of at least Raw.
 double RoundIncrement(double Raw)
@@ -148,7 +150,8 @@ TChartGeometry LayOutChart(const TChartData &Chart, const QRectF &Target, const 
     const double legendHeight =
         Chart.Series.empty()
             ? 0
-            : 2 * LegendPadding + static_cast<double>(Chart.Series.size()) * lineHeight;
+            : 2 * LegendPadding +
+                  static_cast<double>(Chart.Series.size()) * LegendSpacing * lineHeight;
 
     // Top and bottom of the plot: room for half a label above, the wind speeds and their title
     // below.
@@ -195,8 +198,10 @@ TChartGeometry LayOutChart(const TChartData &Chart, const QRectF &Target, const 
 }
 
 void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
-                const TChartData &Chart)
+                const TChartData &Chart, const QFont *TitleFont)
 {
+    const QFont titleFont = TitleFont ? *TitleFont : Font;
+    const QFontMetricsF titleMetrics(titleFont);
     const TChartGeometry g = LayOutChart(Chart, Target, Font);
     const QFontMetricsF metrics(Font);
     const double lineHeight = metrics.height();
@@ -235,9 +240,12 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
     }
     const QString bottomTitle = Chart.Axis(caBottom).Title;
     if (!bottomTitle.isEmpty()) {
-        const double width = metrics.horizontalAdvance(bottomTitle);
-        const double y = plot.bottom() + TickLength + Gap / 2 + lineHeight + Gap + metrics.ascent();
+        const double width = titleMetrics.horizontalAdvance(bottomTitle);
+        const double y =
+            plot.bottom() + TickLength + Gap / 2 + lineHeight + Gap + titleMetrics.ascent();
+        Painter.setFont(titleFont);
         Painter.drawText(QPointF(plot.center().x() - width / 2, y), bottomTitle);
+        Painter.setFont(Font);
     }
 
     // The value axes: the left one always, the right one while a series uses it.
@@ -262,17 +270,18 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
         const QString title = Chart.Axis(axis).Title;
         if (title.isEmpty())
             continue;
-        const double width = std::min(metrics.horizontalAdvance(title), plot.height());
-        const QString shown = metrics.elidedText(title, Qt::ElideRight, plot.height());
+        const double width = std::min(titleMetrics.horizontalAdvance(title), plot.height());
+        const QString shown = titleMetrics.elidedText(title, Qt::ElideRight, plot.height());
         Painter.save();
+        Painter.setFont(titleFont);
         if (isLeft) {
             Painter.translate(x - TickLength - Gap - widest - Gap, plot.center().y());
             Painter.rotate(-90);
-            Painter.drawText(QPointF(-width / 2, -metrics.descent()), shown);
+            Painter.drawText(QPointF(-width / 2, -titleMetrics.descent()), shown);
         } else {
             Painter.translate(x + TickLength + Gap + widest + Gap, plot.center().y());
             Painter.rotate(90);
-            Painter.drawText(QPointF(-width / 2, -metrics.descent()), shown);
+            Painter.drawText(QPointF(-width / 2, -titleMetrics.descent()), shown);
         }
         Painter.restore();
     }
@@ -296,42 +305,36 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
                 Painter.drawPath(path);
             }
         }
-        const double radius = series.Kind() == TQuorSeries::skLine ? TQuorSeries::LinePointRadius
-                                                                   : TQuorSeries::PointRadius;
+        // A line's markers are outlined with the line's width, as wide as the points' circles.
+        const bool line = series.Kind() == TQuorSeries::skLine;
+        const double radius = line ? TQuorSeries::LinePointRadius + 0.5 : TQuorSeries::PointRadius;
         for (int i = 0; i < series.Count(); ++i) {
             const QColor colour = series.PointColor(i);
-            Painter.setPen(QPen(colour, 1));
+            Painter.setPen(QPen(colour, line ? 2 : 1));
             Painter.setBrush(colour);
             Painter.drawEllipse(g.Map(series.Point(i), axis), radius, radius);
         }
     }
     Painter.restore();
 
-    // The legend: a marker (a short line for a line series, a circle for points) and the title.
+    // The legend: a square in the series colour and the title, one entry per series.
     if (!g.Legend.isEmpty()) {
         const double marker = LegendMarkerSize(metrics);
         const double textWidth = g.Legend.width() - 2 * LegendPadding - marker - Gap;
+        const double entryHeight = LegendSpacing * lineHeight;
         double y = g.Legend.top() + LegendPadding;
         for (const TQuorSeries &series : Chart.Series) {
-            const double centreY = y + lineHeight / 2;
+            const double centreY = y + entryHeight / 2;
             const double markerX = g.Legend.left() + LegendPadding;
-            Painter.setPen(QPen(series.Color(), 2));
+            Painter.setPen(QPen(series.Color().darker(150), 1));
             Painter.setBrush(series.Color());
-            if (series.Kind() == TQuorSeries::skLine) {
-                Painter.drawLine(QPointF(markerX, centreY), QPointF(markerX + marker, centreY));
-                Painter.setPen(QPen(series.Color(), 1));
-                Painter.drawEllipse(QPointF(markerX + marker / 2, centreY),
-                                    TQuorSeries::LinePointRadius, TQuorSeries::LinePointRadius);
-            } else {
-                Painter.setPen(QPen(series.Color(), 1));
-                Painter.drawEllipse(QPointF(markerX + marker / 2, centreY), marker / 2 - 0.5,
-                                    marker / 2 - 0.5);
-            }
+            Painter.drawRect(QRectF(markerX, centreY - marker / 2, marker, marker));
             Painter.setPen(Qt::black);
             Painter.setBrush(Qt::NoBrush);
-            Painter.drawText(QPointF(markerX + marker + Gap, y + metrics.ascent()),
+            Painter.drawText(QPointF(markerX + marker + Gap,
+                                     centreY - lineHeight / 2 + metrics.ascent()),
                              metrics.elidedText(series.Title(), Qt::ElideRight, textWidth));
-            y += lineHeight;
+            y += entryHeight;
         }
     }
     Painter.restore();

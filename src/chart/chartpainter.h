@@ -48,9 +48,10 @@ QString ChartTickLabel(double Value, double Step);
 /// right one while a series uses it) with their ticks, labels and titles, the series (clipped to
 /// the plot), and the legend on the right. Line widths and marker sizes are in the painter's
 /// units, made for pixels of a 96 dpi screen; Font is used for every text. Draws lines and text
-/// only, so on a printer or a PDF the chart stays vector graphics.
+/// only, so on a printer or a PDF the chart stays vector graphics. The axes' titles take
+/// TitleFont when one is given (the screen sets them in bold), else Font.
 void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
-                const TChartData &Chart);
+                const TChartData &Chart, const QFont *TitleFont = nullptr);
 
 /// Draws Chart as the printed report shows it into Target, whose units are points on paper: laid
 /// out as on a 96 dpi screen of Target's size, with every text in Font at its point size.

@@ -47,7 +47,16 @@ void TQuorChart::paintEvent(QPaintEvent *)
 {
     DrawDeferred();
     QPainter painter(this);
-    ::PaintChart(painter, QRectF(rect()), font(), Data());
+    const QFont titles = TitleFont();
+    ::PaintChart(painter, QRectF(rect()), font(), Data(), &titles);
+}
+
+QFont TQuorChart::TitleFont() const
+{
+    // The screen sets the axes' titles in bold.
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
 }
 
 void TQuorChart::SetChart(const TChartData &Chart)
@@ -201,7 +210,8 @@ void TQuorChart::PaintChart(QPainter &Painter, const QRectF &Target)
     Painter.save();
     Painter.translate(Target.topLeft());
     Painter.scale(Target.width() / size.width(), Target.height() / size.height());
-    ::PaintChart(Painter, QRectF(QPointF(0, 0), size), font(), Data());
+    const QFont titles = TitleFont();
+    ::PaintChart(Painter, QRectF(QPointF(0, 0), size), font(), Data(), &titles);
     Painter.restore();
 }
 

@@ -118,6 +118,8 @@ private:
         return FAxes[static_cast<std::size_t>(Axis)];
     }
     void Changed();
+    /// The widget's font in bold, for the axes' titles.
+    QFont TitleFont() const;
 
     std::array<TChartAxisRange, 3> FAxes;
     std::vector<std::unique_ptr<TQuorSeries>> FSeries;
