@@ -60,8 +60,8 @@ double ValueStep(const TChartAxisRange &Axis, double Length, double LabelHeight)
     const double range = high - low;
     const double needed = LabelHeight + 8;
     const double intervals = Length > 0 ? std::max(1.0, std::floor(Length / needed)) : MaxTicks;
-    const double requested = Axis.Increment > 0 && std::isfinite(Axis.Increment) ? Axis.Increment
-                                                                                  : 0;
+    const double requested =
+        Axis.Increment > 0 && std::isfinite(Axis.Increment) ? Axis.Increment : 0;
     if (!(requested > 0))
         return std::max(RoundIncrement(range / 8), RoundIncrement(range / intervals));
     double increment = requested;
@@ -147,11 +147,12 @@ TChartGeometry LayOutChart(const TChartData &Chart, const QRectF &Target, const 
         legendWidth = std::min(2 * LegendPadding + LegendMarkerSize(metrics) + Gap + widest,
                                0.4 * Target.width());
     }
-    const double legendHeight =
-        Chart.Series.empty()
-            ? 0
-            : 2 * LegendPadding +
-                  static_cast<double>(Chart.Series.size()) * LegendSpacing * lineHeight;
+    // The entries move closer together (down to one line each) on a chart too short for them.
+    const double entries = static_cast<double>(Chart.Series.size());
+    const double room = Target.height() - 2 * Margin - 2 * LegendPadding;
+    g.LegendEntryHeight =
+        entries > 0 ? std::clamp(room / entries, lineHeight, LegendSpacing * lineHeight) : 0;
+    const double legendHeight = entries > 0 ? 2 * LegendPadding + entries * g.LegendEntryHeight : 0;
 
     // Top and bottom of the plot: room for half a label above, the wind speeds and their title
     // below.
@@ -176,7 +177,9 @@ TChartGeometry LayOutChart(const TChartData &Chart, const QRectF &Target, const 
         // The label of the last wind speed is centred on the plot's right edge.
         right -= metrics.horizontalAdvance(QStringLiteral("25")) / 2;
     }
-    g.Plot = QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), top + plotHeight));
+    // On whole pixels, where the axes' thin lines come out sharp on a screen.
+    g.Plot = QRectF(QPointF(std::round(left), std::round(top)),
+                    QPointF(std::round(std::max(right, left + 1)), std::round(top + plotHeight)));
 
     // The wind speeds: every one labelled while the labels fit, else every 2nd, 5th or 10th.
     const auto b = static_cast<std::size_t>(caBottom);
@@ -191,14 +194,19 @@ TChartGeometry LayOutChart(const TChartData &Chart, const QRectF &Target, const 
     g.Step[b] = factor * tick;
     g.BottomMinorTicks = factor - 1;
 
-    if (legendWidth > 0)
-        g.Legend = QRectF(Target.right() - Margin - legendWidth,
-                          g.Plot.center().y() - legendHeight / 2, legendWidth, legendHeight);
+    // Beside the plot's middle, moved up or down as far as it must to stay inside Target.
+    if (legendWidth > 0) {
+        const double legendTop =
+            std::max(Target.top() + Margin, std::min(g.Plot.center().y() - legendHeight / 2,
+                                                     Target.bottom() - Margin - legendHeight));
+        g.Legend =
+            QRectF(Target.right() - Margin - legendWidth, legendTop, legendWidth, legendHeight);
+    }
     return g;
 }
 
-void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
-                const TChartData &Chart, const QFont *TitleFont)
+void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font, const TChartData &Chart,
+                const QFont *TitleFont)
 {
     const QFont titleFont = TitleFont ? *TitleFont : Font;
     const QFontMetricsF titleMetrics(titleFont);
@@ -217,8 +225,10 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
     Painter.setPen(axisPen);
     Painter.setBrush(Qt::NoBrush);
 
-    // The bottom axis: its line, the labelled ticks, the minor ones between, and the title.
+    // The bottom axis: its line, the labelled ticks, the minor ones between, and the title. The
+    // axes' lines are drawn without anti-aliasing, so that they stay sharp on a screen.
     const QRectF &plot = g.Plot;
+    Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     const double bStep = g.Step[caBottom];
     for (double value : g.Ticks(caBottom)) {
@@ -226,9 +236,8 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
         Painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + TickLength));
         const QString label = ChartTickLabel(value, bStep);
         const double width = metrics.horizontalAdvance(label);
-        Painter.drawText(QPointF(x - width / 2, plot.bottom() + TickLength + Gap / 2 +
-                                                    metrics.ascent()),
-                         label);
+        Painter.drawText(
+            QPointF(x - width / 2, plot.bottom() + TickLength + Gap / 2 + metrics.ascent()), label);
         for (int m = 1; m <= g.BottomMinorTicks; ++m) {
             const double minor = value + m * bStep / (g.BottomMinorTicks + 1);
             if (minor > g.High[caBottom] + 1e-9)
@@ -287,6 +296,7 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
     }
 
     // The series, inside the plot.
+    Painter.setRenderHint(QPainter::Antialiasing, true);
     Painter.save();
     Painter.setClipRect(plot.adjusted(-TQuorSeries::PointRadius - 1, -TQuorSeries::PointRadius - 1,
                                       TQuorSeries::PointRadius + 1, TQuorSeries::PointRadius + 1));
@@ -321,7 +331,7 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
     if (!g.Legend.isEmpty()) {
         const double marker = LegendMarkerSize(metrics);
         const double textWidth = g.Legend.width() - 2 * LegendPadding - marker - Gap;
-        const double entryHeight = LegendSpacing * lineHeight;
+        const double entryHeight = g.LegendEntryHeight;
         double y = g.Legend.top() + LegendPadding;
         for (const TQuorSeries &series : Chart.Series) {
             const double centreY = y + entryHeight / 2;
@@ -331,9 +341,9 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
             Painter.drawRect(QRectF(markerX, centreY - marker / 2, marker, marker));
             Painter.setPen(Qt::black);
             Painter.setBrush(Qt::NoBrush);
-            Painter.drawText(QPointF(markerX + marker + Gap,
-                                     centreY - lineHeight / 2 + metrics.ascent()),
-                             metrics.elidedText(series.Title(), Qt::ElideRight, textWidth));
+            Painter.drawText(
+                QPointF(markerX + marker + Gap, centreY - lineHeight / 2 + metrics.ascent()),
+                metrics.elidedText(series.Title(), Qt::ElideRight, textWidth));
             y += entryHeight;
         }
     }

@@ -31,6 +31,8 @@ struct TChartGeometry
     int BottomMinorTicks = 0;
     bool RightAxisVisible = false;
     QRectF Legend;
+    /// The height of one legend entry: 1.6 lines, less on a chart too short for that.
+    double LegendEntryHeight = 0;
 
     /// The position of a point of a series plotted against Vertical (caLeft or caRight).
     QPointF Map(QPointF Point, TChartAxis Vertical) const;
@@ -50,8 +52,8 @@ QString ChartTickLabel(double Value, double Step);
 /// units, made for pixels of a 96 dpi screen; Font is used for every text. Draws lines and text
 /// only, so on a printer or a PDF the chart stays vector graphics. The axes' titles take
 /// TitleFont when one is given (the screen sets them in bold), else Font.
-void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
-                const TChartData &Chart, const QFont *TitleFont = nullptr);
+void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font, const TChartData &Chart,
+                const QFont *TitleFont = nullptr);
 
 /// Draws Chart as the printed report shows it into Target, whose units are points on paper: laid
 /// out as on a 96 dpi screen of Target's size, with every text in Font at its point size.

@@ -58,9 +58,9 @@ TChartData ProductChartBase()
 
 /// One line per mode. Value gives the value of a mode at a wind speed and whether the chart
 /// draws a point for it.
-TChartData AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle,
-                         int FirstModeNumber,
-                         const std::function<std::pair<double, bool>(const TModeInfo &, int)> &Value)
+TChartData
+AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle, int FirstModeNumber,
+              const std::function<std::pair<double, bool>(const TModeInfo &, int)> &Value)
 {
     TChartData chart = ProductChartBase();
     const TModeInformationList &modes = Item.ModeInformationList();
@@ -157,8 +157,7 @@ QStringList ProductViewTexts(const TTurbineProductInformation &Item, int FirstMo
     return items;
 }
 
-TChartData ProductResultChart(const TTurbineProductInformation &Item, int View,
-                              int FirstModeNumber)
+TChartData ProductResultChart(const TTurbineProductInformation &Item, int View, int FirstModeNumber)
 {
     if (View == pvPower)
         // An empty power (-200) gets no point: it would stretch the axis down to -200 kW.
@@ -302,7 +301,6 @@ void PaintReportChart(const TTurbineInfo &Item, int View, QPainter &Painter, con
 {
     if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item))
         PaintChartForReport(Painter, Target, Font, ProductResultChart(*product, View, 1));
-    else if (const auto *measurement =
-                 dynamic_cast<const TTurbineMeasurementInformation *>(&Item))
+    else if (const auto *measurement = dynamic_cast<const TTurbineMeasurementInformation *>(&Item))
         PaintChartForReport(Painter, Target, Font, MeasurementResultChart(*measurement, View));
 }

@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QTemporaryFile>
 #include <QTextLayout>
 

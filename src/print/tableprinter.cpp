@@ -5,8 +5,8 @@
 #include "printtabledata.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
 
 #include <algorithm>
 

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-
 namespace {
 
 constexpr int ColumnWidth = 48;
@@ -106,9 +105,9 @@ void TWindResultForm::DisplayItem(TTurbineInfo *Item)
 {
     RunGuarded(this, [&] {
         CurrentItem = dynamic_cast<TTurbineProductInformation *>(Item);
-        const QStringList items =
-            CurrentItem ? ProductViewTexts(*CurrentItem, 0)
-                        : QStringList{QStringLiteral("Lw"), QStringLiteral("功率")};
+        const QStringList items = CurrentItem
+                                      ? ProductViewTexts(*CurrentItem, 0)
+                                      : QStringList{QStringLiteral("Lw"), QStringLiteral("功率")};
         // Rebuilding the buttons only when the modes changed keeps the keyboard focus on them.
         if (FViewBox->Items() != items)
             FViewBox->SetItems(items);

@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QWidget>
 
-
 class TQuorChart;
 class TquorGrid;
 class TquorGridDoubleEdit;
