@@ -1,8 +1,7 @@
 #include "printdevice.h"
 
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 
 TDeviceMetrics TDeviceMetrics::Of(const QPaintDevice &Device)
 {
@@ -80,45 +79,11 @@ void DrawPage(QPainter &Painter, const TPagePicture &Page, const QRectF &Target)
     Painter.restore();
 }
 
-bool PrinterInstalled()
+std::unique_ptr<QPdfWriter> NewPdfWriter(const QString &FileName)
 {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
-}
-
-namespace {
-
-void MakeReference(QPrinter &printer)
-{
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(ReferenceResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
-} // namespace
-
-QPrinter &CurrentPrinter()
-{
-    // Kept to the end of the process and never destroyed: a printer torn down after the
-    // application object is gone may reach for the platform's print plugin.
-    static QPrinter *printer = nullptr;
-    if (!printer) {
-        if (PrinterInstalled()) {
-            printer = new QPrinter(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-        } else {
-            printer = new QPrinter(QPrinter::HighResolution);
-            MakeReference(*printer);
-        }
-    }
-    return *printer;
-}
-
-std::unique_ptr<QPrinter> NewPdfPrinter(const QString &FileName)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    MakeReference(*printer);
-    printer->setOutputFileName(FileName);
-    return printer;
+    auto writer = std::make_unique<QPdfWriter>(FileName);
+    writer->setResolution(ReferenceResolution);
+    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    return writer;
 }

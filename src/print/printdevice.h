@@ -6,6 +6,7 @@
 #include <memory>
 
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QRectF;
 
@@ -58,6 +59,13 @@ void DrawPicture(QPainter &Painter, const QPicture &Picture, double ScaleX = 1.0
 
 /// Draws Page stretched into Target (its whole frame onto the rectangle).
 void DrawPage(QPainter &Painter, const TPagePicture &Page, const QRectF &Target);
+
+/// A writer of the PDF file FileName with A4 pages at ReferenceResolution dpi and no margins: the
+/// same page as NewPdfPrinter's, without the printer support (and so without widgets).
+std::unique_ptr<QPdfWriter> NewPdfWriter(const QString &FileName);
+
+// The printer functions below are defined in the print dialog library (corvane_print), which
+// links the printer support; the layout and the PDF output above need none of it.
 
 /// Whether at least one printer is installed. Without one, printing is disabled, while the preview
 /// and PDF output work on the reference device.

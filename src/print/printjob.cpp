@@ -2,12 +2,11 @@
 
 #include "printfont.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <stdexcept>
@@ -50,24 +49,26 @@ int FitCount(const QFontMetrics &fm, const QString &Text, int Room)
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-TPrintJob::TPrintJob(QPrinter &Printer)
-    : FHeaderFooter(std::make_unique<THeaderFooter>()), FPrinter(&Printer),
-      FDevice(TDeviceMetrics::Of(Printer))
+TPrintJob::TPrintJob(QPagedPaintDevice &Device)
+    : FHeaderFooter(std::make_unique<THeaderFooter>()), FPrinter(&Device),
+      FDevice(TDeviceMetrics::Of(Device))
 {
     Initialize();
 }
 
 TPrintJob::TPrintJob(const QString &PdfFileName, const QString &Title)
-    : FHeaderFooter(std::make_unique<THeaderFooter>()), FOwnedPrinter(NewPdfPrinter(PdfFileName))
+    : FHeaderFooter(std::make_unique<THeaderFooter>()), FOutputFile(PdfFileName)
 {
-    FPrinter = FOwnedPrinter.get();
-    FPrinter->setDocName(Title);
-    FPrinter->setCreator(QStringLiteral("Corvane"));
+    std::unique_ptr<QPdfWriter> writer = NewPdfWriter(PdfFileName);
+    writer->setTitle(Title);
+    writer->setCreator(QStringLiteral("Corvane"));
+    FPrinter = writer.get();
+    FOwnedPrinter = std::move(writer);
     FDevice = TDeviceMetrics::Of(*FPrinter);
     Initialize();
 }
 
-TPrintJob::TPrintJob(QPrinter &Reference, TMetafileTag)
+TPrintJob::TPrintJob(QPagedPaintDevice &Reference, TMetafileTag)
     : FHeaderFooter(std::make_unique<THeaderFooter>()), FPrinter(&Reference),
       FDevice(TDeviceMetrics::Of(Reference))
 {
@@ -116,7 +117,7 @@ void TPrintJob::StartDocument()
 {
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(FPrinter)) {
-        const QString file = FPrinter->outputFileName();
+        const QString file = OutputFile();
         throw std::runtime_error(file.isEmpty()
                                      ? QStringLiteral("打印机无法开始打印文档").toStdString()
                                      : QStringLiteral("无法写入文件 %1").arg(file).toStdString());
@@ -131,8 +132,14 @@ bool TPrintJob::EndPainter()
     if (FDocumentOpen && FCanvas && FCanvas->isActive())
         ended = FCanvas->end();
     FDocumentOpen = false;
-    return ended && FPrinter->printerState() != QPrinter::Error &&
-           FPrinter->printerState() != QPrinter::Aborted;
+    return ended && !(FDeviceFailed && FDeviceFailed());
+}
+
+QString TPrintJob::OutputFile() const
+{
+    if (!FOutputFile.isEmpty())
+        return FOutputFile;
+    return FDeviceFile ? FDeviceFile() : QString();
 }
 
 void TPrintJob::EndDocument()
@@ -140,7 +147,7 @@ void TPrintJob::EndDocument()
     if (!FDocumentOpen)
         return;
     if (!EndPainter()) {
-        const QString file = FPrinter->outputFileName();
+        const QString file = OutputFile();
         throw std::runtime_error(file.isEmpty()
                                      ? QStringLiteral("打印机未能完成打印文档").toStdString()
                                      : QStringLiteral("无法写入文件 %1").arg(file).toStdString());
@@ -406,11 +413,10 @@ QString TPrintJob::TruncateToWidth(const QString &S, int W) const
 
 void TPrintJob::ReportError(const QString &Message)
 {
+    // A job for a printer shows the message in a box (set by the print dialog library); this
+    // layer has no windows.
     if (FOnError) {
         FOnError(Message);
-    } else if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        QMessageBox box(QMessageBox::Critical, QString(), Message, QMessageBox::Ok);
-        box.exec();
     } else {
         qWarning("%s", qUtf8Printable(Message));
     }
@@ -677,8 +683,7 @@ void TPrintJob::EndGraphics()
 // ---------------------------------------------------------------------------------------------
 // TMetaFileJob
 
-TMetaFileJob::TMetaFileJob(QPrinter *Reference)
-    : TPrintJob(Reference ? *Reference : CurrentPrinter(), TMetafileTag{})
+TMetaFileJob::TMetaFileJob(QPagedPaintDevice &Reference) : TPrintJob(Reference, TMetafileTag{})
 {
     Initialize();
     FOrientation = Printer().pageLayout().orientation();
@@ -770,23 +775,4 @@ void TMetaFileJob::FinishJob()
     FPrinting = false;
     SetCanvas(nullptr);
     WmList.push_back(std::move(wm));
-}
-
-void TMetaFileJob::PrintPages(QPrinter &Printer)
-{
-    FinishJob();
-    QPainter painter;
-    if (!painter.begin(&Printer)) {
-        const QString file = Printer.outputFileName();
-        throw std::runtime_error(file.isEmpty()
-                                     ? QStringLiteral("打印机无法开始打印文档").toStdString()
-                                     : QStringLiteral("无法写入文件 %1").arg(file).toStdString());
-    }
-    const QRectF sheet(0, 0, Printer.width(), Printer.height());
-    for (int i = 0; i < Count(); ++i) {
-        if (i > 0)
-            Printer.newPage();
-        DrawPage(painter, *WmList[static_cast<std::size_t>(i)], sheet);
-    }
-    painter.end();
 }

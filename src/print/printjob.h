@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 class TPrintTableData;
@@ -52,8 +53,13 @@ class TPrintJob
 {
 public:
     /// A job printing onto Printer (borrowed, must outlive the job). The document begins here.
-    /// Throws std::runtime_error when the printer cannot begin it.
+    /// Throws std::runtime_error when the printer cannot begin it. A printer's failure to take
+    /// the document is reported by Finish, and a logo that cannot be loaded shows an error box.
+    /// Defined in the print dialog library (corvane_print), which links the printer support.
     explicit TPrintJob(QPrinter &Printer);
+    /// A job drawing onto Device (borrowed, must outlive the job), a PDF writer for example.
+    /// The document begins here. Throws std::runtime_error when the device cannot begin it.
+    explicit TPrintJob(QPagedPaintDevice &Device);
     /// A job writing the PDF file PdfFileName: A4 pages at ReferenceResolution dpi, with Title as
     /// the document's title. Throws std::runtime_error when the file cannot be written.
     explicit TPrintJob(const QString &PdfFileName, const QString &Title = QString());
@@ -114,7 +120,8 @@ public:
     THeaderFooter &HeaderFooter() { return *FHeaderFooter; }
     /// Fired after the header of every page from the second on.
     void SetOnNewPage(TNotifyEvent Value) { FOnNewPage = std::move(Value); }
-    /// Shows the message of a logo that cannot be loaded; the default shows an error box.
+    /// Shows the message of a logo that cannot be loaded. A job on a printer and a recorded job
+    /// for a printer show an error box by default, any other job writes it to the log.
     void SetOnError(std::function<void(const QString &)> Value) { FOnError = std::move(Value); }
 
     /// Opens a graphics region of Width x Height centimetres on a fresh line, aligned by
@@ -166,8 +173,8 @@ public:
     int CharHeight() const { return FCharHeight; }
     int CharAscent() const { return FCharAscent; }
     QDateTime Created() const { return FCreated; }
-    /// The printer the pages are laid out for.
-    QPrinter &Printer() const { return *FPrinter; }
+    /// The device (printer or PDF writer) the pages are laid out for.
+    QPagedPaintDevice &Printer() const { return *FPrinter; }
     /// Metrics of the current font as it is drawn (printer resolution).
     QFontMetrics Metrics() const;
 
@@ -176,7 +183,7 @@ protected:
     {
     };
     /// For TMetaFileJob: a job laid out for Reference without drawing on it.
-    TPrintJob(QPrinter &Reference, TMetafileTag);
+    TPrintJob(QPagedPaintDevice &Reference, TMetafileTag);
 
     /// Cursor, page size, document, font and default margins.
     virtual void Initialize();
@@ -237,8 +244,18 @@ private:
     /// Ends the painter of the open document; false when the device reports a failure.
     bool EndPainter();
 
-    std::unique_ptr<QPrinter> FOwnedPrinter;
-    QPrinter *FPrinter = nullptr;
+    /// The device's name for messages: the output file, or empty for a printer.
+    QString OutputFile() const;
+
+    std::unique_ptr<QPagedPaintDevice> FOwnedPrinter;
+    QPagedPaintDevice *FPrinter = nullptr;
+    /// The file a PDF job writes (empty for a printer).
+    QString FOutputFile;
+    /// Reads the device's own state after the painter ended: whether it failed (a printer whose
+    /// queue refused the document). Empty for a device without such a state.
+    std::function<bool()> FDeviceFailed;
+    /// The output file a printer writes, if any; empty for a device without one.
+    std::function<QString()> FDeviceFile;
     TDeviceMetrics FDevice;
     std::unique_ptr<QPainter> FCanvas;
     QFont FFont;
@@ -253,7 +270,10 @@ class TMetaFileJob : public TPrintJob
 {
 public:
     /// Pages laid out for Reference (borrowed), or for CurrentPrinter() when it is nullptr.
+    /// Defined in the print dialog library (corvane_print), as CurrentPrinter is.
     explicit TMetaFileJob(QPrinter *Reference = nullptr);
+    /// Pages laid out for Reference (borrowed), any paged device.
+    explicit TMetaFileJob(QPagedPaintDevice &Reference);
     ~TMetaFileJob() override;
 
     void StartDocument() override {}
@@ -274,7 +294,8 @@ public:
     /// printing has no pages.
     void FinishJob();
     /// Finishes the job and prints every page, one sheet each, onto Printer.
-    /// Throws std::runtime_error when the printer cannot begin the document.
+    /// Throws std::runtime_error when the printer cannot begin the document. Defined in the
+    /// print dialog library (corvane_print).
     void PrintPages(QPrinter &Printer);
 
 protected:

@@ -1,65 +1,25 @@
 #include "measurewindresultform.h"
 
 #include "appinfo.h"
-#include "bandtables.h"
-#include "decibel.h"
 #include "grideditors.h"
-#include "leastsquare.h"
-#include "measurementlw.h"
 #include "quorchart.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
+#include "resultchart.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QLocale>
 #include <QMessageBox>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
-#include <memory>
-#include <span>
 
 namespace {
 
 constexpr int FirstSpeed = 1;
 constexpr int LastSpeed = 25;
-/// The chart's polynomial lines never run outside the speeds a General page accepts.
-constexpr int HighestSpeed = 50;
-
-/// The frequency box's entry of a band: the centre frequency, a blank and "Hz" (63 Hz).
-QString BandEntry(double Centre)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(Centre, 'g', 15) + QStringLiteral(" Hz");
-}
-
-QString TotalEntry()
-{
-    return QStringLiteral("总") + QStringLiteral(" ") + QStringLiteral("[dB(A)]");
-}
-
-/// Element Index of a list of coefficient sets, or none when the list is too short.
-template <typename TCoefficients>
-std::span<const double> Coefficients(const std::vector<TCoefficients> &Vectors, std::size_t Index)
-{
-    if (Index >= Vectors.size())
-        return {};
-    return {Vectors[Index].data(), Vectors[Index].size()};
-}
-
-/// Band level Band of Levels, or the total of all bands when Band is past the last one.
-double LevelOf(std::span<const double> Levels, int Band, int Bands)
-{
-    if (Band >= Bands)
-        return TDecibel::Add(Levels);
-    const auto i = static_cast<std::size_t>(Band);
-    return i < Levels.size() ? Levels[i] : EmptyValue;
-}
 
 } // namespace
 
@@ -143,12 +103,8 @@ void TMeasureWindResultForm::DisplayItem(TTurbineInfo *Item)
     FMeasureItem = dynamic_cast<TTurbineMeasurementInformation *>(Item);
     if (!FMeasureItem)
         return;
-    const int bands = FMeasureItem->SpectrumSize();
-    const auto centres = BandCentres(bands);
     FResFreqBox->clear();
-    for (int b = 0; b < bands && b < static_cast<int>(centres.size()); ++b)
-        FResFreqBox->addItem(BandEntry(centres[static_cast<std::size_t>(b)]));
-    FResFreqBox->addItem(TotalEntry());
+    FResFreqBox->addItems(MeasurementViewTexts(*FMeasureItem));
     FResFreqBox->setMaxVisibleItems(FResFreqBox->count());
     for (int v = FirstSpeed; v <= LastSpeed; ++v)
         FListGrid->SetFloats(v, 1, FMeasureItem->Lw[v]);
@@ -175,85 +131,7 @@ void TMeasureWindResultForm::ResFreqBoxChange()
 
 void TMeasureWindResultForm::DrawChart(const TTurbineMeasurementInformation &item, int Band)
 {
-    const int bands = item.SpectrumSize();
-    const bool total = Band >= bands;
-    const auto index = static_cast<std::size_t>(total ? bands : Band);
-    const double f = LogLawFactor(item.HubHeight(), item.Roughness());
-    const bool haveFactor = std::isfinite(f) && f > 0;
-    const bool haveBackground = item.NrOfValidBackgroundMeasurements() > 0;
-    const QString unit = QStringLiteral(" ") + QStringLiteral("[dB(A)]");
-
-    FGraph->RemoveAllSeries();
-    // Every series is filled before it joins the chart, which then lays out its points once.
-    auto points = [](const QString &Title, const QColor &Color) {
-        return std::make_unique<TQuorSeries>(TQuorSeries::skPoints, Title, Color);
-    };
-    auto line = [](const QString &Title, const QColor &Color) {
-        return std::make_unique<TQuorSeries>(TQuorSeries::skLine, Title, Color);
-    };
-
-    auto corrected = points(QStringLiteral("修正 Lp") + unit, CorrectedColor);
-    for (const TMeasurement &m : item.MeasurementList)
-        corrected->AddXY(m.V10, LevelOf(m.CorrectedLw, Band, bands));
-    corrected->AddXY(25, 20);
-    FGraph->AddSeries(std::move(corrected));
-
-    if (haveBackground) {
-        auto background = points(QStringLiteral("背景 Lp") + unit, BackgroundColor);
-        for (const TBackgroundMeasurement &m : item.BackgroundList)
-            background->AddXY(m.V10, LevelOf(m.LwSpectrum, Band, bands));
-        background->AddXY(25, 35);
-        FGraph->AddSeries(std::move(background));
-    }
-
-    // The corrected levels at the hub-height wind speed, without the density correction.
-    auto hubHeight = points(QStringLiteral("水平轴的高度 Lp") + unit, HubHeightColor);
-    if (haveFactor)
-        for (const TMeasurement &m : item.MeasurementList)
-            hubHeight->AddXY(m.V10 * f, LevelOf(m.CorrectedLw, Band, bands));
-    hubHeight->AddXY(25, 20);
-    FGraph->AddSeries(std::move(hubHeight));
-
-    auto lw = points(QStringLiteral("Lw") + QStringLiteral(" ") + QStringLiteral("轴的高度") + unit,
-                     LwColor);
-    for (int v = FirstSpeed; v <= LastSpeed; ++v) {
-        if (!(item.Lw[v] > 0))
-            continue;
-        double level = item.Lw[v];
-        if (!total)
-            level += index < item.Spectrum.size() ? item.Spectrum[index] : 0.0;
-        lw->AddXY(v, level);
-    }
-    FGraph->AddSeries(std::move(lw));
-
-    const int cutIn = std::max(item.CutInSpeed(), 0);
-    const int cutOut = std::min(item.CutOutSpeed(), HighestSpeed);
-    if (haveBackground) {
-        auto polynomial = line(QStringLiteral("多项式的背景 Lp"), BackgroundColor);
-        const auto c = Coefficients(item.BGResVector, index);
-        for (int v = cutIn; v <= cutOut; ++v)
-            polynomial->AddXY(v, EvaluatePolynomial(c, v));
-        FGraph->AddSeries(std::move(polynomial));
-    }
-
-    // The fitted line is held beyond the highest measured hub-height speed (not below the
-    // lowest: that hold belongs to the calculation only).
-    double vmax = 0;
-    if (haveFactor)
-        for (const TMeasurement &m : item.MeasurementList)
-            if (m.V10 > 0)
-                vmax = std::max(vmax, m.V10 * f);
-    const double VMax = std::ceil(vmax);
-    auto polynomial = line(QStringLiteral("多项式的Lp"), HubHeightColor);
-    const auto c = Coefficients(item.ResVector, index);
-    for (int v = cutIn; v <= cutOut; ++v) {
-        const double s = VMax > 0 && v > VMax ? VMax : v;
-        polynomial->AddXY(v, EvaluatePolynomial(c, s));
-    }
-    FGraph->AddSeries(std::move(polynomial));
-
-    FGraph->SetAxisTitle(caLeft, QStringLiteral("Lp") + QStringLiteral(" & ") +
-                                     QStringLiteral("Lw") + QStringLiteral("  [dB(A)]"));
+    FGraph->SetChart(MeasurementResultChart(item, Band));
 }
 
 void TMeasureWindResultForm::CleanForm()
@@ -296,12 +174,6 @@ void TMeasureWindResultForm::PaintReportChart(TTurbineMeasurementInformation *It
                                               QPainter &Painter, const QRectF &Target,
                                               const QFont &Font)
 {
-    TMeasureWindResultForm page;
-    page.DisplayItem(Item);
-    const int total = page.FResFreqBox->count() - 1;
-    const int band = Band >= 0 && Band < total ? Band : total;
-    page.FResFreqBox->SetValue(band);
-    page.FGraph->DeferDrawing({});
-    page.DrawChart(*Item, band);
-    page.FGraph->PaintForReport(Painter, Target, Font);
+    const int total = static_cast<int>(MeasurementViewTexts(*Item).size()) - 1;
+    ::PaintReportChart(*Item, Band >= 0 && Band < total ? Band : total, Painter, Target, Font);
 }

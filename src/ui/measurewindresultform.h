@@ -21,7 +21,7 @@ class TMeasureWindResultForm : public QWidget, public IDisplayForm, public IResu
 {
     Q_OBJECT
 public:
-    // The series colours.
+    // The series colours (those of resultchart.h).
     static inline const QColor CorrectedColor{255, 255, 0};
     static inline const QColor BackgroundColor{0, 0, 255};
     static inline const QColor HubHeightColor{255, 0, 0};

@@ -4,14 +4,11 @@
 #include "pagegrid.h"
 #include "quorchart.h"
 #include "quorgrid.h"
+#include "resultchart.h"
 #include "styling.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <limits>
-#include <memory>
 
 namespace {
 
@@ -20,29 +17,6 @@ constexpr int FixedColumnWidth = 88;
 
 const QString LwTitle = QStringLiteral("Lw  [dB(A)]");
 const QString PowerTitle = QStringLiteral("功率 kW");
-
-/// The smallest and largest value over the series that have points.
-struct TExtremes
-{
-    double Minimum = std::numeric_limits<double>::infinity();
-    double Maximum = -std::numeric_limits<double>::infinity();
-    bool Any = false;
-
-    void Add(const TQuorSeries &Series)
-    {
-        if (Series.IsEmpty())
-            return;
-        Any = true;
-        Minimum = std::min(Minimum, Series.MinYValue());
-        Maximum = std::max(Maximum, Series.MaxYValue());
-    }
-};
-
-/// The value axis of a view: 5 % of room above the largest value and below the smallest.
-void SetValueRange(TQuorChart &Chart, TChartAxis Axis, double Minimum, double Maximum)
-{
-    Chart.SetAxisMinMax(Axis, 0.95 * Minimum, std::max(0.0, 1.05 * Maximum));
-}
 
 } // namespace
 
@@ -124,28 +98,16 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
 
 QColor TWindResultForm::ModeColor(int Mode)
 {
-    switch (Mode) {
-    case 1:
-        return Qt::blue;
-    case 2:
-        return QColor(0, 128, 0);
-    case 3:
-        return Qt::black;
-    case 4:
-        return QColor(128, 0, 128);
-    default:
-        return Qt::red;
-    }
+    return ::ModeColor(Mode);
 }
 
 void TWindResultForm::DisplayItem(TTurbineInfo *Item)
 {
     RunGuarded(this, [&] {
         CurrentItem = dynamic_cast<TTurbineProductInformation *>(Item);
-        QStringList items{QStringLiteral("Lw"), QStringLiteral("功率")};
-        if (CurrentItem)
-            for (int m = 0; m < CurrentItem->ModeInformationList().Count(); ++m)
-                items << QStringLiteral("模式  %1").arg(m);
+        const QStringList items = CurrentItem
+                                      ? ProductViewTexts(*CurrentItem, 0)
+                                      : QStringList{QStringLiteral("Lw"), QStringLiteral("功率")};
         // Rebuilding the buttons only when the modes changed keeps the keyboard focus on them.
         if (FViewBox->Items() != items)
             FViewBox->SetItems(items);
@@ -160,14 +122,11 @@ void TWindResultForm::ViewBoxClick()
         CleanForm();
         if (!CurrentItem)
             return;
-        const int index = FViewBox->ItemIndex();
-        if (index == vwPower)
-            ShowPowerView();
-        else if (index >= vwFirstMode &&
-                 index - vwFirstMode < CurrentItem->ModeInformationList().Count())
-            ShowModeView(index - vwFirstMode);
-        else
-            ShowLwView();
+        int index = FViewBox->ItemIndex();
+        if (index < vwLw || index >= vwFirstMode + CurrentItem->ModeInformationList().Count())
+            index = vwLw;
+        FGraph->SetChart(ProductResultChart(*CurrentItem, index, FFirstModeNumber));
+        FillGrid(index);
     });
 }
 
@@ -178,96 +137,31 @@ void TWindResultForm::CleanForm()
     FGraph->SetAxisTitle(caRight, QString());
 }
 
-void TWindResultForm::ShowLwView()
-{
-    ShowAllModesView(vwLw, LwTitle, QStringLiteral("[dB(A)]"), [](const TModeInfo &mode, int v) {
-        const double lw = mode.LwHubHeight[v];
-        return std::pair(lw, lw > 0);
-    });
-}
-
-void TWindResultForm::ShowPowerView()
-{
-    // An empty power (-200) gets no point: it would stretch the axis down to -200 kW.
-    ShowAllModesView(vwPower, PowerTitle, QStringLiteral("kW"), [](const TModeInfo &mode, int v) {
-        const double power = mode.Power[v];
-        return std::pair(power, power >= 0);
-    });
-}
-
-// One line per mode and one grid row per mode. Value gives the value of a mode at a wind speed
-// and whether the chart draws a point for it; the grid shows every value through the view's
-// formatter.
-void TWindResultForm::ShowAllModesView(
-    TView View, const QString &AxisTitle, const QString &RowUnit,
-    const std::function<std::pair<double, bool>(const TModeInfo &, int)> &Value)
+// The table of a view: one row per mode with its Lw or its power, or the Lw and the power of
+// the one mode, every value through the view's formatter.
+void TWindResultForm::FillGrid(int View)
 {
     FView = View;
     const TModeInformationList &modes = CurrentItem->ModeInformationList();
-    TExtremes extremes;
-    FListGrid->SetRowCount(modes.Count() + 1);
-    for (int m = 0; m < modes.Count(); ++m) {
-        const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
-        // Filled before it joins the chart, which then lays out its points once.
-        auto series = std::make_unique<TQuorSeries>(
-            TQuorSeries::skLine, QStringLiteral("模式 %1").arg(m + FFirstModeNumber), ModeColor(m));
-        FListGrid->SetCells(0, m + 1, QStringLiteral("模式  %1 %2").arg(m).arg(RowUnit));
+    if (View >= vwFirstMode) {
+        const TModeInfo &mode = modes[static_cast<std::size_t>(View - vwFirstMode)];
+        FListGrid->SetRowCount(3);
+        FListGrid->SetCells(0, 1, LwTitle);
+        FListGrid->SetCells(0, 2, PowerTitle);
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
-            const auto [value, drawn] = Value(mode, v);
-            if (drawn)
-                series->AddXY(v, value);
-            FListGrid->SetFloats(v, m + 1, value);
+            FListGrid->SetFloats(v, 1, mode.LwHubHeight[v]);
+            FListGrid->SetFloats(v, 2, mode.Power[v]);
         }
-        extremes.Add(*series);
-        FGraph->AddSeries(std::move(series));
-    }
-    FGraph->SetAxisTitle(caLeft, AxisTitle);
-    if (extremes.Any)
-        SetValueRange(*FGraph, caLeft, extremes.Minimum, extremes.Maximum);
-    else
-        FGraph->SetAxisMinMax(caLeft, 0, 0);
-    ListGridResize();
-}
-
-void TWindResultForm::ShowModeView(int Mode)
-{
-    FView = vwFirstMode + Mode;
-    const TModeInfo &mode = CurrentItem->ModeInformationList()[static_cast<std::size_t>(Mode)];
-    const QColor lwColour = Qt::red;
-    const QColor powerColour(0, 128, 0);
-
-    // A line is drawn only when its values are not all the same (nor all empty).
-    auto lw = std::make_unique<TQuorSeries>(TQuorSeries::skLine, QStringLiteral("噪声"), lwColour);
-    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-        if (mode.LwHubHeight[v] > 0)
-            lw->AddXY(v, mode.LwHubHeight[v], lwColour);
-    if (lw->MinYValue() != lw->MaxYValue()) {
-        const double minimum = lw->MinYValue();
-        const double maximum = lw->MaxYValue();
-        FGraph->AddSeries(std::move(lw), caLeft);
-        FGraph->SetAxisTitle(caLeft, LwTitle);
-        SetValueRange(*FGraph, caLeft, minimum, maximum);
-    }
-    auto power =
-        std::make_unique<TQuorSeries>(TQuorSeries::skLine, QStringLiteral("功率"), powerColour);
-    // As in the power view, an empty power gets no point.
-    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-        if (mode.Power[v] >= 0)
-            power->AddXY(v, mode.Power[v], powerColour);
-    if (power->MinYValue() != power->MaxYValue()) {
-        const double minimum = power->MinYValue();
-        const double maximum = power->MaxYValue();
-        FGraph->AddSeries(std::move(power), caRight);
-        FGraph->SetAxisTitle(caRight, PowerTitle);
-        SetValueRange(*FGraph, caRight, minimum, maximum);
-    }
-
-    FListGrid->SetRowCount(3);
-    FListGrid->SetCells(0, 1, LwTitle);
-    FListGrid->SetCells(0, 2, PowerTitle);
-    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
-        FListGrid->SetFloats(v, 1, mode.LwHubHeight[v]);
-        FListGrid->SetFloats(v, 2, mode.Power[v]);
+    } else {
+        const QString unit = View == vwPower ? QStringLiteral("kW") : QStringLiteral("[dB(A)]");
+        FListGrid->SetRowCount(modes.Count() + 1);
+        for (int m = 0; m < modes.Count(); ++m) {
+            const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
+            FListGrid->SetCells(0, m + 1, QStringLiteral("模式  %1 %2").arg(m).arg(unit));
+            for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
+                FListGrid->SetFloats(v, m + 1,
+                                     View == vwPower ? mode.Power[v] : mode.LwHubHeight[v]);
+        }
     }
     ListGridResize();
 }
@@ -324,12 +218,5 @@ QString TWindResultForm::ReportViewText()
 void TWindResultForm::PaintReportChart(TTurbineProductInformation *Item, int View,
                                        QPainter &Painter, const QRectF &Target, const QFont &Font)
 {
-    TWindResultForm page;
-    page.FFirstModeNumber = 1;
-    page.DisplayItem(Item);
-    if (View >= 0 && View < page.FViewBox->Items().size() && View != vwLw) {
-        page.FViewBox->SetItemIndex(View);
-        page.ViewBoxClick();
-    }
-    page.FGraph->PaintForReport(Painter, Target, Font);
+    ::PaintReportChart(*Item, View, Painter, Target, Font);
 }

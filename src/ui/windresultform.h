@@ -6,9 +6,6 @@
 #include <QColor>
 #include <QWidget>
 
-#include <functional>
-#include <utility>
-
 class TQuorChart;
 class TquorGrid;
 class TquorGridDoubleEdit;
@@ -20,15 +17,10 @@ class TquorRadioGroup;
 /// Lw on the left axis and its power on the right. Each DisplayItem, so each recalculation,
 /// opens the Lw view again.
 ///
-/// Pictures without a window: the report tool builds the page off-screen and asks for the
-/// chart of the default view, for example
-///
-///     RecalculateItem(item);                       // the derived values the page shows
-///     QImage chart = TWindResultForm::DefaultViewImage(&item);
-///
-/// which works with QT_QPA_PLATFORM=offscreen and paints at TQuorChart::DefaultSize (600 × 300)
-/// unless a page size is given. The same holds for a page that was built but never shown:
-/// GraphImage lays the page out first.
+/// The chart itself is ProductResultChart of the item and the view (resultchart.h), which the
+/// report and cvtool draw without any page. A page that was built but never shown still gives a
+/// picture: GraphImage lays the page out first, and paints at TQuorChart::DefaultSize (600 × 300)
+/// when the page has no size.
 class TWindResultForm : public QWidget, public IDisplayForm, public IResultForm
 {
     Q_OBJECT
@@ -59,7 +51,7 @@ public:
     QString ReportViewText() override;
 
     /// Paints the chart of Item in view View (a TView index) as the report shows it (see
-    /// TReportChart), built on a page that is never shown.
+    /// TReportChart), with the modes numbered from 1.
     static void PaintReportChart(TTurbineProductInformation *Item, int View, QPainter &Painter,
                                  const QRectF &Target, const QFont &Font);
 
@@ -82,12 +74,7 @@ public:
 
 private:
     void ViewBoxClick();
-    void ShowLwView();
-    void ShowPowerView();
-    void
-    ShowAllModesView(TView View, const QString &AxisTitle, const QString &RowUnit,
-                     const std::function<std::pair<double, bool>(const TModeInfo &, int)> &Value);
-    void ShowModeView(int Mode);
+    void FillGrid(int View);
     void ListGridResize();
 
     TquorRadioGroup *FViewBox = nullptr;

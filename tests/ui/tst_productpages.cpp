@@ -12,11 +12,11 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QValueAxis>
 #include <QtTest>
 
 #include <functional>

@@ -1,9 +1,5 @@
 #include "quorchart.h"
 
-#include <QChart>
-#include <QLineSeries>
-#include <QScatterSeries>
-#include <QValueAxis>
 #include <QtTest>
 
 #include <cmath>
@@ -24,7 +20,7 @@ bool Near(QRgb pixel, const QColor &colour, int tolerance = 40)
 /// The pixel of the image where the chart draws the point (x, y) of a series.
 QRgb PixelAt(const QImage &image, TQuorChart &chart, const TQuorSeries &series, QPointF point)
 {
-    const QPointF at = chart.Chart()->mapToPosition(point, series.Series());
+    const QPointF at = chart.Geometry().Map(point, series.VerticalAxis());
     return image.pixel(qRound(at.x()), qRound(at.y()));
 }
 
@@ -65,8 +61,9 @@ private slots:
             chart.AddSeries(std::move(lineSeries));
             chart.AddSeries(std::move(pointSeries), caRight);
         }
-        QCOMPARE(line->Series()->count(), 25);
-        QCOMPARE(points->Series()->at(1), QPointF(10, 8));
+        QCOMPARE(line->Count(), 25);
+        QCOMPARE(points->Point(1), QPointF(10, 8));
+        QCOMPARE(chart.Data().Series.size(), std::size_t(2));
 
         const QImage image = chart.GraphImage();
         QCOMPARE(image.size(), TQuorChart::DefaultSize);
@@ -78,9 +75,13 @@ private slots:
         QCOMPARE(points->PointColor(1), QColor(Qt::blue));
         QCOMPARE(points->PointColor(0), QColor(Qt::darkGreen));
         // The bottom axis runs from 1 to 25: the last wind speed lies on the plot's right edge.
-        const QRectF plot = chart.Chart()->plotArea();
-        QCOMPARE(chart.Chart()->mapToPosition({25, 50}, line->Series()).x(), plot.right());
-        QCOMPARE(chart.Chart()->mapToPosition({1, 50}, line->Series()).x(), plot.left());
+        const TChartGeometry geometry = chart.Geometry();
+        const QRectF plot = geometry.Plot;
+        QCOMPARE(geometry.Map({25, 50}, caLeft).x(), plot.right());
+        QCOMPARE(geometry.Map({1, 50}, caLeft).x(), plot.left());
+        // The whole chart lies inside the picture: the plot leaves room for the axes' labels.
+        QVERIFY(plot.left() > 20 && plot.bottom() < image.height() - 20);
+        QVERIFY(plot.right() < image.width() && plot.top() > 0);
     }
 
     void picturesTakeTheWidgetSizeAlsoWithoutSeries()
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(image.size(), chart.size());
         // The picture is the chart on white: the corner is white, the left axis line is drawn.
         QCOMPARE(QColor(image.pixel(0, 0)), QColor(Qt::white));
-        const QRectF plot = chart.Chart()->plotArea();
+        const QRectF plot = chart.Geometry().Plot;
         const int y = qRound(plot.center().y());
         const int x = qFloor(plot.left());
         QVERIFY(!Near(image.pixel(x, y), Qt::white) || !Near(image.pixel(x - 1, y), Qt::white));
@@ -112,46 +113,47 @@ private slots:
         // Attaching a series to an axis must not give the axis a range of its own.
         TQuorSeries *series = chart.AddPointSeries("Lp", Qt::red);
         series->AddXY(3.5, 300);
-        QValueAxis *left = chart.ValueAxis(caLeft);
-        QCOMPARE(left->min(), 0.0);
-        QCOMPARE(left->max(), 150.0);
-        QCOMPARE(left->tickInterval(), 25.0);
-        QCOMPARE(left->tickType(), QValueAxis::TicksDynamic);
+        TChartGeometry g = chart.Geometry();
+        QCOMPARE(g.Low[caLeft], 0.0);
+        QCOMPARE(g.High[caLeft], 150.0);
+        QCOMPARE(g.Step[caLeft], 25.0);
+        QCOMPARE(g.Ticks(caLeft).front(), 0.0);
+        QCOMPARE(g.Ticks(caLeft).back(), 150.0);
         QCOMPARE(chart.AxisTitle(caLeft), QString("Lw  [dB(A)]"));
         // Every wind speed gets a tick: labelled where the labels fit, else a minor one.
-        QValueAxis *bottom = chart.ValueAxis(caBottom);
-        QCOMPARE(bottom->min(), 1.0);
-        QCOMPARE(bottom->max(), 25.0);
+        QCOMPARE(g.Low[caBottom], 1.0);
+        QCOMPARE(g.High[caBottom], 25.0);
         chart.resize(900, 300);
-        chart.GraphImage();
-        QCOMPARE(bottom->tickInterval(), 1.0);
-        QCOMPARE(bottom->minorTickCount(), 0);
+        g = chart.Geometry();
+        QCOMPARE(g.Step[caBottom], 1.0);
+        QCOMPARE(g.BottomMinorTicks, 0);
         chart.resize(420, 300);
-        chart.GraphImage();
-        QVERIFY(bottom->tickInterval() > 1.0);
-        QCOMPARE(bottom->minorTickCount() + 1, qRound(bottom->tickInterval()));
-        QCOMPARE(bottom->tickAnchor(), 1.0);
-        for (TChartAxis axis : {caLeft, caRight, caBottom})
-            QVERIFY(!chart.ValueAxis(axis)->isGridLineVisible());
+        g = chart.Geometry();
+        QVERIFY(g.Step[caBottom] > 1.0);
+        QCOMPARE(g.BottomMinorTicks + 1, qRound(g.Step[caBottom]));
+        QCOMPARE(g.Ticks(caBottom).front(), 1.0);
+        // The labels of the wind speeds do not run into each other.
+        const QFontMetricsF metrics(chart.font());
+        QVERIFY(g.Plot.width() / (g.Ticks(caBottom).size() - 1) >
+                metrics.horizontalAdvance(QStringLiteral("25")));
 
         // A chart too short for a label every 25 takes every 50 or 100.
         chart.resize(400, 110);
-        chart.GraphImage();
-        QVERIFY(left->tickInterval() > 25);
-        QCOMPARE(std::fmod(left->tickInterval(), 25.0), 0.0);
+        g = chart.Geometry();
+        QVERIFY(g.Step[caLeft] > 25);
+        QCOMPARE(std::fmod(g.Step[caLeft], 25.0), 0.0);
         QCOMPARE(chart.AxisIncrement(caLeft), 25.0);
         chart.resize(400, 600);
-        chart.GraphImage();
-        QCOMPARE(left->tickInterval(), 25.0);
+        QCOMPARE(chart.Geometry().Step[caLeft], 25.0);
 
         // A range without width is drawn one unit wide but reported as set.
         chart.SetAxisMinMax(caRight, 0, 0);
         QCOMPARE(chart.AxisMaximum(caRight), 0.0);
-        QCOMPARE(chart.ValueAxis(caRight)->max(), 1.0);
+        QCOMPARE(chart.Geometry().High[caRight], 1.0);
         // Without an increment the chart picks a round one.
         chart.SetAxisMinMax(caRight, 91.2, 118.7);
-        QCOMPARE(chart.ValueAxis(caRight)->tickInterval(), 5.0);
-        QCOMPARE(chart.ValueAxis(caRight)->tickAnchor(), 95.0);
+        QCOMPARE(chart.Geometry().Step[caRight], 5.0);
+        QCOMPARE(chart.Geometry().Ticks(caRight).front(), 95.0);
     }
 
     void rightAxisShowsOnlyWhileUsedAndSeriesGoAway()
@@ -164,11 +166,11 @@ private slots:
         TQuorSeries *power = chart.AddLineSeries("功率", Qt::darkGreen, caRight);
         QCOMPARE(power->VerticalAxis(), caRight);
         QVERIFY(chart.AxisVisible(caRight));
-        QCOMPARE(chart.Chart()->series().size(), 2);
+        QCOMPARE(chart.Data().Series.size(), std::size_t(2));
 
         chart.RemoveAllSeries();
         QCOMPARE(chart.SeriesCount(), 0);
-        QVERIFY(chart.Chart()->series().isEmpty());
+        QVERIFY(chart.Data().Series.empty());
         QVERIFY(!chart.AxisVisible(caRight));
         QVERIFY(!chart.GraphImage().isNull());
     }
@@ -253,9 +255,9 @@ private slots:
         TQuorSeries *shown = chart.AddSeries(std::move(series), caRight);
         QCOMPARE(shown->Title(), QString("噪声"));
         QCOMPARE(chart.Series(0), shown);
-        QVERIFY(qobject_cast<QLineSeries *>(shown->Series()));
-        QCOMPARE(chart.AddPointSeries("Lp", Qt::red)->Series()->type(),
-                 QAbstractSeries::SeriesTypeScatter);
+        QCOMPARE(shown->Kind(), TQuorSeries::skLine);
+        QCOMPARE(shown->VerticalAxis(), caRight);
+        QCOMPARE(chart.AddPointSeries("Lp", Qt::red)->Kind(), TQuorSeries::skPoints);
     }
 };
 

@@ -1,31 +1,14 @@
 #include "itemreport.h"
 
-#include "measurewindresultform.h"
 #include "recalculate.h"
 #include "report.h"
+#include "resultchart.h"
 #include "turbineinfo.h"
-#include "windresultform.h"
 
-#include <QApplication>
 #include <QDateTime>
+#include <QGuiApplication>
 
 #include <exception>
-
-namespace {
-
-/// The chart of Item's result page in its default view, as the report draws it, and the text
-/// of that view. The page that finds the view is never shown; the chart is built anew when the
-/// report draws it.
-template <typename TPage>
-void ResultChart(TTurbineInfo &Item, TReportChartPainter &Chart, QString &ViewText)
-{
-    TPage page;
-    page.DisplayItem(&Item);
-    Chart = page.ReportChart();
-    ViewText = page.ReportViewText();
-}
-
-} // namespace
 
 std::unique_ptr<QCoreApplication> NewReportApplication(int &argc, char **argv)
 {
@@ -40,7 +23,7 @@ std::unique_ptr<QCoreApplication> NewReportApplication(int &argc, char **argv)
         });
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 void WriteItemReport(TTurbineInfo &Item, const TItemReportOptions &Options, const QString &PdfFile)
@@ -55,10 +38,12 @@ void WriteItemReport(TTurbineInfo &Item, const TItemReportOptions &Options, cons
         Options.FooterRight.value_or(ReportDateTime(QDateTime::currentDateTime()));
     report.IncludeGraphs = Options.Chart;
     if (Options.Chart) {
-        if (dynamic_cast<TTurbineProductInformation *>(&Item))
-            ResultChart<TWindResultForm>(Item, report.Chart, report.BmpString);
-        else
-            ResultChart<TMeasureWindResultForm>(Item, report.Chart, report.BmpString);
+        // The chart of the view the result page opens the item with, drawn as vector graphics.
+        const int view = DefaultResultView(Item);
+        report.Chart = [&Item, view](QPainter &Painter, const QRectF &Target, const QFont &Font) {
+            PaintReportChart(Item, view, Painter, Target, Font);
+        };
+        report.BmpString = ReportViewText(Item, view);
     }
 
     // The report replaces PdfFile only once it is complete.

@@ -11,8 +11,8 @@
 class QCoreApplication;
 class TTurbineInfo;
 
-/// The application object the report needs (widgets for the result page and fonts for the
-/// pages). Without a display setting it runs on the offscreen platform.
+/// The application object the report needs (fonts and painting for the pages; no widgets). Without
+/// a display setting it runs on the offscreen platform.
 std::unique_ptr<QCoreApplication> NewReportApplication(int &argc, char **argv);
 
 /// The report's texts and options; a text that is not given takes the print dialog's default:

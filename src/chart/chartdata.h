@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+/// The axes of a chart: values on the left and on the right, wind speed at the bottom.
+enum TChartAxis
+{
+    caLeft,
+    caRight,
+    caBottom
+};
+
+/// One series of a chart: a line through its points, or the points alone drawn as small circles.
+/// Every point can carry its own colour; without one it takes the series colour.
+class TQuorSeries
+{
+public:
+    enum TKind
+    {
+        skLine,
+        skPoints
+    };
+
+    /// Radius of the circles of a point series, in pixels from the centre (7 px across).
+    static constexpr int PointRadius = 3;
+    /// Radius of the markers a line series puts on its points.
+    static constexpr int LinePointRadius = 2;
+
+    TQuorSeries(TKind Kind, const QString &Title, const QColor &Color, TChartAxis Axis = caLeft)
+        : FKind(Kind), FTitle(Title), FColor(Color), FAxis(Axis == caRight ? caRight : caLeft)
+    {
+    }
+
+    TKind Kind() const { return FKind; }
+    QString Title() const { return FTitle; }
+    QColor Color() const { return FColor; }
+    /// The value axis the series is plotted against: caLeft or caRight.
+    TChartAxis VerticalAxis() const { return FAxis; }
+    void SetVerticalAxis(TChartAxis Axis) { FAxis = Axis == caRight ? caRight : caLeft; }
+
+    /// Appends a point in the series colour. A point with a coordinate that is not a finite
+    /// number is left out, here and in the overload below.
+    void AddXY(double X, double Y);
+    /// Appends a point with a colour of its own.
+    void AddXY(double X, double Y, const QColor &PointColor);
+    int Count() const { return static_cast<int>(FPoints.size()); }
+    bool IsEmpty() const { return FPoints.isEmpty(); }
+    QPointF Point(int Index) const { return FPoints.at(Index); }
+    QColor PointColor(int Index) const { return FPointColors.at(static_cast<std::size_t>(Index)); }
+    const QList<QPointF> &Points() const { return FPoints; }
+    /// The smallest and the largest y value of the points; both 0 for a series without points.
+    double MinYValue() const;
+    double MaxYValue() const;
+
+private:
+    TKind FKind;
+    QString FTitle;
+    QColor FColor;
+    TChartAxis FAxis;
+    QList<QPointF> FPoints;
+    std::vector<QColor> FPointColors;
+};
+
+/// A manual axis: its range, the distance between two labelled ticks (0 for a round one chosen
+/// when it is drawn) and its title. A range whose maximum does not lie above its minimum is drawn
+/// as minimum ... minimum + 1.
+struct TChartAxisRange
+{
+    double Minimum = 0;
+    double Maximum = 100;
+    double Increment = 0;
+    QString Title;
+};
+
+/// What a chart shows: its series and its three axes. The bottom axis holds the wind speeds, by
+/// default 1 to 25 in steps of 1. The right axis is drawn only while a series uses it.
+struct TChartData
+{
+    std::vector<TQuorSeries> Series;
+    std::array<TChartAxisRange, 3> Axes{TChartAxisRange{}, TChartAxisRange{},
+                                        TChartAxisRange{1, 25, 1, QString()}};
+
+    TChartAxisRange &Axis(TChartAxis A) { return Axes[static_cast<std::size_t>(A)]; }
+    const TChartAxisRange &Axis(TChartAxis A) const { return Axes[static_cast<std::size_t>(A)]; }
+    /// Whether a series is plotted against the right axis.
+    bool UsesRightAxis() const;
+};

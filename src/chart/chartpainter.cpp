@@ -1,0 +1,367 @@
+#include "chartpainter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// More ticks than this on one axis make a chart of labels; a larger increment is taken then.
+constexpr double MaxTicks = 60;
+constexpr double Margin = 4;
+constexpr double TickLength = 5;
+constexpr double MinorTickLength = 3;
+constexpr double Gap = 4;
+/// Room around the legend's entries.
+constexpr double LegendPadding = 6;
+/// The height of a legend entry, in lines of text.
+constexpr double LegendSpacing = 1.6;
+
+/// The smallest round tick interval (1, 2, 2.5 or 5 times a power of ten) of at least Raw.
+double RoundIncrement(double Raw)
+{
+    if (!(Raw > 0) || !std::isfinite(Raw))
+        return 1;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(Raw)));
+    for (double factor : {1.0, 2.0, 2.5, 5.0})
+        if (Raw <= factor * magnitude)
+            return factor * magnitude;
+    return 10 * magnitude;
+}
+
+/// The decimals that show every multiple of Increment exactly (at most 6).
+int DecimalsFor(double Increment)
+{
+    int decimals = 0;
+    double scaled = Increment;
+    while (decimals < 6 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::max(1.0, scaled)) {
+        scaled *= 10;
+        ++decimals;
+    }
+    return decimals;
+}
+
+void DrawnRange(const TChartAxisRange &Axis, double &Low, double &High)
+{
+    Low = std::isfinite(Axis.Minimum) ? Axis.Minimum : 0;
+    High = std::isfinite(Axis.Maximum) ? Axis.Maximum : Low + 1;
+    if (!(High > Low))
+        High = Low + 1;
+}
+
+/// The increment set (or a round one), made larger while the labels would not fit Length.
+double ValueStep(const TChartAxisRange &Axis, double Length, double LabelHeight)
+{
+    double low = 0, high = 0;
+    DrawnRange(Axis, low, high);
+    const double range = high - low;
+    const double needed = LabelHeight + 8;
+    const double intervals = Length > 0 ? std::max(1.0, std::floor(Length / needed)) : MaxTicks;
+    const double requested =
+        Axis.Increment > 0 && std::isfinite(Axis.Increment) ? Axis.Increment : 0;
+    if (!(requested > 0))
+        return std::max(RoundIncrement(range / 8), RoundIncrement(range / intervals));
+    double increment = requested;
+    for (double factor : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 1e3, 1e4, 1e5, 1e6}) {
+        increment = factor * requested;
+        if (range / increment <= std::min(intervals, MaxTicks))
+            break;
+    }
+    return increment;
+}
+
+std::vector<double> TicksOf(double Low, double High, double Step, double Anchor)
+{
+    std::vector<double> ticks;
+    if (!(Step > 0))
+        return ticks;
+    const double first = Anchor + std::ceil((Low - Anchor) / Step - 1e-9) * Step;
+    const double slack = 1e-9 * std::max(1.0, High - Low);
+    for (int i = 0; i <= 10000; ++i) {
+        const double value = first + i * Step;
+        if (value > High + slack)
+            break;
+        ticks.push_back(std::abs(value) < slack ? 0.0 : value);
+    }
+    return ticks;
+}
+
+double WidestLabel(const QFontMetricsF &Metrics, const std::vector<double> &Ticks, double Step)
+{
+    double widest = 0;
+    for (double value : Ticks)
+        widest = std::max(widest, Metrics.horizontalAdvance(ChartTickLabel(value, Step)));
+    return widest;
+}
+
+double LegendMarkerSize(const QFontMetricsF &Metrics)
+{
+    return std::max(7.0, std::round(Metrics.ascent() * 0.8));
+}
+
+} // namespace
+
+QString ChartTickLabel(double Value, double Step)
+{
+    return QString::number(Value, 'f', DecimalsFor(Step));
+}
+
+QPointF TChartGeometry::Map(QPointF Point, TChartAxis Vertical) const
+{
+    const auto v = static_cast<std::size_t>(Vertical == caRight ? caRight : caLeft);
+    const auto b = static_cast<std::size_t>(caBottom);
+    const double x = Plot.left() + (Point.x() - Low[b]) / (High[b] - Low[b]) * Plot.width();
+    const double y = Plot.bottom() - (Point.y() - Low[v]) / (High[v] - Low[v]) * Plot.height();
+    return {x, y};
+}
+
+std::vector<double> TChartGeometry::Ticks(TChartAxis Axis) const
+{
+    const auto a = static_cast<std::size_t>(Axis);
+    // The value axes are labelled at the multiples of their step, the wind speeds from the first
+    // whole one on (1, 3, 5 ... when every second one is labelled).
+    const double anchor = Axis == caBottom ? std::ceil(Low[a] - 1e-9) : 0.0;
+    return TicksOf(Low[a], High[a], Step[a], anchor);
+}
+
+TChartGeometry LayOutChart(const TChartData &Chart, const QRectF &Target, const QFont &Font)
+{
+    TChartGeometry g;
+    const QFontMetricsF metrics(Font);
+    const double lineHeight = metrics.height();
+    for (TChartAxis axis : {caLeft, caRight, caBottom}) {
+        const auto a = static_cast<std::size_t>(axis);
+        DrawnRange(Chart.Axis(axis), g.Low[a], g.High[a]);
+    }
+    g.RightAxisVisible = Chart.UsesRightAxis();
+
+    // The legend: one line per series, on the right, at most 40 % of the width.
+    double legendWidth = 0;
+    if (!Chart.Series.empty()) {
+        double widest = 0;
+        for (const TQuorSeries &series : Chart.Series)
+            widest = std::max(widest, metrics.horizontalAdvance(series.Title()));
+        legendWidth = std::min(2 * LegendPadding + LegendMarkerSize(metrics) + Gap + widest,
+                               0.4 * Target.width());
+    }
+    // The entries move closer together (down to one line each) on a chart too short for them.
+    const double entries = static_cast<double>(Chart.Series.size());
+    const double room = Target.height() - 2 * Margin - 2 * LegendPadding;
+    g.LegendEntryHeight =
+        entries > 0 ? std::clamp(room / entries, lineHeight, LegendSpacing * lineHeight) : 0;
+    const double legendHeight = entries > 0 ? 2 * LegendPadding + entries * g.LegendEntryHeight : 0;
+
+    // Top and bottom of the plot: room for half a label above, the wind speeds and their title
+    // below.
+    const bool bottomTitle = !Chart.Axis(caBottom).Title.isEmpty();
+    const double top = Target.top() + Margin + lineHeight / 2;
+    const double bottom = Target.bottom() - Margin - (bottomTitle ? lineHeight + Gap : 0) -
+                          lineHeight - TickLength - Gap / 2;
+    const double plotHeight = std::max(bottom - top, 1.0);
+    for (TChartAxis axis : {caLeft, caRight})
+        g.Step[static_cast<std::size_t>(axis)] =
+            ValueStep(Chart.Axis(axis), plotHeight, lineHeight);
+
+    const bool leftTitle = !Chart.Axis(caLeft).Title.isEmpty();
+    const double left = Target.left() + Margin + (leftTitle ? lineHeight + Gap : 0) +
+                        WidestLabel(metrics, g.Ticks(caLeft), g.Step[caLeft]) + Gap + TickLength;
+    double right = Target.right() - Margin - legendWidth - (legendWidth > 0 ? Gap : 0);
+    if (g.RightAxisVisible) {
+        const bool rightTitle = !Chart.Axis(caRight).Title.isEmpty();
+        right -= TickLength + Gap + WidestLabel(metrics, g.Ticks(caRight), g.Step[caRight]) +
+                 (rightTitle ? Gap + lineHeight : 0);
+    } else {
+        // The label of the last wind speed is centred on the plot's right edge.
+        right -= metrics.horizontalAdvance(QStringLiteral("25")) / 2;
+    }
+    // On whole pixels, where the axes' thin lines come out sharp on a screen.
+    g.Plot = QRectF(QPointF(std::round(left), std::round(top)),
+                    QPointF(std::round(std::max(right, left + 1)), std::round(top + plotHeight)));
+
+    // The wind speeds: every one labelled while the labels fit, else every 2nd, 5th or 10th.
+    const auto b = static_cast<std::size_t>(caBottom);
+    const double tick = ValueStep(Chart.Axis(caBottom), 0, lineHeight);
+    const double needed = metrics.horizontalAdvance(QStringLiteral("25")) + 10;
+    int factor = 1;
+    for (int candidate : {1, 2, 5, 10}) {
+        factor = candidate;
+        if (g.Plot.width() / ((g.High[b] - g.Low[b]) / (factor * tick) + 1) >= needed)
+            break;
+    }
+    g.Step[b] = factor * tick;
+    g.BottomMinorTicks = factor - 1;
+
+    // Beside the plot's middle, moved up or down as far as it must to stay inside Target.
+    if (legendWidth > 0) {
+        const double legendTop =
+            std::max(Target.top() + Margin, std::min(g.Plot.center().y() - legendHeight / 2,
+                                                     Target.bottom() - Margin - legendHeight));
+        g.Legend =
+            QRectF(Target.right() - Margin - legendWidth, legendTop, legendWidth, legendHeight);
+    }
+    return g;
+}
+
+void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font, const TChartData &Chart,
+                const QFont *TitleFont)
+{
+    const QFont titleFont = TitleFont ? *TitleFont : Font;
+    const QFontMetricsF titleMetrics(titleFont);
+    const TChartGeometry g = LayOutChart(Chart, Target, Font);
+    const QFontMetricsF metrics(Font);
+    const double lineHeight = metrics.height();
+
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setRenderHint(QPainter::TextAntialiasing);
+    Painter.fillRect(Target, Qt::white);
+    Painter.setFont(Font);
+    QPen axisPen(Qt::black);
+    axisPen.setWidthF(1);
+    axisPen.setCosmetic(false);
+    Painter.setPen(axisPen);
+    Painter.setBrush(Qt::NoBrush);
+
+    // The bottom axis: its line, the labelled ticks, the minor ones between, and the title. The
+    // axes' lines are drawn without anti-aliasing, so that they stay sharp on a screen.
+    const QRectF &plot = g.Plot;
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    const double bStep = g.Step[caBottom];
+    for (double value : g.Ticks(caBottom)) {
+        const double x = g.Map({value, 0}, caLeft).x();
+        Painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + TickLength));
+        const QString label = ChartTickLabel(value, bStep);
+        const double width = metrics.horizontalAdvance(label);
+        Painter.drawText(
+            QPointF(x - width / 2, plot.bottom() + TickLength + Gap / 2 + metrics.ascent()), label);
+        for (int m = 1; m <= g.BottomMinorTicks; ++m) {
+            const double minor = value + m * bStep / (g.BottomMinorTicks + 1);
+            if (minor > g.High[caBottom] + 1e-9)
+                break;
+            const double mx = g.Map({minor, 0}, caLeft).x();
+            Painter.drawLine(QPointF(mx, plot.bottom()),
+                             QPointF(mx, plot.bottom() + MinorTickLength));
+        }
+    }
+    const QString bottomTitle = Chart.Axis(caBottom).Title;
+    if (!bottomTitle.isEmpty()) {
+        const double width = titleMetrics.horizontalAdvance(bottomTitle);
+        const double y =
+            plot.bottom() + TickLength + Gap / 2 + lineHeight + Gap + titleMetrics.ascent();
+        Painter.setFont(titleFont);
+        Painter.drawText(QPointF(plot.center().x() - width / 2, y), bottomTitle);
+        Painter.setFont(Font);
+    }
+
+    // The value axes: the left one always, the right one while a series uses it.
+    for (TChartAxis axis : {caLeft, caRight}) {
+        if (axis == caRight && !g.RightAxisVisible)
+            continue;
+        const bool isLeft = axis == caLeft;
+        const double x = isLeft ? plot.left() : plot.right();
+        const double out = isLeft ? -1 : 1;
+        Painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        double widest = 0;
+        const double step = g.Step[axis];
+        for (double value : g.Ticks(axis)) {
+            const double y = g.Map({0, value}, axis).y();
+            Painter.drawLine(QPointF(x, y), QPointF(x + out * TickLength, y));
+            const QString label = ChartTickLabel(value, step);
+            const double width = metrics.horizontalAdvance(label);
+            widest = std::max(widest, width);
+            const double textX = isLeft ? x - TickLength - Gap - width : x + TickLength + Gap;
+            Painter.drawText(QPointF(textX, y - lineHeight / 2 + metrics.ascent()), label);
+        }
+        const QString title = Chart.Axis(axis).Title;
+        if (title.isEmpty())
+            continue;
+        const double width = std::min(titleMetrics.horizontalAdvance(title), plot.height());
+        const QString shown = titleMetrics.elidedText(title, Qt::ElideRight, plot.height());
+        Painter.save();
+        Painter.setFont(titleFont);
+        if (isLeft) {
+            Painter.translate(x - TickLength - Gap - widest - Gap, plot.center().y());
+            Painter.rotate(-90);
+            Painter.drawText(QPointF(-width / 2, -titleMetrics.descent()), shown);
+        } else {
+            Painter.translate(x + TickLength + Gap + widest + Gap, plot.center().y());
+            Painter.rotate(90);
+            Painter.drawText(QPointF(-width / 2, -titleMetrics.descent()), shown);
+        }
+        Painter.restore();
+    }
+
+    // The series, inside the plot.
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    Painter.save();
+    Painter.setClipRect(plot.adjusted(-TQuorSeries::PointRadius - 1, -TQuorSeries::PointRadius - 1,
+                                      TQuorSeries::PointRadius + 1, TQuorSeries::PointRadius + 1));
+    for (const TQuorSeries &series : Chart.Series) {
+        const TChartAxis axis = series.VerticalAxis();
+        if (series.Kind() == TQuorSeries::skLine) {
+            if (series.Count() > 1) {
+                QPainterPath path;
+                path.moveTo(g.Map(series.Point(0), axis));
+                for (int i = 1; i < series.Count(); ++i)
+                    path.lineTo(g.Map(series.Point(i), axis));
+                QPen pen(series.Color());
+                pen.setWidthF(2);
+                Painter.setPen(pen);
+                Painter.setBrush(Qt::NoBrush);
+                Painter.drawPath(path);
+            }
+        }
+        // A line's markers are outlined with the line's width, as wide as the points' circles.
+        const bool line = series.Kind() == TQuorSeries::skLine;
+        const double radius = line ? TQuorSeries::LinePointRadius + 0.5 : TQuorSeries::PointRadius;
+        for (int i = 0; i < series.Count(); ++i) {
+            const QColor colour = series.PointColor(i);
+            Painter.setPen(QPen(colour, line ? 2 : 1));
+            Painter.setBrush(colour);
+            Painter.drawEllipse(g.Map(series.Point(i), axis), radius, radius);
+        }
+    }
+    Painter.restore();
+
+    // The legend: a square in the series colour and the title, one entry per series.
+    if (!g.Legend.isEmpty()) {
+        const double marker = LegendMarkerSize(metrics);
+        const double textWidth = g.Legend.width() - 2 * LegendPadding - marker - Gap;
+        const double entryHeight = g.LegendEntryHeight;
+        double y = g.Legend.top() + LegendPadding;
+        for (const TQuorSeries &series : Chart.Series) {
+            const double centreY = y + entryHeight / 2;
+            const double markerX = g.Legend.left() + LegendPadding;
+            Painter.setPen(QPen(series.Color().darker(150), 1));
+            Painter.setBrush(series.Color());
+            Painter.drawRect(QRectF(markerX, centreY - marker / 2, marker, marker));
+            Painter.setPen(Qt::black);
+            Painter.setBrush(Qt::NoBrush);
+            Painter.drawText(
+                QPointF(markerX + marker + Gap, centreY - lineHeight / 2 + metrics.ascent()),
+                metrics.elidedText(series.Title(), Qt::ElideRight, textWidth));
+            y += entryHeight;
+        }
+    }
+    Painter.restore();
+}
+
+void PaintChartForReport(QPainter &Painter, const QRectF &Target, const QFont &Font,
+                         const TChartData &Chart)
+{
+    // Laid out in pixels of a screen of 96 dpi, whose lines and markers the chart's sizes are
+    // made for; the texts take the report's size in those pixels.
+    constexpr double PixelsPerPoint = 96.0 / 72.0;
+    QFont font(Font);
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(Font.pointSizeF() * PixelsPerPoint))));
+    Painter.save();
+    Painter.translate(Target.topLeft());
+    Painter.scale(1 / PixelsPerPoint, 1 / PixelsPerPoint);
+    PaintChart(Painter, QRectF(QPointF(0, 0), Target.size() * PixelsPerPoint), font, Chart);
+    Painter.restore();
+}

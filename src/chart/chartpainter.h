@@ -1,0 +1,61 @@
+#pragma once
+
+#include "chartdata.h"
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+class QPainter;
+
+/// Where the parts of a chart go inside a rectangle, for a font: the plot area, the ranges and
+/// tick intervals the axes are drawn with, and the legend. All in the painter's units.
+///
+/// Labels never collide: a short plot takes 2, 5, 10 ... times the value axes' increments (or a
+/// round interval when none is set), and a narrow one labels every second or fifth wind speed,
+/// with minor ticks at the speeds between.
+struct TChartGeometry
+{
+    QRectF Plot;
+    /// The drawn range of each axis (TChartAxis index): the one set, one unit wide when it has
+    /// no width.
+    std::array<double, 3> Low{};
+    std::array<double, 3> High{};
+    /// The distance between two labelled ticks of each axis.
+    std::array<double, 3> Step{};
+    /// Unlabelled ticks between two labelled ones of the bottom axis.
+    int BottomMinorTicks = 0;
+    bool RightAxisVisible = false;
+    QRectF Legend;
+    /// The height of one legend entry: 1.6 lines, less on a chart too short for that.
+    double LegendEntryHeight = 0;
+
+    /// The position of a point of a series plotted against Vertical (caLeft or caRight).
+    QPointF Map(QPointF Point, TChartAxis Vertical) const;
+    /// The values of the labelled ticks of Axis, lowest first.
+    std::vector<double> Ticks(TChartAxis Axis) const;
+};
+
+/// Lays out Chart in Target with Font for its texts.
+TChartGeometry LayOutChart(const TChartData &Chart, const QRectF &Target, const QFont &Font);
+
+/// The text of a tick label: Value with as many decimals as Step needs.
+QString ChartTickLabel(double Value, double Step);
+
+/// Draws Chart onto Painter into Target: a white background, the left and bottom axes (and the
+/// right one while a series uses it) with their ticks, labels and titles, the series (clipped to
+/// the plot), and the legend on the right. Line widths and marker sizes are in the painter's
+/// units, made for pixels of a 96 dpi screen; Font is used for every text. Draws lines and text
+/// only, so on a printer or a PDF the chart stays vector graphics. The axes' titles take
+/// TitleFont when one is given (the screen sets them in bold), else Font.
+void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font, const TChartData &Chart,
+                const QFont *TitleFont = nullptr);
+
+/// Draws Chart as the printed report shows it into Target, whose units are points on paper: laid
+/// out as on a 96 dpi screen of Target's size, with every text in Font at its point size.
+void PaintChartForReport(QPainter &Painter, const QRectF &Target, const QFont &Font,
+                         const TChartData &Chart);

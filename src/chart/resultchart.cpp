@@ -1,0 +1,306 @@
+#include "resultchart.h"
+
+#include "bandtables.h"
+#include "chartpainter.h"
+#include "decibel.h"
+#include "leastsquare.h"
+#include "measurementlw.h"
+#include "turbineinfo.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <span>
+#include <utility>
+
+namespace {
+
+const QString LwTitle = QStringLiteral("Lw  [dB(A)]");
+const QString PowerTitle = QStringLiteral("功率 kW");
+const QString WindSpeedTitle = QStringLiteral("风速 [m/s]");
+
+/// The polynomial lines never run outside the speeds a General page accepts.
+constexpr int HighestSpeed = 50;
+
+/// The smallest and largest value over the series that have points.
+struct TExtremes
+{
+    double Minimum = std::numeric_limits<double>::infinity();
+    double Maximum = -std::numeric_limits<double>::infinity();
+    bool Any = false;
+
+    void Add(const TQuorSeries &Series)
+    {
+        if (Series.IsEmpty())
+            return;
+        Any = true;
+        Minimum = std::min(Minimum, Series.MinYValue());
+        Maximum = std::max(Maximum, Series.MaxYValue());
+    }
+};
+
+/// The value axis of a view: 5 % of room above the largest value and below the smallest.
+void SetValueRange(TChartAxisRange &Axis, double Minimum, double Maximum)
+{
+    Axis.Minimum = 0.95 * Minimum;
+    Axis.Maximum = std::max(0.0, 1.05 * Maximum);
+}
+
+TChartData ProductChartBase()
+{
+    TChartData chart;
+    chart.Axis(caBottom).Title = WindSpeedTitle;
+    return chart;
+}
+
+/// One line per mode. Value gives the value of a mode at a wind speed and whether the chart
+/// draws a point for it.
+TChartData
+AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle, int FirstModeNumber,
+              const std::function<std::pair<double, bool>(const TModeInfo &, int)> &Value)
+{
+    TChartData chart = ProductChartBase();
+    const TModeInformationList &modes = Item.ModeInformationList();
+    TExtremes extremes;
+    for (int m = 0; m < modes.Count(); ++m) {
+        const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
+        TQuorSeries series(TQuorSeries::skLine, QStringLiteral("模式 %1").arg(m + FirstModeNumber),
+                           ModeColor(m));
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
+            const auto [value, drawn] = Value(mode, v);
+            if (drawn)
+                series.AddXY(v, value);
+        }
+        extremes.Add(series);
+        chart.Series.push_back(std::move(series));
+    }
+    chart.Axis(caLeft).Title = AxisTitle;
+    if (extremes.Any)
+        SetValueRange(chart.Axis(caLeft), extremes.Minimum, extremes.Maximum);
+    else
+        chart.Axis(caLeft).Minimum = chart.Axis(caLeft).Maximum = 0;
+    return chart;
+}
+
+TChartData ModeChart(const TModeInfo &Mode)
+{
+    TChartData chart = ProductChartBase();
+    const QColor lwColour = Qt::red;
+    const QColor powerColour(0, 128, 0);
+    // A line is drawn only when its values are not all the same (nor all empty).
+    TQuorSeries lw(TQuorSeries::skLine, QStringLiteral("噪声"), lwColour, caLeft);
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
+        if (Mode.LwHubHeight[v] > 0)
+            lw.AddXY(v, Mode.LwHubHeight[v], lwColour);
+    if (lw.MinYValue() != lw.MaxYValue()) {
+        chart.Axis(caLeft).Title = LwTitle;
+        SetValueRange(chart.Axis(caLeft), lw.MinYValue(), lw.MaxYValue());
+        chart.Series.push_back(std::move(lw));
+    }
+    // As in the power view, an empty power gets no point.
+    TQuorSeries power(TQuorSeries::skLine, QStringLiteral("功率"), powerColour, caRight);
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
+        if (Mode.Power[v] >= 0)
+            power.AddXY(v, Mode.Power[v], powerColour);
+    if (power.MinYValue() != power.MaxYValue()) {
+        chart.Axis(caRight).Title = PowerTitle;
+        SetValueRange(chart.Axis(caRight), power.MinYValue(), power.MaxYValue());
+        chart.Series.push_back(std::move(power));
+    }
+    return chart;
+}
+
+/// Element Index of a list of coefficient sets, or none when the list is too short.
+template <typename TCoefficients>
+std::span<const double> Coefficients(const std::vector<TCoefficients> &Vectors, std::size_t Index)
+{
+    if (Index >= Vectors.size())
+        return {};
+    return {Vectors[Index].data(), Vectors[Index].size()};
+}
+
+/// Band level Band of Levels, or the total of all bands when Band is past the last one.
+double LevelOf(std::span<const double> Levels, int Band, int Bands)
+{
+    if (Band >= Bands)
+        return TDecibel::Add(Levels);
+    const auto i = static_cast<std::size_t>(Band);
+    return i < Levels.size() ? Levels[i] : EmptyValue;
+}
+
+} // namespace
+
+QColor ModeColor(int Mode)
+{
+    switch (Mode) {
+    case 1:
+        return Qt::blue;
+    case 2:
+        return QColor(0, 128, 0);
+    case 3:
+        return Qt::black;
+    case 4:
+        return QColor(128, 0, 128);
+    default:
+        return Qt::red;
+    }
+}
+
+QStringList ProductViewTexts(const TTurbineProductInformation &Item, int FirstModeNumber)
+{
+    QStringList items{QStringLiteral("Lw"), QStringLiteral("功率")};
+    for (int m = 0; m < Item.ModeInformationList().Count(); ++m)
+        items << QStringLiteral("模式  %1").arg(m + FirstModeNumber);
+    return items;
+}
+
+TChartData ProductResultChart(const TTurbineProductInformation &Item, int View, int FirstModeNumber)
+{
+    if (View == pvPower)
+        // An empty power (-200) gets no point: it would stretch the axis down to -200 kW.
+        return AllModesChart(Item, PowerTitle, FirstModeNumber, [](const TModeInfo &mode, int v) {
+            const double power = mode.Power[v];
+            return std::pair(power, power >= 0);
+        });
+    const int mode = View - pvFirstMode;
+    if (mode >= 0 && mode < Item.ModeInformationList().Count())
+        return ModeChart(Item.ModeInformationList()[static_cast<std::size_t>(mode)]);
+    return AllModesChart(Item, LwTitle, FirstModeNumber, [](const TModeInfo &mode, int v) {
+        const double lw = mode.LwHubHeight[v];
+        return std::pair(lw, lw > 0);
+    });
+}
+
+QStringList MeasurementViewTexts(const TTurbineMeasurementInformation &Item)
+{
+    QStringList items;
+    const int bands = Item.SpectrumSize();
+    const auto centres = BandCentres(bands);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    for (int b = 0; b < bands && b < static_cast<int>(centres.size()); ++b)
+        items << locale.toString(centres[static_cast<std::size_t>(b)], 'g', 15) +
+                     QStringLiteral(" Hz");
+    items << QStringLiteral("总") + QStringLiteral(" ") + QStringLiteral("[dB(A)]");
+    return items;
+}
+
+TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, int Band)
+{
+    TChartData chart;
+    chart.Axis(caBottom).Title = WindSpeedTitle;
+    chart.Axis(caLeft) = {0, 150, 25,
+                          QStringLiteral("Lp") + QStringLiteral(" & ") + QStringLiteral("Lw") +
+                              QStringLiteral("  [dB(A)]")};
+    chart.Axis(caRight).Title = QStringLiteral("功率 [kW]");
+
+    const int bands = Item.SpectrumSize();
+    if (Band < 0)
+        Band = bands;
+    const bool total = Band >= bands;
+    const auto index = static_cast<std::size_t>(total ? bands : Band);
+    const double f = LogLawFactor(Item.HubHeight(), Item.Roughness());
+    const bool haveFactor = std::isfinite(f) && f > 0;
+    const bool haveBackground = Item.NrOfValidBackgroundMeasurements() > 0;
+    const QString unit = QStringLiteral(" ") + QStringLiteral("[dB(A)]");
+    auto points = [](const QString &Title, const QColor &Color) {
+        return TQuorSeries(TQuorSeries::skPoints, Title, Color);
+    };
+    auto line = [](const QString &Title, const QColor &Color) {
+        return TQuorSeries(TQuorSeries::skLine, Title, Color);
+    };
+
+    TQuorSeries corrected = points(QStringLiteral("修正 Lp") + unit, CorrectedColor);
+    for (const TMeasurement &m : Item.MeasurementList)
+        corrected.AddXY(m.V10, LevelOf(m.CorrectedLw, Band, bands));
+    corrected.AddXY(25, 20);
+    chart.Series.push_back(std::move(corrected));
+
+    if (haveBackground) {
+        TQuorSeries background = points(QStringLiteral("背景 Lp") + unit, BackgroundColor);
+        for (const TBackgroundMeasurement &m : Item.BackgroundList)
+            background.AddXY(m.V10, LevelOf(m.LwSpectrum, Band, bands));
+        background.AddXY(25, 35);
+        chart.Series.push_back(std::move(background));
+    }
+
+    // The corrected levels at the hub-height wind speed, without the density correction.
+    TQuorSeries hubHeight = points(QStringLiteral("水平轴的高度 Lp") + unit, HubHeightColor);
+    if (haveFactor)
+        for (const TMeasurement &m : Item.MeasurementList)
+            hubHeight.AddXY(m.V10 * f, LevelOf(m.CorrectedLw, Band, bands));
+    hubHeight.AddXY(25, 20);
+    chart.Series.push_back(std::move(hubHeight));
+
+    TQuorSeries lw = points(
+        QStringLiteral("Lw") + QStringLiteral(" ") + QStringLiteral("轴的高度") + unit, LwColor);
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
+        if (!(Item.Lw[v] > 0))
+            continue;
+        double level = Item.Lw[v];
+        if (!total)
+            level += index < Item.Spectrum.size() ? Item.Spectrum[index] : 0.0;
+        lw.AddXY(v, level);
+    }
+    chart.Series.push_back(std::move(lw));
+
+    const int cutIn = std::max(Item.CutInSpeed(), 0);
+    const int cutOut = std::min(Item.CutOutSpeed(), HighestSpeed);
+    if (haveBackground) {
+        TQuorSeries polynomial = line(QStringLiteral("多项式的背景 Lp"), BackgroundColor);
+        const auto c = Coefficients(Item.BGResVector, index);
+        for (int v = cutIn; v <= cutOut; ++v)
+            polynomial.AddXY(v, EvaluatePolynomial(c, v));
+        chart.Series.push_back(std::move(polynomial));
+    }
+
+    // The fitted line is held beyond the highest measured hub-height speed (not below the
+    // lowest: that hold belongs to the calculation only).
+    double vmax = 0;
+    if (haveFactor)
+        for (const TMeasurement &m : Item.MeasurementList)
+            if (m.V10 > 0)
+                vmax = std::max(vmax, m.V10 * f);
+    const double VMax = std::ceil(vmax);
+    TQuorSeries polynomial = line(QStringLiteral("多项式的Lp"), HubHeightColor);
+    const auto c = Coefficients(Item.ResVector, index);
+    for (int v = cutIn; v <= cutOut; ++v) {
+        const double s = VMax > 0 && v > VMax ? VMax : v;
+        polynomial.AddXY(v, EvaluatePolynomial(c, s));
+    }
+    chart.Series.push_back(std::move(polynomial));
+    return chart;
+}
+
+int DefaultResultView(const TTurbineInfo &Item)
+{
+    if (dynamic_cast<const TTurbineProductInformation *>(&Item))
+        return pvLw;
+    const auto *measurement = dynamic_cast<const TTurbineMeasurementInformation *>(&Item);
+    return measurement ? measurement->SpectrumSize() : 0;
+}
+
+QString ReportViewText(const TTurbineInfo &Item, int View)
+{
+    if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item)) {
+        const QStringList texts = ProductViewTexts(*product, 1);
+        return View >= 0 && View < texts.size() ? texts[View] : texts.constFirst();
+    }
+    if (const auto *measurement = dynamic_cast<const TTurbineMeasurementInformation *>(&Item)) {
+        const QStringList texts = MeasurementViewTexts(*measurement);
+        return View >= 0 && View < texts.size() ? texts[View] : texts.constLast();
+    }
+    return {};
+}
+
+void PaintReportChart(const TTurbineInfo &Item, int View, QPainter &Painter, const QRectF &Target,
+                      const QFont &Font)
+{
+    if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item))
+        PaintChartForReport(Painter, Target, Font, ProductResultChart(*product, View, 1));
+    else if (const auto *measurement = dynamic_cast<const TTurbineMeasurementInformation *>(&Item))
+        PaintChartForReport(Painter, Target, Font, MeasurementResultChart(*measurement, View));
+}

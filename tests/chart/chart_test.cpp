@@ -1,0 +1,205 @@
+#include "chartpainter.h"
+#include "recalculate.h"
+#include "resultchart.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+/// Fonts and painting need the application object of Qt Gui, and no more.
+class TGuiEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "chart_test";
+        static char *argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        FApp = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    void TearDown() override { FApp.reset(); }
+
+private:
+    std::unique_ptr<QGuiApplication> FApp;
+};
+
+[[maybe_unused]] const auto *const Environment =
+    ::testing::AddGlobalTestEnvironment(new TGuiEnvironment);
+
+/// The sample catalogue, every item recalculated: two product items, then two measurements.
+TTurbineDatabase &Sample()
+{
+    static TTurbineDatabase *database = [] {
+        auto *d = new TTurbineDatabase;
+        if (!d->LoadFromFile(QStringLiteral(CORVANE_SOURCE_DIR "/examples/sample.cv")))
+            ADD_FAILURE() << "the sample catalogue does not load";
+        for (int i = 0; i < d->Count(); ++i)
+            RecalculateItem(*d->GetItems(i));
+        return d;
+    }();
+    return *database;
+}
+
+const TTurbineProductInformation &Product()
+{
+    return dynamic_cast<const TTurbineProductInformation &>(*Sample().GetItems(0));
+}
+
+const TTurbineMeasurementInformation &Measurement()
+{
+    return dynamic_cast<const TTurbineMeasurementInformation &>(*Sample().GetItems(2));
+}
+
+} // namespace
+
+TEST(ResultChart, ProductViewsNumberTheModesAsAskedAndLeaveEmptyValuesOut)
+{
+    const TTurbineProductInformation &item = Product();
+    const int modes = item.ModeInformationList().Count();
+    ASSERT_GE(modes, 2);
+    for (int first : {0, 1}) {
+        const TChartData lw = ProductResultChart(item, pvLw, first);
+        ASSERT_EQ(static_cast<int>(lw.Series.size()), modes);
+        EXPECT_EQ(lw.Series[1].Title(), QStringLiteral("模式 %1").arg(1 + first));
+        EXPECT_EQ(lw.Series[1].Color(), ModeColor(1));
+        EXPECT_EQ(lw.Axis(caBottom).Title, QStringLiteral("风速 [m/s]"));
+        EXPECT_EQ(ProductViewTexts(item, first).value(pvFirstMode + 1),
+                  QStringLiteral("模式  %1").arg(1 + first));
+    }
+    // An empty level or power gets no point; the value axis has 5 % of room on either side.
+    const TModeInfo &mode = item.ModeInformationList()[0];
+    const TChartData lw = ProductResultChart(item, pvLw, 0);
+    const TChartData power = ProductResultChart(item, pvPower, 0);
+    int levels = 0, powers = 0;
+    double lowest = 1e9, highest = -1e9;
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
+        levels += mode.LwHubHeight[v] > 0;
+        powers += mode.Power[v] >= 0;
+    }
+    for (const TQuorSeries &s : lw.Series) {
+        lowest = std::min(lowest, s.MinYValue());
+        highest = std::max(highest, s.MaxYValue());
+    }
+    EXPECT_EQ(lw.Series[0].Count(), levels);
+    EXPECT_EQ(power.Series[0].Count(), powers);
+    EXPECT_EQ(power.Axis(caLeft).Title, QStringLiteral("功率 kW"));
+    EXPECT_DOUBLE_EQ(lw.Axis(caLeft).Minimum, 0.95 * lowest);
+    EXPECT_DOUBLE_EQ(lw.Axis(caLeft).Maximum, 1.05 * highest);
+
+    // A mode's own view: its noise on the left axis, its power on the right.
+    const TChartData single = ProductResultChart(item, pvFirstMode, 1);
+    ASSERT_EQ(single.Series.size(), std::size_t(2));
+    EXPECT_EQ(single.Series[0].Title(), QStringLiteral("噪声"));
+    EXPECT_EQ(single.Series[1].VerticalAxis(), caRight);
+    EXPECT_TRUE(single.UsesRightAxis());
+    // A view beyond the modes is the Lw view.
+    EXPECT_EQ(ProductResultChart(item, pvFirstMode + modes, 0).Series.size(), lw.Series.size());
+}
+
+TEST(ResultChart, MeasurementOpensOnTheTotalAndNamesItsViewsForTheReport)
+{
+    const TTurbineMeasurementInformation &item = Measurement();
+    const QStringList views = MeasurementViewTexts(item);
+    ASSERT_EQ(views.size(), item.SpectrumSize() + 1);
+    EXPECT_EQ(views.last(), QStringLiteral("总 [dB(A)]"));
+    EXPECT_EQ(DefaultResultView(item), item.SpectrumSize());
+    EXPECT_EQ(ReportViewText(item, DefaultResultView(item)), QStringLiteral("总 [dB(A)]"));
+    EXPECT_EQ(ReportViewText(Product(), DefaultResultView(Product())), QStringLiteral("Lw"));
+    // The report numbers the modes from 1, as its tables do.
+    EXPECT_EQ(ReportViewText(Product(), pvFirstMode), QStringLiteral("模式  1"));
+
+    const TChartData total = MeasurementResultChart(item, item.SpectrumSize());
+    EXPECT_EQ(total.Axis(caLeft).Minimum, 0);
+    EXPECT_EQ(total.Axis(caLeft).Maximum, 150);
+    EXPECT_EQ(total.Axis(caLeft).Increment, 25);
+    EXPECT_EQ(total.Series.back().Title(), QStringLiteral("多项式的Lp"));
+    EXPECT_EQ(total.Series.back().Kind(), TQuorSeries::skLine);
+    // A band's chart adds the band's share of the spectrum to the sound power.
+    const TChartData band = MeasurementResultChart(item, 3);
+    const auto lw = [](const TChartData &c) {
+        for (const TQuorSeries &s : c.Series)
+            if (s.Color() == LwColor)
+                return s;
+        return TQuorSeries(TQuorSeries::skPoints, QString(), Qt::black);
+    };
+    ASSERT_GT(lw(total).Count(), 0);
+    EXPECT_NEAR(lw(band).Point(0).y() - lw(total).Point(0).y(), item.Spectrum[3], 1e-9);
+}
+
+// Every part of the chart stays inside its rectangle and no labels run into each other, for
+// the screen's sizes and the report's.
+TEST(ChartLayout, EverythingFitsAndNoLabelsOverlap)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    for (const TChartData &chart :
+         {ProductResultChart(Product(), pvLw, 0), ProductResultChart(Product(), pvFirstMode, 0),
+          MeasurementResultChart(Measurement(), 99)}) {
+        for (QSizeF size :
+             {QSizeF(600, 300), QSizeF(300, 150), QSizeF(907, 507), QSizeF(1200, 110)}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+            const QRectF target(QPointF(10, 20), size);
+            const TChartGeometry g = LayOutChart(chart, target, font);
+            const QFontMetricsF metrics(font);
+            EXPECT_TRUE(target.contains(g.Plot));
+            EXPECT_GT(g.Plot.left(), target.left() + 2 * metrics.height());
+            EXPECT_LT(g.Plot.bottom(), target.bottom() - 2 * metrics.height());
+            EXPECT_TRUE(target.contains(g.Legend));
+            EXPECT_GE(g.LegendEntryHeight, metrics.height());
+            EXPECT_GE(g.Legend.left(), g.Plot.right());
+            const std::vector<double> speeds = g.Ticks(caBottom);
+            ASSERT_GE(speeds.size(), 2u);
+            EXPECT_EQ(speeds.front(), 1.0);
+            const double apart =
+                g.Map({speeds[1], 0}, caLeft).x() - g.Map({speeds[0], 0}, caLeft).x();
+            EXPECT_GT(apart, metrics.horizontalAdvance(QStringLiteral("25")) + 4);
+            for (TChartAxis axis : {caLeft, caRight}) {
+                const std::vector<double> values = g.Ticks(axis);
+                if (values.size() < 2)
+                    continue;
+                const double gap =
+                    g.Map({0, values[0]}, axis).y() - g.Map({0, values[1]}, axis).y();
+                EXPECT_GT(gap, metrics.height()) << "axis " << axis;
+            }
+        }
+    }
+}
+
+TEST(ChartPainter, DrawsTheSeriesWhereTheLayoutPutsThem)
+{
+    const TChartData chart = MeasurementResultChart(Measurement(), 99);
+    QImage image(600, 300, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    {
+        QPainter painter(&image);
+        PaintChart(painter, QRectF(image.rect()), font, chart);
+    }
+    EXPECT_EQ(QColor(image.pixel(1, 1)), QColor(Qt::white));
+    const TChartGeometry g = LayOutChart(chart, QRectF(image.rect()), font);
+    for (const TQuorSeries &series : chart.Series) {
+        if (series.Kind() != TQuorSeries::skPoints || series.Color() != LwColor)
+            continue;
+        const QPoint at = g.Map(series.Point(0), caLeft).toPoint();
+        EXPECT_EQ(QColor(image.pixel(at)), LwColor);
+    }
+    // The left axis line runs sharp down the plot's left edge.
+    const int x = qRound(g.Plot.left());
+    const int y = qRound(g.Plot.center().y());
+    EXPECT_TRUE(QColor(image.pixel(x, y)) == QColor(Qt::black) ||
+                QColor(image.pixel(x - 1, y)) == QColor(Qt::black));
+}
