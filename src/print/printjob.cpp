@@ -67,6 +67,14 @@ TPrintJob::TPrintJob(const QString &PdfFileName, const QString &Title)
     Initialize();
 }
 
+TPrintJob::TPrintJob(std::unique_ptr<QPrinter> Printer)
+    : FHeaderFooter(std::make_unique<THeaderFooter>()), FOwnedPrinter(std::move(Printer))
+{
+    FPrinter = FOwnedPrinter.get();
+    FDevice = TDeviceMetrics::Of(*FPrinter);
+    Initialize();
+}
+
 TPrintJob::TPrintJob(QPrinter &Reference, TMetafileTag)
     : FHeaderFooter(std::make_unique<THeaderFooter>()), FPrinter(&Reference),
       FDevice(TDeviceMetrics::Of(Reference))
