@@ -4,6 +4,7 @@
 
 #include <cups/cups.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -46,6 +47,16 @@ private:
     cups_option_t *FOptions = nullptr;
 };
 
+/// How long a connection to the print server may take to open.
+constexpr int ConnectTimeoutMs = 10000;
+
+/// The reason libcups gives for the last failure.
+QString LastCupsError()
+{
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    return reason.isEmpty() ? QStringLiteral("原因不明") : reason;
+}
+
 } // namespace
 
 QList<QPair<QByteArray, QByteArray>> TCupsSubmitter::Options(const TPrintOrder &Order)
@@ -73,13 +84,29 @@ QList<QPair<QByteArray, QByteArray>> TCupsSubmitter::Options(const TPrintOrder &
 
 int TCupsSubmitter::Submit(const QString &PdfFile, const TPrintOrder &Order)
 {
+    // The connection is made here, so that a server that does not answer is told apart from a
+    // queue that refuses the job (libcups would report either with whatever the last system
+    // call left behind).
+    // A local server may be reached through a socket file, named by its path.
+    QString server = QString::fromUtf8(cupsServer());
+    if (!server.startsWith(QLatin1Char('/')))
+        server += QStringLiteral(":%1").arg(ippPort());
+    const std::unique_ptr<http_t, decltype(&httpClose)> http(
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                     ConnectTimeoutMs, nullptr),
+        &httpClose);
+    if (!http)
+        throw std::runtime_error(QStringLiteral("无法连接打印服务 %1，打印作业没有发出：%2")
+                                     .arg(server, LastCupsError())
+                                     .toStdString());
+
     // The queue takes the printer's name; an instance ("Lab/duplex") adds its own defaults.
     const QByteArray queue = Order.Printer.section(QLatin1Char('/'), 0, 0).toUtf8();
     const QByteArray instance = Order.Printer.section(QLatin1Char('/'), 1).toUtf8();
     TCupsOptions options;
     if (!instance.isEmpty()) {
-        if (cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                                 instance.constData())) {
+        if (cups_dest_t *dest =
+                cupsGetNamedDest(http.get(), queue.constData(), instance.constData())) {
             for (int i = 0; i < dest->num_options; ++i)
                 options.Add(dest->options[i].name, dest->options[i].value);
             cupsFreeDests(1, dest);
@@ -89,15 +116,11 @@ int TCupsSubmitter::Submit(const QString &PdfFile, const TPrintOrder &Order)
         options.Add(name.constData(), value.constData());
 
     const int job =
-        cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), QFile::encodeName(PdfFile).constData(),
+        cupsPrintFile2(http.get(), queue.constData(), QFile::encodeName(PdfFile).constData(),
                        Order.JobName.toUtf8().constData(), options.Count(), options.Options());
-    if (job <= 0) {
-        QString reason = QString::fromUtf8(cupsLastErrorString());
-        if (reason.isEmpty())
-            reason = QStringLiteral("原因不明");
+    if (job <= 0)
         throw std::runtime_error(QStringLiteral("打印机“%1”没有接受打印作业：%2")
-                                     .arg(Order.Printer, reason)
+                                     .arg(Order.Printer, LastCupsError())
                                      .toStdString());
-    }
     return job;
 }

@@ -12,7 +12,13 @@ namespace {
 /// A new empty file in the temporary folder, readable by its owner only.
 QString NewSpoolFile()
 {
-    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("corvane-XXXXXX.pdf")));
+    // A temporary folder that does not exist comes back empty, and a relative name would land in
+    // the working folder.
+    const QString dir = QDir::tempPath();
+    if (dir.isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("无法创建临时打印文件：没有临时文件夹").toStdString());
+    QTemporaryFile file(QDir(dir).filePath(QStringLiteral("corvane-XXXXXX.pdf")));
     file.setAutoRemove(false);
     if (!file.open())
         throw std::runtime_error(
