@@ -51,12 +51,9 @@ TSpoolJob::TSpoolJob(TPrintOrder Order, int Resolution, TPrintSubmitter &Submitt
 }
 
 TSpoolJob::TSpoolJob(const QString &File, TPrintOrder Order, int Resolution,
-                     TPrintSubmitter &Submitter) try
-    : TPrintJob(NewSpoolPrinter(File, Order, Resolution)),
-      FFile(File),
-      FOrder(std::move(Order)),
-      FSubmitter(Submitter)
-{
+                     TPrintSubmitter &Submitter)
+try : TPrintJob(NewSpoolPrinter(File, Order, Resolution)), FFile(File), FOrder(std::move(Order)),
+    FSubmitter(Submitter) {
 } catch (...) {
     // The document could not begin: the file goes with the job (the exception goes on).
     QFile::remove(File);
