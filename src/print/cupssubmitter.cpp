@@ -75,6 +75,8 @@ QList<QPair<QByteArray, QByteArray>> TCupsSubmitter::Options(const TPrintOrder &
     if (Order.Layout.isValid() && Order.Layout.orientation() == QPageLayout::Landscape)
         add("landscape", "");
     add("print-color-mode", Order.ColorMode == QPrinter::GrayScale ? "monochrome" : "color");
+    if (Order.Reverse)
+        add("outputorder", "reverse");
     if (!Order.PageRanges.isEmpty())
         add("page-ranges", Order.PageRanges.toUtf8());
     for (qsizetype i = 0; i + 1 < Order.QueueOptions.size(); i += 2)

@@ -17,6 +17,7 @@ TPrintOrder TPrintOrder::Of(const QPrinter &Printer)
     order.JobName = Printer.docName();
     order.Copies = Printer.copyCount();
     order.Collate = Printer.collateCopies();
+    order.Reverse = Printer.pageOrder() == QPrinter::LastPageFirst;
     order.Duplex = Printer.duplex();
     order.ColorMode = Printer.colorMode();
     order.Layout = Printer.pageLayout();

@@ -13,6 +13,8 @@ struct TPrintOrder
     QString JobName; ///< the name the queue lists the job under
     int Copies = 1;
     bool Collate = true;
+    /// The last page comes out first.
+    bool Reverse = false;
     QPrinter::DuplexMode Duplex = QPrinter::DuplexNone;
     QPrinter::ColorMode ColorMode = QPrinter::Color;
     /// Paper, orientation and margins of the pages.

@@ -172,6 +172,7 @@ TEST(PrintQueue, TheOrderTakesWhatThePrinterChose)
     printer->setDocName(QStringLiteral("风机 V90"));
     printer->setCopyCount(3);
     printer->setCollateCopies(false);
+    printer->setPageOrder(QPrinter::LastPageFirst);
     printer->setColorMode(QPrinter::GrayScale);
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setPrintRange(QPrinter::PageRange);
@@ -181,6 +182,7 @@ TEST(PrintQueue, TheOrderTakesWhatThePrinterChose)
     EXPECT_EQ(order.JobName, QStringLiteral("风机 V90"));
     EXPECT_EQ(order.Copies, 3);
     EXPECT_FALSE(order.Collate);
+    EXPECT_TRUE(order.Reverse);
     EXPECT_EQ(order.ColorMode, QPrinter::GrayScale);
     EXPECT_EQ(order.Layout.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(order.Layout.pageSize().id(), QPageSize::A4);
@@ -217,17 +219,19 @@ TEST(PrintQueue, TheQueueGetsTheChosenOptions)
           {"Collate", "True"},
           {"sides", "one-sided"},
           {"print-color-mode", "color"}}},
-        {"copies uncollated, grey",
+        {"copies uncollated, grey, last page first",
          order([](TPrintOrder &o) {
              o.Copies = 2;
              o.Collate = false;
              o.ColorMode = QPrinter::GrayScale;
+             o.Reverse = true;
          }),
          {{"media", "A4"},
           {"copies", "2"},
           {"Collate", "False"},
           {"sides", "one-sided"},
-          {"print-color-mode", "monochrome"}}},
+          {"print-color-mode", "monochrome"},
+          {"outputorder", "reverse"}}},
         {"both sides, turned as read, landscape",
          order([](TPrintOrder &o) {
              o.Duplex = QPrinter::DuplexAuto;
