@@ -15,7 +15,8 @@ QByteArray SidesOf(QPrinter::DuplexMode Duplex, QPageLayout::Orientation Orienta
     case QPrinter::DuplexNone:
         return "one-sided";
     case QPrinter::DuplexAuto:
-        // Turned over along the long side of the page as it is read.
+        // Bound along the long side of the page as it is read: the sheet's short side when the
+        // page lies sideways.
         return Orientation == QPageLayout::Portrait ? "two-sided-long-edge"
                                                     : "two-sided-short-edge";
     case QPrinter::DuplexLongSide:
