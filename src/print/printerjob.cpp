@@ -40,6 +40,11 @@ TPrintJob::TPrintJob(QPrinter &Printer)
     Initialize();
 }
 
+TPrintJob::TPrintJob(std::unique_ptr<QPrinter> Printer) : TPrintJob(*Printer)
+{
+    FOwnedPrinter = std::move(Printer);
+}
+
 TMetaFileJob::TMetaFileJob(QPrinter *Reference)
     : TMetaFileJob(static_cast<QPagedPaintDevice &>(Reference ? *Reference : CurrentPrinter()))
 {

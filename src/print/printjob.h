@@ -184,6 +184,12 @@ protected:
     };
     /// For TMetaFileJob: a job laid out for Reference without drawing on it.
     TPrintJob(QPagedPaintDevice &Reference, TMetafileTag);
+    /// A job printing onto Printer, which it owns. The document begins here; throws
+    /// std::runtime_error when the printer cannot begin it. Defined with the printer support.
+    explicit TPrintJob(std::unique_ptr<QPrinter> Printer);
+    /// Prints the last page's footer if printing began and ends an open document without
+    /// reporting a failure.
+    void CloseDocument();
 
     /// Cursor, page size, document, font and default margins.
     virtual void Initialize();
@@ -240,7 +246,6 @@ private:
     }
     void ApplyFont();
     void ReportError(const QString &Message);
-    void CloseDocument();
     /// Ends the painter of the open document; false when the device reports a failure.
     bool EndPainter();
 

@@ -1,10 +1,12 @@
 #include "reportform.h"
 
+#include "cupssubmitter.h"
 #include "previewjob.h"
 #include "printdevice.h"
 #include "printfont.h"
 #include "printjob.h"
 #include "quorcombobox.h"
+#include "spooljob.h"
 #include "turbineinfo.h"
 #include "validateedit.h"
 #include "wheelguard.h"
@@ -403,7 +405,19 @@ std::unique_ptr<TPrintJob> TfrmPrintCV::NewPrinterJob(int Copies)
     printer.setCopyCount(Copies);
     // The print queue lists the job under the item's name.
     printer.setDocName(JobName());
+    // The toolkit's own printing to a queue does not say when the queue refuses the job; the
+    // report goes there as a PDF file laid out for the printer, submitted here.
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        return std::make_unique<TSpoolJob>(TPrintOrder::Of(printer), printer.resolution(),
+                                           Submitter());
     return std::make_unique<TPrintJob>(printer);
+}
+
+TPrintSubmitter &TfrmPrintCV::Submitter()
+{
+    if (!FSubmitter)
+        FSubmitter = std::make_unique<TCupsSubmitter>();
+    return *FSubmitter;
 }
 
 void TfrmPrintCV::ShowPrinterSetup()

@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class TPrintJob;
+class TPrintSubmitter;
 class TPreviewJob;
 class TTurbineInfo;
 class TquorComboBox;
@@ -96,8 +97,11 @@ protected:
     virtual QString CurrentPrinterName() const;
     /// Makes the named printer the current one.
     virtual void SelectPrinter(const QString &Name);
-    /// A direct job on the current printer printing Copies copies.
+    /// A job on the current printer printing Copies copies under JobName(). A print queue gets
+    /// the report as a PDF file through Submitter(), so that a job it refuses is reported.
     virtual std::unique_ptr<TPrintJob> NewPrinterJob(int Copies);
+    /// Hands finished print files to the print queue.
+    virtual TPrintSubmitter &Submitter();
     /// Opens the printer's setup dialog.
     virtual void ShowPrinterSetup();
     /// The file-save dialog for the PDF file (asking before it replaces a file); the chosen path,
@@ -123,6 +127,7 @@ private:
     QImage FBmp;
     QString FBmpString;
     TReportChartPainter FChart;
+    std::unique_ptr<TPrintSubmitter> FSubmitter;
 };
 
 /// The Print command of the main window: the dialog for Item, shown modally over Owner, with the

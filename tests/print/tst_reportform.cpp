@@ -4,9 +4,11 @@
 #include "frmprintpreview.h"
 #include "printdevice.h"
 #include "printjob.h"
+#include "printsubmitter.h"
 #include "quorcombobox.h"
 #include "reportfixtures.h"
 #include "reportform.h"
+#include "spooljob.h"
 #include "validateedit.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -52,7 +55,20 @@ QByteArray ReadAll(const QString &file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-/// The dialog with printers of our own: a print job on a printer writes a PDF file instead.
+/// A print queue that refuses every job with Refusal, or takes it when that is empty; it keeps
+/// the text of each file it was handed.
+class TTestSubmitter : public TPrintSubmitter
+{
+public:
+    int Submit(const QString &PdfFile, const TPrintOrder &Order) override;
+
+    QString Refusal;
+    QStringList Texts; ///< text of each submitted file
+    QList<TPrintOrder> Orders;
+};
+
+/// The dialog with printers of our own: a print job on a printer writes a PDF file instead, or,
+/// with Queued, goes to the queue as the dialog sends it to a system print queue.
 class TTestPrintCV : public TfrmPrintCV
 {
 public:
@@ -70,6 +86,10 @@ public:
     QStringList Errors;   ///< messages shown
 
     bool FailAtEnd = false; ///< the printer jobs fail as the document ends
+    bool Queued = false;    ///< the printer jobs go to a print queue, at 300 dpi
+    /// The queue of the queued jobs; none for the dialog's own (libcups).
+    TPrintSubmitter *Queue = nullptr;
+    bool RealErrors = false; ///< failures show the dialog's own message box
 
     /// The dialog's own file-save dialog.
     QString RealChoosePdfFile(const QString &Path) { return TfrmPrintCV::ChoosePdfFile(Path); }
@@ -90,6 +110,15 @@ protected:
     std::unique_ptr<TPrintJob> NewPrinterJob(int Copies) override
     {
         JobCopies << Copies;
+        if (Queued) {
+            TPrintOrder order;
+            order.Printer = FCurrent;
+            order.JobName = JobName();
+            order.Copies = Copies;
+            order.Layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+            return std::make_unique<TSpoolJob>(order, 300, Submitter());
+        }
         if (FailAtEnd)
             return std::make_unique<TFailingJob>(FPrintFile);
         return std::make_unique<TPrintJob>(FPrintFile);
@@ -99,7 +128,13 @@ protected:
         Proposed << ProposedPath;
         return PdfAnswer;
     }
-    void ShowError(const QString &Message) override { Errors << Message; }
+    TPrintSubmitter &Submitter() override { return Queue ? *Queue : TfrmPrintCV::Submitter(); }
+    void ShowError(const QString &Message) override
+    {
+        Errors << Message;
+        if (RealErrors)
+            TfrmPrintCV::ShowError(Message);
+    }
 
 private:
     QStringList FPrinters;
@@ -115,6 +150,15 @@ QString PdfText(const QString &pdf)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringLiteral("<pdftotext failed>");
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int TTestSubmitter::Submit(const QString &PdfFile, const TPrintOrder &Order)
+{
+    Texts << PdfText(PdfFile);
+    Orders << Order;
+    if (!Refusal.isEmpty())
+        throw std::runtime_error(Refusal.toStdString());
+    return 7;
 }
 
 /// Runs Action on the first modal window of type T that opens, from the event loop.
@@ -149,6 +193,15 @@ class TestReportForm : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // No print server answers: the machine's print queues stay out of the tests, and a job
+        // for a queue meets a server that is down.
+        qputenv("CUPS_SERVER", "127.0.0.1:1");
+        QVERIFY(FTemp.isValid());
+        qputenv("TMPDIR", QFile::encodeName(FTemp.path()));
+    }
+
     void init()
     {
         QLocale::setDefault(QLocale::c());
@@ -482,7 +535,71 @@ private slots:
         QVERIFY(seen);
     }
 
+    void aQueueThatRefusesTheJobIsReportedAndTheDialogStaysOpen()
+    {
+        TTestSubmitter queue;
+        queue.Refusal = QStringLiteral("打印机“Kantoor”没有接受打印作业：not accepting jobs");
+        TTestPrintCV form({"Kantoor"}, "Kantoor", FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        form.Queued = true;
+        form.Queue = &queue;
+        form.RealErrors = true;
+        form.SeNumberOf->setValue(2);
+        form.show();
+
+        QString shown;
+        WhenModal<QMessageBox>([&](QMessageBox *box) {
+            shown = box->text();
+            box->accept();
+        });
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+        QCOMPARE(shown, queue.Refusal);
+        QCOMPARE(form.Errors, QStringList{queue.Refusal});
+        QVERIFY(form.isVisible());
+        QVERIFY(form.result() != QDialog::Accepted);
+        // The queue was handed the whole report, under the item's name.
+        QCOMPARE(queue.Texts.size(), 1);
+        QVERIFY2(queue.Texts[0].contains(QStringLiteral("风力发电机摘要")),
+                 qPrintable(queue.Texts[0]));
+        QVERIFY(queue.Texts[0].contains(QStringLiteral("模式 3")));
+        QCOMPARE(queue.Orders[0].JobName, QStringLiteral("风机 V90"));
+        QCOMPARE(queue.Orders[0].Printer, QStringLiteral("Kantoor"));
+        QCOMPARE(queue.Orders[0].Copies, 2);
+        QCOMPARE(TempFiles(), QStringList());
+
+        // The next try that the queue takes closes the dialog.
+        queue.Refusal.clear();
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+        QCOMPARE(queue.Texts.size(), 2);
+        QCOMPARE(form.Errors.size(), 1);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(TempFiles(), QStringList());
+    }
+
+    void aQueueWhoseServerDoesNotAnswerIsReported()
+    {
+        // The dialog's own submitter, and no server on the port CUPS_SERVER names.
+        TTestPrintCV form({"Kantoor"}, "Kantoor", FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        form.Queued = true;
+        form.show();
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+        QCOMPARE(form.Errors.size(), 1);
+        const QString expected = QStringLiteral("无法连接打印服务 127.0.0.1:1，打印作业没有发出：");
+        QVERIFY2(form.Errors[0].startsWith(expected), qPrintable(form.Errors[0]));
+        QVERIFY2(form.Errors[0].size() > expected.size(), "the reason follows");
+        QVERIFY(form.isVisible());
+        QVERIFY(form.result() != QDialog::Accepted);
+        QCOMPARE(TempFiles(), QStringList());
+    }
+
 private:
+    QStringList TempFiles() const
+    {
+        return QDir(FTemp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir FTemp; ///< the process's temporary folder
     QTemporaryDir FDir;
     QString FPrintFile;
     std::unique_ptr<TTurbineProductInformation> FItem;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+
+/// What a print job asks of the print queue, as the print dialog and the printer's setup chose
+/// it.
+struct TPrintOrder
+{
+    QString Printer; ///< queue name, with an instance after "/" ("Lab/duplex")
+    QString JobName; ///< the name the queue lists the job under
+    int Copies = 1;
+    bool Collate = true;
+    /// The last page comes out first.
+    bool Reverse = false;
+    QPrinter::DuplexMode Duplex = QPrinter::DuplexNone;
+    QPrinter::ColorMode ColorMode = QPrinter::Color;
+    /// Paper, orientation and margins of the pages.
+    QPageLayout Layout;
+    /// The pages to print, as "1-3,5"; empty for all of them.
+    QString PageRanges;
+    /// Further queue options chosen in the printer's setup dialog (pages per sheet, banners ...),
+    /// as name, value, name, value ...
+    QStringList QueueOptions;
+
+    /// The order of a job on Printer as it stands now.
+    static TPrintOrder Of(const QPrinter &Printer);
+};
+
+/// Hands a finished print file to a print queue.
+class TPrintSubmitter
+{
+public:
+    virtual ~TPrintSubmitter() = default;
+    /// Submits the PDF file PdfFile as the job Order and returns the queue's job id. Throws
+    /// std::runtime_error with a message giving the queue's reason when it does not take the job.
+    /// The file is the caller's: it stays where it is.
+    virtual int Submit(const QString &PdfFile, const TPrintOrder &Order) = 0;
+};
