@@ -677,6 +677,7 @@ void TGeneralForm::edtMemoExit()
     FCurrentItem->Notes() = lines;
     // Nothing else notices a change of the notes, which would be lost without the save question.
     DatabaseModified = true;
+    RaiseUpdate();
 }
 
 void TGeneralForm::edtMainDistanceExit()
@@ -735,6 +736,7 @@ void TGeneralForm::ReferenceCellDone(int ACol, int ARow)
     // "--" and an empty cell read back as no value (-200).
     FCurrentItem->Spectrum[static_cast<std::size_t>(index)] = FReferenceGrid->GetFloats(ACol, ARow);
     DatabaseModified = true;
+    RaiseUpdate();
 }
 
 void TGeneralForm::btnAddPictureClick()
