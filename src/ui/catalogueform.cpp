@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -463,6 +464,7 @@ void TFCatalogueForm::CreateCentralArea()
     });
     FFocusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
+            ++FFocusChanges;
             if (Old && Now && FTabPage->isAncestorOf(Old) &&
                 (Now == FItemList || FItemList->isAncestorOf(Now)))
                 FLeftEntry = Old;
@@ -918,7 +920,13 @@ void TFCatalogueForm::NoteItemChanges()
     // While an item is being shown its recalculation is no edit.
     if (!CurrentTurbine || !ItemDisplayed)
         return;
-    FHistory.NoteChange();
+    // A text field updates the item as it is typed into; its keys make one step.
+    QWidget *focus = QApplication::focusWidget();
+    const bool typing =
+        focus && FTabPage->isAncestorOf(focus) &&
+        (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus) ||
+         qobject_cast<QPlainTextEdit *>(focus));
+    FHistory.NoteChange(typing ? FFocusChanges : 0);
 }
 
 void TFCatalogueForm::UpdateCommandStates()

@@ -224,6 +224,8 @@ private:
     /// entry to be valid.
     QPointer<QWidget> FLeftEntry;
     QMetaObject::Connection FFocusWatch;
+    /// Counts the focus changes: the keys typed into a field between two of them are one step.
+    quint64 FFocusChanges = 1;
     bool FRebuilding = false;
     bool FSelectingRow = false;
     bool FRecalculating = false;

@@ -23,11 +23,29 @@ class TItemStateCommand : public QUndoCommand
 {
 public:
     TItemStateCommand(TCatalogueHistory &History, int Index,
-                      std::shared_ptr<const TTurbineInfo> Before,
-                      std::shared_ptr<const TTurbineInfo> After)
+                      std::shared_ptr<const TTurbineInfo> Before, QByteArray BeforeForm,
+                      std::shared_ptr<const TTurbineInfo> After, QByteArray AfterForm,
+                      quint64 Typing)
         : QUndoCommand(QStringLiteral("修改%1").arg(ItemText(*After))), FHistory(History),
-          FIndex(Index), FBefore(std::move(Before)), FAfter(std::move(After))
+          FIndex(Index), FBefore(std::move(Before)), FAfter(std::move(After)),
+          FBeforeForm(std::move(BeforeForm)), FAfterForm(std::move(AfterForm)), FTyping(Typing)
     {
+    }
+
+    int id() const override { return FTyping != 0 ? 1 : -1; }
+
+    bool mergeWith(const QUndoCommand *Other) override
+    {
+        // The keys typed into one field while it keeps the focus are one change.
+        const auto *next = dynamic_cast<const TItemStateCommand *>(Other);
+        if (!next || next->FTyping != FTyping || next->FIndex != FIndex)
+            return false;
+        FAfter = next->FAfter;
+        FAfterForm = next->FAfterForm;
+        setText(next->text());
+        // Typing that ends where it began is no change at all.
+        setObsolete(FAfterForm == FBeforeForm);
+        return true;
     }
 
     void undo() override { FHistory.Replace(FIndex, *FBefore); }
@@ -45,6 +63,9 @@ private:
     int FIndex;
     std::shared_ptr<const TTurbineInfo> FBefore;
     std::shared_ptr<const TTurbineInfo> FAfter;
+    QByteArray FBeforeForm;
+    QByteArray FAfterForm;
+    quint64 FTyping;
     bool FFirstRun = true;
 };
 
@@ -105,6 +126,12 @@ std::unique_ptr<TTurbineInfo> TCatalogueHistory::Snapshot(const TTurbineInfo &It
     copy->SetName(Item.Name());
     copy->SetDirectionCorrection(Item.DirectionCorrection());
     copy->FreqSpectrum = Item.FreqSpectrum;
+    if (const auto *measured = dynamic_cast<const TTurbineMeasurementInformation *>(&Item)) {
+        auto &target = static_cast<TTurbineMeasurementInformation &>(*copy);
+        target.Lw = measured->Lw;
+        target.ResVector = measured->ResVector;
+        target.BGResVector = measured->BGResVector;
+    }
     return copy;
 }
 
@@ -143,7 +170,7 @@ void TCatalogueHistory::Watch(const TTurbineInfo *Item)
     FWatchedState = Item ? std::shared_ptr<const TTurbineInfo>(Snapshot(*Item)) : nullptr;
 }
 
-bool TCatalogueHistory::NoteChange()
+bool TCatalogueHistory::NoteChange(quint64 Typing)
 {
     if (FGroupDepth > 0 || FApplying || !FWatched || !FDatabase)
         return false;
@@ -154,7 +181,8 @@ bool TCatalogueHistory::NoteChange()
     if (form == FWatchedForm)
         return false;
     std::shared_ptr<const TTurbineInfo> after = Snapshot(*FWatched);
-    auto *command = new TItemStateCommand(*this, index, FWatchedState, after);
+    auto *command =
+        new TItemStateCommand(*this, index, FWatchedState, FWatchedForm, after, form, Typing);
     FWatchedState = std::move(after);
     FWatchedForm = std::move(form);
     Push(command);

@@ -55,8 +55,9 @@ public:
     void Watch(const TTurbineInfo *Item);
     /// Records the change of the watched item since it was watched (or since its last recorded
     /// change) as one step. Does nothing while a group is open, while a step is applied, or when
-    /// the saved form of the item is unchanged; returns whether it differed.
-    bool NoteChange();
+    /// the saved form of the item is unchanged; returns whether it differed. Changes with the
+    /// same non-zero Typing key (keys typed into one field) follow on as one step.
+    bool NoteChange(quint64 Typing = 0);
     /// Changes made between BeginGroup and the matching EndGroup (a paste of many cells) become
     /// one step, recorded when the outermost group ends.
     void BeginGroup();
