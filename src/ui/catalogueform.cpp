@@ -93,6 +93,15 @@ QString WithoutExtension(const QString &fileName)
     return suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
 }
 
+// The grid a control belongs to (a cell editor, or the grid itself), searched up to Outside.
+TquorGrid *GridOf(QWidget *Control, const QWidget *Outside)
+{
+    for (QWidget *w = Control; w && w != Outside; w = w->parentWidget())
+        if (auto *grid = qobject_cast<TquorGrid *>(w))
+            return grid;
+    return nullptr;
+}
+
 bool SamePath(const QString &a, const QString &b)
 {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
@@ -922,8 +931,9 @@ void TFCatalogueForm::NoteItemChanges()
         return;
     // A text field updates the item as it is typed into; its keys make one step.
     QWidget *focus = QApplication::focusWidget();
+    // A cell editor stores its cell once, when it closes; each cell is a step of its own.
     const bool typing =
-        focus && FTabPage->isAncestorOf(focus) &&
+        focus && FTabPage->isAncestorOf(focus) && !GridOf(focus, FTabPage) &&
         (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus) ||
          qobject_cast<QPlainTextEdit *>(focus));
     FHistory.NoteChange(typing ? FFocusChanges : 0);
@@ -998,19 +1008,6 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
     UpdateCommandStates();
     return true;
 }
-
-namespace {
-
-// The grid a control belongs to (a cell editor, or the grid itself), searched up to Outside.
-TquorGrid *GridOf(QWidget *Control, const QWidget *Outside)
-{
-    for (QWidget *w = Control; w && w != Outside; w = w->parentWidget())
-        if (auto *grid = qobject_cast<TquorGrid *>(w))
-            return grid;
-    return nullptr;
-}
-
-} // namespace
 
 bool TFCatalogueForm::EntryAcceptable(QWidget *Control)
 {
@@ -1263,10 +1260,30 @@ void TFCatalogueForm::ApplyStep(bool Undo)
         return;
     const int tab = FTabPage->currentIndex();
     const int tabs = FTabPage->count();
+    // The pages are built anew for the item; the control in the same place gets the focus.
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *page = FTabPage->currentWidget();
+    const qsizetype focusIndex = page && focus && page->isAncestorOf(focus)
+                                     ? page->findChildren<QWidget *>().indexOf(focus)
+                                     : -1;
+    const QByteArray focusClass =
+        focus ? QByteArray(focus->metaObject()->className()) : QByteArray();
     Undo ? stack->undo() : stack->redo();
     // The same kind of item shows on the page that was open.
     if (tab >= 0 && tabs == FTabPage->count() && tab != FTabPage->currentIndex())
         FTabPage->setCurrentIndex(tab);
+    page = FTabPage->currentWidget();
+    if (focusIndex >= 0 && page && tabs == FTabPage->count()) {
+        const QList<QWidget *> controls = page->findChildren<QWidget *>();
+        if (focusIndex < controls.size()) {
+            QWidget *control = controls.at(focusIndex);
+            if (focusClass == control->metaObject()->className() && control->isVisible() &&
+                control->isEnabled())
+                control->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    if (!QApplication::focusWidget() || !isAncestorOf(QApplication::focusWidget()))
+        FItemList->setFocus(Qt::OtherFocusReason);
 }
 
 void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)

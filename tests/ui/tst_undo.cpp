@@ -319,7 +319,12 @@ private slots:
 
         // The focus is in the next field, which holds nothing typed: Ctrl+Z is the catalogue's.
         QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        const QString focusName = QApplication::focusWidget()->accessibleName();
+        QVERIFY(!focusName.isEmpty());
         UndoKey();
+        // The rebuilt page has the focus in the same field.
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), focusName);
         QCOMPARE(CurrentTurbine->Manufacturer(), manufacturer);
         QCOMPARE(ListRow(), row);
         QCOMPARE(Shown<TGeneralForm>()->edtMan()->text(), manufacturer);
@@ -424,6 +429,70 @@ private slots:
         const auto *stored = dynamic_cast<TProductItem *>(ItemNamed(*saved, ProductName));
         QVERIFY(stored);
         QCOMPARE(stored->ModeInformationList()[0].Lw[10], 125.0);
+    }
+
+    void referenceSpectrumCell()
+    {
+        StartOnSample();
+        QVERIFY(Select(ProductName));
+        const QByteArray original = SavedBytes();
+        const double first = CurrentTurbine->Spectrum.at(0);
+        TypeInto(Page<TGeneralForm>(GeneralTab)->ReferenceGrid(), 1, 1, QStringLiteral("-30"));
+        QCOMPARE(CurrentTurbine->Spectrum.at(0), -30.0);
+        QCOMPARE(Stack()->count(), 1);
+        UndoKey();
+        QCOMPARE(CurrentTurbine->Spectrum.at(0), first);
+        QCOMPARE(Shown<TGeneralForm>()->ReferenceGrid()->GetFloats(1, 1), first);
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+        RedoKey();
+        QCOMPARE(CurrentTurbine->Spectrum.at(0), -30.0);
+        SavedBytes();
+        QCOMPARE(ItemNamed(*ReadBack(FFile), ProductName)->Spectrum.at(0), -30.0);
+    }
+
+    void measurementFieldsUndoWithTheirResults_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("R1") << 0 << "90";
+        QTest::newRow("temperature") << 1 << "300";
+        QTest::newRow("pressure") << 2 << "95";
+    }
+
+    void measurementFieldsUndoWithTheirResults()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        StartOnSample();
+        QVERIFY(Select(MeasureName));
+        const QByteArray original = SavedBytes();
+        const QStringList row = ListRow();
+        auto edit = [field]() -> QLineEdit * {
+            auto *general = dynamic_cast<TGeneralForm *>(
+                dynamic_cast<TFCatalogueForm *>(QApplication::activeWindow())->DisplayList.at(0));
+            return field == 0   ? general->edtMainDistance()
+                   : field == 1 ? general->edtTemp()
+                                : general->edtP();
+        };
+        FForm->TabPage()->setCurrentIndex(GeneralTab);
+        const QString shown = edit()->text();
+        Retype(edit(), typed);
+        const QStringList changedRow = ListRow();
+        QVERIFY(changedRow != row);
+        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
+
+        UndoKey();
+        QCOMPARE(edit()->text(), shown);
+        QCOMPARE(ListRow(), row);
+        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+        RedoKey();
+        QCOMPARE(ListRow(), changedRow);
+        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
+        const QByteArray changed = SavedBytes();
+        QVERIFY(changed != original);
     }
 
     void pasteIsOneStep_data()
