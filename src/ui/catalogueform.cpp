@@ -1292,19 +1292,31 @@ void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
         return;
     TTurbineInfo *item = CurrentDatabase->GetItems(Index);
     FStepRow = RowOfItem(item);
-    if (item == CurrentTurbine) {
-        // The pages let go of the item before it is replaced or destroyed.
-        TFlagScope displaying(ItemDisplayed, false);
-        RemovePages();
-        CurrentTurbine = nullptr;
+    if (Change == TItemChange::icReplace) {
+        if (item == CurrentTurbine) {
+            // The pages let go of the item before it is replaced.
+            TFlagScope displaying(ItemDisplayed, false);
+            RemovePages();
+            CurrentTurbine = nullptr;
+        }
+        return;
     }
-    if (Change == TItemChange::icRemove && FStepRow > 0) {
+    if (FStepRow > 0) {
         TFlagScope selecting(FSelectingRow, true);
         FItemList->RemoveRows(FStepRow, 1);
-        if (CurrentRow == FStepRow)
-            CurrentRow = 0;
-        else if (CurrentRow > FStepRow)
-            --CurrentRow;
+    }
+    if (item != CurrentTurbine) {
+        CurrentRow = RowOfItem(CurrentTurbine);
+    } else if (FItemList->RowCount() <= 1) {
+        CleanItemList();
+        CurrentTurbine = nullptr;
+    } else {
+        // The row that the list selects after the removal becomes current, so that the pages
+        // leave the removed item before it is destroyed.
+        int next = FItemList->Row();
+        if (next <= 0)
+            next = std::min(FStepRow, FItemList->RowCount() - 1);
+        MakeRowCurrent(next);
     }
 }
 
@@ -1328,17 +1340,8 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
         MakeRowCurrent(FItemList->RowCount() - 1);
         break;
     case TItemChange::icRemove:
-        if (FItemList->RowCount() <= 1) {
-            CleanItemList();
-            CurrentTurbine = nullptr;
-        } else if (!CurrentTurbine) {
-            int next = FItemList->Row();
-            if (next <= 0)
-                next = std::min(FStepRow, FItemList->RowCount() - 1);
-            MakeRowCurrent(next);
-        } else {
+        if (CurrentTurbine)
             SelectRow(CurrentRow);
-        }
         break;
     }
     FStepRow = 0;

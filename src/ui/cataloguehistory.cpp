@@ -94,6 +94,8 @@ private:
 TCatalogueHistory::TCatalogueHistory(QObject *Parent) : QObject(Parent)
 {
     FStack.setObjectName(QStringLiteral("UndoStack"));
+    // Every step holds a copy of an item; the oldest go once there are this many.
+    FStack.setUndoLimit(1000);
     connect(&FStack, &QUndoStack::cleanChanged, this, [this] { SyncModified(); });
     connect(&FStack, &QUndoStack::indexChanged, this, [this] { SyncModified(); });
 }

@@ -353,6 +353,26 @@ private slots:
         QCOMPARE(SavedBytes(), changed);
     }
 
+    void undoShowsTheItemItChanges()
+    {
+        StartOnSample();
+        QVERIFY(Select(ProductName));
+        const QString manufacturer = CurrentTurbine->Manufacturer();
+        Retype(Page<TGeneralForm>(GeneralTab)->edtMan(), QStringLiteral("Other"));
+        QVERIFY(Select(MeasureName));
+        FForm->TabPage()->setCurrentIndex(AdjustTab);
+        UndoKey();
+        QCOMPARE(CurrentTurbine->Name(), ProductName);
+        QCOMPARE(CurrentTurbine->Manufacturer(), manufacturer);
+        QCOMPARE(FForm->ItemList()->Cells(0, FForm->ItemList()->Row()), ProductName);
+        QCOMPARE(ListRow().at(1), manufacturer);
+        QVERIFY(!DatabaseModified);
+        RedoKey();
+        QCOMPARE(CurrentTurbine->Manufacturer(), QStringLiteral("Other"));
+        QCOMPARE(ItemNamed(*CurrentDatabase, MeasureName)->Manufacturer(),
+                 ItemNamed(*ReadBack(FFile), MeasureName)->Manufacturer());
+    }
+
     void typingIsTheFieldsOwnUndo()
     {
         StartOnSample();
