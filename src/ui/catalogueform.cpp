@@ -4,7 +4,6 @@
 #include "adjustform.h"
 #include "apphelp.h"
 #include "appinfo.h"
-#include "binarystreamer.h"
 #include "quorgrid.h"
 #include "quormemo.h"
 #include "recalculate.h"
@@ -19,7 +18,6 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
