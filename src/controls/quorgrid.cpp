@@ -1181,6 +1181,13 @@ void TquorGrid::PasteText(const QString &Text)
         lines.removeLast();
     if (lines.isEmpty())
         return;
+    // The paste is announced as a whole, also when a hook throws.
+    emit pasteStarted();
+    struct TFinish
+    {
+        TquorGrid *Grid;
+        ~TFinish() { emit Grid->pasteFinished(); }
+    } finish{this};
     if (FOnBeforePaste) {
         qsizetype cols = 0;
         for (const QString &line : lines)

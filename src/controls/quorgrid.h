@@ -218,6 +218,10 @@ signals:
     void colWidthsChanged();
     /// The grid was resized.
     void resized();
+    /// A paste into the grid begins: the cells it stores follow, then pasteFinished.
+    void pasteStarted();
+    /// The paste that pasteStarted announced has stored its last cell.
+    void pasteFinished();
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;

@@ -4,7 +4,6 @@
 #include "adjustform.h"
 #include "apphelp.h"
 #include "appinfo.h"
-#include "binarystreamer.h"
 #include "quorgrid.h"
 #include "quormemo.h"
 #include "recalculate.h"
@@ -16,9 +15,9 @@
 #include "uiguards.h"
 #include "validateedit.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -26,17 +25,22 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -52,6 +56,8 @@ const char *const ColumnHeaders[ColumnCount] = {"名称",      "制造商",     
                                                 "高度 [米]", "类型",          "倍频程 风格",
                                                 "输入日期",  "Lw最小[dB(A)]", "Lw最大[dB(A)]"};
 
+const QString StepAdd = QStringLiteral("增加项目");
+
 bool IsRightAligned(int column)
 {
     return column == 3 || column == LwMinColumn || column == LwMaxColumn;
@@ -61,14 +67,7 @@ bool IsRightAligned(int column)
 /// that is saved.
 QByteArray SavedForm(const TTurbineInfo *item)
 {
-    if (!item)
-        return {};
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    TBinaryStreamer streamer(&buffer);
-    item->SaveToStream(streamer, buffer);
-    streamer.Flush();
-    return buffer.buffer();
+    return TCatalogueHistory::SavedForm(item);
 }
 
 /// The path Save writes: the name with its extension replaced by ".cv", or ".cv" appended when it
@@ -90,6 +89,15 @@ QString WithoutExtension(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix();
     return suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
+}
+
+// The grid a control belongs to (a cell editor, or the grid itself), searched up to Outside.
+TquorGrid *GridOf(QWidget *Control, const QWidget *Outside)
+{
+    for (QWidget *w = Control; w && w != Outside; w = w->parentWidget())
+        if (auto *grid = qobject_cast<TquorGrid *>(w))
+            return grid;
+    return nullptr;
 }
 
 bool SamePath(const QString &a, const QString &b)
@@ -159,6 +167,27 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
     CreateMenus();
     CreateToolBar();
     CreateCentralArea();
+    FHistory.SetOnBeforeChange(
+        [this](TItemChange Change, int Index) { Guarded([&] { BeforeStep(Change, Index); }); });
+    FHistory.SetOnAfterChange(
+        [this](TItemChange Change, int Index) { Guarded([&] { AfterStep(Change, Index); }); });
+    QUndoStack *stack = FHistory.Stack();
+    QAction *undo = Action(QStringLiteral("actUndo"));
+    QAction *redo = Action(QStringLiteral("actRedo"));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(stack, &QUndoStack::undoTextChanged, undo, [undo](const QString &Text) {
+        undo->setStatusTip(QStringLiteral("撤消") + Text);
+        undo->setToolTip(undo->statusTip());
+    });
+    connect(stack, &QUndoStack::redoTextChanged, redo, [redo](const QString &Text) {
+        redo->setStatusTip(QStringLiteral("重做") + Text);
+        redo->setToolTip(redo->statusTip());
+    });
+    // Ctrl+Z in a field that holds typed text is the field's own; elsewhere it is the window's.
+    qApp->installEventFilter(this);
     Guarded([&] { FormCreate(FileToOpen); });
     if (!FDatabase)
         Guarded([&] { StartNewCatalogue(); });
@@ -168,6 +197,10 @@ TFCatalogueForm::~TFCatalogueForm()
 {
     // The window's parts go away below; focus changes meanwhile are no longer watched.
     disconnect(FFocusWatch);
+    qApp->removeEventFilter(this);
+    FHistory.SetOnBeforeChange(nullptr);
+    FHistory.SetOnAfterChange(nullptr);
+    FHistory.Reset(nullptr);
     // The pages go first: they refer to the items of the catalogue. The list is emptied while it
     // is still whole, so that no selection is left to undo while it is being destroyed.
     RemovePages();
@@ -241,6 +274,12 @@ void TFCatalogueForm::CreateActions()
     make("actClone", QStringLiteral("复制项目"), QStringLiteral("复制当前的项目"), {},
          &TFCatalogueForm::CloneItem)
         ->setIcon(ToolIcon(TToolIcon::tiCopy));
+    make("actUndo", QStringLiteral("撤消"), QStringLiteral("撤消"),
+         QKeySequence(Qt::CTRL | Qt::Key_Z), &TFCatalogueForm::UndoClick);
+    make("actRedo", QStringLiteral("重做"), QStringLiteral("重做"),
+         QKeySequence(Qt::CTRL | Qt::Key_Y), &TFCatalogueForm::RedoClick)
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     make("actHelp", QStringLiteral("帮助"), {}, QKeySequence(Qt::Key_F1),
          &TFCatalogueForm::Help1Click);
     TrackShortcutTrigger(Action(QStringLiteral("actHelp")));
@@ -275,6 +314,9 @@ void TFCatalogueForm::CreateMenus()
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&编辑"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     edit->setToolTipsVisible(true);
+    edit->addAction(Action(QStringLiteral("actUndo")));
+    edit->addAction(Action(QStringLiteral("actRedo")));
+    edit->addSeparator();
     QMenu *product = edit->addMenu(QStringLiteral("增加产品信息"));
     product->setObjectName(QStringLiteral("mnuAddProduct"));
     product->setToolTipsVisible(true);
@@ -429,6 +471,7 @@ void TFCatalogueForm::CreateCentralArea()
     });
     FFocusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
+            ++FFocusChanges;
             if (Old && Now && FTabPage->isAncestorOf(Old) &&
                 (Now == FItemList || FItemList->isAncestorOf(Now)))
                 FLeftEntry = Old;
@@ -482,7 +525,7 @@ void TFCatalogueForm::FormCreate(const QString &FileToOpen)
         }
     }
     // Showing the last item may have recalculated it.
-    DatabaseModified = false;
+    FHistory.SetSaved();
 }
 
 void TFCatalogueForm::SetCaption(const QString &FileNamePart)
@@ -531,6 +574,19 @@ void TFCatalogueForm::FormResize()
 
 bool TFCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(Event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo =
+            !undo && (key->matches(QKeySequence::Redo) ||
+                      QKeySequence(key->keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y));
+        auto *field = qobject_cast<QWidget *>(Watched);
+        // Left unaccepted and undelivered, the key goes on to the window's Undo or Redo.
+        if ((undo || redo) && field && FTabPage->isAncestorOf(field) &&
+            !FieldTakesUndoKey(field, undo))
+            return true;
+        return QMainWindow::eventFilter(Watched, Event);
+    }
     if (Watched == FItemList) {
         if (Event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Delete &&
@@ -694,15 +750,17 @@ void TFCatalogueForm::MakeRowCurrent(int Row)
 void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
 {
     Q_UNUSED(OldRow);
+    // A change of the item being left that no edit has recorded yet is its own step.
+    NoteItemChanges();
     CurrentRow = NewRow;
     if (NewRow <= 0)
         return;
     CurrentTurbine = ItemOfRow(NewRow);
     if (!CurrentTurbine)
         return;
+    const QByteArray shown = SavedForm(CurrentTurbine);
     {
         TFlagScope displaying(ItemDisplayed, false);
-        FSeenItemState = SavedForm(CurrentTurbine);
         DisplayTurbine(CurrentTurbine);
         if (dynamic_cast<TTurbineProductInformation *>(CurrentTurbine))
             RecalcLw();
@@ -710,7 +768,11 @@ void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
             RecalcMeasurementLw();
     }
     ItemDisplayed = true;
-    NoteItemChanges();
+    // Results that showing the item has derived anew (a file written by another program) are
+    // no step the user made: the catalogue just no longer equals its file.
+    if (SavedForm(CurrentTurbine) != shown && !FHistory.Applying())
+        FHistory.MarkUnsaved();
+    FHistory.Watch(CurrentTurbine);
     UpdateCommandStates();
 }
 
@@ -744,6 +806,12 @@ void TFCatalogueForm::AddPage(QWidget *Page, IDisplayForm *Form, const QString &
 {
     FTabPage->addTab(Page, Caption);
     DisplayList.push_back(Form);
+    // A paste of many cells is one step.
+    for (TquorGrid *grid : Page->findChildren<TquorGrid *>()) {
+        connect(grid, &TquorGrid::pasteStarted, this, [this] { FHistory.BeginGroup(); });
+        connect(grid, &TquorGrid::pasteFinished, this,
+                [this] { Guarded([&] { FHistory.EndGroup(); }); });
+    }
 }
 
 void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
@@ -856,13 +924,17 @@ void TFCatalogueForm::RecalcMeasurementLw()
 
 void TFCatalogueForm::NoteItemChanges()
 {
-    if (!CurrentTurbine)
+    // While an item is being shown its recalculation is no edit.
+    if (!CurrentTurbine || !ItemDisplayed)
         return;
-    QByteArray state = SavedForm(CurrentTurbine);
-    if (state != FSeenItemState) {
-        DatabaseModified = true;
-        FSeenItemState = std::move(state);
-    }
+    // A text field updates the item as it is typed into; its keys make one step.
+    QWidget *focus = QApplication::focusWidget();
+    // A cell editor stores its cell once, when it closes; each cell is a step of its own.
+    const bool typing =
+        focus && FTabPage->isAncestorOf(focus) && !GridOf(focus, FTabPage) &&
+        (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus) ||
+         qobject_cast<QPlainTextEdit *>(focus));
+    FHistory.NoteChange(typing ? FFocusChanges : 0);
 }
 
 void TFCatalogueForm::UpdateCommandStates()
@@ -879,7 +951,8 @@ void TFCatalogueForm::ReleaseCatalogue()
 {
     CleanItemList();
     CurrentTurbine = nullptr;
-    FSeenItemState.clear();
+    // The steps refer to the catalogue going away.
+    FHistory.Reset(nullptr);
     CurrentDatabase = nullptr;
     FDatabase.reset();
 }
@@ -890,7 +963,7 @@ void TFCatalogueForm::StartNewCatalogue()
     ReleaseCatalogue();
     FDatabase = std::make_unique<TTurbineDatabase>();
     CurrentDatabase = FDatabase.get();
-    DatabaseModified = false;
+    FHistory.Reset(CurrentDatabase);
     SetItemCount(0);
     SetCaption(QString());
     FBottomPanel->setEnabled(true);
@@ -903,6 +976,7 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
     DatabaseFileName = FileName;
     FDatabase = std::make_unique<TTurbineDatabase>();
     CurrentDatabase = FDatabase.get();
+    FHistory.Reset(CurrentDatabase);
     bool read = false;
     QString reason;
     try {
@@ -928,23 +1002,10 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
     SetCaption(QFileInfo(FileName).fileName());
     if (CurrentDatabase->Count() > 0)
         MakeRowCurrent(CurrentDatabase->Count());
-    DatabaseModified = false;
+    FHistory.SetSaved();
     UpdateCommandStates();
     return true;
 }
-
-namespace {
-
-// The grid a control belongs to (a cell editor, or the grid itself), searched up to Outside.
-TquorGrid *GridOf(QWidget *Control, const QWidget *Outside)
-{
-    for (QWidget *w = Control; w && w != Outside; w = w->parentWidget())
-        if (auto *grid = qobject_cast<TquorGrid *>(w))
-            return grid;
-    return nullptr;
-}
-
-} // namespace
 
 bool TFCatalogueForm::EntryAcceptable(QWidget *Control)
 {
@@ -980,6 +1041,7 @@ bool TFCatalogueForm::QuerySave()
 {
     if (!TakeOverEntry())
         return false;
+    NoteItemChanges();
     if (!DatabaseModified)
         return true;
     const auto answer = QMessageBox::question(
@@ -1002,6 +1064,7 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
         if (answer != QMessageBox::Yes)
             return false;
     }
+    NoteItemChanges();
     const bool wasModified = DatabaseModified;
     try {
         TBusyCursor busy;
@@ -1012,6 +1075,8 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
         ShowError(QString::fromUtf8(e.what()));
         return false;
     }
+    // Undoing back to this state reaches the file as saved.
+    FHistory.SetSaved();
     return true;
 }
 
@@ -1112,35 +1177,33 @@ void TFCatalogueForm::QuitClick()
     close();
 }
 
-void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item)
+void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &StepText)
 {
     if (!TakeOverEntry())
         return;
-    TTurbineInfo *item = Item.get();
-    CurrentDatabase->Add(std::move(Item));
-    AddNewTurbine(item);
-    SetItemCount(CurrentDatabase->Count());
-    MakeRowCurrent(FItemList->RowCount() - 1);
+    NoteItemChanges();
+    // The step adds the item; the list shows it as the new current row.
+    FHistory.AddItem(std::move(Item), StepText);
 }
 
 void TFCatalogueForm::btnAddFullOctaveClick()
 {
-    Guarded([&] { AddItem(std::make_unique<TTurbineProductInformation>(9, 3)); });
+    Guarded([&] { AddItem(std::make_unique<TTurbineProductInformation>(9, 3), StepAdd); });
 }
 
 void TFCatalogueForm::btnAddOneThirdOctaveClick()
 {
-    Guarded([&] { AddItem(std::make_unique<TTurbineProductInformation>(27, 3)); });
+    Guarded([&] { AddItem(std::make_unique<TTurbineProductInformation>(27, 3), StepAdd); });
 }
 
 void TFCatalogueForm::btnAddFullOctaveMeasurementClick()
 {
-    Guarded([&] { AddItem(std::make_unique<TTurbineMeasurementInformation>(9)); });
+    Guarded([&] { AddItem(std::make_unique<TTurbineMeasurementInformation>(9), StepAdd); });
 }
 
 void TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick()
 {
-    Guarded([&] { AddItem(std::make_unique<TTurbineMeasurementInformation>(27)); });
+    Guarded([&] { AddItem(std::make_unique<TTurbineMeasurementInformation>(27), StepAdd); });
 }
 
 void TFCatalogueForm::btnRemoveClick()
@@ -1156,27 +1219,11 @@ void TFCatalogueForm::btnRemoveClick()
                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
         if (answer != QMessageBox::Ok)
             return;
+        NoteItemChanges();
         // The row's own item goes, wherever a sort has put the row.
-        TTurbineInfo *doomed = ItemOfRow(r);
-        {
-            TFlagScope selecting(FSelectingRow, true);
-            FItemList->RemoveRows(r, 1);
-        }
-        if (FItemList->RowCount() <= 1) {
-            CleanItemList();
-            CurrentTurbine = nullptr;
-        } else {
-            // The pages leave the removed item before it is destroyed.
-            int next = FItemList->Row();
-            if (next <= 0)
-                next = std::min(r, FItemList->RowCount() - 1);
-            MakeRowCurrent(next);
-        }
-        const int index = CurrentDatabase->indexOf(doomed);
+        const int index = CurrentDatabase->indexOf(ItemOfRow(r));
         if (index >= 0)
-            CurrentDatabase->Delete(index);
-        SetItemCount(CurrentDatabase->Count());
-        UpdateCommandStates();
+            FHistory.RemoveItem(index);
     });
 }
 
@@ -1186,8 +1233,136 @@ void TFCatalogueForm::CloneItem()
         // The clone carries the entry still being typed.
         if (!CurrentTurbine || !TakeOverEntry())
             return;
-        AddItem(CurrentTurbine->Clone());
+        AddItem(CurrentTurbine->Clone(), QStringLiteral("复制%1").arg(CurrentTurbine->Name()));
     });
+}
+
+void TFCatalogueForm::UndoClick()
+{
+    Guarded([&] { ApplyStep(true); });
+}
+
+void TFCatalogueForm::RedoClick()
+{
+    Guarded([&] { ApplyStep(false); });
+}
+
+void TFCatalogueForm::ApplyStep(bool Undo)
+{
+    // The entry being typed is a change of its own, which the undo then takes back first.
+    if (!TakeOverEntry())
+        return;
+    NoteItemChanges();
+    QUndoStack *stack = FHistory.Stack();
+    if (Undo ? !stack->canUndo() : !stack->canRedo())
+        return;
+    const int tab = FTabPage->currentIndex();
+    const int tabs = FTabPage->count();
+    // The pages are built anew for the item; the control in the same place gets the focus.
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *page = FTabPage->currentWidget();
+    const qsizetype focusIndex = page && focus && page->isAncestorOf(focus)
+                                     ? page->findChildren<QWidget *>().indexOf(focus)
+                                     : -1;
+    const QByteArray focusClass =
+        focus ? QByteArray(focus->metaObject()->className()) : QByteArray();
+    Undo ? stack->undo() : stack->redo();
+    // The same kind of item shows on the page that was open.
+    if (tab >= 0 && tabs == FTabPage->count() && tab != FTabPage->currentIndex())
+        FTabPage->setCurrentIndex(tab);
+    page = FTabPage->currentWidget();
+    if (focusIndex >= 0 && page && tabs == FTabPage->count()) {
+        const QList<QWidget *> controls = page->findChildren<QWidget *>();
+        if (focusIndex < controls.size()) {
+            QWidget *control = controls.at(focusIndex);
+            if (focusClass == control->metaObject()->className() && control->isVisible() &&
+                control->isEnabled())
+                control->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    if (!QApplication::focusWidget() || !isAncestorOf(QApplication::focusWidget()))
+        FItemList->setFocus(Qt::OtherFocusReason);
+}
+
+void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
+{
+    if (Change == TItemChange::icInsert)
+        return;
+    TTurbineInfo *item = CurrentDatabase->GetItems(Index);
+    FStepRow = RowOfItem(item);
+    if (Change == TItemChange::icReplace) {
+        if (item == CurrentTurbine) {
+            // The pages let go of the item before it is replaced.
+            TFlagScope displaying(ItemDisplayed, false);
+            RemovePages();
+            CurrentTurbine = nullptr;
+        }
+        return;
+    }
+    if (FStepRow > 0) {
+        TFlagScope selecting(FSelectingRow, true);
+        FItemList->RemoveRows(FStepRow, 1);
+    }
+    if (item != CurrentTurbine) {
+        CurrentRow = RowOfItem(CurrentTurbine);
+    } else if (FItemList->RowCount() <= 1) {
+        CleanItemList();
+        CurrentTurbine = nullptr;
+    } else {
+        // The row that the list selects after the removal becomes current, so that the pages
+        // leave the removed item before it is destroyed.
+        int next = FItemList->Row();
+        if (next <= 0)
+            next = std::min(FStepRow, FItemList->RowCount() - 1);
+        MakeRowCurrent(next);
+    }
+}
+
+void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
+{
+    switch (Change) {
+    case TItemChange::icReplace: {
+        TTurbineInfo *item = CurrentDatabase->GetItems(Index);
+        if (FStepRow > 0) {
+            FItemList->SetObjects(0, FStepRow,
+                                  QVariant::fromValue(reinterpret_cast<quintptr>(item)));
+            WriteRow(item, FStepRow);
+            UpdateLwColumns(item, FStepRow);
+            // The item whose change was undone or redone is shown as it now is.
+            MakeRowCurrent(FStepRow);
+        }
+        break;
+    }
+    case TItemChange::icInsert:
+        AddNewTurbine(CurrentDatabase->GetItems(Index));
+        MakeRowCurrent(FItemList->RowCount() - 1);
+        break;
+    case TItemChange::icRemove:
+        if (CurrentTurbine)
+            SelectRow(CurrentRow);
+        break;
+    }
+    FStepRow = 0;
+    SetItemCount(CurrentDatabase->Count());
+    UpdateCommandStates();
+}
+
+bool TFCatalogueForm::FieldTakesUndoKey(QWidget *Field, bool Undo)
+{
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(Field))
+        Field = spin->findChild<QLineEdit *>();
+    if (auto *edit = qobject_cast<QLineEdit *>(Field)) {
+        // In multi-edit mode Ctrl+Z brings back the differing values; that stays the edit's.
+        if (auto *validate = qobject_cast<TValidateEdit *>(edit);
+            validate && validate->InMultiEditMode())
+            return true;
+        return Undo ? edit->isUndoAvailable() : edit->isRedoAvailable();
+    }
+    if (auto *text = qobject_cast<QPlainTextEdit *>(Field))
+        return Undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
+    if (auto *text = qobject_cast<QTextEdit *>(Field))
+        return Undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
+    return false;
 }
 
 void TFCatalogueForm::Help1Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cataloguehistory.h"
 #include "idisplayform.h"
 #include "quorgrid.h"
 
@@ -113,6 +114,8 @@ public:
     QWidget *BottomPanel() const { return FBottomPanel; }
     QSplitter *Splitter() const { return FSplitter; }
     QAction *Action(const QString &ObjectName) const;
+    /// The undo history of the open catalogue.
+    TCatalogueHistory &History() { return FHistory; }
 
 public slots:
     // Commands. Each returns whether it went through; none lets an exception escape.
@@ -128,6 +131,10 @@ public slots:
     void btnAddOneThirdOctaveMeasurementClick();
     void btnRemoveClick();
     void CloneItem();
+    /// Undoes the last change to the catalogue, after taking over the entry being typed.
+    void UndoClick();
+    /// Makes the last undone change again.
+    void RedoClick();
     void Help1Click();
     void About1Click();
 
@@ -182,7 +189,16 @@ private:
     void StartNewCatalogue();
     void ReleaseCatalogue();
     void FillItemList();
-    void AddItem(std::unique_ptr<TTurbineInfo> Item);
+    void AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &StepText);
+    /// Undoes (Undo true) or redoes one step and shows the catalogue as it then is, on the tab
+    /// that was open.
+    void ApplyStep(bool Undo);
+    /// The list and the pages before and after a step changes the catalogue's slot Index.
+    void BeforeStep(TItemChange Change, int Index);
+    void AfterStep(TItemChange Change, int Index);
+    /// Whether the focused field Field has its own undo (Undo) or redo for the key: text typed
+    /// since the field was filled. Without it the key undoes the last change to the catalogue.
+    static bool FieldTakesUndoKey(QWidget *Field, bool Undo);
     /// Selects Row and makes it current as a user's choice would.
     void MakeRowCurrent(int Row);
     void SelectRow(int Row);
@@ -194,18 +210,22 @@ private:
     void RemovePages();
     /// Adds a page on a new tab sheet and to DisplayList.
     void AddPage(QWidget *Page, IDisplayForm *Form, const QString &Caption);
-    /// Sets DatabaseModified when the saved form of the current item differs from the last one
-    /// seen; so recalculations that change nothing stored leave the catalogue unmodified.
+    /// Records a change of the saved form of the current item as one undo step; so
+    /// recalculations that change nothing stored leave the catalogue unmodified.
     void NoteItemChanges();
     void ShowError(const QString &Message);
 
     QString FProgramDir;
     std::unique_ptr<TTurbineDatabase> FDatabase;
-    QByteArray FSeenItemState;
+    TCatalogueHistory FHistory;
+    /// The list row of the item a step is replacing or removing.
+    int FStepRow = 0;
     /// The page control the focus last left for the item list; an item change waits for its
     /// entry to be valid.
     QPointer<QWidget> FLeftEntry;
     QMetaObject::Connection FFocusWatch;
+    /// Counts the focus changes: the keys typed into a field between two of them are one step.
+    quint64 FFocusChanges = 1;
     bool FRebuilding = false;
     bool FSelectingRow = false;
     bool FRecalculating = false;

@@ -675,8 +675,10 @@ void TGeneralForm::edtMemoExit()
     if (lines == FCurrentItem->Notes())
         return;
     FCurrentItem->Notes() = lines;
-    // Nothing else notices a change of the notes, which would be lost without the save question.
+    // Nothing else notices a change of the notes, which would be lost without the save question;
+    // the window records it as a change of the item.
     DatabaseModified = true;
+    RaiseUpdate();
 }
 
 void TGeneralForm::edtMainDistanceExit()
@@ -735,6 +737,8 @@ void TGeneralForm::ReferenceCellDone(int ACol, int ARow)
     // "--" and an empty cell read back as no value (-200).
     FCurrentItem->Spectrum[static_cast<std::size_t>(index)] = FReferenceGrid->GetFloats(ACol, ARow);
     DatabaseModified = true;
+    // The window records the change of the item.
+    RaiseUpdate();
 }
 
 void TGeneralForm::btnAddPictureClick()

@@ -1,0 +1,823 @@
+// Undo and redo of every kind of change to the catalogue, driven through the main window's
+// widgets: the item, the list, the modified flag and the saved file after each undo and redo.
+#include "boxanswerer.h"
+
+#include "adjustform.h"
+#include "catalogueform.h"
+#include "cataloguehistory.h"
+#include "generalform.h"
+#include "measureform.h"
+#include "productinfoform.h"
+#include "quorcombobox.h"
+#include "quorgrid.h"
+#include "quormemo.h"
+#include "recalculate.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
+#include "validateedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using TMeasureItem = TTurbineMeasurementInformation;
+using TProductItem = TTurbineProductInformation;
+
+enum TTab
+{
+    GeneralTab = 0,
+    DataTab = 1,
+    BackgroundTab = 2,
+    AdjustTab = 3
+};
+
+const char *const SampleFile = CORVANE_SOURCE_DIR "/examples/sample.cv";
+const QString ProductName = QStringLiteral("示例 CV-2000 产品数据");
+const QString MeasureName = QStringLiteral("示例 CV-2000 测量");
+
+class TTestForm : public TFCatalogueForm
+{
+public:
+    using TFCatalogueForm::TFCatalogueForm;
+    QString OpenAnswer;
+
+protected:
+    QString ChooseOpenFile(const QString &) override { return OpenAnswer; }
+};
+
+/// One notch of the wheel with the pointer over Target.
+void Wheel(QWidget *Target, int Steps)
+{
+    const QPointF centre = QRectF(Target->rect()).center();
+    QWheelEvent event(centre, Target->mapToGlobal(centre), QPoint(), QPoint(0, 120 * Steps),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Target, &event);
+    QCoreApplication::processEvents();
+}
+
+/// Replaces the text of an edit as a user does, and leaves it with Tab.
+void Retype(QLineEdit *Edit, const QString &Text)
+{
+    Edit->setFocus();
+    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Edit, Text);
+    QTest::keyClick(Edit, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+/// Types Text into a cell and closes the cell editor with Enter.
+void TypeInto(TquorGrid *Grid, int ACol, int ARow, const QString &Text)
+{
+    Grid->setFocus();
+    Grid->SetCurrentCell(ACol, ARow);
+    for (QChar ch : Text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+std::unique_ptr<TTurbineDatabase> ReadBack(const QString &Path)
+{
+    const bool modified = DatabaseModified;
+    auto database = std::make_unique<TTurbineDatabase>();
+    database->LoadFromFile(Path);
+    DatabaseModified = modified;
+    return database;
+}
+
+TTurbineInfo *ItemNamed(const TTurbineDatabase &Database, const QString &Name)
+{
+    for (int i = 0; i < Database.Count(); ++i)
+        if (Database.GetItems(i)->Name() == Name)
+            return Database.GetItems(i);
+    return nullptr;
+}
+
+/// The derived values the item holds are those the recalculation gives for its inputs.
+bool AgreesWithRecalculation(const TTurbineInfo &Item)
+{
+    std::unique_ptr<TTurbineInfo> copy = TCatalogueHistory::Snapshot(Item);
+    RecalculateItem(*copy);
+    return TCatalogueHistory::SavedForm(copy.get()) == TCatalogueHistory::SavedForm(&Item);
+}
+
+/// An octave measurement item with three empty measured and background points.
+std::unique_ptr<TMeasureItem> EmptyPointsItem()
+{
+    auto item = std::make_unique<TMeasureItem>(9);
+    item->SetName(QStringLiteral("空的测量"));
+    item->SetHubHeight(80);
+    item->DeltaLList[0].Distance = 100;
+    for (int k = 0; k < 3; ++k) {
+        item->MeasurementList.emplace_back(9);
+        item->BackgroundList.emplace_back(9);
+    }
+    return item;
+}
+
+} // namespace
+
+class TestUndo : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TBoxAnswerer> FBoxes;
+    std::unique_ptr<TTestForm> FForm;
+    QString FFile;
+
+    void StartOnSample()
+    {
+        FFile = FDir->filePath(QStringLiteral("sample.cv"));
+        QVERIFY(QFile::copy(QString::fromUtf8(SampleFile), FFile));
+        QFile::setPermissions(FFile, QFile::ReadOwner | QFile::WriteOwner);
+        Show();
+    }
+
+    void StartWith(std::unique_ptr<TTurbineInfo> Item)
+    {
+        FFile = FDir->filePath(QStringLiteral("items.cv"));
+        {
+            TTurbineDatabase database;
+            RecalculateItem(*Item);
+            database.Add(std::move(Item));
+            database.SaveToFile(FFile);
+        }
+        Show();
+    }
+
+    void Show()
+    {
+        FForm = std::make_unique<TTestForm>(FDir->path(), FFile);
+        FForm->resize(1100, 800);
+        FForm->show();
+        FForm->activateWindow();
+        if (!QTest::qWaitForWindowActive(FForm.get()))
+            qWarning("the main window did not become active");
+    }
+
+    TTurbineInfo *Select(const QString &Name)
+    {
+        TquorGrid *list = FForm->ItemList();
+        for (int r = 1; r < list->RowCount(); ++r)
+            if (list->Cells(0, r) == Name) {
+                const QRect rect = list->visualRect(list->model()->index(r - 1, 0));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+                QCoreApplication::processEvents();
+                return CurrentTurbine;
+            }
+        return nullptr;
+    }
+
+    template <typename T> T *Page(int Tab)
+    {
+        FForm->TabPage()->setCurrentIndex(Tab);
+        return dynamic_cast<T *>(FForm->DisplayList.at(static_cast<std::size_t>(Tab)));
+    }
+
+    /// The current page as the window now shows it (pages are rebuilt by an undo).
+    template <typename T> T *Shown()
+    {
+        const int tab = FForm->TabPage()->currentIndex();
+        return tab < 0 ? nullptr
+                       : dynamic_cast<T *>(FForm->DisplayList.at(static_cast<std::size_t>(tab)));
+    }
+
+    QStringList ListRow() const
+    {
+        const TquorGrid *list = FForm->ItemList();
+        QStringList cells;
+        for (int c = 0; c < list->ColCount(); ++c)
+            cells << list->Cells(c, CurrentRow);
+        return cells;
+    }
+
+    QStringList ListNames() const
+    {
+        const TquorGrid *list = FForm->ItemList();
+        QStringList names;
+        for (int r = 1; r < list->RowCount(); ++r)
+            names << list->Cells(0, r);
+        return names;
+    }
+
+    QByteArray SavedBytes()
+    {
+        [&] { QVERIFY(FForm->SaveClick()); }();
+        QFile file(FFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+
+    /// Ctrl+Z or Ctrl+Y as the user presses it, with the focus where it is (the list without).
+    void Key(bool Undo, bool ShiftedRedo = false)
+    {
+        // The offscreen platform leaves it to the program to make the window active again
+        // after a question.
+        if (!FForm->isActiveWindow()) {
+            FForm->activateWindow();
+            if (!QTest::qWaitForWindowActive(FForm.get()))
+                qWarning("the main window did not become active");
+        }
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus) {
+            FForm->ItemList()->setFocus();
+            focus = FForm->ItemList();
+        }
+        if (Undo)
+            QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        else if (ShiftedRedo)
+            QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+
+    void UndoKey() { Key(true); }
+    void RedoKey(bool Shifted = false) { Key(false, Shifted); }
+
+    QUndoStack *Stack() { return FForm->History().Stack(); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void init()
+    {
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+        FBoxes = std::make_unique<TBoxAnswerer>();
+    }
+
+    void cleanup()
+    {
+        TGeneralForm::SetPictureChooser(nullptr);
+        if (FForm) {
+            DatabaseModified = false;
+            FForm->close();
+            FForm.reset();
+        }
+        QCOMPARE(FBoxes->Errors, QStringList());
+        QCOMPARE(FBoxes->Unexpected, 0);
+        QCOMPARE(FBoxes->Pending(), 0);
+        FBoxes.reset();
+    }
+
+    // --- Snapshots ------------------------------------------------------------------------
+
+    void snapshotsHoldWhatTheFileHolds()
+    {
+        TTurbineDatabase database;
+        QVERIFY(database.LoadFromFile(QString::fromUtf8(SampleFile)));
+        QVERIFY(database.Count() >= 4);
+        for (int i = 0; i < database.Count(); ++i) {
+            const TTurbineInfo *item = database.GetItems(i);
+            std::unique_ptr<TTurbineInfo> copy = TCatalogueHistory::Snapshot(*item);
+            QCOMPARE(copy->Name(), item->Name());
+            QVERIFY2(TCatalogueHistory::SavedForm(copy.get()) == TCatalogueHistory::SavedForm(item),
+                     qPrintable(item->Name()));
+        }
+    }
+
+    // --- Field edits ----------------------------------------------------------------------
+
+    void fieldEditUndoesToTheSavedState()
+    {
+        StartOnSample();
+        QVERIFY(Select(ProductName));
+        const QByteArray original = SavedBytes();
+        const QString manufacturer = CurrentTurbine->Manufacturer();
+        const QStringList row = ListRow();
+        QVERIFY(!Action("actUndo")->isEnabled());
+
+        Retype(Page<TGeneralForm>(GeneralTab)->edtMan(), QStringLiteral("NewMaker"));
+        QCOMPARE(CurrentTurbine->Manufacturer(), QStringLiteral("NewMaker"));
+        QCOMPARE(ListRow().at(1), QStringLiteral("NewMaker"));
+        QVERIFY(DatabaseModified);
+        QVERIFY(Action("actUndo")->isEnabled());
+        QCOMPARE(Stack()->count(), 1);
+
+        // The focus is in the next field, which holds nothing typed: Ctrl+Z is the catalogue's.
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        const QString focusName = QApplication::focusWidget()->accessibleName();
+        QVERIFY(!focusName.isEmpty());
+        UndoKey();
+        // The rebuilt page has the focus in the same field.
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), focusName);
+        QCOMPARE(CurrentTurbine->Manufacturer(), manufacturer);
+        QCOMPARE(ListRow(), row);
+        QCOMPARE(Shown<TGeneralForm>()->edtMan()->text(), manufacturer);
+        QCOMPARE(FForm->TabPage()->currentIndex(), int(GeneralTab));
+        QVERIFY(!DatabaseModified);
+        QVERIFY(!Action("actUndo")->isEnabled());
+        QVERIFY(Action("actRedo")->isEnabled());
+        QCOMPARE(SavedBytes(), original);
+
+        RedoKey(true);
+        QCOMPARE(CurrentTurbine->Manufacturer(), QStringLiteral("NewMaker"));
+        QCOMPARE(ListRow().at(1), QStringLiteral("NewMaker"));
+        QCOMPARE(Shown<TGeneralForm>()->edtMan()->text(), QStringLiteral("NewMaker"));
+        QVERIFY(DatabaseModified);
+        const QByteArray changed = SavedBytes();
+        QVERIFY(changed != original);
+        QCOMPARE(ItemNamed(*ReadBack(FFile), ProductName)->Manufacturer(),
+                 QStringLiteral("NewMaker"));
+
+        // Saved: undoing now leaves the saved state, redoing returns to it.
+        UndoKey();
+        QVERIFY(DatabaseModified);
+        QCOMPARE(CurrentTurbine->Manufacturer(), manufacturer);
+        RedoKey();
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), changed);
+    }
+
+    void undoShowsTheItemItChanges()
+    {
+        StartOnSample();
+        QVERIFY(Select(ProductName));
+        const QString manufacturer = CurrentTurbine->Manufacturer();
+        Retype(Page<TGeneralForm>(GeneralTab)->edtMan(), QStringLiteral("Other"));
+        QVERIFY(Select(MeasureName));
+        FForm->TabPage()->setCurrentIndex(AdjustTab);
+        UndoKey();
+        QCOMPARE(CurrentTurbine->Name(), ProductName);
+        QCOMPARE(CurrentTurbine->Manufacturer(), manufacturer);
+        QCOMPARE(FForm->ItemList()->Cells(0, FForm->ItemList()->Row()), ProductName);
+        QCOMPARE(ListRow().at(1), manufacturer);
+        QVERIFY(!DatabaseModified);
+        RedoKey();
+        QCOMPARE(CurrentTurbine->Manufacturer(), QStringLiteral("Other"));
+        QCOMPARE(ItemNamed(*CurrentDatabase, MeasureName)->Manufacturer(),
+                 ItemNamed(*ReadBack(FFile), MeasureName)->Manufacturer());
+    }
+
+    void typingIsTheFieldsOwnUndo()
+    {
+        StartOnSample();
+        QVERIFY(Select(ProductName));
+        auto *general = Page<TGeneralForm>(GeneralTab);
+        const QString name = CurrentTurbine->Name();
+        QLineEdit *edit = general->edtName();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, QStringLiteral("X"));
+        QCOMPARE(edit->text(), name + QStringLiteral("X"));
+
+        // Text being typed is taken back by the field itself and the catalogue keeps no step.
+        UndoKey();
+        QCOMPARE(edit->text(), name);
+        QCOMPARE(CurrentTurbine->Name(), name);
+        QCOMPARE(Stack()->count(), 0);
+        QVERIFY(edit->hasFocus());
+
+        // The notes are a field of their own as well; once left they are one step.
+        TQuorMemo *memo = general->edtMemo();
+        const QStringList notes = CurrentTurbine->Notes();
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("note"));
+        UndoKey();
+        QCOMPARE(memo->Lines(), notes);
+        QTest::keyClicks(memo, QStringLiteral("note"));
+        FForm->ItemList()->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(CurrentTurbine->Notes() != notes);
+        QCOMPARE(Stack()->count(), 1);
+        QVERIFY(DatabaseModified);
+        UndoKey();
+        QCOMPARE(CurrentTurbine->Notes(), notes);
+        QCOMPARE(Shown<TGeneralForm>()->edtMemo()->Lines(), notes);
+        QVERIFY(!DatabaseModified);
+    }
+
+    // --- Grids ----------------------------------------------------------------------------
+
+    void gridCellUndoesWithItsResults()
+    {
+        StartOnSample();
+        auto *item = dynamic_cast<TProductItem *>(Select(ProductName));
+        QVERIFY(item);
+        const QByteArray original = SavedBytes();
+        const double lw = item->ModeInformationList()[0].Lw[10];
+        const QStringList row = ListRow();
+
+        TypeInto(Page<TProductInfoForm>(DataTab)->LwGrid(), 10, 1, QStringLiteral("125"));
+        item = dynamic_cast<TProductItem *>(CurrentTurbine);
+        QCOMPARE(item->ModeInformationList()[0].Lw[10], 125.0);
+        const QStringList changedRow = ListRow();
+        QVERIFY(changedRow != row);
+
+        UndoKey();
+        item = dynamic_cast<TProductItem *>(CurrentTurbine);
+        QCOMPARE(item->ModeInformationList()[0].Lw[10], lw);
+        QCOMPARE(ListRow(), row);
+        QVERIFY(AgreesWithRecalculation(*item));
+        QCOMPARE(FForm->TabPage()->currentIndex(), int(DataTab));
+        QCOMPARE(Shown<TProductInfoForm>()->LwGrid()->GetFloats(10, 1), lw);
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+
+        RedoKey();
+        item = dynamic_cast<TProductItem *>(CurrentTurbine);
+        QCOMPARE(item->ModeInformationList()[0].Lw[10], 125.0);
+        QCOMPARE(ListRow(), changedRow);
+        QVERIFY(AgreesWithRecalculation(*item));
+        QVERIFY(DatabaseModified);
+        SavedBytes();
+        const auto saved = ReadBack(FFile);
+        const auto *stored = dynamic_cast<TProductItem *>(ItemNamed(*saved, ProductName));
+        QVERIFY(stored);
+        QCOMPARE(stored->ModeInformationList()[0].Lw[10], 125.0);
+    }
+
+    void referenceSpectrumCell()
+    {
+        StartOnSample();
+        QVERIFY(Select(ProductName));
+        const QByteArray original = SavedBytes();
+        const double first = CurrentTurbine->Spectrum.at(0);
+        TypeInto(Page<TGeneralForm>(GeneralTab)->ReferenceGrid(), 1, 1, QStringLiteral("-30"));
+        QCOMPARE(CurrentTurbine->Spectrum.at(0), -30.0);
+        QCOMPARE(Stack()->count(), 1);
+        UndoKey();
+        QCOMPARE(CurrentTurbine->Spectrum.at(0), first);
+        QCOMPARE(Shown<TGeneralForm>()->ReferenceGrid()->GetFloats(1, 1), first);
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+        RedoKey();
+        QCOMPARE(CurrentTurbine->Spectrum.at(0), -30.0);
+        SavedBytes();
+        QCOMPARE(ItemNamed(*ReadBack(FFile), ProductName)->Spectrum.at(0), -30.0);
+    }
+
+    void measurementFieldsUndoWithTheirResults_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("R1") << 0 << "90";
+        QTest::newRow("temperature") << 1 << "300";
+        QTest::newRow("pressure") << 2 << "95";
+    }
+
+    void measurementFieldsUndoWithTheirResults()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        StartOnSample();
+        QVERIFY(Select(MeasureName));
+        const QByteArray original = SavedBytes();
+        const QStringList row = ListRow();
+        auto edit = [field]() -> QLineEdit * {
+            auto *general = dynamic_cast<TGeneralForm *>(
+                dynamic_cast<TFCatalogueForm *>(QApplication::activeWindow())->DisplayList.at(0));
+            return field == 0   ? general->edtMainDistance()
+                   : field == 1 ? general->edtTemp()
+                                : general->edtP();
+        };
+        FForm->TabPage()->setCurrentIndex(GeneralTab);
+        const QString shown = edit()->text();
+        Retype(edit(), typed);
+        const QStringList changedRow = ListRow();
+        QVERIFY(changedRow != row);
+        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
+
+        UndoKey();
+        QCOMPARE(edit()->text(), shown);
+        QCOMPARE(ListRow(), row);
+        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+        RedoKey();
+        QCOMPARE(ListRow(), changedRow);
+        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
+        const QByteArray changed = SavedBytes();
+        QVERIFY(changed != original);
+    }
+
+    void pasteIsOneStep_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("measured points") << int(DataTab);
+        QTest::newRow("background points") << int(BackgroundTab);
+    }
+
+    void pasteIsOneStep()
+    {
+        QFETCH(int, tab);
+        StartWith(EmptyPointsItem());
+        const QByteArray original = SavedBytes();
+        auto points = [&] {
+            auto *item = dynamic_cast<TMeasureItem *>(CurrentTurbine);
+            return tab == DataTab ? static_cast<int>(item->MeasurementList.size())
+                                  : static_cast<int>(item->BackgroundList.size());
+        };
+        TquorGrid *grid = Page<TPointListForm>(tab)->Grid();
+        QString block;
+        for (int k = 0; k < 5; ++k)
+            block += QStringLiteral("%1\t%2\t%3\n").arg(4 + k).arg(50 + k).arg(60);
+        grid->setFocus();
+        grid->SetCurrentCell(1, 1);
+        QApplication::clipboard()->setText(block);
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(points(), 5);
+        QCOMPARE(Stack()->count(), 1);
+        const QStringList pastedRow = ListRow();
+
+        UndoKey();
+        QCOMPARE(points(), 3);
+        QCOMPARE(Shown<TPointListForm>()->Grid()->RowCount(), 4);
+        QCOMPARE(Shown<TPointListForm>()->Grid()->Cells(1, 1), QStringLiteral("--"));
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+
+        RedoKey();
+        QCOMPARE(points(), 5);
+        QCOMPARE(Shown<TPointListForm>()->Grid()->RowCount(), 6);
+        QCOMPARE(ListRow(), pastedRow);
+        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
+        SavedBytes();
+        const auto saved = ReadBack(FFile);
+        const auto *stored = dynamic_cast<TMeasureItem *>(saved->GetItems(0));
+        QVERIFY(stored);
+        const std::vector<TBackgroundMeasurement> list =
+            tab == DataTab ? std::vector<TBackgroundMeasurement>(stored->MeasurementList.begin(),
+                                                                 stored->MeasurementList.end())
+                           : stored->BackgroundList;
+        QCOMPARE(static_cast<int>(list.size()), 5);
+        QCOMPARE(list[4].LwSpectrum[0], 54.0);
+    }
+
+    void pointRowsAddedAndRemoved()
+    {
+        StartOnSample();
+        auto *item = dynamic_cast<TMeasureItem *>(Select(MeasureName));
+        QVERIFY(item);
+        const QByteArray original = SavedBytes();
+        const int count = static_cast<int>(item->MeasurementList.size());
+        const TMeasurement second = item->MeasurementList.at(1);
+        auto points = [] {
+            return static_cast<int>(
+                dynamic_cast<TMeasureItem *>(CurrentTurbine)->MeasurementList.size());
+        };
+
+        QTest::mouseClick(Page<TMeasureForm>(DataTab)->AddButton(), Qt::LeftButton);
+        QCOMPARE(points(), count + 1);
+        UndoKey();
+        QCOMPARE(points(), count);
+        QCOMPARE(Shown<TMeasureForm>()->Grid()->RowCount(), count + 1);
+        QVERIFY(!DatabaseModified);
+
+        TMeasureForm *page = Shown<TMeasureForm>();
+        TquorGrid *grid = page->Grid();
+        const QRect cell = grid->visualRect(grid->model()->index(2 - grid->FixedRows(), 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseClick(page->RemoveButton(), Qt::LeftButton);
+        QCOMPARE(points(), count - 1);
+        QVERIFY(DatabaseModified);
+        UndoKey();
+        QCOMPARE(points(), count);
+        QCOMPARE(dynamic_cast<TMeasureItem *>(CurrentTurbine)->MeasurementList.at(1), second);
+        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+        RedoKey();
+        QCOMPARE(points(), count - 1);
+        SavedBytes();
+        QCOMPARE(
+            static_cast<int>(dynamic_cast<TMeasureItem *>(ItemNamed(*ReadBack(FFile), MeasureName))
+                                 ->MeasurementList.size()),
+            count - 1);
+    }
+
+    // --- Counts ---------------------------------------------------------------------------
+
+    void modeAndPointCounts()
+    {
+        StartOnSample();
+        auto *product = dynamic_cast<TProductItem *>(Select(ProductName));
+        QVERIFY(product);
+        const QByteArray original = SavedBytes();
+        const TModeInformationList modes = product->ModeInformationList();
+        TquorComboBox *modesBox = Page<TGeneralForm>(GeneralTab)->cmbNrOfModes();
+        modesBox->setFocus();
+        FBoxes->Answer(QMessageBox::Yes);
+        Wheel(modesBox, 1);
+        QCOMPARE(CurrentTurbine->NrOfModes(), 2);
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        UndoKey();
+        product = dynamic_cast<TProductItem *>(CurrentTurbine);
+        QCOMPARE(product->NrOfModes(), 3);
+        QCOMPARE(product->ModeInformationList(), modes);
+        QCOMPARE(Shown<TGeneralForm>()->cmbNrOfModes()->currentText(), QStringLiteral("3"));
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+        RedoKey();
+        QCOMPARE(CurrentTurbine->NrOfModes(), 2);
+        QCOMPARE(Shown<TGeneralForm>()->cmbNrOfModes()->currentText(), QStringLiteral("2"));
+        UndoKey();
+
+        auto *measured = dynamic_cast<TMeasureItem *>(Select(MeasureName));
+        QVERIFY(measured);
+        const TDeltaLList samples = measured->DeltaLList;
+        const QStringList row = ListRow();
+        TquorComboBox *pointsBox = Page<TAdjustForm>(AdjustTab)->NrOfPointsBox();
+        pointsBox->setFocus();
+        FBoxes->Answer(QMessageBox::Yes);
+        Wheel(pointsBox, 1);
+        QCOMPARE(dynamic_cast<TMeasureItem *>(CurrentTurbine)->NrOfPoints(), 2);
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        UndoKey();
+        measured = dynamic_cast<TMeasureItem *>(CurrentTurbine);
+        QCOMPARE(measured->NrOfPoints(), 3);
+        QCOMPARE(measured->DeltaLList, samples);
+        QCOMPARE(ListRow(), row);
+        QCOMPARE(FForm->TabPage()->currentIndex(), int(AdjustTab));
+        QCOMPARE(Shown<TAdjustForm>()->NrOfPointsBox()->currentText(), QStringLiteral("3"));
+        QVERIFY(AgreesWithRecalculation(*measured));
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+    }
+
+    // --- Items ----------------------------------------------------------------------------
+
+    void itemsAddedClonedAndRemoved()
+    {
+        StartOnSample();
+        const QByteArray original = SavedBytes();
+        const QStringList names = ListNames();
+        const int count = CurrentDatabase->Count();
+
+        QTest::keyClick(FForm->ItemList(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(CurrentDatabase->Count(), count + 1);
+        QCOMPARE(ListNames().size(), names.size() + 1);
+        UndoKey();
+        QCOMPARE(CurrentDatabase->Count(), count);
+        QCOMPARE(ListNames(), names);
+        QVERIFY(CurrentTurbine);
+        QVERIFY(!DatabaseModified);
+        RedoKey();
+        QCOMPARE(CurrentDatabase->Count(), count + 1);
+        QCOMPARE(CurrentTurbine, CurrentDatabase->GetItems(count));
+        UndoKey();
+
+        QVERIFY(Select(MeasureName));
+        Action("actClone")->trigger();
+        QCOMPARE(CurrentTurbine->Name(), QStringLiteral("复制") + MeasureName);
+        QCOMPARE(CurrentDatabase->Count(), count + 1);
+        UndoKey();
+        QCOMPARE(ListNames(), names);
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+
+        // The removed item comes back at its place in the catalogue.
+        QVERIFY(Select(ProductName));
+        const int index = CurrentDatabase->indexOf(CurrentTurbine);
+        FBoxes->Answer(QMessageBox::Ok);
+        QTest::keyClick(FForm->ItemList(), Qt::Key_Delete);
+        QCOMPARE(CurrentDatabase->Count(), count - 1);
+        QVERIFY(!ListNames().contains(ProductName));
+        QVERIFY(CurrentTurbine && CurrentTurbine->Name() != ProductName);
+        QVERIFY(DatabaseModified);
+        UndoKey();
+        QCOMPARE(CurrentDatabase->Count(), count);
+        QCOMPARE(CurrentDatabase->GetItems(index)->Name(), ProductName);
+        QCOMPARE(CurrentTurbine->Name(), ProductName);
+        QVERIFY(ListNames().contains(ProductName));
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+        RedoKey();
+        QCOMPARE(CurrentDatabase->Count(), count - 1);
+        SavedBytes();
+        QVERIFY(!ItemNamed(*ReadBack(FFile), ProductName));
+    }
+
+    void lastItemRemovedAndBack()
+    {
+        StartWith(EmptyPointsItem());
+        FBoxes->Answer(QMessageBox::Ok);
+        QTest::keyClick(FForm->ItemList(), Qt::Key_Delete);
+        QCOMPARE(CurrentDatabase->Count(), 0);
+        QVERIFY(!CurrentTurbine);
+        QCOMPARE(FForm->TabPage()->count(), 0);
+        UndoKey();
+        QCOMPARE(CurrentDatabase->Count(), 1);
+        QVERIFY(CurrentTurbine);
+        QCOMPARE(ListNames(), QStringList{QStringLiteral("空的测量")});
+        QVERIFY(FForm->TabPage()->count() > 0);
+        QVERIFY(FForm->TabControlPanel()->isEnabled());
+        QVERIFY(!DatabaseModified);
+    }
+
+    // --- Pictures -------------------------------------------------------------------------
+
+    void pictures()
+    {
+        StartOnSample();
+        QVERIFY(Select(ProductName));
+        auto image = [] { return CurrentTurbine->EntryImage().Image(); };
+        const QByteArray original = SavedBytes();
+        const QImage picture = image();
+        QVERIFY(!picture.isNull());
+
+        Page<TGeneralForm>(GeneralTab)->btnRemovePicture()->click();
+        QVERIFY(image().isNull());
+        UndoKey();
+        QCOMPARE(image(), picture);
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+        RedoKey();
+        QVERIFY(image().isNull());
+        UndoKey();
+
+        // Another picture replaces this one; undoing brings this one back.
+        QImage other(24, 16, QImage::Format_RGB32);
+        other.fill(Qt::red);
+        const QString otherFile = FDir->filePath(QStringLiteral("other.bmp"));
+        QVERIFY(other.save(otherFile, "BMP"));
+        TGeneralForm::SetPictureChooser([&](QWidget *, const QString &) { return otherFile; });
+        Shown<TGeneralForm>()->btnAddPicture()->click();
+        QCOMPARE(image().size(), other.size());
+        UndoKey();
+        QCOMPARE(image(), picture);
+        QVERIFY(!DatabaseModified);
+        QCOMPARE(SavedBytes(), original);
+        RedoKey();
+        QCOMPARE(image().size(), other.size());
+        SavedBytes();
+        QCOMPARE(ItemNamed(*ReadBack(FFile), ProductName)->EntryImage().Image().size(),
+                 other.size());
+    }
+
+    // --- New and Open ---------------------------------------------------------------------
+
+    void newAndOpenStartWithoutHistory()
+    {
+        StartOnSample();
+        QVERIFY(Select(ProductName));
+        SavedBytes();
+        Retype(Page<TGeneralForm>(GeneralTab)->edtMan(), QStringLiteral("A"));
+        QCOMPARE(Stack()->count(), 1);
+        FBoxes->Answer(QMessageBox::No);
+        QVERIFY(FForm->NewClick());
+        QCOMPARE(Stack()->count(), 0);
+        QVERIFY(!Action("actUndo")->isEnabled());
+        UndoKey();
+        QCOMPARE(CurrentDatabase->Count(), 0);
+
+        FForm->OpenAnswer = FFile;
+        QVERIFY(FForm->OpenClick());
+        QVERIFY(Select(ProductName));
+        Retype(Page<TGeneralForm>(GeneralTab)->edtMan(), QStringLiteral("B"));
+        QCOMPARE(Stack()->count(), 1);
+        FBoxes->Answer(QMessageBox::No);
+        QVERIFY(FForm->OpenClick());
+        QCOMPARE(Stack()->count(), 0);
+        QVERIFY(!DatabaseModified);
+        QVERIFY(!Action("actUndo")->isEnabled());
+        QVERIFY(!Action("actRedo")->isEnabled());
+    }
+
+    void editMenuCarriesUndoAndRedo()
+    {
+        StartOnSample();
+        QCOMPARE(Action("actUndo")->text(), QStringLiteral("撤消"));
+        QCOMPARE(Action("actUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(Action("actRedo")->text(), QStringLiteral("重做"));
+        QCOMPARE(Action("actRedo")->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+        auto *edit = FForm->findChild<QMenu *>(QStringLiteral("mnuEdit"));
+        QVERIFY(edit);
+        QCOMPARE(edit->actions().value(0), Action("actUndo"));
+        QCOMPARE(edit->actions().value(1), Action("actRedo"));
+    }
+
+private:
+    QAction *Action(const char *Name) const { return FForm->Action(QLatin1String(Name)); }
+};
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
