@@ -118,7 +118,7 @@ std::unique_ptr<TFCatalogueForm> StartWindow(const QString &ProgramDir)
     auto form = std::make_unique<TFCatalogueForm>(ProgramDir);
     form->show();
     Settle();
-    DatabaseModified = false;
+    form->History().SetSaved();
     return form;
 }
 
@@ -134,18 +134,31 @@ QString FolderWith(QTemporaryDir &Dir, TItems Items)
 
 /// A window holding two copies of the large measurement item (rows 1, 2) and of the large product
 /// item (rows 3, 4).
+/// The windows the benchmarks share; they go before the application object.
+std::vector<std::unique_ptr<TFCatalogueForm>> &SharedWindows()
+{
+    static std::vector<std::unique_ptr<TFCatalogueForm>> windows;
+    return windows;
+}
+
+TFCatalogueForm &Shared(std::unique_ptr<TFCatalogueForm> Form)
+{
+    SharedWindows().push_back(std::move(Form));
+    return *SharedWindows().back();
+}
+
 TFCatalogueForm &DisplayWindow()
 {
     static QTemporaryDir dir;
-    static std::unique_ptr<TFCatalogueForm> form = [] {
+    static TFCatalogueForm &form = Shared([] {
         TItems items;
         items.push_back(LargeMeasurement(QStringLiteral("测量 A")));
         items.push_back(LargeMeasurement(QStringLiteral("测量 B")));
         items.push_back(LargeProduct(QStringLiteral("产品 A")));
         items.push_back(LargeProduct(QStringLiteral("产品 B")));
         return StartWindow(FolderWith(dir, std::move(items)));
-    }();
-    return *form;
+    }());
+    return form;
 }
 
 /// Making a list row current as a click does: the page set is rebuilt, filled, recalculated and
@@ -173,7 +186,7 @@ void BM_DisplayTurbine(benchmark::State &state)
     form.ItemList()->SetCurrentCell(0, static_cast<int>(state.range(0)));
     Settle();
     for (auto _ : state)
-        form.DisplayTurbine(CurrentTurbine);
+        form.DisplayTurbine(form.Session().Current());
     Settle();
     state.SetLabel(state.range(0) == 1 ? "27-band measurement, 200 points"
                                        : "27-band product, 6 modes");
@@ -200,8 +213,8 @@ void BM_GeneralPage(benchmark::State &state)
     form.ItemList()->SetCurrentCell(0, static_cast<int>(state.range(0)));
     Settle();
     for (auto _ : state) {
-        auto page = std::make_unique<TGeneralForm>();
-        page->DisplayItem(CurrentTurbine);
+        auto page = std::make_unique<TGeneralForm>(form.Session());
+        page->DisplayItem(form.Session().Current());
         benchmark::DoNotOptimize(page.get());
     }
     state.SetLabel(state.range(0) == 1 ? "27-band measurement" : "27-band product");
@@ -300,8 +313,8 @@ BENCHMARK(BM_StartWithLongName)->Unit(benchmark::kMillisecond)->Iterations(3);
 TFCatalogueForm &SortWindow()
 {
     static QTemporaryDir dir;
-    static std::unique_ptr<TFCatalogueForm> form = StartWindow(FolderWith(dir, Catalogue(10000)));
-    return *form;
+    static TFCatalogueForm &form = Shared(StartWindow(FolderWith(dir, Catalogue(10000))));
+    return form;
 }
 
 /// A click on a column header of the 10,000-item list, the list painted afterwards. Each
@@ -339,5 +352,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    SharedWindows().clear();
     return 0;
 }

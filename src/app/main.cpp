@@ -5,7 +5,6 @@
 #include "reportform.h"
 #include "toolicons.h"
 #include "toolkittranslation.h"
-#include "turbineinfo.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -13,7 +12,6 @@
 
 int main(int argc, char *argv[])
 {
-    DatabaseModified = false;
     QApplication app(argc, argv);
     app.setApplicationName(ProgramTitle());
     app.setApplicationVersion(ProgramVersionText());

@@ -72,10 +72,7 @@ QString ItemPrefix(int index, int count)
 
 } // namespace
 
-TTurbineDatabase::TTurbineDatabase()
-{
-    DatabaseModified = false;
-}
+TTurbineDatabase::TTurbineDatabase() = default;
 
 TTurbineDatabase::~TTurbineDatabase() = default;
 
@@ -87,7 +84,6 @@ void TTurbineDatabase::SetItems(int Index, std::unique_ptr<TTurbineInfo> Item)
 int TTurbineDatabase::Add(std::unique_ptr<TTurbineInfo> Item)
 {
     FItems.push_back(std::move(Item));
-    DatabaseModified = true;
     return Count() - 1;
 }
 
@@ -103,7 +99,6 @@ void TTurbineDatabase::Delete(int Index)
     if (Index < 0 || Index >= Count())
         throw std::out_of_range("TTurbineDatabase::Delete: index out of range");
     FItems.erase(FItems.begin() + Index);
-    DatabaseModified = true;
 }
 
 int TTurbineDatabase::indexOf(const TTurbineInfo *Item) const
@@ -149,7 +144,6 @@ void TTurbineDatabase::SaveToStream(TBinaryStreamer &FS, QIODevice &FStream) con
 
 void TTurbineDatabase::SaveToFile(const QString &FName)
 {
-    DatabaseModified = false;
     const QString shownName = QDir::toNativeSeparators(FName);
     // The new content goes to a temporary file beside the old one and replaces it only once it
     // is complete; on any failure the temporary file is removed and the old file stays.

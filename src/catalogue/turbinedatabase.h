@@ -36,11 +36,11 @@ public:
     }
     void SetItems(int Index, std::unique_ptr<TTurbineInfo> Item);
 
-    /// Appends the item, sets DatabaseModified and returns its index.
+    /// Appends the item and returns its index.
     int Add(std::unique_ptr<TTurbineInfo> Item);
-    /// Inserts without touching DatabaseModified.
+    /// Inserts the item at Index.
     void Insert(int Index, std::unique_ptr<TTurbineInfo> Item);
-    /// Removes and destroys the item, sets DatabaseModified.
+    /// Removes and destroys the item.
     void Delete(int Index);
     int indexOf(const TTurbineInfo *Item) const;
     /// Deletes the item when it is in the list; returns the index it had, or -1.

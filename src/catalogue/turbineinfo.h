@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,22 +23,12 @@ inline constexpr std::int32_t EmptyPower = -200;
 inline constexpr int MaxModeCount = 6;
 inline constexpr int MaxSampleCount = 6;
 
-/// Set by every change of the open catalogue that is not saved yet; cleared by creating, loading
-/// (in the main window) and saving a catalogue.
-inline bool DatabaseModified = false;
-
 /// Weighting of an item's band levels. One byte in memory, a 32-bit integer in the file.
 enum TResultType : std::uint8_t
 {
     mtAWeighted = 0,
     mtLinear = 1
 };
-
-// Calls from the editor pages back into the main window.
-using TOnUpdate = std::function<void()>;
-using TOnRecalc = std::function<void()>;
-using TOnPointInfoChanged = std::function<void()>;
-using TOnUpdateStyle = std::function<void(TResultType Style)>;
 
 /// A table indexed by the whole wind speed 1 to 25 m/s.
 template <typename T> struct TWindTable

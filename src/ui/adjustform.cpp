@@ -201,7 +201,6 @@ void TAdjustForm::cmbNrOfPointsChange(bool FromUser)
     FMeasureItem->DeltaLList.Resize(count);
     if (!FromUser)
         return;
-    DatabaseModified = true;
     // The columns of added and dropped points show what the item now holds.
     for (int c = std::min(before, count) + 1; c <= std::max(before, count) && c <= MaxPoints; ++c)
         FillColumn(c);
@@ -241,7 +240,6 @@ void TAdjustForm::EditCellDone(int ACol, int ARow)
         sample.BGLAeq = value;
         break;
     }
-    DatabaseModified = true;
     if (OnRecalc)
         OnRecalc();
     ShowDeltaL();

@@ -41,7 +41,7 @@ public:
 
     /// The number of points changed; the sample list is resized to the number. From the user,
     /// a smaller number that would drop entered samples asks first (a refusal keeps everything),
-    /// and the change marks the catalogue modified and raises OnRecalc.
+    /// and the change raises OnRecalc, which records it.
     void cmbNrOfPointsChange(bool FromUser);
     /// Shows the item's ΔL and the ΔLi of its points, as the last recalculation left them.
     void ShowDeltaL();

@@ -1,13 +1,13 @@
 #include "backgroundlevelform.h"
 
-#include "catalogueform.h"
+#include "cataloguesession.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
 
 #include <QToolButton>
 
-TBackgroundLevelForm::TBackgroundLevelForm(QWidget *Parent)
-    : TPointListForm(QStringLiteral("修正"),
+TBackgroundLevelForm::TBackgroundLevelForm(TCatalogueSession &Session, QWidget *Parent)
+    : TPointListForm(Session, QStringLiteral("修正"),
                      {QStringLiteral("无修正, 使用所有尺寸"),
                       QStringLiteral("L测量-L背景>3 dB(荷兰)"),
                       QStringLiteral("L测量-L背景>6 dB(IEC)")},
@@ -55,6 +55,6 @@ void TBackgroundLevelForm::BoxChanged()
     if (!FMeasureItem)
         return;
     FMeasureItem->SetBackgroundCorrectionType(ResultTypeBox()->Value());
-    if (ItemDisplayed)
+    if (FSession.ItemShown())
         RaiseRecalc();
 }

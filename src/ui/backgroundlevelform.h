@@ -8,8 +8,8 @@ class TBackgroundLevelForm : public TPointListForm
 {
     Q_OBJECT
 public:
-    /// Reads CurrentTurbine for the band count and the total column's header.
-    explicit TBackgroundLevelForm(QWidget *Parent = nullptr);
+    /// Reads the session's current item for the band count and the total column's header.
+    explicit TBackgroundLevelForm(TCatalogueSession &Session, QWidget *Parent = nullptr);
 
     /// Connected to the main window's UpdatePointInfo; the page itself never raises it.
     TOnPointInfoChanged OnPointInfoChanged;

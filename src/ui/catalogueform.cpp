@@ -167,11 +167,11 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
     CreateMenus();
     CreateToolBar();
     CreateCentralArea();
-    FHistory.SetOnBeforeChange(
+    FSession.History().SetOnBeforeChange(
         [this](TItemChange Change, int Index) { Guarded([&] { BeforeStep(Change, Index); }); });
-    FHistory.SetOnAfterChange(
+    FSession.History().SetOnAfterChange(
         [this](TItemChange Change, int Index) { Guarded([&] { AfterStep(Change, Index); }); });
-    QUndoStack *stack = FHistory.Stack();
+    QUndoStack *stack = FSession.History().Stack();
     QAction *undo = Action(QStringLiteral("actUndo"));
     QAction *redo = Action(QStringLiteral("actRedo"));
     undo->setEnabled(false);
@@ -188,8 +188,7 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
     });
     // Ctrl+Z in a field that holds typed text is the field's own; elsewhere it is the window's.
     qApp->installEventFilter(this);
-    Guarded([&] { FormCreate(FileToOpen); });
-    if (!FDatabase)
+    if (!Guarded([&] { FormCreate(FileToOpen); }))
         Guarded([&] { StartNewCatalogue(); });
 }
 
@@ -198,9 +197,9 @@ TFCatalogueForm::~TFCatalogueForm()
     // The window's parts go away below; focus changes meanwhile are no longer watched.
     disconnect(FFocusWatch);
     qApp->removeEventFilter(this);
-    FHistory.SetOnBeforeChange(nullptr);
-    FHistory.SetOnAfterChange(nullptr);
-    FHistory.Reset(nullptr);
+    FSession.History().SetOnBeforeChange(nullptr);
+    FSession.History().SetOnAfterChange(nullptr);
+    FSession.History().Reset(nullptr);
     // The pages go first: they refer to the items of the catalogue. The list is emptied while it
     // is still whole, so that no selection is left to undo while it is being destroyed.
     RemovePages();
@@ -209,13 +208,8 @@ TFCatalogueForm::~TFCatalogueForm()
         TFlagScope selecting(FSelectingRow, true);
         FItemList->SetRowCount(1);
     }
-    if (CurrentDatabase == FDatabase.get()) {
-        CurrentDatabase = nullptr;
-        CurrentTurbine = nullptr;
-        CurrentRow = 0;
-        DatabaseFileName.clear();
-        ItemDisplayed = false;
-    }
+    FSession.SetCurrent(nullptr);
+    FCurrentRow = 0;
 }
 
 QAction *TFCatalogueForm::Action(const QString &ObjectName) const
@@ -525,7 +519,7 @@ void TFCatalogueForm::FormCreate(const QString &FileToOpen)
         }
     }
     // Showing the last item may have recalculated it.
-    FHistory.SetSaved();
+    FSession.History().SetSaved();
 }
 
 void TFCatalogueForm::SetCaption(const QString &FileNamePart)
@@ -645,7 +639,7 @@ void TFCatalogueForm::AddNewTurbine(TTurbineInfo *NewItem)
 
 void TFCatalogueForm::UpdateTurbine()
 {
-    WriteRow(CurrentTurbine, CurrentRow);
+    WriteRow(FSession.Current(), FCurrentRow);
     NoteItemChanges();
 }
 
@@ -715,13 +709,13 @@ void TFCatalogueForm::CleanItemList()
     FItemList->SetRowCount(1);
     RemovePages();
     DisplayList.clear();
-    CurrentRow = 0;
+    FCurrentRow = 0;
 }
 
 void TFCatalogueForm::FillItemList()
 {
-    for (int i = 0; i < CurrentDatabase->Count(); ++i)
-        AddNewTurbine(CurrentDatabase->GetItems(i));
+    for (int i = 0; i < FSession.Catalogue().Count(); ++i)
+        AddNewTurbine(FSession.Catalogue().GetItems(i));
 }
 
 void TFCatalogueForm::SelectRow(int Row)
@@ -744,7 +738,7 @@ int TFCatalogueForm::SelectedRow() const
 void TFCatalogueForm::MakeRowCurrent(int Row)
 {
     SelectRow(Row);
-    ItemListRowChanging(CurrentRow, Row);
+    ItemListRowChanging(FCurrentRow, Row);
 }
 
 void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
@@ -752,27 +746,27 @@ void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
     Q_UNUSED(OldRow);
     // A change of the item being left that no edit has recorded yet is its own step.
     NoteItemChanges();
-    CurrentRow = NewRow;
+    FCurrentRow = NewRow;
     if (NewRow <= 0)
         return;
-    CurrentTurbine = ItemOfRow(NewRow);
-    if (!CurrentTurbine)
+    FSession.SetCurrent(ItemOfRow(NewRow));
+    if (!FSession.Current())
         return;
-    const QByteArray shown = SavedForm(CurrentTurbine);
+    const QByteArray shown = SavedForm(FSession.Current());
     {
-        TFlagScope displaying(ItemDisplayed, false);
-        DisplayTurbine(CurrentTurbine);
-        if (dynamic_cast<TTurbineProductInformation *>(CurrentTurbine))
+        TItemShownScope displaying(FSession, false);
+        DisplayTurbine(FSession.Current());
+        if (dynamic_cast<TTurbineProductInformation *>(FSession.Current()))
             RecalcLw();
         else
             RecalcMeasurementLw();
     }
-    ItemDisplayed = true;
+    FSession.SetItemShown(true);
     // Results that showing the item has derived anew (a file written by another program) are
     // no step the user made: the catalogue just no longer equals its file.
-    if (SavedForm(CurrentTurbine) != shown && !FHistory.Applying())
-        FHistory.MarkUnsaved();
-    FHistory.Watch(CurrentTurbine);
+    if (SavedForm(FSession.Current()) != shown && !FSession.History().Applying())
+        FSession.History().MarkUnsaved();
+    FSession.History().Watch(FSession.Current());
     UpdateCommandStates();
 }
 
@@ -780,9 +774,9 @@ void TFCatalogueForm::ItemListClickSort(int Column)
 {
     Q_UNUSED(Column);
     // The list has sorted itself. The current item stays current wherever the sort has put it.
-    if (CurrentRow > 0 && CurrentTurbine) {
-        CurrentRow = RowOfItem(CurrentTurbine);
-        SelectRow(CurrentRow);
+    if (FCurrentRow > 0 && FSession.Current()) {
+        FCurrentRow = RowOfItem(FSession.Current());
+        SelectRow(FCurrentRow);
         FItemList->scrollTo(FItemList->currentIndex());
     }
 }
@@ -808,9 +802,9 @@ void TFCatalogueForm::AddPage(QWidget *Page, IDisplayForm *Form, const QString &
     DisplayList.push_back(Form);
     // A paste of many cells is one step.
     for (TquorGrid *grid : Page->findChildren<TquorGrid *>()) {
-        connect(grid, &TquorGrid::pasteStarted, this, [this] { FHistory.BeginGroup(); });
+        connect(grid, &TquorGrid::pasteStarted, this, [this] { FSession.History().BeginGroup(); });
         connect(grid, &TquorGrid::pasteFinished, this,
-                [this] { Guarded([&] { FHistory.EndGroup(); }); });
+                [this] { Guarded([&] { FSession.History().EndGroup(); }); });
     }
 }
 
@@ -835,7 +829,7 @@ void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
     const int last = FTabPage->count() - 1;
     const int target = p == 0 ? 0 : (p == n - 1 ? last : 1);
     FTabPage->setCurrentIndex(std::min(target, last));
-    UpdateLwColumns(CurrentTurbine, CurrentRow);
+    UpdateLwColumns(FSession.Current(), FCurrentRow);
 }
 
 TquorGrid *TFCatalogueForm::InvalidGridOn(int Tab) const
@@ -876,22 +870,22 @@ void TFCatalogueForm::TabPageChange(int Index)
         return;
     }
     FShownTab = Index;
-    if (!CurrentTurbine || Index < 0 || Index >= static_cast<int>(DisplayList.size()))
+    if (!FSession.Current() || Index < 0 || Index >= static_cast<int>(DisplayList.size()))
         return;
-    DisplayList[static_cast<std::size_t>(Index)]->DisplayItem(CurrentTurbine);
+    DisplayList[static_cast<std::size_t>(Index)]->DisplayItem(FSession.Current());
 }
 
 void TFCatalogueForm::RecalcLw()
 {
-    auto *item = dynamic_cast<TTurbineProductInformation *>(CurrentTurbine);
+    auto *item = dynamic_cast<TTurbineProductInformation *>(FSession.Current());
     if (!item || FRecalculating)
         return;
     TFlagScope recalculating(FRecalculating, true);
     RecalculateItem(*item);
-    UpdateLwColumns(item, CurrentRow);
+    UpdateLwColumns(item, FCurrentRow);
     {
         // Showing the results again must not echo back as edits.
-        TFlagScope displaying(ItemDisplayed, false);
+        TItemShownScope displaying(FSession, false);
         if (!DisplayList.empty())
             DisplayList.back()->DisplayItem(item);
     }
@@ -900,16 +894,16 @@ void TFCatalogueForm::RecalcLw()
 
 void TFCatalogueForm::RecalcMeasurementLw()
 {
-    auto *item = dynamic_cast<TTurbineMeasurementInformation *>(CurrentTurbine);
+    auto *item = dynamic_cast<TTurbineMeasurementInformation *>(FSession.Current());
     if (!item || FRecalculating)
         return;
     TFlagScope recalculating(FRecalculating, true);
     // ΔL is derived here as well, whichever page is open, so that the results never depend on
     // which pages were shown.
     RecalculateItem(*item);
-    UpdateLwColumns(item, CurrentRow);
+    UpdateLwColumns(item, FCurrentRow);
     {
-        TFlagScope displaying(ItemDisplayed, false);
+        TItemShownScope displaying(FSession, false);
         if (!DisplayList.empty()) {
             DisplayList.front()->DisplayItem(item);
             if (DisplayList.size() > 1)
@@ -925,7 +919,7 @@ void TFCatalogueForm::RecalcMeasurementLw()
 void TFCatalogueForm::NoteItemChanges()
 {
     // While an item is being shown its recalculation is no edit.
-    if (!CurrentTurbine || !ItemDisplayed)
+    if (!FSession.Current() || !FSession.ItemShown())
         return;
     // A text field updates the item as it is typed into; its keys make one step.
     QWidget *focus = QApplication::focusWidget();
@@ -934,12 +928,12 @@ void TFCatalogueForm::NoteItemChanges()
         focus && FTabPage->isAncestorOf(focus) && !GridOf(focus, FTabPage) &&
         (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus) ||
          qobject_cast<QPlainTextEdit *>(focus));
-    FHistory.NoteChange(typing ? FFocusChanges : 0);
+    FSession.History().NoteChange(typing ? FFocusChanges : 0);
 }
 
 void TFCatalogueForm::UpdateCommandStates()
 {
-    const bool hasItem = CurrentTurbine != nullptr;
+    const bool hasItem = FSession.Current() != nullptr;
     Action(QStringLiteral("actPrint"))->setEnabled(hasItem && PrintHandler() != nullptr);
     Action(QStringLiteral("actRemove"))->setEnabled(hasItem);
     Action(QStringLiteral("actClone"))->setEnabled(hasItem);
@@ -950,20 +944,12 @@ void TFCatalogueForm::UpdateCommandStates()
 void TFCatalogueForm::ReleaseCatalogue()
 {
     CleanItemList();
-    CurrentTurbine = nullptr;
-    // The steps refer to the catalogue going away.
-    FHistory.Reset(nullptr);
-    CurrentDatabase = nullptr;
-    FDatabase.reset();
+    FSession.Replace(nullptr, QString());
 }
 
 void TFCatalogueForm::StartNewCatalogue()
 {
-    DatabaseFileName.clear();
     ReleaseCatalogue();
-    FDatabase = std::make_unique<TTurbineDatabase>();
-    CurrentDatabase = FDatabase.get();
-    FHistory.Reset(CurrentDatabase);
     SetItemCount(0);
     SetCaption(QString());
     FBottomPanel->setEnabled(true);
@@ -973,16 +959,13 @@ void TFCatalogueForm::StartNewCatalogue()
 bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
 {
     ReleaseCatalogue();
-    DatabaseFileName = FileName;
-    FDatabase = std::make_unique<TTurbineDatabase>();
-    CurrentDatabase = FDatabase.get();
-    FHistory.Reset(CurrentDatabase);
+    auto catalogue = std::make_unique<TTurbineDatabase>();
     bool read = false;
     QString reason;
     try {
-        read = FDatabase->LoadFromFile(FileName);
+        read = catalogue->LoadFromFile(FileName);
         if (!read)
-            reason = FDatabase->LastError();
+            reason = catalogue->LastError();
     } catch (const std::exception &e) {
         reason = QString::fromUtf8(e.what());
     }
@@ -992,17 +975,19 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
         if (!reason.isEmpty() && reason != headline)
             message += QLatin1Char('\n') + reason;
         // Nothing of a partly read catalogue stays, and its name is not taken over.
+        catalogue.reset();
         StartNewCatalogue();
         ShowError(message);
         return false;
     }
+    FSession.Replace(std::move(catalogue), FileName);
     FBottomPanel->setEnabled(true);
     FillItemList();
-    SetItemCount(CurrentDatabase->Count());
+    SetItemCount(FSession.Catalogue().Count());
     SetCaption(QFileInfo(FileName).fileName());
-    if (CurrentDatabase->Count() > 0)
-        MakeRowCurrent(CurrentDatabase->Count());
-    FHistory.SetSaved();
+    if (FSession.Catalogue().Count() > 0)
+        MakeRowCurrent(FSession.Catalogue().Count());
+    FSession.History().SetSaved();
     UpdateCommandStates();
     return true;
 }
@@ -1042,7 +1027,7 @@ bool TFCatalogueForm::QuerySave()
     if (!TakeOverEntry())
         return false;
     NoteItemChanges();
-    if (!DatabaseModified)
+    if (!FSession.Modified())
         return true;
     const auto answer = QMessageBox::question(
         this, ProgramTitle(), QStringLiteral("保存当前数据库?"),
@@ -1065,18 +1050,16 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
             return false;
     }
     NoteItemChanges();
-    const bool wasModified = DatabaseModified;
     try {
         TBusyCursor busy;
-        FDatabase->SaveToFile(Target);
+        FSession.Catalogue().SaveToFile(Target);
     } catch (const std::exception &e) {
-        // The catalogue in memory is still unsaved.
-        DatabaseModified = wasModified;
+        // The catalogue in memory stays as modified as it was.
         ShowError(QString::fromUtf8(e.what()));
         return false;
     }
     // Undoing back to this state reaches the file as saved.
-    FHistory.SetSaved();
+    FSession.History().SetSaved();
     return true;
 }
 
@@ -1114,17 +1097,17 @@ bool TFCatalogueForm::SaveClick()
     Guarded([&] {
         if (!TakeOverEntry())
             return;
-        if (DatabaseFileName.isEmpty()) {
+        if (FSession.FileName().isEmpty()) {
             done = SaveAsClick();
             return;
         }
-        const QString target = CataloguePathFor(DatabaseFileName);
+        const QString target = CataloguePathFor(FSession.FileName());
         // Writing to another file than the one open (its extension differed) may not replace
         // an existing file unasked.
-        if (!WriteCatalogue(target, !SamePath(target, DatabaseFileName)))
+        if (!WriteCatalogue(target, !SamePath(target, FSession.FileName())))
             return;
-        if (target != DatabaseFileName) {
-            DatabaseFileName = target;
+        if (target != FSession.FileName()) {
+            FSession.SetFileName(target);
             SetCaption(QFileInfo(target).fileName());
         }
         done = true;
@@ -1138,14 +1121,14 @@ bool TFCatalogueForm::SaveAsClick()
     Guarded([&] {
         if (!TakeOverEntry())
             return;
-        const QString chosen = ChooseSaveFile(ReadCatalogueFolder(), DatabaseFileName);
+        const QString chosen = ChooseSaveFile(ReadCatalogueFolder(), FSession.FileName());
         if (chosen.isEmpty())
             return;
         const QString base = WithoutExtension(chosen);
         const QString target = CataloguePathFor(chosen);
         if (!WriteCatalogue(target, true))
             return;
-        DatabaseFileName = target;
+        FSession.SetFileName(target);
         SetCaption(QFileInfo(base).fileName());
         WriteCatalogueFolder(QFileInfo(base).absolutePath());
         done = true;
@@ -1156,11 +1139,11 @@ bool TFCatalogueForm::SaveAsClick()
 void TFCatalogueForm::PrintButtonClick()
 {
     Guarded([&] {
-        if (!CurrentTurbine || !PrintHandler() || !TakeOverEntry())
+        if (!FSession.Current() || !PrintHandler() || !TakeOverEntry())
             return;
         TPrintRequest request;
         request.Owner = this;
-        request.Item = CurrentTurbine;
+        request.Item = FSession.Current();
         request.InitialDir = FProgramDir;
         // The report draws the chart of the result page's view itself, at its own size on paper.
         if (auto *result =
@@ -1183,7 +1166,7 @@ void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item, const QString 
         return;
     NoteItemChanges();
     // The step adds the item; the list shows it as the new current row.
-    FHistory.AddItem(std::move(Item), StepText);
+    FSession.History().AddItem(std::move(Item), StepText);
 }
 
 void TFCatalogueForm::btnAddFullOctaveClick()
@@ -1209,7 +1192,7 @@ void TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick()
 void TFCatalogueForm::btnRemoveClick()
 {
     Guarded([&] {
-        if (!CurrentDatabase || CurrentDatabase->Count() == 0)
+        if (FSession.Catalogue().Count() == 0)
             return;
         const int r = SelectedRow();
         if (r <= 0 || !TakeOverEntry())
@@ -1221,9 +1204,9 @@ void TFCatalogueForm::btnRemoveClick()
             return;
         NoteItemChanges();
         // The row's own item goes, wherever a sort has put the row.
-        const int index = CurrentDatabase->indexOf(ItemOfRow(r));
+        const int index = FSession.Catalogue().indexOf(ItemOfRow(r));
         if (index >= 0)
-            FHistory.RemoveItem(index);
+            FSession.History().RemoveItem(index);
     });
 }
 
@@ -1231,9 +1214,10 @@ void TFCatalogueForm::CloneItem()
 {
     Guarded([&] {
         // The clone carries the entry still being typed.
-        if (!CurrentTurbine || !TakeOverEntry())
+        if (!FSession.Current() || !TakeOverEntry())
             return;
-        AddItem(CurrentTurbine->Clone(), QStringLiteral("复制%1").arg(CurrentTurbine->Name()));
+        AddItem(FSession.Current()->Clone(),
+                QStringLiteral("复制%1").arg(FSession.Current()->Name()));
     });
 }
 
@@ -1253,7 +1237,7 @@ void TFCatalogueForm::ApplyStep(bool Undo)
     if (!TakeOverEntry())
         return;
     NoteItemChanges();
-    QUndoStack *stack = FHistory.Stack();
+    QUndoStack *stack = FSession.History().Stack();
     if (Undo ? !stack->canUndo() : !stack->canRedo())
         return;
     const int tab = FTabPage->currentIndex();
@@ -1288,14 +1272,14 @@ void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
 {
     if (Change == TItemChange::icInsert)
         return;
-    TTurbineInfo *item = CurrentDatabase->GetItems(Index);
+    TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
     FStepRow = RowOfItem(item);
     if (Change == TItemChange::icReplace) {
-        if (item == CurrentTurbine) {
+        if (item == FSession.Current()) {
             // The pages let go of the item before it is replaced.
-            TFlagScope displaying(ItemDisplayed, false);
+            TItemShownScope displaying(FSession, false);
             RemovePages();
-            CurrentTurbine = nullptr;
+            FSession.SetCurrent(nullptr);
         }
         return;
     }
@@ -1303,11 +1287,11 @@ void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
         TFlagScope selecting(FSelectingRow, true);
         FItemList->RemoveRows(FStepRow, 1);
     }
-    if (item != CurrentTurbine) {
-        CurrentRow = RowOfItem(CurrentTurbine);
+    if (item != FSession.Current()) {
+        FCurrentRow = RowOfItem(FSession.Current());
     } else if (FItemList->RowCount() <= 1) {
         CleanItemList();
-        CurrentTurbine = nullptr;
+        FSession.SetCurrent(nullptr);
     } else {
         // The row that the list selects after the removal becomes current, so that the pages
         // leave the removed item before it is destroyed.
@@ -1322,7 +1306,7 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
 {
     switch (Change) {
     case TItemChange::icReplace: {
-        TTurbineInfo *item = CurrentDatabase->GetItems(Index);
+        TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
         if (FStepRow > 0) {
             FItemList->SetObjects(0, FStepRow,
                                   QVariant::fromValue(reinterpret_cast<quintptr>(item)));
@@ -1334,16 +1318,16 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
         break;
     }
     case TItemChange::icInsert:
-        AddNewTurbine(CurrentDatabase->GetItems(Index));
+        AddNewTurbine(FSession.Catalogue().GetItems(Index));
         MakeRowCurrent(FItemList->RowCount() - 1);
         break;
     case TItemChange::icRemove:
-        if (CurrentTurbine)
-            SelectRow(CurrentRow);
+        if (FSession.Current())
+            SelectRow(FCurrentRow);
         break;
     }
     FStepRow = 0;
-    SetItemCount(CurrentDatabase->Count());
+    SetItemCount(FSession.Catalogue().Count());
     UpdateCommandStates();
 }
 

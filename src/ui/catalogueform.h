@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cataloguehistory.h"
+#include "cataloguesession.h"
 #include "idisplayform.h"
 #include "quorgrid.h"
 
@@ -25,20 +26,6 @@ class QWidget;
 class TTurbineDatabase;
 class TTurbineInfo;
 
-// Globals of the main window, shared with the editor pages.
-
-/// The open catalogue; owned by the main window and never absent while it exists.
-inline TTurbineDatabase *CurrentDatabase = nullptr;
-/// The item shown on the pages, or none; it belongs to CurrentDatabase.
-inline TTurbineInfo *CurrentTurbine = nullptr;
-/// The list row of CurrentTurbine; row 0 is the header row, the items start at row 1.
-inline std::int32_t CurrentRow = 0;
-/// The path of the open catalogue file; empty for an unnamed catalogue.
-inline QString DatabaseFileName;
-/// False while an item is being displayed and recalculated; the pages ignore their change
-/// events meanwhile.
-inline bool ItemDisplayed = false;
-
 /// The grid of the item list.
 using TListGrid = TquorGrid;
 
@@ -55,8 +42,9 @@ struct TPrintRequest
 /// Runs the report for one item; installed by the printing layer.
 using TPrintHandler = std::function<void(const TPrintRequest &)>;
 
-/// The program's main window. It owns the open catalogue, lists its items, shows the current item
-/// on a set of editor pages rebuilt for every display, and carries the catalogue commands.
+/// The program's main window. It holds the session of the open catalogue, lists its items, shows
+/// the current item on a set of editor pages rebuilt for every display, and carries the catalogue
+/// commands.
 class TFCatalogueForm : public QMainWindow
 {
     Q_OBJECT
@@ -114,8 +102,13 @@ public:
     QWidget *BottomPanel() const { return FBottomPanel; }
     QSplitter *Splitter() const { return FSplitter; }
     QAction *Action(const QString &ObjectName) const;
+    /// The open catalogue, its file name, the current item and the undo history.
+    TCatalogueSession &Session() { return FSession; }
+    const TCatalogueSession &Session() const { return FSession; }
     /// The undo history of the open catalogue.
-    TCatalogueHistory &History() { return FHistory; }
+    TCatalogueHistory &History() { return FSession.History(); }
+    /// The list row of the current item; row 0 is the header row, the items start at row 1.
+    int CurrentRow() const { return FCurrentRow; }
 
 public slots:
     // Commands. Each returns whether it went through; none lets an exception escape.
@@ -216,8 +209,8 @@ private:
     void ShowError(const QString &Message);
 
     QString FProgramDir;
-    std::unique_ptr<TTurbineDatabase> FDatabase;
-    TCatalogueHistory FHistory;
+    TCatalogueSession FSession;
+    int FCurrentRow = 0;
     /// The list row of the item a step is replacing or removing.
     int FStepRow = 0;
     /// The page control the focus last left for the item list; an item change waits for its

@@ -162,7 +162,7 @@ void TCatalogueHistory::MarkUnsaved()
 
 void TCatalogueHistory::SyncModified()
 {
-    DatabaseModified = !FStack.isClean();
+    emit savedStateChanged();
 }
 
 void TCatalogueHistory::Watch(const TTurbineInfo *Item)

@@ -22,7 +22,7 @@ enum class TItemChange
 /// The undo history of the open catalogue. Every change to the catalogue is one step on a
 /// QUndoStack; a step holds snapshots of the item it changes (or of the item it adds or removes),
 /// so undoing and redoing restore exactly what the file would hold. The stack's clean state is
-/// the saved file: DatabaseModified follows it.
+/// the saved file: the session's modified state follows it.
 ///
 /// The history refers to items by their index in the catalogue: every step runs on the state the
 /// catalogue had when the step was made, so the index is always the right one.
@@ -38,6 +38,7 @@ public:
     ~TCatalogueHistory() override;
 
     QUndoStack *Stack() { return &FStack; }
+    const QUndoStack *Stack() const { return &FStack; }
     TTurbineDatabase *Database() const { return FDatabase; }
     void SetOnBeforeChange(TChangeHook Hook) { FOnBeforeChange = std::move(Hook); }
     void SetOnAfterChange(TChangeHook Hook) { FOnAfterChange = std::move(Hook); }
@@ -72,6 +73,10 @@ public:
     static QByteArray SavedForm(const TTurbineInfo *Item);
     /// A copy of Item that the file holds exactly as it holds Item (a clone keeps its name).
     static std::unique_ptr<TTurbineInfo> Snapshot(const TTurbineInfo &Item);
+
+signals:
+    /// The saved state may have changed (a reset, a save, a change no step returns from).
+    void savedStateChanged();
 
 private:
     friend class TItemStateCommand;

@@ -1,7 +1,7 @@
 #include "generalform.h"
 
 #include "bandtables.h"
-#include "catalogueform.h"
+#include "cataloguesession.h"
 #include "discardquestion.h"
 #include "grideditors.h"
 #include "pagegrid.h"
@@ -168,7 +168,8 @@ QString TGeneralForm::PictureFilter()
     return QStringLiteral("Bitmap (*.bmp);;Gif (*.gif)");
 }
 
-TGeneralForm::TGeneralForm(QWidget *Parent) : QWidget(Parent)
+TGeneralForm::TGeneralForm(TCatalogueSession &Session, QWidget *Parent)
+    : QWidget(Parent), FSession(Session)
 {
     setObjectName(QStringLiteral("GeneralForm"));
     setAutoFillBackground(true);
@@ -176,7 +177,7 @@ TGeneralForm::TGeneralForm(QWidget *Parent) : QWidget(Parent)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     CreateControls();
-    SetUpFor(CurrentTurbine);
+    SetUpFor(FSession.Current());
 }
 
 TGeneralForm::~TGeneralForm()
@@ -523,7 +524,7 @@ void TGeneralForm::UpdateResultType(TResultType Style)
         OnUpdateMeasurement(current);
     if (OnUpdateBackground)
         OnUpdateBackground(current);
-    if (ItemDisplayed)
+    if (FSession.ItemShown())
         RaiseRecalc();
 }
 
@@ -543,8 +544,7 @@ void TGeneralForm::UpdateR0()
 
 bool TGeneralForm::CanEdit() const
 {
-    return !FFilling && FCurrentItem && CurrentDatabase && CurrentDatabase->Count() > 0 &&
-           ItemDisplayed;
+    return !FFilling && FCurrentItem && FSession.Catalogue().Count() > 0 && FSession.ItemShown();
 }
 
 TTurbineMeasurementInformation *TGeneralForm::MeasureItem() const
@@ -596,7 +596,7 @@ void TGeneralForm::edtTYpeChange()
 void TGeneralForm::edtPubDateChange()
 {
     // The date needs no items in the list, only a catalogue and a shown item.
-    if (FFilling || !FCurrentItem || !CurrentDatabase || !ItemDisplayed)
+    if (FFilling || !FCurrentItem || !FSession.ItemShown())
         return;
     FCurrentItem->SetModified(DateToDateTime(FedtPubDate->date()));
     RaiseUpdate();
@@ -677,7 +677,6 @@ void TGeneralForm::edtMemoExit()
     FCurrentItem->Notes() = lines;
     // Nothing else notices a change of the notes, which would be lost without the save question;
     // the window records it as a change of the item.
-    DatabaseModified = true;
     RaiseUpdate();
 }
 
@@ -699,7 +698,6 @@ void TGeneralForm::edtMainDistanceExit()
     }
     measure->DeltaLList.front().Distance = EnteredValue(FedtMainDistance);
     RaiseRecalc();
-    DatabaseModified = true;
 }
 
 void TGeneralForm::edtTempExit()
@@ -736,7 +734,6 @@ void TGeneralForm::ReferenceCellDone(int ACol, int ARow)
         return;
     // "--" and an empty cell read back as no value (-200).
     FCurrentItem->Spectrum[static_cast<std::size_t>(index)] = FReferenceGrid->GetFloats(ACol, ARow);
-    DatabaseModified = true;
     // The window records the change of the item.
     RaiseUpdate();
 }
@@ -757,7 +754,6 @@ void TGeneralForm::btnAddPictureClick()
     FCurrentItem->EntryImage() = picture;
     FImage1->SetImage(FCurrentItem->EntryImage().Image());
     RaiseUpdate();
-    DatabaseModified = true;
 }
 
 void TGeneralForm::btnRemovePictureClick()
@@ -767,5 +763,4 @@ void TGeneralForm::btnRemovePictureClick()
     FCurrentItem->EntryImage() = TEntryPicture();
     FImage1->SetImage(QImage());
     RaiseUpdate();
-    DatabaseModified = true;
 }

@@ -11,6 +11,7 @@
 class QDateEdit;
 class QLabel;
 class QToolButton;
+class TCatalogueSession;
 class TPictureBox;
 class TquorComboBox;
 class TquorGrid;
@@ -37,8 +38,9 @@ public:
     /// "Bitmap (*.bmp);;Gif (*.gif)".
     static QString PictureFilter();
 
-    /// Sets the page up for the kind of CurrentTurbine, the item about to be displayed.
-    explicit TGeneralForm(QWidget *Parent = nullptr);
+    /// Sets the page up for the kind of the session's current item, the item about to be
+    /// displayed.
+    explicit TGeneralForm(TCatalogueSession &Session, QWidget *Parent = nullptr);
     ~TGeneralForm() override;
 
     void DisplayItem(TTurbineInfo *Item) override;
@@ -131,6 +133,7 @@ private:
     void edtPExit();
     void ReferenceCellDone(int ACol, int ARow);
 
+    TCatalogueSession &FSession;
     TTurbineInfo *FCurrentItem = nullptr;
     bool FProductLook = false;
     /// Set while the page writes into its own controls, whose change events must not echo back.

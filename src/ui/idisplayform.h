@@ -1,5 +1,7 @@
 #pragma once
 
+#include "turbineinfo.h"
+
 #include <QImage>
 #include <QString>
 
@@ -9,6 +11,12 @@ class QFont;
 class QPainter;
 class QRectF;
 class TTurbineInfo;
+
+// Calls from the editor pages back into the main window.
+using TOnUpdate = std::function<void()>;
+using TOnRecalc = std::function<void()>;
+using TOnPointInfoChanged = std::function<void()>;
+using TOnUpdateStyle = std::function<void(TResultType Style)>;
 
 /// Draws a result chart as the printed report shows it onto Painter, into Target, whose units are
 /// points (1/72 inch on paper), with Font (the report's, its point size taken as units) for

@@ -1,7 +1,7 @@
 #include "measureform.h"
 
 #include "bandtables.h"
-#include "catalogueform.h"
+#include "cataloguesession.h"
 #include "decibel.h"
 #include "grideditors.h"
 #include "pagegrid.h"
@@ -69,9 +69,9 @@ QToolButton *RowButton(bool Plus, const QString &Name, QWidget *Parent)
 
 // --- TPointListForm ---------------------------------------------------------------------------
 
-TPointListForm::TPointListForm(const QString &BoxLabel, const QStringList &BoxItems,
-                               double MaxWindSpeed, QWidget *Parent)
-    : QWidget(Parent)
+TPointListForm::TPointListForm(TCatalogueSession &Session, const QString &BoxLabel,
+                               const QStringList &BoxItems, double MaxWindSpeed, QWidget *Parent)
+    : QWidget(Parent), FSession(Session)
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -147,7 +147,7 @@ TPointListForm::TPointListForm(const QString &BoxLabel, const QStringList &BoxIt
     connect(FRemoveButton, &QToolButton::clicked, this,
             [this] { RunGuarded(this, [this] { RemovePointClick(); }); });
 
-    const TTurbineInfo *current = CurrentTurbine;
+    const TTurbineInfo *current = FSession.Current();
     BuildHeader(current ? current->SpectrumSize() : OctaveBandCount);
     setResultType(current ? current->ResultType() : mtAWeighted);
 }
@@ -232,7 +232,6 @@ void TPointListForm::EditCellDone(int ACol, int ARow)
         point.Lw = TDecibel::Add(point.LwSpectrum);
         FGrid->SetFloats(TotalColumn(), ARow, point.Lw);
     }
-    DatabaseModified = true;
     RaiseRecalc();
 }
 
@@ -244,7 +243,6 @@ void TPointListForm::AddPointClick()
     const int row = FGrid->RowCount();
     FGrid->SetRowCount(row + 1);
     FillRow(row, Point(PointCount() - 1));
-    DatabaseModified = true;
     RaiseRecalc();
 }
 
@@ -258,7 +256,6 @@ void TPointListForm::GrowForPaste(int LastRow)
         FGrid->SetRowCount(row + 1);
         FillRow(row, Point(PointCount() - 1));
     }
-    DatabaseModified = true;
 }
 
 void TPointListForm::RemovePointClick()
@@ -273,7 +270,6 @@ void TPointListForm::RemovePointClick()
         return;
     FGrid->RemoveRows(row, 1);
     ErasePoint(row - 1);
-    DatabaseModified = true;
     RaiseRecalc();
 }
 
@@ -309,8 +305,8 @@ void TPointListForm::GridResize()
 
 // --- TMeasureForm -----------------------------------------------------------------------------
 
-TMeasureForm::TMeasureForm(QWidget *Parent)
-    : TPointListForm(QStringLiteral("测量类型"),
+TMeasureForm::TMeasureForm(TCatalogueSession &Session, QWidget *Parent)
+    : TPointListForm(Session, QStringLiteral("测量类型"),
                      {QStringLiteral("A计权"), QStringLiteral("线性 (Linear)")}, 50, Parent)
 {
     setObjectName(QStringLiteral("MeasureForm"));

@@ -12,6 +12,7 @@ class QToolButton;
 class TquorComboBox;
 class TquorGrid;
 class TquorGridDoubleEdit;
+class TCatalogueSession;
 class TTurbineMeasurementInformation;
 
 /// What the measurement page and the background page share: a grid with one row per point
@@ -49,10 +50,13 @@ public:
     void RemovePointClick();
 
 protected:
-    /// Builds the page for CurrentTurbine's band count. MaxWindSpeed is the largest V10 the
-    /// grid accepts.
-    TPointListForm(const QString &BoxLabel, const QStringList &BoxItems, double MaxWindSpeed,
-                   QWidget *Parent);
+    /// Builds the page for the band count of the session's current item. MaxWindSpeed is the
+    /// largest V10 the grid accepts.
+    TPointListForm(TCatalogueSession &Session, const QString &BoxLabel, const QStringList &BoxItems,
+                   double MaxWindSpeed, QWidget *Parent);
+
+    /// The open catalogue; the page takes edits only while the session's item is shown.
+    TCatalogueSession &FSession;
 
     virtual int PointCount() const = 0;
     virtual TBackgroundMeasurement &Point(int Index) = 0;
@@ -92,8 +96,8 @@ class TMeasureForm : public TPointListForm
 {
     Q_OBJECT
 public:
-    /// Reads CurrentTurbine for the band count and the total column's header.
-    explicit TMeasureForm(QWidget *Parent = nullptr);
+    /// Reads the session's current item for the band count and the total column's header.
+    explicit TMeasureForm(TCatalogueSession &Session, QWidget *Parent = nullptr);
 
     /// The user changed the measurement type; the General page relays it to both data pages.
     TOnUpdateStyle OnStyleChanged;

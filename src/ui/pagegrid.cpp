@@ -26,11 +26,6 @@ void ConnectDataGrid(QWidget *Page, TquorGrid *Grid, std::function<void(int, int
         if (ACol >= 1 && ARow >= 1)
             Align = Qt::AlignRight | Qt::AlignVCenter;
     });
-    Grid->SetOnCellValidate([Grid](int ACol, int ARow, QString &Value, bool &) {
-        if (TquorGridEditLink *editor = Grid->CellEditor(ACol, ARow);
-            editor && editor->IsValid(Value))
-            DatabaseModified = true;
-    });
     auto done = [Page, CellDone = std::move(CellDone)](int ACol, int ARow) {
         RunGuarded(Page, [&] { CellDone(ACol, ARow); });
     };

@@ -9,7 +9,7 @@ class TquorGrid;
 /// further, so that Qt never sees it.
 void RunGuarded(QWidget *Page, const std::function<void()> &Work);
 
-/// Wires a data grid of an editor page: the cells past the header row and column align right,
-/// a valid edit marks the catalogue modified, and an edited or a pasted cell ends with CellDone
-/// (run guarded), so that the item never differs from the grid.
+/// Wires a data grid of an editor page: the cells past the header row and column align right, and
+/// an edited or a pasted cell ends with CellDone (run guarded), so that the item never differs
+/// from the grid (the window records the change as a step).
 void ConnectDataGrid(QWidget *Page, TquorGrid *Grid, std::function<void(int, int)> CellDone);

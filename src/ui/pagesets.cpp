@@ -29,13 +29,13 @@ void SetPageResultType(const std::vector<IDisplayForm *> &Pages, std::size_t Tab
 void TFCatalogueForm::BuildProductPages()
 {
     TBusyCursor busy;
-    auto *general = new TGeneralForm;
+    auto *general = new TGeneralForm(FSession);
     general->OnUpdate = Callback(&TFCatalogueForm::UpdateTurbine);
     general->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
     SetHelpAnchor(general, QStringLiteral("page-general"));
     AddPage(general, general, QStringLiteral("一般"));
 
-    auto *data = new TProductInfoForm;
+    auto *data = new TProductInfoForm(FSession);
     data->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
     SetHelpAnchor(data, QStringLiteral("page-product-data"));
     AddPage(data, data, QStringLiteral("Lw以及功率"));
@@ -49,8 +49,8 @@ void TFCatalogueForm::BuildMeasurementPages()
 {
     TBusyCursor busy;
     TPaintLock paintLock(FTabPage);
-    // The General, measurement and background pages read CurrentTurbine while they are built.
-    auto *general = new TGeneralForm;
+    // The General, measurement and background pages read the current item while they are built.
+    auto *general = new TGeneralForm(FSession);
     general->OnUpdate = Callback(&TFCatalogueForm::UpdateTurbine);
     general->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
     general->OnUpdateMeasurement = [this](TResultType Style) {
@@ -62,12 +62,12 @@ void TFCatalogueForm::BuildMeasurementPages()
     SetHelpAnchor(general, QStringLiteral("page-general"));
     AddPage(general, general, QStringLiteral("一般"));
 
-    auto *measure = new TMeasureForm;
+    auto *measure = new TMeasureForm(FSession);
     measure->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
     SetHelpAnchor(measure, QStringLiteral("page-measurement"));
     AddPage(measure, measure, QStringLiteral("测量数据"));
 
-    auto *background = new TBackgroundLevelForm;
+    auto *background = new TBackgroundLevelForm(FSession);
     background->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
     background->OnPointInfoChanged = Callback(&TFCatalogueForm::UpdatePointInfo);
     SetHelpAnchor(background, QStringLiteral("page-background"));
@@ -94,8 +94,8 @@ void TFCatalogueForm::BuildMeasurementPages()
 
 void TFCatalogueForm::UpdatePointInfo()
 {
-    if (CurrentTurbine && DisplayList.size() > 3)
-        DisplayList[3]->DisplayItem(CurrentTurbine);
+    if (FSession.Current() && DisplayList.size() > 3)
+        DisplayList[3]->DisplayItem(FSession.Current());
 }
 
 QImage TFCatalogueForm::getCurrentGraph() const

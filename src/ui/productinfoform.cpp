@@ -1,6 +1,6 @@
 #include "productinfoform.h"
 
-#include "catalogueform.h"
+#include "cataloguesession.h"
 #include "grideditors.h"
 #include "pagegrid.h"
 #include "quorcombobox.h"
@@ -24,7 +24,8 @@ QString CornerText(std::int32_t InputType)
 
 } // namespace
 
-TProductInfoForm::TProductInfoForm(QWidget *Parent) : QWidget(Parent)
+TProductInfoForm::TProductInfoForm(TCatalogueSession &Session, QWidget *Parent)
+    : QWidget(Parent), FSession(Session)
 {
     setObjectName(QStringLiteral("ProductInfoForm"));
     setAutoFillBackground(true);
@@ -88,14 +89,10 @@ TProductInfoForm::TProductInfoForm(QWidget *Parent) : QWidget(Parent)
     FPowerGrid->SetOnEditCellDone(
         [this](int ACol, int ARow) { PowerGridEditCellDone(ACol, ARow); });
     // A pasted cell counts as an edited one: stored, marked as a change and recalculated.
-    FLwGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
-        DatabaseModified = true;
-        LwGridEditCellDone(ACol, ARow);
-    });
-    FPowerGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
-        DatabaseModified = true;
-        PowerGridEditCellDone(ACol, ARow);
-    });
+    FLwGrid->SetOnClipboardAfterPasteCell(
+        [this](int ACol, int ARow, const QString &) { LwGridEditCellDone(ACol, ARow); });
+    FPowerGrid->SetOnClipboardAfterPasteCell(
+        [this](int ACol, int ARow, const QString &) { PowerGridEditCellDone(ACol, ARow); });
 
     connect(FResultTypeBox, &TquorComboBox::changed, this, &TProductInfoForm::ResultTypeBoxChange);
     setTabOrder(FResultTypeBox, FLwGrid);
@@ -117,7 +114,6 @@ void TProductInfoForm::SetupGrid(TquorGrid *Grid)
     Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Grid->SetOnCanEditCell([](int ACol, int ARow) { return ARow >= 1 && ACol >= 1; });
-    Grid->SetOnCellValidate([](int, int, QString &, bool &) { DatabaseModified = true; });
     Grid->SetOnGetAlignment([](int ACol, int, Qt::Alignment &Align) {
         if (ACol >= 1)
             Align = (Align & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight;
@@ -204,10 +200,9 @@ void TProductInfoForm::ResultTypeBoxChange()
 {
     RunGuarded(this, [&] {
         // While an item is being shown, or without any item, the choice changes nothing.
-        if (!CurrentDatabase || CurrentDatabase->Count() < 1 || !ItemDisplayed || !CurrentItem)
+        if (FSession.Catalogue().Count() < 1 || !FSession.ItemShown() || !CurrentItem)
             return;
         CurrentItem->SetInputType(FResultTypeBox->Value());
-        DatabaseModified = true;
         LabelCorners();
         Recalc();
     });

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class TCatalogueSession;
 class TquorComboBox;
 class TquorGrid;
 class TquorGridDoubleEdit;
@@ -23,7 +24,7 @@ class TProductInfoForm : public QWidget, public IDisplayForm
 {
     Q_OBJECT
 public:
-    explicit TProductInfoForm(QWidget *Parent = nullptr);
+    explicit TProductInfoForm(TCatalogueSession &Session, QWidget *Parent = nullptr);
 
     void DisplayItem(TTurbineInfo *Item) override;
     /// Nothing to clear: DisplayItem rewrites every cell.
@@ -45,6 +46,8 @@ public:
     QSize sizeHint() const override { return {636, 395}; }
 
 private:
+    TCatalogueSession &FSession;
+
     void SetupGrid(TquorGrid *Grid);
     void LabelCorners();
     void FitGridHeight(TquorGrid *Grid);

@@ -123,7 +123,6 @@ TEST_P(RoundTrip, KeepsEveryStoredValueAndConvertsToIdenticalBytes)
         db.Add(MakeMeasurement(bands));
     db.Add(std::make_unique<TTurbineProductInformation>(9, 1)); // reads after the picture
     db.SaveToFile(path);
-    EXPECT_FALSE(DatabaseModified);
 
     TTurbineDatabase loaded;
     ASSERT_TRUE(loaded.LoadFromFile(path));
@@ -359,30 +358,23 @@ TEST(CatalogueFile, MissingFileIsAnErrorNamingTheFile)
 
 // --- list operations ---------------------------------------------------------------------------
 
-TEST(CatalogueList, OperationsKeepOrderOwnershipAndTheModifiedFlag)
+TEST(CatalogueList, OperationsKeepOrderAndOwnership)
 {
     TTurbineDatabase db;
-    EXPECT_FALSE(DatabaseModified);
     auto a = MakeProduct(9);
     auto b = MakeMeasurement(27);
     TTurbineInfo *pa = a.get();
     TTurbineInfo *pb = b.get();
     EXPECT_EQ(db.Add(std::move(a)), 0);
-    EXPECT_TRUE(DatabaseModified);
-    DatabaseModified = false;
     db.Insert(0, std::move(b));
-    EXPECT_FALSE(DatabaseModified) << "Insert leaves the flag alone";
     EXPECT_EQ(db.indexOf(pb), 0);
     EXPECT_EQ(db.indexOf(pa), 1);
     EXPECT_EQ(db.Remove(pa), 1);
-    EXPECT_TRUE(DatabaseModified);
     EXPECT_EQ(db.indexOf(pa), -1);
     EXPECT_EQ(db.Remove(pa), -1);
     db.SetItems(0, MakeProduct(27));
     EXPECT_EQ(db.GetItems(0)->getClassType(), QStringLiteral("产品信息"));
-    DatabaseModified = false;
     db.Delete(0);
-    EXPECT_TRUE(DatabaseModified);
     EXPECT_EQ(db.Count(), 0);
     EXPECT_THROW(db.Delete(0), std::out_of_range);
 }
@@ -410,7 +402,6 @@ protected:
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{"catalogue.cv"})
             << "nothing half-written may remain";
-        EXPECT_FALSE(DatabaseModified) << "a failed save leaves the flag cleared";
     }
 
     QTemporaryDir dir;

@@ -124,7 +124,6 @@ TEST(OldVersions, Version11LimitsFailTheLoadAndKeepWhatWasRead)
         tested.appendTo(file);
         good.appendTo(file);
 
-        DatabaseModified = false;
         TTurbineDatabase db;
         const bool loaded = LoadFromBytes(db, file.data);
         EXPECT_EQ(db.DBName(), QStringLiteral("旧目录"));
@@ -135,7 +134,6 @@ TEST(OldVersions, Version11LimitsFailTheLoadAndKeepWhatWasRead)
         }
         EXPECT_FALSE(loaded);
         EXPECT_EQ(db.Count(), 1) << "the items before the faulty one stay";
-        EXPECT_TRUE(DatabaseModified);
         EXPECT_TRUE(db.LastError().startsWith(QStringLiteral("Item 2 of 3: ") + c.error))
             << db.LastError().toStdString();
         EXPECT_TRUE(TTurbineDatabase::OpenErrorMessage(db.LastError())

@@ -6,6 +6,7 @@
 #include "registrysection.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
+#include "windowsession.h"
 
 #include <QAction>
 #include <QDir>
@@ -98,22 +99,20 @@ void WriteCatalogueFile(const QString &path, TItems items, bool current = true)
 /// Reads a file back without disturbing the open catalogue's modified flag.
 int ItemsInFile(const QString &path)
 {
-    const bool modified = DatabaseModified;
     int count = -1;
     {
         TTurbineDatabase database;
         database.LoadFromFile(path);
         count = database.Count();
     }
-    DatabaseModified = modified;
     return count;
 }
 
 QStringList NamesInCatalogue()
 {
     QStringList names;
-    for (int i = 0; i < CurrentDatabase->Count(); ++i)
-        names << CurrentDatabase->GetItems(i)->Name();
+    for (int i = 0; i < OpenCatalogue()->Count(); ++i)
+        names << OpenCatalogue()->GetItems(i)->Name();
     return names;
 }
 
@@ -217,11 +216,11 @@ private slots:
         QCOMPARE(form->TabPage()->count(), 0);
         QVERIFY(!form->TabControlPanel()->isEnabled());
         QVERIFY(form->BottomPanel()->isEnabled());
-        QVERIFY(CurrentDatabase != nullptr);
-        QCOMPARE(CurrentDatabase->Count(), 0);
-        QVERIFY(CurrentTurbine == nullptr);
-        QVERIFY(DatabaseFileName.isEmpty());
-        QVERIFY(!DatabaseModified);
+        QVERIFY(OpenCatalogue() != nullptr);
+        QCOMPARE(OpenCatalogue()->Count(), 0);
+        QVERIFY(CurrentItem() == nullptr);
+        QVERIFY(OpenSession().FileName().isEmpty());
+        QVERIFY(!CatalogueModified());
         for (const char *name : {"actPrint", "actRemove", "actClone"})
             QVERIFY2(!form->Action(QLatin1String(name))->isEnabled(), name);
         QVERIFY(form->close());
@@ -238,14 +237,14 @@ private slots:
         auto form = StartWith(std::move(items), false);
         QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - CVCatalogue.cv"));
         QCOMPARE(form->ItemList()->rowCount(), 2);
-        QCOMPARE(CurrentRow, 2);
+        QCOMPARE(OpenWindow().CurrentRow(), 2);
         QCOMPARE(SelectedListRow(*form), 2);
-        QCOMPARE(CurrentTurbine->Name(), QStringLiteral("M"));
+        QCOMPARE(CurrentItem()->Name(), QStringLiteral("M"));
         QCOMPARE(TabCaptions(*form), MeasurementTabs);
         QVERIFY(form->TabControlPanel()->isEnabled());
-        QCOMPARE(DatabaseFileName, DefaultPath());
-        QVERIFY(ItemDisplayed);
-        QVERIFY(!DatabaseModified);
+        QCOMPARE(OpenSession().FileName(), DefaultPath());
+        QVERIFY(OpenSession().ItemShown());
+        QVERIFY(!CatalogueModified());
         QVERIFY(form->close());
         QVERIFY(FBoxes->Questions.isEmpty());
     }
@@ -263,9 +262,9 @@ private slots:
         auto form = Start(Path("other.cv"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - other.cv"));
         QCOMPARE(NamesInCatalogue(), (QStringList{"A", "B"}));
-        QCOMPARE(DatabaseFileName, Path("other.cv"));
-        QCOMPARE(CurrentTurbine->Name(), QStringLiteral("B"));
-        QVERIFY(!DatabaseModified);
+        QCOMPARE(OpenSession().FileName(), Path("other.cv"));
+        QCOMPARE(CurrentItem()->Name(), QStringLiteral("B"));
+        QVERIFY(!CatalogueModified());
     }
 
     void sampleCatalogueOpens()
@@ -275,10 +274,10 @@ private slots:
             QSKIP("no sample catalogue");
         auto form = Start(sample);
         QVERIFY(FBoxes->Errors.isEmpty());
-        QVERIFY(CurrentDatabase->Count() > 0);
-        QCOMPARE(form->ItemList()->rowCount(), CurrentDatabase->Count());
+        QVERIFY(OpenCatalogue()->Count() > 0);
+        QCOMPARE(form->ItemList()->rowCount(), OpenCatalogue()->Count());
         QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - sample.cv"));
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
     }
 
     void unreadableCatalogueGivesMessageAndFreshCatalogue_data()
@@ -327,7 +326,7 @@ private slots:
             form = Start(Path("nowhere.cv"));
         } else {
             form = Start(Path("whole.cv"));
-            QCOMPARE(CurrentDatabase->Count(), 2);
+            QCOMPARE(OpenCatalogue()->Count(), 2);
             form->OpenAnswers << damaged;
             QVERIFY(!form->OpenClick());
         }
@@ -339,13 +338,13 @@ private slots:
             QVERIFY2(
                 lines.last().contains(how == "zeros" ? "version number 0 " : "version number 1.5 "),
                 qPrintable(lines.last()));
-        QCOMPARE(CurrentDatabase->Count(), 0);
+        QCOMPARE(OpenCatalogue()->Count(), 0);
         QCOMPARE(form->ItemList()->rowCount(), 0);
         QCOMPARE(form->TabPage()->count(), 0);
-        QVERIFY(CurrentTurbine == nullptr);
-        QVERIFY(DatabaseFileName.isEmpty());
+        QVERIFY(CurrentItem() == nullptr);
+        QVERIFY(OpenSession().FileName().isEmpty());
         QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - "));
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
     }
 
     // --- Adding, cloning, removing -----------------------------------------------------------
@@ -378,10 +377,10 @@ private slots:
 
         form->Action(action)->trigger();
 
-        QCOMPARE(CurrentDatabase->Count(), 2);
-        TTurbineInfo *added = CurrentDatabase->GetItems(1);
-        QCOMPARE(CurrentTurbine, added);
-        QCOMPARE(CurrentRow, 2);
+        QCOMPARE(OpenCatalogue()->Count(), 2);
+        TTurbineInfo *added = OpenCatalogue()->GetItems(1);
+        QCOMPARE(CurrentItem(), added);
+        QCOMPARE(OpenWindow().CurrentRow(), 2);
         QCOMPARE(SelectedListRow(*form), 2);
         QCOMPARE(added->Name(), QStringLiteral("新的涡轮机"));
         QCOMPARE(added->SpectrumSize(), bands);
@@ -395,7 +394,7 @@ private slots:
         QCOMPARE(TabCaptions(*form), product ? ProductTabs : MeasurementTabs);
         QVERIFY(AllDestroyed(firstItemsPages));
         QCOMPARE(static_cast<int>(form->DisplayList.size()), form->TabPage()->count());
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
         // The rebuild leaves no busy cursor and no suspended painting behind.
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(form->updatesEnabled());
@@ -414,33 +413,33 @@ private slots:
             form->findChild<QToolButton *>(QStringLiteral("btnAddMeasurement"));
         QVERIFY(measurementButton);
         QTest::mouseClick(measurementButton, Qt::LeftButton, {}, QPoint(4, 4));
-        QCOMPARE(CurrentDatabase->Count(), 3);
-        QVERIFY(dynamic_cast<TTurbineProductInformation *>(CurrentDatabase->GetItems(0)));
+        QCOMPARE(OpenCatalogue()->Count(), 3);
+        QVERIFY(dynamic_cast<TTurbineProductInformation *>(OpenCatalogue()->GetItems(0)));
         for (int i = 1; i < 3; ++i)
-            QVERIFY(dynamic_cast<TTurbineMeasurementInformation *>(CurrentDatabase->GetItems(i)));
+            QVERIFY(dynamic_cast<TTurbineMeasurementInformation *>(OpenCatalogue()->GetItems(i)));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(CurrentDatabase->GetItems(i)->SpectrumSize(), 9);
+            QCOMPARE(OpenCatalogue()->GetItems(i)->SpectrumSize(), 9);
     }
 
     void cloneCopiesTheCurrentItem()
     {
         auto form = Start();
         form->CloneItem(); // nothing to copy
-        QCOMPARE(CurrentDatabase->Count(), 0);
+        QCOMPARE(OpenCatalogue()->Count(), 0);
 
         form->btnAddOneThirdOctaveClick();
-        CurrentTurbine->SetName(QStringLiteral("A"));
-        auto *source = dynamic_cast<TTurbineProductInformation *>(CurrentTurbine);
+        CurrentItem()->SetName(QStringLiteral("A"));
+        auto *source = dynamic_cast<TTurbineProductInformation *>(CurrentItem());
         source->ModeInformationList()[1].Lw[8] = 101.0;
         form->RecalcLw();
         form->Action("actClone")->trigger();
 
-        QCOMPARE(CurrentDatabase->Count(), 2);
-        QCOMPARE(CurrentRow, 2);
+        QCOMPARE(OpenCatalogue()->Count(), 2);
+        QCOMPARE(OpenWindow().CurrentRow(), 2);
         QCOMPARE(SelectedListRow(*form), 2);
-        auto *copy = dynamic_cast<TTurbineProductInformation *>(CurrentTurbine);
+        auto *copy = dynamic_cast<TTurbineProductInformation *>(CurrentItem());
         QVERIFY(copy && copy != source);
-        QCOMPARE(copy, CurrentDatabase->GetItems(1));
+        QCOMPARE(copy, OpenCatalogue()->GetItems(1));
         QCOMPARE(copy->Name(), QStringLiteral("复制A"));
         QCOMPARE(Cell(*form, 2, 0), QStringLiteral("复制A"));
         QCOMPARE(copy->SpectrumSize(), 27);
@@ -455,24 +454,24 @@ private slots:
             items.push_back(Product(QLatin1String(name)));
         auto form = StartWith(std::move(items));
         form->ItemList()->selectRow(1);
-        QCOMPARE(CurrentTurbine->Name(), QStringLiteral("B"));
+        QCOMPARE(CurrentItem()->Name(), QStringLiteral("B"));
 
         FBoxes->Answer(QMessageBox::Cancel);
         QTest::keyClick(form->ItemList(), Qt::Key_Delete);
         QCOMPARE(FBoxes->Questions, QStringList{"移除选择的项?"});
-        QCOMPARE(CurrentDatabase->Count(), 3);
-        QVERIFY(!DatabaseModified);
+        QCOMPARE(OpenCatalogue()->Count(), 3);
+        QVERIFY(!CatalogueModified());
 
         FBoxes->Answer(QMessageBox::Ok);
         const auto removedItemsPages = Pages(*form);
         QTest::keyClick(form->ItemList(), Qt::Key_Delete);
         QCOMPARE(NamesInCatalogue(), (QStringList{"A", "C"}));
         QCOMPARE(form->ItemList()->rowCount(), 2);
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
         // The pages of the removed item are gone; new ones show the item in the current row.
-        QVERIFY(CurrentTurbine && CurrentDatabase->indexOf(CurrentTurbine) >= 0);
-        QCOMPARE(Cell(*form, CurrentRow, 0), CurrentTurbine->Name());
-        QCOMPARE(SelectedListRow(*form), CurrentRow);
+        QVERIFY(CurrentItem() && OpenCatalogue()->indexOf(CurrentItem()) >= 0);
+        QCOMPARE(Cell(*form, OpenWindow().CurrentRow(), 0), CurrentItem()->Name());
+        QCOMPARE(SelectedListRow(*form), OpenWindow().CurrentRow());
         QVERIFY(AllDestroyed(removedItemsPages));
         QCOMPARE(TabCaptions(*form), ProductTabs);
 
@@ -480,11 +479,11 @@ private slots:
         FBoxes->Answer(QMessageBox::Ok);
         form->btnRemoveClick();
         form->btnRemoveClick();
-        QCOMPARE(CurrentDatabase->Count(), 0);
+        QCOMPARE(OpenCatalogue()->Count(), 0);
         QCOMPARE(form->ItemList()->rowCount(), 0);
         QCOMPARE(form->TabPage()->count(), 0);
         QVERIFY(!form->TabControlPanel()->isEnabled());
-        QVERIFY(CurrentTurbine == nullptr);
+        QVERIFY(CurrentItem() == nullptr);
         form->btnRemoveClick(); // nothing left: no question
         QCOMPARE(FBoxes->Questions.size(), 4);
     }
@@ -498,7 +497,7 @@ private slots:
         ClickHeader(*form, 0);
         ClickHeader(*form, 0); // descending
         form->ItemList()->selectRow(0);
-        QCOMPARE(CurrentTurbine->Name(), QStringLiteral("C"));
+        QCOMPARE(CurrentItem()->Name(), QStringLiteral("C"));
         FBoxes->Answer(QMessageBox::Ok);
         form->btnRemoveClick();
         QCOMPARE(NamesInCatalogue(), (QStringList{"A", "B"}));
@@ -516,24 +515,24 @@ private slots:
         items.push_back(Product(QStringLiteral("c"), 9, 120.5));
         auto form = StartWith(std::move(items));
         form->ItemList()->selectRow(1);
-        TTurbineInfo *chosen = CurrentTurbine;
+        TTurbineInfo *chosen = CurrentItem();
         QCOMPARE(chosen->Name(), QStringLiteral("A"));
 
         ClickHeader(*form, 0); // names
         QCOMPARE((QStringList{Cell(*form, 1, 0), Cell(*form, 2, 0), Cell(*form, 3, 0)}),
                  (QStringList{"A", "b", "c"}));
-        QCOMPARE(CurrentTurbine, chosen);
-        QCOMPARE(CurrentRow, 1);
+        QCOMPARE(CurrentItem(), chosen);
+        QCOMPARE(OpenWindow().CurrentRow(), 1);
         QCOMPARE(SelectedListRow(*form), 1);
 
         ClickHeader(*form, 3);
         ClickHeader(*form, 3); // heights, descending: 120.5, 100, 80
         QCOMPARE((QStringList{Cell(*form, 1, 3), Cell(*form, 2, 3), Cell(*form, 3, 3)}),
                  (QStringList{"120.5", "100", "80"}));
-        QCOMPARE(CurrentTurbine, chosen);
-        QCOMPARE(CurrentRow, 3);
+        QCOMPARE(CurrentItem(), chosen);
+        QCOMPARE(OpenWindow().CurrentRow(), 3);
         QCOMPARE(SelectedListRow(*form), 3);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
     }
 
     void tabRuleWhenSwitchingKinds_data()
@@ -595,7 +594,7 @@ private slots:
         QVERIFY(name.startsWith(shown.chopped(1)));
         QVERIFY(Cell(*form, 1, 1).size() <= 201);
         QCOMPARE(Cell(*form, 1, 3), QStringLiteral("--"));
-        QCOMPARE(CurrentDatabase->GetItems(0)->Name(), name);
+        QCOMPARE(OpenCatalogue()->GetItems(0)->Name(), name);
     }
 
     // --- Modified flag -----------------------------------------------------------------------
@@ -619,22 +618,22 @@ private slots:
         form->ItemList()->selectRow(1);
         form->ItemList()->selectRow(2);
         form->TabPage()->setCurrentIndex(4);
-        QVERIFY2(!DatabaseModified, "showing items whose results are current changed nothing");
+        QVERIFY2(!CatalogueModified(), "showing items whose results are current changed nothing");
 
         form->ItemList()->selectRow(0);
-        QVERIFY2(DatabaseModified, "the recalculation updated stored results");
+        QVERIFY2(CatalogueModified(), "the recalculation updated stored results");
 
         // Editing marks the catalogue too.
         QVERIFY(form->SaveClick());
-        QVERIFY(!DatabaseModified);
-        CurrentTurbine->SetName(QStringLiteral("renamed"));
+        QVERIFY(!CatalogueModified());
+        CurrentItem()->SetName(QStringLiteral("renamed"));
         form->UpdateTurbine();
-        QVERIFY(DatabaseModified);
-        QCOMPARE(Cell(*form, CurrentRow, 0), QStringLiteral("renamed"));
+        QVERIFY(CatalogueModified());
+        QCOMPARE(Cell(*form, OpenWindow().CurrentRow(), 0), QStringLiteral("renamed"));
         QVERIFY(form->SaveClick());
-        CurrentTurbine->SetHubHeight(140);
+        CurrentItem()->SetHubHeight(140);
         form->RecalcLw();
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
     }
 
     // --- The save question --------------------------------------------------------------------
@@ -672,11 +671,11 @@ private slots:
         bool wentOn = false;
         if (command == "New") {
             wentOn = form->NewClick();
-            QCOMPARE(CurrentDatabase->Count(), wentOn ? 0 : 2);
+            QCOMPARE(OpenCatalogue()->Count(), wentOn ? 0 : 2);
         } else if (command == "Open") {
             form->OpenAnswers << Path("other.cv");
             wentOn = form->OpenClick();
-            QCOMPARE(DatabaseFileName, wentOn ? Path("other.cv") : Path("cat.cv"));
+            QCOMPARE(OpenSession().FileName(), wentOn ? Path("other.cv") : Path("cat.cv"));
             QCOMPARE(form->OpenAsked, wentOn ? 1 : 0);
         } else {
             wentOn = form->close();
@@ -686,7 +685,7 @@ private slots:
         QCOMPARE(ItemsInFile(Path("cat.cv")), saved ? 2 : 1);
         QCOMPARE(form->SaveAsked, 0);
         if (!goesOn)
-            QVERIFY(DatabaseModified);
+            QVERIFY(CatalogueModified());
     }
 
     void yesOnUnnamedCatalogueRunsSaveAs_data()
@@ -707,8 +706,8 @@ private slots:
         QCOMPARE(form->NewClick(), chooseName);
         QCOMPARE(form->SaveAsked, 1);
         QCOMPARE(QFileInfo::exists(Path("named.cv")), chooseName);
-        QCOMPARE(CurrentDatabase->Count(), chooseName ? 0 : 1);
-        QCOMPARE(DatabaseModified, !chooseName);
+        QCOMPARE(OpenCatalogue()->Count(), chooseName ? 0 : 1);
+        QCOMPARE(CatalogueModified(), !chooseName);
         if (chooseName)
             QCOMPARE(ItemsInFile(Path("named.cv")), 1);
     }
@@ -727,9 +726,9 @@ private slots:
         QVERIFY(!form->NewClick());
         QCOMPARE(FBoxes->Errors.size(), 1);
         QVERIFY(!FBoxes->Errors.first().isEmpty());
-        QCOMPARE(CurrentDatabase->Count(), 2);
-        QCOMPARE(DatabaseFileName, Path("gone/cat.cv"));
-        QVERIFY2(DatabaseModified, "a failed save leaves the catalogue unsaved");
+        QCOMPARE(OpenCatalogue()->Count(), 2);
+        QCOMPARE(OpenSession().FileName(), Path("gone/cat.cv"));
+        QVERIFY2(CatalogueModified(), "a failed save leaves the catalogue unsaved");
 
         FBoxes->Answer(QMessageBox::Yes);
         QVERIFY(!form->close());
@@ -749,7 +748,7 @@ private slots:
         QVERIFY(QFileInfo::exists(Path("report.cv")));
         QVERIFY(!QFileInfo::exists(Path("report.dat")));
         QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - report"));
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QCOMPARE(QDir(ReadCatalogueFolder()), QDir(FDir->path()));
 
         form->btnAddFullOctaveClick();
@@ -782,13 +781,13 @@ private slots:
         QCOMPARE(FBoxes->Questions.size(), 1);
         QVERIFY(FBoxes->Questions.first().contains(QStringLiteral("report.cv")));
         QCOMPARE(ItemsInFile(Path("report.cv")), 1);
-        QVERIFY(DatabaseFileName.isEmpty());
-        QVERIFY(DatabaseModified);
+        QVERIFY(OpenSession().FileName().isEmpty());
+        QVERIFY(CatalogueModified());
 
         FBoxes->Answer(QMessageBox::Yes);
         QVERIFY(form->SaveAsClick());
         QCOMPARE(ItemsInFile(Path("report.cv")), 2);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
     }
 
     // --- Print, failures, help, window ---------------------------------------------------------
@@ -814,7 +813,7 @@ private slots:
         form->btnAddFullOctaveClick();
         form->Action("actPrint")->trigger();
         QCOMPARE(calls, 1);
-        QCOMPARE(seen.Item, CurrentTurbine);
+        QCOMPARE(seen.Item, CurrentItem());
         QCOMPARE(seen.Owner, form.get());
         QCOMPARE(QDir(seen.InitialDir), QDir(FDir->path()));
         QCOMPARE(seen.GraphText, QStringLiteral("Lw"));
@@ -830,7 +829,7 @@ private slots:
         form->Action("actPrint")->trigger();
         QCOMPARE(FBoxes->Errors, QStringList{"打印机不可用"});
         form->btnAddFullOctaveClick();
-        QCOMPARE(CurrentDatabase->Count(), 2);
+        QCOMPARE(OpenCatalogue()->Count(), 2);
     }
 
     void resizingKeepsThePageAreaNearItsHeight()

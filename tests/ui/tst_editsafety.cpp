@@ -13,6 +13,7 @@
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "validateedit.h"
+#include "windowsession.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -92,10 +93,8 @@ bool FocusIn(const QWidget *Widget)
 
 std::unique_ptr<TTurbineDatabase> ReadBack(const QString &Path)
 {
-    const bool modified = DatabaseModified;
     auto database = std::make_unique<TTurbineDatabase>();
     database->LoadFromFile(Path);
-    DatabaseModified = modified;
     return database;
 }
 
@@ -204,7 +203,7 @@ private:
                 const QRect rect = list->visualRect(list->model()->index(r - 1, 0));
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
                 QCoreApplication::processEvents();
-                return CurrentTurbine;
+                return CurrentItem();
             }
         return nullptr;
     }
@@ -226,7 +225,7 @@ private:
     void Save()
     {
         QVERIFY(FForm->SaveClick());
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
     }
 
 private slots:
@@ -246,7 +245,7 @@ private slots:
     void cleanup()
     {
         if (FForm) {
-            DatabaseModified = false;
+            MarkCatalogueSaved();
             FForm->close();
             FForm.reset();
         }
@@ -438,8 +437,8 @@ private slots:
     {
         StartOnSample();
         QStringList names;
-        for (int i = 0; i < CurrentDatabase->Count(); ++i)
-            names << CurrentDatabase->GetItems(i)->Name();
+        for (int i = 0; i < OpenCatalogue()->Count(); ++i)
+            names << OpenCatalogue()->GetItems(i)->Name();
         QVERIFY(!names.isEmpty());
         QStringList shown;
         for (const QString &name : names) {
@@ -487,7 +486,7 @@ private slots:
     {
         QFETCH(int, tab);
         StartWith(EmptyPointsItem());
-        auto *item = dynamic_cast<TMeasureItem *>(CurrentTurbine);
+        auto *item = dynamic_cast<TMeasureItem *>(CurrentItem());
         QVERIFY(item);
         auto *page = Page<TPointListForm>(tab);
         TquorGrid *grid = page->Grid();
@@ -552,7 +551,7 @@ private slots:
     {
         QFETCH(bool, entered);
         StartWith(EmptyPointsItem());
-        auto *item = dynamic_cast<TMeasureItem *>(CurrentTurbine);
+        auto *item = dynamic_cast<TMeasureItem *>(CurrentItem());
         QVERIFY(item);
         TquorGrid *grid = Page<TMeasureForm>(MeasureTab)->ListGrid();
         TypeInto(grid, 1, 1, QStringLiteral("55"), entered);

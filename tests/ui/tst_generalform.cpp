@@ -11,6 +11,7 @@
 #include "turbineinfo.h"
 #include "validateedit.h"
 #include "visualizer.h"
+#include "windowsession.h"
 
 #include <QAbstractItemView>
 #include <QDateEdit>
@@ -47,7 +48,7 @@ struct TWindow
         Form->activateWindow();
         if (!QTest::qWaitForWindowActive(Form.get()))
             qWarning("the main window did not become active");
-        DatabaseModified = false;
+        MarkCatalogueSaved();
     }
 
     TGeneralForm *Page() const
@@ -66,7 +67,10 @@ struct TWindow
         };
     }
 
-    QString ListCell(int Column) const { return Form->ItemList()->Cells(Column, CurrentRow); }
+    QString ListCell(int Column) const
+    {
+        return Form->ItemList()->Cells(Column, OpenWindow().CurrentRow());
+    }
 };
 
 /// Types into an edit as a user does: focus, select all, the keys, then Tab to leave it.
@@ -123,7 +127,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QStandardPaths::setTestModeEnabled(true);
     }
-    void init() { DatabaseModified = false; }
+    void init() { MarkCatalogueSaved(); }
     void cleanup() { TGeneralForm::SetPictureChooser(nullptr); }
 
     void kindDecidesRoughnessModesAndConditions()
@@ -159,9 +163,9 @@ private slots:
         QFETCH(double, stored);
         TWindow w;
         w.Form->btnAddFullOctaveMeasurementClick();
-        QCOMPARE(CurrentTurbine->Roughness(), 0.05);
+        QCOMPARE(CurrentItem()->Roughness(), 0.05);
         TypeInto(w.Page()->edtRoughness(), typed);
-        QCOMPARE(CurrentTurbine->Roughness(), stored);
+        QCOMPARE(CurrentItem()->Roughness(), stored);
     }
 
     void referenceGridLayout_data()
@@ -179,9 +183,9 @@ private slots:
         TWindow w;
         bands == 9 ? w.Form->btnAddFullOctaveClick() : w.Form->btnAddOneThirdOctaveClick();
         for (int i = 0; i < bands; ++i)
-            CurrentTurbine->Spectrum[static_cast<std::size_t>(i)] = -20.0 + i;
-        CurrentTurbine->Spectrum[1] = EmptyValue;
-        w.Form->DisplayTurbine(CurrentTurbine);
+            CurrentItem()->Spectrum[static_cast<std::size_t>(i)] = -20.0 + i;
+        CurrentItem()->Spectrum[1] = EmptyValue;
+        w.Form->DisplayTurbine(CurrentItem());
 
         TquorGrid *grid = w.Page()->ReferenceGrid();
         const int rows = static_cast<int>(titles.size()) + 1;
@@ -223,12 +227,12 @@ private slots:
         w.Form->btnAddFullOctaveClick();
         TquorGrid *grid = w.Page()->ReferenceGrid();
         TypeIntoCell(grid, 3, 1, QStringLiteral("--"));
-        QCOMPARE(CurrentTurbine->Spectrum[2], EmptyValue);
+        QCOMPARE(CurrentItem()->Spectrum[2], EmptyValue);
         QCOMPARE(grid->Cells(3, 1), QStringLiteral("--"));
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
 
         TypeIntoCell(grid, 4, 1, QStringLiteral("-3.5"));
-        QCOMPARE(CurrentTurbine->Spectrum[3], -3.5);
+        QCOMPARE(CurrentItem()->Spectrum[3], -3.5);
         QCOMPARE(grid->Cells(4, 1), QStringLiteral("-3.50"));
     }
 
@@ -240,10 +244,10 @@ private slots:
         grid->SetCurrentCell(2, 1);
         grid->PasteText(QStringLiteral("-1\t-2\n-4\t--"));
         // Rows are the bands within an octave: cell (2, 2) is band 4, cell (3, 2) band 7.
-        QCOMPARE(CurrentTurbine->Spectrum[3], -1.0);
-        QCOMPARE(CurrentTurbine->Spectrum[6], -2.0);
-        QCOMPARE(CurrentTurbine->Spectrum[4], -4.0);
-        QCOMPARE(CurrentTurbine->Spectrum[7], EmptyValue);
+        QCOMPARE(CurrentItem()->Spectrum[3], -1.0);
+        QCOMPARE(CurrentItem()->Spectrum[6], -2.0);
+        QCOMPARE(CurrentItem()->Spectrum[4], -4.0);
+        QCOMPARE(CurrentItem()->Spectrum[7], EmptyValue);
     }
 
     void hubHeightOutOfRangeIsStoredAndShownRed_data()
@@ -261,7 +265,7 @@ private slots:
         w.CountRecalcs();
         TQuorDoubleEdit *edit = w.Page()->edtHubHeight();
         TypeInto(edit, QStringLiteral("350"));
-        QCOMPARE(CurrentTurbine->HubHeight(), 350.0);
+        QCOMPARE(CurrentItem()->HubHeight(), 350.0);
         QCOMPARE(w.Recalcs, 1);
         QCOMPARE(w.ListCell(3), QStringLiteral("350"));
         QCOMPARE(edit->palette().color(QPalette::Base), Visualizer.ErrorColor());
@@ -287,7 +291,7 @@ private slots:
         TWindow w;
         w.Form->btnAddFullOctaveMeasurementClick();
         w.CountRecalcs();
-        auto *item = static_cast<TTurbineMeasurementInformation *>(CurrentTurbine);
+        auto *item = static_cast<TTurbineMeasurementInformation *>(CurrentItem());
         auto value = [&] { return temperature ? item->Temp() : item->Pressure(); };
         auto edit = [&] { return temperature ? w.Page()->edtTemp() : w.Page()->edtP(); };
 
@@ -324,8 +328,8 @@ private slots:
         QCOMPARE(w.ListCell(column), QStringLiteral("V"));
         QTest::keyClicks(edit, QStringLiteral("90"));
         QCOMPARE(w.ListCell(column), QStringLiteral("V90"));
-        const QString stored[] = {CurrentTurbine->Name(), CurrentTurbine->Manufacturer(),
-                                  CurrentTurbine->CVTYpe()};
+        const QString stored[] = {CurrentItem()->Name(), CurrentItem()->Manufacturer(),
+                                  CurrentItem()->CVTYpe()};
         QCOMPARE(stored[column], QStringLiteral("V90"));
     }
 
@@ -334,7 +338,7 @@ private slots:
         TWindow w;
         w.Form->btnAddFullOctaveClick();
         w.Page()->edtPubDate()->setDate(QDate(2021, 3, 17));
-        QCOMPARE(CurrentTurbine->Modified(), DateToDateTime(QDate(2021, 3, 17)));
+        QCOMPARE(CurrentItem()->Modified(), DateToDateTime(QDate(2021, 3, 17)));
         QCOMPARE(w.ListCell(6), QLocale().toString(QDate(2021, 3, 17), QLocale::ShortFormat));
     }
 
@@ -344,7 +348,7 @@ private slots:
         w.Form->btnAddFullOctaveClick();
         w.CountRecalcs();
         TypeInto(w.Page()->edtCutInSpeed(), QStringLiteral("12"), false);
-        QCOMPARE(CurrentTurbine->CutInSpeed(), 12);
+        QCOMPARE(CurrentItem()->CutInSpeed(), 12);
         QCOMPARE(w.Recalcs, 2);
     }
 
@@ -355,13 +359,13 @@ private slots:
         TGeneralForm *page = w.Page();
         TypeInto(page->edtHubHeight(), QStringLiteral("80"));
         TypeInto(page->edtRotorDiameter(), QStringLiteral("90"));
-        QCOMPARE(CurrentTurbine->RotorWidth(), 90.0);
+        QCOMPARE(CurrentItem()->RotorWidth(), 90.0);
         QCOMPARE(page->edtR0Distance()->text(), QStringLiteral("125.00"));
         TypeInto(page->edtRotorDiameter(), QStringLiteral("0"));
         QCOMPARE(page->edtR0Distance()->text(), QStringLiteral("--"));
         // R0 is shown again when the item is displayed anew.
         TypeInto(page->edtRotorDiameter(), QStringLiteral("90"));
-        w.Form->DisplayTurbine(CurrentTurbine);
+        w.Form->DisplayTurbine(CurrentItem());
         QCOMPARE(w.Page()->edtR0Distance()->text(), QStringLiteral("125.00"));
         QVERIFY(w.Page()->edtR0Distance()->focusPolicy() == Qt::NoFocus);
     }
@@ -371,7 +375,7 @@ private slots:
         TWindow w;
         w.Form->btnAddFullOctaveClick();
         w.CountRecalcs();
-        auto *item = static_cast<TTurbineProductInformation *>(CurrentTurbine);
+        auto *item = static_cast<TTurbineProductInformation *>(CurrentItem());
         item->ModeInformationList()[0].Lw[8] = 101.5;
         TquorComboBox *modes = w.Page()->cmbNrOfModes();
         QCOMPARE(modes->currentText(), QStringLiteral("3"));
@@ -399,17 +403,17 @@ private slots:
     {
         TWindow w;
         w.Form->btnAddFullOctaveMeasurementClick();
-        DatabaseModified = false;
+        MarkCatalogueSaved();
         TQuorMemo *memo = w.Page()->edtMemo();
         memo->setFocus();
         QTest::keyClicks(memo, QStringLiteral("first"));
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::keyClicks(memo, QStringLiteral("second"));
-        QVERIFY(CurrentTurbine->Notes().isEmpty());
+        QVERIFY(CurrentItem()->Notes().isEmpty());
         w.Page()->edtName()->setFocus();
         QApplication::processEvents();
-        QCOMPARE(CurrentTurbine->Notes(), (QStringList{"first", "second"}));
-        QVERIFY(DatabaseModified);
+        QCOMPARE(CurrentItem()->Notes(), (QStringList{"first", "second"}));
+        QVERIFY(CatalogueModified());
     }
 
     void itemWithoutLAeqSample()
@@ -417,8 +421,8 @@ private slots:
         std::vector<std::unique_ptr<TTurbineInfo>> items;
         items.push_back(MeasurementWithoutSamples());
         TWindow w(std::move(items));
-        QVERIFY(CurrentTurbine);
-        auto *item = static_cast<TTurbineMeasurementInformation *>(CurrentTurbine);
+        QVERIFY(CurrentItem());
+        auto *item = static_cast<TTurbineMeasurementInformation *>(CurrentItem());
         QVERIFY(item->DeltaLList.empty());
         // Every page of the item shows it.
         for (int tab = 0; tab < w.Form->TabPage()->count(); ++tab)
@@ -434,12 +438,12 @@ private slots:
         QApplication::processEvents();
         QVERIFY(item->DeltaLList.empty());
         QCOMPARE(r1->text(), QString());
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
 
         TypeInto(r1, QStringLiteral("150"));
         QCOMPARE(item->DeltaLList.Count(), 1);
         QCOMPARE(item->DeltaLList.front().Distance, 150.0);
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
         QCOMPARE(w.Page()->edtMainDistance()->text(), QStringLiteral("150.00"));
         QCOMPARE(w.Boxes.Errors, QStringList());
     }
@@ -468,41 +472,41 @@ private slots:
 
         page->btnAddPicture()->click();
         QCOMPARE(filter, QStringLiteral("Bitmap (*.bmp);;Gif (*.gif)"));
-        QCOMPARE(CurrentTurbine->EntryImage().Width(), 12);
+        QCOMPARE(CurrentItem()->EntryImage().Width(), 12);
         QCOMPARE(page->Picture().size(), QSize(12, 8));
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
 
         // A file that cannot be read is reported; the item keeps its picture.
         answer = broken;
         page->btnAddPicture()->click();
         QTRY_COMPARE(w.Boxes.Errors.size(), 1);
-        QCOMPARE(CurrentTurbine->EntryImage().Width(), 12);
+        QCOMPARE(CurrentItem()->EntryImage().Width(), 12);
 
         // Cancelling the dialog changes nothing.
         answer.clear();
         page->btnAddPicture()->click();
-        QCOMPARE(CurrentTurbine->EntryImage().Width(), 12);
+        QCOMPARE(CurrentItem()->EntryImage().Width(), 12);
 
-        DatabaseModified = false;
+        MarkCatalogueSaved();
         page->btnRemovePicture()->click();
-        QVERIFY(CurrentTurbine->EntryImage().IsEmpty());
+        QVERIFY(CurrentItem()->EntryImage().IsEmpty());
         QVERIFY(page->Picture().isNull());
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
     }
 
     void cleanFormClearsControlsNotTheItem()
     {
         TWindow w;
         w.Form->btnAddFullOctaveClick();
-        CurrentTurbine->SetName(QStringLiteral("保留"));
-        w.Form->DisplayTurbine(CurrentTurbine);
-        const std::vector<double> spectrum = CurrentTurbine->Spectrum;
+        CurrentItem()->SetName(QStringLiteral("保留"));
+        w.Form->DisplayTurbine(CurrentItem());
+        const std::vector<double> spectrum = CurrentItem()->Spectrum;
         TGeneralForm *page = w.Page();
         page->CleanForm();
         QCOMPARE(page->edtName()->text(), QString());
         QCOMPARE(page->ReferenceGrid()->Cells(5, 1), QStringLiteral("--"));
-        QCOMPARE(CurrentTurbine->Name(), QStringLiteral("保留"));
-        QCOMPARE(CurrentTurbine->Spectrum, spectrum);
+        QCOMPARE(CurrentItem()->Name(), QStringLiteral("保留"));
+        QCOMPARE(CurrentItem()->Spectrum, spectrum);
     }
 
     void resultTypeReachesTheDataPagesAndRecalculatesOnce()
@@ -513,7 +517,7 @@ private slots:
         std::vector<TResultType> measurement, background;
         w.Page()->OnUpdateMeasurement = [&](TResultType Style) { measurement.push_back(Style); };
         w.Page()->OnUpdateBackground = [&](TResultType Style) { background.push_back(Style); };
-        CurrentTurbine->SetResultType(mtLinear);
+        CurrentItem()->SetResultType(mtLinear);
         w.Page()->UpdateResultType(mtLinear);
         QCOMPARE(measurement, std::vector<TResultType>{mtLinear});
         QCOMPARE(background, std::vector<TResultType>{mtLinear});

@@ -17,6 +17,7 @@
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "validateedit.h"
+#include "windowsession.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -164,7 +165,7 @@ private:
         FForm->activateWindow();
         if (!QTest::qWaitForWindowActive(FForm.get()))
             qWarning("the main window did not become active");
-        return dynamic_cast<TItem *>(CurrentTurbine);
+        return dynamic_cast<TItem *>(CurrentItem());
     }
 
     template <typename T> T *Page(int Tab)
@@ -190,7 +191,7 @@ private slots:
     void cleanup()
     {
         if (FForm) {
-            DatabaseModified = false;
+            MarkCatalogueSaved();
             FForm->close();
             FForm.reset();
         }
@@ -219,10 +220,11 @@ private slots:
         QFETCH(QString, lastBand);
         auto item = std::make_unique<TItem>(bands);
         item->SetResultType(mtLinear);
-        CurrentTurbine = item.get();
-        TMeasureForm measure;
-        TBackgroundLevelForm background;
-        CurrentTurbine = nullptr;
+        TCatalogueSession session;
+        session.SetCurrent(item.get());
+        TMeasureForm measure(session);
+        TBackgroundLevelForm background(session);
+        session.SetCurrent(nullptr);
         for (TPointListForm *page : {static_cast<TPointListForm *>(&measure),
                                      static_cast<TPointListForm *>(&background)}) {
             TquorGrid *grid = page->Grid();
@@ -258,7 +260,7 @@ private slots:
         QCOMPARE(grid->Cells(0, 1), QStringLiteral("1"));
         for (int c = 1; c < grid->ColCount(); ++c)
             QCOMPARE(grid->Cells(c, 1), QStringLiteral("--"));
-        DatabaseModified = false;
+        MarkCatalogueSaved();
         TypeInto(grid, 2, 1, "60");
         TypeInto(grid, 3, 1, "60");
         TypeInto(grid, 4, 1, "50");
@@ -268,7 +270,7 @@ private slots:
         QCOMPARE(point.LwSpectrum[3], EmptyValue);
         QVERIFY(std::abs(point.Lw - 63.222) < 0.001);
         QCOMPARE(grid->Cells(grid->ColCount() - 1, 1), QStringLiteral("63.2"));
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
         // The total is the page's to compute, not the user's.
         QVERIFY(!grid->IsCellEditable(grid->ColCount() - 1, 1));
     }
@@ -357,7 +359,7 @@ private slots:
         }
         CompareLw(*item, *wanted);
         QCOMPARE(
-            FForm->ItemList()->Cells(8, CurrentRow),
+            FForm->ItemList()->Cells(8, OpenWindow().CurrentRow()),
             QString::number(*std::max_element(wanted->Lw.Values.begin(), wanted->Lw.Values.end()),
                             'f', 1));
     }
@@ -416,9 +418,10 @@ private slots:
     {
         auto item = std::make_unique<TItem>(9);
         item->MeasurementList.emplace_back(9);
-        CurrentTurbine = item.get();
-        TMeasureForm page;
-        CurrentTurbine = nullptr;
+        TCatalogueSession session;
+        session.SetCurrent(item.get());
+        TMeasureForm page(session);
+        session.SetCurrent(nullptr);
         int recalculations = 0;
         page.OnRecalc = [&] { ++recalculations; };
         page.DisplayItem(item.get());
@@ -519,7 +522,7 @@ private slots:
         QVERIFY(std::abs(three - (0.58362 + 0.52183) / 3) < 1e-4);
         const QString shown = page->DeltaLEdit()->text();
         const auto lw = item->Lw;
-        DatabaseModified = false;
+        MarkCatalogueSaved();
 
         // Refused: point 3 and every result stay.
         FBoxes->Answer(QMessageBox::No);
@@ -529,7 +532,7 @@ private slots:
         QCOMPARE(item->NrOfPoints(), 3);
         QCOMPARE(item->DeltaLList.Count(), 3);
         QCOMPARE(item->DeltaLList[2].LAeq, 47.0);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QCOMPARE(page->DeltaLEdit()->text(), shown);
         QCOMPARE(item->Lw, lw);
 
@@ -537,7 +540,7 @@ private slots:
         FBoxes->Answer(QMessageBox::Yes);
         Pick(page->NrOfPointsBox(), 1);
         QCOMPARE(item->DeltaLList.Count(), 2);
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
         QCOMPARE(page->DeltaLGrid()->Cells(3, 2), QStringLiteral("--"));
         QCOMPARE(page->DeltaLGrid()->Cells(3, 4), QStringLiteral("--"));
         QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("0.29181"));

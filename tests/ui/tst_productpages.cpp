@@ -8,6 +8,7 @@
 #include "quorgrid.h"
 #include "styling.h"
 #include "turbineinfo.h"
+#include "windowsession.h"
 #include "windresultform.h"
 
 #include <QAbstractItemView>
@@ -92,7 +93,7 @@ struct TProductWindow
     ~TProductWindow()
     {
         // No save question when the test's window goes.
-        DatabaseModified = false;
+        MarkCatalogueSaved();
     }
 
     /// The pages are rebuilt on every display; this finds the current ones.
@@ -100,7 +101,7 @@ struct TProductWindow
     {
         data = dynamic_cast<TProductInfoForm *>(form.DisplayList.at(1));
         result = dynamic_cast<TWindResultForm *>(form.DisplayList.at(2));
-        item = dynamic_cast<TTurbineProductInformation *>(CurrentTurbine);
+        item = dynamic_cast<TTurbineProductInformation *>(CurrentItem());
         // Count the recalculations the data page asks for.
         TOnRecalc recalc = data->OnRecalc;
         data->OnRecalc = [this, recalc] {
@@ -234,11 +235,11 @@ private slots:
         QCOMPARE(w.Mode(0).Lw[7], EmptyValue);
         QCOMPARE(w.data->LwGrid()->Cells(7, 2), QStringLiteral("98.4"));
         QCOMPARE(w.recalcs, 1);
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
         // One value, held over the whole operating range.
         for (int v = 1; v <= 25; ++v)
             QCOMPARE(w.Mode(1).LwHubHeight[v], 98.4);
-        QCOMPARE(w.form.ItemList()->Cells(8, CurrentRow), QStringLiteral("98.4"));
+        QCOMPARE(w.form.ItemList()->Cells(8, OpenWindow().CurrentRow()), QStringLiteral("98.4"));
 
         // The result page is back in the Lw view and shows the new values.
         QCOMPARE(w.result->ViewBox()->ItemIndex(), 0);
@@ -298,7 +299,7 @@ private slots:
     {
         TProductWindow w;
         w.ShowDataPage();
-        DatabaseModified = false;
+        MarkCatalogueSaved();
         TquorGrid *lw = w.data->LwGrid();
         lw->setFocus();
         ClickCell(lw, 5, 1);
@@ -308,7 +309,7 @@ private slots:
         QCOMPARE(w.Mode(0).Lw[6], 92.3);
         QCOMPARE(w.Mode(0).Lw[7], 93.0);
         QCOMPARE(w.recalcs, 3);
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
         // The last recalculation saw the whole paste.
         QCOMPARE(w.Mode(0).LwHubHeight[25], 93.0);
 
@@ -334,9 +335,10 @@ private slots:
         TquorComboBox *box = w.data->ResultTypeBox();
 
         // While an item is being shown the choice changes nothing.
-        ItemDisplayed = false;
-        Pick(box, 1);
-        ItemDisplayed = true;
+        {
+            TItemShownScope displaying(w.form.Session(), false);
+            Pick(box, 1);
+        }
         QCOMPARE(w.item->InputType(), 0);
         QCOMPARE(w.recalcs, 0);
         QCOMPARE(w.data->LwGrid()->Cells(0, 0), QStringLiteral("V10米 [m/s]"));

@@ -4,6 +4,7 @@
 #include "catalogueform.h"
 #include "toolkittranslation.h"
 #include "turbineinfo.h"
+#include "windowsession.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -37,7 +38,7 @@ private slots:
         QTemporaryDir dir;
         TFCatalogueForm form(dir.path());
         form.btnAddFullOctaveClick();
-        DatabaseModified = true;
+        QVERIFY(CatalogueModified());
 
         QStringList buttons;
         QTimer poll;

@@ -14,6 +14,7 @@
 #include "turbineinfo.h"
 #include "validateedit.h"
 #include "visualizer.h"
+#include "windowsession.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -89,10 +90,8 @@ struct TReadBack
     TTurbineDatabase Database;
     explicit TReadBack(const QString &Path)
     {
-        const bool modified = DatabaseModified;
         if (!Database.LoadFromFile(Path))
             qWarning("the saved catalogue cannot be read");
-        DatabaseModified = modified;
     }
     const TTurbineInfo *Item(const QString &Name) const
     {
@@ -345,13 +344,13 @@ private slots:
             QVERIFY(w.Form->SaveClick());
         } else if (command == "add item" || command == "clone") {
             command == "add item" ? w.Form->btnAddFullOctaveClick() : w.Form->CloneItem();
-            QCOMPARE(CurrentDatabase->Count(), 3);
+            QCOMPARE(OpenCatalogue()->Count(), 3);
             if (command == "clone")
-                QCOMPARE(f.Value(CurrentTurbine), stored);
+                QCOMPARE(f.Value(CurrentItem()), stored);
             QVERIFY(w.Form->SaveClick());
         } else if (command == "other item") {
             w.ClickItem(other);
-            QCOMPARE(CurrentTurbine->Name(), other);
+            QCOMPARE(CurrentItem()->Name(), other);
             QVERIFY(w.Form->SaveClick());
         }
         QCOMPARE(w.Boxes.Errors, QStringList());
@@ -399,7 +398,7 @@ private slots:
         TWindow w(Items(f.Measurement));
         const QString name = f.Measurement ? MeasurementName : ProductName;
         const QString other = f.Measurement ? ProductName : MeasurementName;
-        const double before = f.Value(CurrentTurbine);
+        const double before = f.Value(CurrentItem());
         QWidget *control = f.Control(w.Page());
         if (f.Cell)
             TypeIntoCell(static_cast<TquorGrid *>(control), 1, 1, typed);
@@ -422,8 +421,8 @@ private slots:
         // Nothing was asked, saved, replaced or added; the entry stays red with the focus.
         QCOMPARE(w.Boxes.Questions, QStringList());
         QCOMPARE(QFileInfo(w.FilePath()).lastModified(), written);
-        QCOMPARE(CurrentDatabase->Count(), 2);
-        QCOMPARE(CurrentTurbine->Name(), name);
+        QCOMPARE(OpenCatalogue()->Count(), 2);
+        QCOMPARE(CurrentItem()->Name(), name);
         QTRY_VERIFY(control == QApplication::focusWidget() ||
                     control->isAncestorOf(QApplication::focusWidget()));
         if (f.Cell) {
@@ -489,7 +488,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QApplication::processEvents(); // the cell editor closes on a queued call
             QCOMPARE(page->ReferenceGrid()->Cells(1, 1), shown);
-            QCOMPARE(CurrentTurbine->Spectrum[0], stored);
+            QCOMPARE(CurrentItem()->Spectrum[0], stored);
         } else {
             TQuorDoubleEdit *edit = field == "pressure" ? page->edtP() : page->edtRoughness();
             TypeWithoutLeaving(edit, typed);
@@ -497,7 +496,7 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Tab);
             QCOMPARE(edit->text(), shown);
             QVERIFY(Background(edit) != Visualizer.ErrorColor());
-            const auto *item = AsMeasurement(CurrentTurbine);
+            const auto *item = AsMeasurement(CurrentItem());
             QCOMPARE(field == "pressure" ? item->Pressure() : item->Roughness(), stored);
         }
         QVERIFY(w.Form->SaveClick());
@@ -630,9 +629,9 @@ private slots:
         QVERIFY(QApplication::focusWidget() != edit);
         QCOMPARE(edit->text(), shown);
         QCOMPARE(Background(edit), Visualizer.ErrorColor());
-        QCOMPARE(value(CurrentTurbine), stored);
-        QCOMPARE(CurrentTurbine->HubHeight(), 250.0);
-        QVERIFY(!DatabaseModified);
+        QCOMPARE(value(CurrentItem()), stored);
+        QCOMPARE(CurrentItem()->HubHeight(), 250.0);
+        QVERIFY(!CatalogueModified());
         // Saving with the focus back in the untouched field is not stopped by it.
         edit->setFocus();
         QVERIFY(QFile::remove(w.FilePath()));
@@ -661,19 +660,19 @@ private slots:
         man->setFocus();
         man->end(false);
         QTest::keyClick(man, Qt::Key_Backspace);
-        QCOMPARE(CurrentTurbine->Manufacturer(), QStringLiteral("Vesta"));
-        QCOMPARE(w.Form->ItemList()->Cells(1, CurrentRow), QStringLiteral("Vesta"));
+        QCOMPARE(CurrentItem()->Manufacturer(), QStringLiteral("Vesta"));
+        QCOMPARE(w.Form->ItemList()->Cells(1, OpenWindow().CurrentRow()), QStringLiteral("Vesta"));
         QTest::keyClick(man, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(man->text(), QStringLiteral("Vestas"));
-        QCOMPARE(CurrentTurbine->Manufacturer(), QStringLiteral("Vestas"));
-        QCOMPARE(w.Form->ItemList()->Cells(1, CurrentRow), QStringLiteral("Vestas"));
+        QCOMPARE(CurrentItem()->Manufacturer(), QStringLiteral("Vestas"));
+        QCOMPARE(w.Form->ItemList()->Cells(1, OpenWindow().CurrentRow()), QStringLiteral("Vestas"));
 
         TQuorIntegerEdit *cutIn = page->edtCutInSpeed();
         TypeWithoutLeaving(cutIn, QStringLiteral("5"));
-        QCOMPARE(CurrentTurbine->CutInSpeed(), 5);
+        QCOMPARE(CurrentItem()->CutInSpeed(), 5);
         QTest::keyClick(cutIn, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cutIn->text(), QStringLiteral("3"));
-        QCOMPARE(CurrentTurbine->CutInSpeed(), 3);
+        QCOMPARE(CurrentItem()->CutInSpeed(), 3);
 
         TQuorDoubleEdit *hub = page->edtHubHeight();
         TypeWithoutLeaving(hub, QStringLiteral("150"));
@@ -681,7 +680,7 @@ private slots:
         QCOMPARE(hub->text(), QStringLiteral("100.00"));
         QTest::keyClick(hub, Qt::Key_Tab);
         QCOMPARE(hub->text(), QStringLiteral("100.00"));
-        QCOMPARE(CurrentTurbine->HubHeight(), 100.0);
+        QCOMPARE(CurrentItem()->HubHeight(), 100.0);
 
         QVERIFY(w.Form->SaveClick());
         TReadBack saved(w.FilePath());

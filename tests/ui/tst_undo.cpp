@@ -15,6 +15,7 @@
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "validateedit.h"
+#include "windowsession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,10 +94,8 @@ void TypeInto(TquorGrid *Grid, int ACol, int ARow, const QString &Text)
 
 std::unique_ptr<TTurbineDatabase> ReadBack(const QString &Path)
 {
-    const bool modified = DatabaseModified;
     auto database = std::make_unique<TTurbineDatabase>();
     database->LoadFromFile(Path);
-    DatabaseModified = modified;
     return database;
 }
 
@@ -180,7 +179,7 @@ private:
                 const QRect rect = list->visualRect(list->model()->index(r - 1, 0));
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
                 QCoreApplication::processEvents();
-                return CurrentTurbine;
+                return CurrentItem();
             }
         return nullptr;
     }
@@ -204,7 +203,7 @@ private:
         const TquorGrid *list = FForm->ItemList();
         QStringList cells;
         for (int c = 0; c < list->ColCount(); ++c)
-            cells << list->Cells(c, CurrentRow);
+            cells << list->Cells(c, OpenWindow().CurrentRow());
         return cells;
     }
 
@@ -273,7 +272,7 @@ private slots:
     {
         TGeneralForm::SetPictureChooser(nullptr);
         if (FForm) {
-            DatabaseModified = false;
+            MarkCatalogueSaved();
             FForm->close();
             FForm.reset();
         }
@@ -306,14 +305,14 @@ private slots:
         StartOnSample();
         QVERIFY(Select(ProductName));
         const QByteArray original = SavedBytes();
-        const QString manufacturer = CurrentTurbine->Manufacturer();
+        const QString manufacturer = CurrentItem()->Manufacturer();
         const QStringList row = ListRow();
         QVERIFY(!Action("actUndo")->isEnabled());
 
         Retype(Page<TGeneralForm>(GeneralTab)->edtMan(), QStringLiteral("NewMaker"));
-        QCOMPARE(CurrentTurbine->Manufacturer(), QStringLiteral("NewMaker"));
+        QCOMPARE(CurrentItem()->Manufacturer(), QStringLiteral("NewMaker"));
         QCOMPARE(ListRow().at(1), QStringLiteral("NewMaker"));
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
         QVERIFY(Action("actUndo")->isEnabled());
         QCOMPARE(Stack()->count(), 1);
 
@@ -325,20 +324,20 @@ private slots:
         // The rebuilt page has the focus in the same field.
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->accessibleName(), focusName);
-        QCOMPARE(CurrentTurbine->Manufacturer(), manufacturer);
+        QCOMPARE(CurrentItem()->Manufacturer(), manufacturer);
         QCOMPARE(ListRow(), row);
         QCOMPARE(Shown<TGeneralForm>()->edtMan()->text(), manufacturer);
         QCOMPARE(FForm->TabPage()->currentIndex(), int(GeneralTab));
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QVERIFY(!Action("actUndo")->isEnabled());
         QVERIFY(Action("actRedo")->isEnabled());
         QCOMPARE(SavedBytes(), original);
 
         RedoKey(true);
-        QCOMPARE(CurrentTurbine->Manufacturer(), QStringLiteral("NewMaker"));
+        QCOMPARE(CurrentItem()->Manufacturer(), QStringLiteral("NewMaker"));
         QCOMPARE(ListRow().at(1), QStringLiteral("NewMaker"));
         QCOMPARE(Shown<TGeneralForm>()->edtMan()->text(), QStringLiteral("NewMaker"));
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
         const QByteArray changed = SavedBytes();
         QVERIFY(changed != original);
         QCOMPARE(ItemNamed(*ReadBack(FFile), ProductName)->Manufacturer(),
@@ -346,10 +345,10 @@ private slots:
 
         // Saved: undoing now leaves the saved state, redoing returns to it.
         UndoKey();
-        QVERIFY(DatabaseModified);
-        QCOMPARE(CurrentTurbine->Manufacturer(), manufacturer);
+        QVERIFY(CatalogueModified());
+        QCOMPARE(CurrentItem()->Manufacturer(), manufacturer);
         RedoKey();
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QCOMPARE(SavedBytes(), changed);
     }
 
@@ -357,19 +356,19 @@ private slots:
     {
         StartOnSample();
         QVERIFY(Select(ProductName));
-        const QString manufacturer = CurrentTurbine->Manufacturer();
+        const QString manufacturer = CurrentItem()->Manufacturer();
         Retype(Page<TGeneralForm>(GeneralTab)->edtMan(), QStringLiteral("Other"));
         QVERIFY(Select(MeasureName));
         FForm->TabPage()->setCurrentIndex(AdjustTab);
         UndoKey();
-        QCOMPARE(CurrentTurbine->Name(), ProductName);
-        QCOMPARE(CurrentTurbine->Manufacturer(), manufacturer);
+        QCOMPARE(CurrentItem()->Name(), ProductName);
+        QCOMPARE(CurrentItem()->Manufacturer(), manufacturer);
         QCOMPARE(FForm->ItemList()->Cells(0, FForm->ItemList()->Row()), ProductName);
         QCOMPARE(ListRow().at(1), manufacturer);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         RedoKey();
-        QCOMPARE(CurrentTurbine->Manufacturer(), QStringLiteral("Other"));
-        QCOMPARE(ItemNamed(*CurrentDatabase, MeasureName)->Manufacturer(),
+        QCOMPARE(CurrentItem()->Manufacturer(), QStringLiteral("Other"));
+        QCOMPARE(ItemNamed(*OpenCatalogue(), MeasureName)->Manufacturer(),
                  ItemNamed(*ReadBack(FFile), MeasureName)->Manufacturer());
     }
 
@@ -378,7 +377,7 @@ private slots:
         StartOnSample();
         QVERIFY(Select(ProductName));
         auto *general = Page<TGeneralForm>(GeneralTab);
-        const QString name = CurrentTurbine->Name();
+        const QString name = CurrentItem()->Name();
         QLineEdit *edit = general->edtName();
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
@@ -388,13 +387,13 @@ private slots:
         // Text being typed is taken back by the field itself and the catalogue keeps no step.
         UndoKey();
         QCOMPARE(edit->text(), name);
-        QCOMPARE(CurrentTurbine->Name(), name);
+        QCOMPARE(CurrentItem()->Name(), name);
         QCOMPARE(Stack()->count(), 0);
         QVERIFY(edit->hasFocus());
 
         // The notes are a field of their own as well; once left they are one step.
         TQuorMemo *memo = general->edtMemo();
-        const QStringList notes = CurrentTurbine->Notes();
+        const QStringList notes = CurrentItem()->Notes();
         memo->setFocus();
         QTest::keyClicks(memo, QStringLiteral("note"));
         UndoKey();
@@ -402,13 +401,13 @@ private slots:
         QTest::keyClicks(memo, QStringLiteral("note"));
         FForm->ItemList()->setFocus();
         QCoreApplication::processEvents();
-        QVERIFY(CurrentTurbine->Notes() != notes);
+        QVERIFY(CurrentItem()->Notes() != notes);
         QCOMPARE(Stack()->count(), 1);
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
         UndoKey();
-        QCOMPARE(CurrentTurbine->Notes(), notes);
+        QCOMPARE(CurrentItem()->Notes(), notes);
         QCOMPARE(Shown<TGeneralForm>()->edtMemo()->Lines(), notes);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
     }
 
     // --- Grids ----------------------------------------------------------------------------
@@ -423,27 +422,27 @@ private slots:
         const QStringList row = ListRow();
 
         TypeInto(Page<TProductInfoForm>(DataTab)->LwGrid(), 10, 1, QStringLiteral("125"));
-        item = dynamic_cast<TProductItem *>(CurrentTurbine);
+        item = dynamic_cast<TProductItem *>(CurrentItem());
         QCOMPARE(item->ModeInformationList()[0].Lw[10], 125.0);
         const QStringList changedRow = ListRow();
         QVERIFY(changedRow != row);
 
         UndoKey();
-        item = dynamic_cast<TProductItem *>(CurrentTurbine);
+        item = dynamic_cast<TProductItem *>(CurrentItem());
         QCOMPARE(item->ModeInformationList()[0].Lw[10], lw);
         QCOMPARE(ListRow(), row);
         QVERIFY(AgreesWithRecalculation(*item));
         QCOMPARE(FForm->TabPage()->currentIndex(), int(DataTab));
         QCOMPARE(Shown<TProductInfoForm>()->LwGrid()->GetFloats(10, 1), lw);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QCOMPARE(SavedBytes(), original);
 
         RedoKey();
-        item = dynamic_cast<TProductItem *>(CurrentTurbine);
+        item = dynamic_cast<TProductItem *>(CurrentItem());
         QCOMPARE(item->ModeInformationList()[0].Lw[10], 125.0);
         QCOMPARE(ListRow(), changedRow);
         QVERIFY(AgreesWithRecalculation(*item));
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
         SavedBytes();
         const auto saved = ReadBack(FFile);
         const auto *stored = dynamic_cast<TProductItem *>(ItemNamed(*saved, ProductName));
@@ -456,17 +455,17 @@ private slots:
         StartOnSample();
         QVERIFY(Select(ProductName));
         const QByteArray original = SavedBytes();
-        const double first = CurrentTurbine->Spectrum.at(0);
+        const double first = CurrentItem()->Spectrum.at(0);
         TypeInto(Page<TGeneralForm>(GeneralTab)->ReferenceGrid(), 1, 1, QStringLiteral("-30"));
-        QCOMPARE(CurrentTurbine->Spectrum.at(0), -30.0);
+        QCOMPARE(CurrentItem()->Spectrum.at(0), -30.0);
         QCOMPARE(Stack()->count(), 1);
         UndoKey();
-        QCOMPARE(CurrentTurbine->Spectrum.at(0), first);
+        QCOMPARE(CurrentItem()->Spectrum.at(0), first);
         QCOMPARE(Shown<TGeneralForm>()->ReferenceGrid()->GetFloats(1, 1), first);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QCOMPARE(SavedBytes(), original);
         RedoKey();
-        QCOMPARE(CurrentTurbine->Spectrum.at(0), -30.0);
+        QCOMPARE(CurrentItem()->Spectrum.at(0), -30.0);
         SavedBytes();
         QCOMPARE(ItemNamed(*ReadBack(FFile), ProductName)->Spectrum.at(0), -30.0);
     }
@@ -500,17 +499,17 @@ private slots:
         Retype(edit(), typed);
         const QStringList changedRow = ListRow();
         QVERIFY(changedRow != row);
-        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
+        QVERIFY(AgreesWithRecalculation(*CurrentItem()));
 
         UndoKey();
         QCOMPARE(edit()->text(), shown);
         QCOMPARE(ListRow(), row);
-        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
-        QVERIFY(!DatabaseModified);
+        QVERIFY(AgreesWithRecalculation(*CurrentItem()));
+        QVERIFY(!CatalogueModified());
         QCOMPARE(SavedBytes(), original);
         RedoKey();
         QCOMPARE(ListRow(), changedRow);
-        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
+        QVERIFY(AgreesWithRecalculation(*CurrentItem()));
         const QByteArray changed = SavedBytes();
         QVERIFY(changed != original);
     }
@@ -528,7 +527,7 @@ private slots:
         StartWith(EmptyPointsItem());
         const QByteArray original = SavedBytes();
         auto points = [&] {
-            auto *item = dynamic_cast<TMeasureItem *>(CurrentTurbine);
+            auto *item = dynamic_cast<TMeasureItem *>(CurrentItem());
             return tab == DataTab ? static_cast<int>(item->MeasurementList.size())
                                   : static_cast<int>(item->BackgroundList.size());
         };
@@ -548,14 +547,14 @@ private slots:
         QCOMPARE(points(), 3);
         QCOMPARE(Shown<TPointListForm>()->Grid()->RowCount(), 4);
         QCOMPARE(Shown<TPointListForm>()->Grid()->Cells(1, 1), QStringLiteral("--"));
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QCOMPARE(SavedBytes(), original);
 
         RedoKey();
         QCOMPARE(points(), 5);
         QCOMPARE(Shown<TPointListForm>()->Grid()->RowCount(), 6);
         QCOMPARE(ListRow(), pastedRow);
-        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
+        QVERIFY(AgreesWithRecalculation(*CurrentItem()));
         SavedBytes();
         const auto saved = ReadBack(FFile);
         const auto *stored = dynamic_cast<TMeasureItem *>(saved->GetItems(0));
@@ -578,7 +577,7 @@ private slots:
         const TMeasurement second = item->MeasurementList.at(1);
         auto points = [] {
             return static_cast<int>(
-                dynamic_cast<TMeasureItem *>(CurrentTurbine)->MeasurementList.size());
+                dynamic_cast<TMeasureItem *>(CurrentItem())->MeasurementList.size());
         };
 
         QTest::mouseClick(Page<TMeasureForm>(DataTab)->AddButton(), Qt::LeftButton);
@@ -586,7 +585,7 @@ private slots:
         UndoKey();
         QCOMPARE(points(), count);
         QCOMPARE(Shown<TMeasureForm>()->Grid()->RowCount(), count + 1);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
 
         TMeasureForm *page = Shown<TMeasureForm>();
         TquorGrid *grid = page->Grid();
@@ -594,12 +593,12 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseClick(page->RemoveButton(), Qt::LeftButton);
         QCOMPARE(points(), count - 1);
-        QVERIFY(DatabaseModified);
+        QVERIFY(CatalogueModified());
         UndoKey();
         QCOMPARE(points(), count);
-        QCOMPARE(dynamic_cast<TMeasureItem *>(CurrentTurbine)->MeasurementList.at(1), second);
-        QVERIFY(AgreesWithRecalculation(*CurrentTurbine));
-        QVERIFY(!DatabaseModified);
+        QCOMPARE(dynamic_cast<TMeasureItem *>(CurrentItem())->MeasurementList.at(1), second);
+        QVERIFY(AgreesWithRecalculation(*CurrentItem()));
+        QVERIFY(!CatalogueModified());
         QCOMPARE(SavedBytes(), original);
         RedoKey();
         QCOMPARE(points(), count - 1);
@@ -623,18 +622,18 @@ private slots:
         modesBox->setFocus();
         FBoxes->Answer(QMessageBox::Yes);
         Wheel(modesBox, 1);
-        QCOMPARE(CurrentTurbine->NrOfModes(), 2);
+        QCOMPARE(CurrentItem()->NrOfModes(), 2);
         FForm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
         UndoKey();
-        product = dynamic_cast<TProductItem *>(CurrentTurbine);
+        product = dynamic_cast<TProductItem *>(CurrentItem());
         QCOMPARE(product->NrOfModes(), 3);
         QCOMPARE(product->ModeInformationList(), modes);
         QCOMPARE(Shown<TGeneralForm>()->cmbNrOfModes()->currentText(), QStringLiteral("3"));
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QCOMPARE(SavedBytes(), original);
         RedoKey();
-        QCOMPARE(CurrentTurbine->NrOfModes(), 2);
+        QCOMPARE(CurrentItem()->NrOfModes(), 2);
         QCOMPARE(Shown<TGeneralForm>()->cmbNrOfModes()->currentText(), QStringLiteral("2"));
         UndoKey();
 
@@ -646,18 +645,18 @@ private slots:
         pointsBox->setFocus();
         FBoxes->Answer(QMessageBox::Yes);
         Wheel(pointsBox, 1);
-        QCOMPARE(dynamic_cast<TMeasureItem *>(CurrentTurbine)->NrOfPoints(), 2);
+        QCOMPARE(dynamic_cast<TMeasureItem *>(CurrentItem())->NrOfPoints(), 2);
         FForm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
         UndoKey();
-        measured = dynamic_cast<TMeasureItem *>(CurrentTurbine);
+        measured = dynamic_cast<TMeasureItem *>(CurrentItem());
         QCOMPARE(measured->NrOfPoints(), 3);
         QCOMPARE(measured->DeltaLList, samples);
         QCOMPARE(ListRow(), row);
         QCOMPARE(FForm->TabPage()->currentIndex(), int(AdjustTab));
         QCOMPARE(Shown<TAdjustForm>()->NrOfPointsBox()->currentText(), QStringLiteral("3"));
         QVERIFY(AgreesWithRecalculation(*measured));
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QCOMPARE(SavedBytes(), original);
     }
 
@@ -668,48 +667,48 @@ private slots:
         StartOnSample();
         const QByteArray original = SavedBytes();
         const QStringList names = ListNames();
-        const int count = CurrentDatabase->Count();
+        const int count = OpenCatalogue()->Count();
 
         QTest::keyClick(FForm->ItemList(), Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(CurrentDatabase->Count(), count + 1);
+        QCOMPARE(OpenCatalogue()->Count(), count + 1);
         QCOMPARE(ListNames().size(), names.size() + 1);
         UndoKey();
-        QCOMPARE(CurrentDatabase->Count(), count);
+        QCOMPARE(OpenCatalogue()->Count(), count);
         QCOMPARE(ListNames(), names);
-        QVERIFY(CurrentTurbine);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(CurrentItem());
+        QVERIFY(!CatalogueModified());
         RedoKey();
-        QCOMPARE(CurrentDatabase->Count(), count + 1);
-        QCOMPARE(CurrentTurbine, CurrentDatabase->GetItems(count));
+        QCOMPARE(OpenCatalogue()->Count(), count + 1);
+        QCOMPARE(CurrentItem(), OpenCatalogue()->GetItems(count));
         UndoKey();
 
         QVERIFY(Select(MeasureName));
         Action("actClone")->trigger();
-        QCOMPARE(CurrentTurbine->Name(), QStringLiteral("复制") + MeasureName);
-        QCOMPARE(CurrentDatabase->Count(), count + 1);
+        QCOMPARE(CurrentItem()->Name(), QStringLiteral("复制") + MeasureName);
+        QCOMPARE(OpenCatalogue()->Count(), count + 1);
         UndoKey();
         QCOMPARE(ListNames(), names);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QCOMPARE(SavedBytes(), original);
 
         // The removed item comes back at its place in the catalogue.
         QVERIFY(Select(ProductName));
-        const int index = CurrentDatabase->indexOf(CurrentTurbine);
+        const int index = OpenCatalogue()->indexOf(CurrentItem());
         FBoxes->Answer(QMessageBox::Ok);
         QTest::keyClick(FForm->ItemList(), Qt::Key_Delete);
-        QCOMPARE(CurrentDatabase->Count(), count - 1);
+        QCOMPARE(OpenCatalogue()->Count(), count - 1);
         QVERIFY(!ListNames().contains(ProductName));
-        QVERIFY(CurrentTurbine && CurrentTurbine->Name() != ProductName);
-        QVERIFY(DatabaseModified);
+        QVERIFY(CurrentItem() && CurrentItem()->Name() != ProductName);
+        QVERIFY(CatalogueModified());
         UndoKey();
-        QCOMPARE(CurrentDatabase->Count(), count);
-        QCOMPARE(CurrentDatabase->GetItems(index)->Name(), ProductName);
-        QCOMPARE(CurrentTurbine->Name(), ProductName);
+        QCOMPARE(OpenCatalogue()->Count(), count);
+        QCOMPARE(OpenCatalogue()->GetItems(index)->Name(), ProductName);
+        QCOMPARE(CurrentItem()->Name(), ProductName);
         QVERIFY(ListNames().contains(ProductName));
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QCOMPARE(SavedBytes(), original);
         RedoKey();
-        QCOMPARE(CurrentDatabase->Count(), count - 1);
+        QCOMPARE(OpenCatalogue()->Count(), count - 1);
         SavedBytes();
         QVERIFY(!ItemNamed(*ReadBack(FFile), ProductName));
     }
@@ -719,16 +718,16 @@ private slots:
         StartWith(EmptyPointsItem());
         FBoxes->Answer(QMessageBox::Ok);
         QTest::keyClick(FForm->ItemList(), Qt::Key_Delete);
-        QCOMPARE(CurrentDatabase->Count(), 0);
-        QVERIFY(!CurrentTurbine);
+        QCOMPARE(OpenCatalogue()->Count(), 0);
+        QVERIFY(!CurrentItem());
         QCOMPARE(FForm->TabPage()->count(), 0);
         UndoKey();
-        QCOMPARE(CurrentDatabase->Count(), 1);
-        QVERIFY(CurrentTurbine);
+        QCOMPARE(OpenCatalogue()->Count(), 1);
+        QVERIFY(CurrentItem());
         QCOMPARE(ListNames(), QStringList{QStringLiteral("空的测量")});
         QVERIFY(FForm->TabPage()->count() > 0);
         QVERIFY(FForm->TabControlPanel()->isEnabled());
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
     }
 
     // --- Pictures -------------------------------------------------------------------------
@@ -737,7 +736,7 @@ private slots:
     {
         StartOnSample();
         QVERIFY(Select(ProductName));
-        auto image = [] { return CurrentTurbine->EntryImage().Image(); };
+        auto image = [] { return CurrentItem()->EntryImage().Image(); };
         const QByteArray original = SavedBytes();
         const QImage picture = image();
         QVERIFY(!picture.isNull());
@@ -746,7 +745,7 @@ private slots:
         QVERIFY(image().isNull());
         UndoKey();
         QCOMPARE(image(), picture);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QCOMPARE(SavedBytes(), original);
         RedoKey();
         QVERIFY(image().isNull());
@@ -762,7 +761,7 @@ private slots:
         QCOMPARE(image().size(), other.size());
         UndoKey();
         QCOMPARE(image(), picture);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QCOMPARE(SavedBytes(), original);
         RedoKey();
         QCOMPARE(image().size(), other.size());
@@ -785,7 +784,7 @@ private slots:
         QCOMPARE(Stack()->count(), 0);
         QVERIFY(!Action("actUndo")->isEnabled());
         UndoKey();
-        QCOMPARE(CurrentDatabase->Count(), 0);
+        QCOMPARE(OpenCatalogue()->Count(), 0);
 
         FForm->OpenAnswer = FFile;
         QVERIFY(FForm->OpenClick());
@@ -795,7 +794,7 @@ private slots:
         FBoxes->Answer(QMessageBox::No);
         QVERIFY(FForm->OpenClick());
         QCOMPARE(Stack()->count(), 0);
-        QVERIFY(!DatabaseModified);
+        QVERIFY(!CatalogueModified());
         QVERIFY(!Action("actUndo")->isEnabled());
         QVERIFY(!Action("actRedo")->isEnabled());
     }
