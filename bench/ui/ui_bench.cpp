@@ -168,11 +168,11 @@ void BM_MakeRowCurrent(benchmark::State &state)
     TFCatalogueForm &form = DisplayWindow();
     const int first = static_cast<int>(state.range(0));
     int row = first;
-    form.ItemList()->SetCurrentCell(0, row);
+    form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(row - 1, 0));
     Settle();
     for (auto _ : state) {
         row = row == first ? first + 1 : first;
-        form.ItemList()->SetCurrentCell(0, row);
+        form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(row - 1, 0));
         Settle();
     }
     state.SetLabel(first == 1 ? "27-band measurement, 200 points" : "27-band product, 6 modes");
@@ -183,7 +183,8 @@ BENCHMARK(BM_MakeRowCurrent)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 void BM_DisplayTurbine(benchmark::State &state)
 {
     TFCatalogueForm &form = DisplayWindow();
-    form.ItemList()->SetCurrentCell(0, static_cast<int>(state.range(0)));
+    form.ItemList()->setCurrentIndex(
+        form.ItemList()->model()->index(static_cast<int>(state.range(0)) - 1, 0));
     Settle();
     for (auto _ : state)
         form.DisplayTurbine(form.Session().Current());
@@ -197,7 +198,8 @@ BENCHMARK(BM_DisplayTurbine)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 void BM_Recalculate(benchmark::State &state)
 {
     TFCatalogueForm &form = DisplayWindow();
-    form.ItemList()->SetCurrentCell(0, static_cast<int>(state.range(0)));
+    form.ItemList()->setCurrentIndex(
+        form.ItemList()->model()->index(static_cast<int>(state.range(0)) - 1, 0));
     Settle();
     const bool product = state.range(0) == 3;
     for (auto _ : state)
@@ -210,7 +212,8 @@ BENCHMARK(BM_Recalculate)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 void BM_GeneralPage(benchmark::State &state)
 {
     TFCatalogueForm &form = DisplayWindow();
-    form.ItemList()->SetCurrentCell(0, static_cast<int>(state.range(0)));
+    form.ItemList()->setCurrentIndex(
+        form.ItemList()->model()->index(static_cast<int>(state.range(0)) - 1, 0));
     Settle();
     for (auto _ : state) {
         auto page = std::make_unique<TGeneralForm>(form.Session());
@@ -326,7 +329,7 @@ void BM_SortList(benchmark::State &state)
     const int column = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        form.ItemList()->SortByColumn(column == 2 ? 1 : 2, Qt::AscendingOrder);
+        form.ItemList()->model()->sort(column == 2 ? 1 : 2, Qt::AscendingOrder);
         Settle();
         state.ResumeTiming();
         emit header->sectionClicked(column);

@@ -4,6 +4,7 @@
 #include "adjustform.h"
 #include "apphelp.h"
 #include "appinfo.h"
+#include "itemlistmodel.h"
 #include "quorgrid.h"
 #include "quormemo.h"
 #include "recalculate.h"
@@ -23,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
@@ -48,20 +51,9 @@
 
 namespace {
 
-constexpr int ColumnCount = 9;
 constexpr int RowHeight = 24;
-constexpr int LwMinColumn = 7;
-constexpr int LwMaxColumn = 8;
-const char *const ColumnHeaders[ColumnCount] = {"名称",      "制造商",        "类型",
-                                                "高度 [米]", "类型",          "倍频程 风格",
-                                                "输入日期",  "Lw最小[dB(A)]", "Lw最大[dB(A)]"};
 
 const QString StepAdd = QStringLiteral("增加项目");
-
-bool IsRightAligned(int column)
-{
-    return column == 3 || column == LwMinColumn || column == LwMaxColumn;
-}
 
 /// The form in which the file holds the item, to tell whether a recalculation changed anything
 /// that is saved.
@@ -206,10 +198,9 @@ TFCatalogueForm::~TFCatalogueForm()
     DisplayList.clear();
     {
         TFlagScope selecting(FSelectingRow, true);
-        FItemList->SetRowCount(1);
+        FItemModel->Clear();
     }
     FSession.SetCurrent(nullptr);
-    FCurrentRow = 0;
 }
 
 QAction *TFCatalogueForm::Action(const QString &ObjectName) const
@@ -420,49 +411,67 @@ void TFCatalogueForm::CreateCentralArea()
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->setSpacing(0);
 
-    FItemList = new TListGrid(FBottomPanel);
+    // The filter above the list narrows it to the items whose name, manufacturer or type holds
+    // the text typed; Ctrl+F goes to it from anywhere, Escape in it clears it.
+    FFilterEdit = new QLineEdit(FBottomPanel);
+    FFilterEdit->setObjectName(QStringLiteral("ItemFilter"));
+    FFilterEdit->setAccessibleName(QStringLiteral("筛选项目"));
+    FFilterEdit->setPlaceholderText(QStringLiteral("筛选名称、制造商或类型 (Ctrl+F)"));
+    FFilterEdit->setClearButtonEnabled(true);
+    FFilterEdit->installEventFilter(this);
+    bottomLayout->addWidget(FFilterEdit);
+    connect(FFilterEdit, &QLineEdit::textChanged, this,
+            [this](const QString &Text) { Guarded([&] { ApplyFilter(Text); }); });
+    auto *findShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(findShortcut, &QShortcut::activated, this, [this] {
+        FFilterEdit->setFocus(Qt::ShortcutFocusReason);
+        FFilterEdit->selectAll();
+    });
+
+    FItemModel = new TItemListModel(FSession, this);
+    FItemProxy = new TItemListProxy(*FItemModel, this);
+    FItemList = new QTableView(FBottomPanel);
     FItemList->setObjectName(QStringLiteral("ItemList"));
     FItemList->setAccessibleName(QStringLiteral("项目列表"));
-    FItemList->SetFixedCols(0);
-    FItemList->SetFixedRows(1);
-    FItemList->SetColCount(ColumnCount);
-    FItemList->SetRowCount(1);
-    FItemList->SetDefaultRowHeight(RowHeight);
-    for (int c = 0; c < ColumnCount; ++c)
-        FItemList->SetCells(c, 0, QString::fromUtf8(ColumnHeaders[c]));
-    FItemList->SetEditing(false);
-    // No cell of the list is editable; it still reads as a white list on the white panel, not
-    // as a greyed one.
-    FItemList->SetReadOnlyColor(Qt::white);
+    FItemList->setModel(FItemProxy);
+    FItemList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
     FItemList->setSelectionMode(QAbstractItemView::SingleSelection);
     FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FItemList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    FItemList->SetSortOnHeaderClick(true);
-    FItemList->SetOnCanSort([](int) { return true; });           // ItemListCanSort
-    FItemList->SetOnCanEditCell([](int, int) { return false; }); // ItemListCanEditCell
-    FItemList->SetOnGetAlignment([](int ACol, int, Qt::Alignment &Align) {
-        // ItemListGetAlignment: the header row follows its column.
-        Align = (IsRightAligned(ACol) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    });
-    FItemList->SetOnGetFormat([](int ACol) {
-        // ItemListGetFormat
-        return ACol >= 1 && ACol <= 3 ? ssAlphaNumericNoCase : ssAutomatic;
-    });
-    FItemList->SetOnClickSort([this](int ACol) { Guarded([&] { ItemListClickSort(ACol); }); });
-    connect(FItemList, &TquorGrid::currentCellMoved, this, [this](int, int ARow, int, int OldRow) {
-        if (FSelectingRow || ARow == OldRow)
-            return;
-        // Clicking another item while an entry on the pages is invalid keeps the item and
-        // returns to the entry.
-        const QPointer<QWidget> left = std::exchange(FLeftEntry, nullptr);
-        if (left && !EntryAcceptable(left)) {
-            SelectRow(OldRow);
-            left->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        Guarded([&] { ItemListRowChanging(OldRow, ARow); });
-    });
+    FItemList->setWordWrap(false);
+    FItemList->verticalHeader()->hide();
+    FItemList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FItemList->verticalHeader()->setDefaultSectionSize(RowHeight);
+    // The columns share the list's width equally.
+    FItemList->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FItemList->horizontalHeader()->setSectionsClickable(true);
+    FItemList->horizontalHeader()->setSortIndicatorShown(true);
+    FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    // A header click sorts by its column, the second click on it the other way round.
+    connect(FItemList->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int Column) { Guarded([&] { ItemListClickSort(Column); }); });
+    connect(FItemList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &Now, const QModelIndex &Before) {
+                const int row = Now.isValid() ? Now.row() : -1;
+                const int oldRow = Before.isValid() ? Before.row() : -1;
+                if (FSelectingRow || row == oldRow)
+                    return;
+                // Clicking another item while an entry on the pages is invalid keeps the item
+                // and returns to the entry.
+                const QPointer<QWidget> left = std::exchange(FLeftEntry, nullptr);
+                if (left && !EntryAcceptable(left)) {
+                    SelectRow(oldRow);
+                    left->setFocus(Qt::OtherFocusReason);
+                    // A click selects its row after making it current: select the item's row
+                    // again once the click is over.
+                    QMetaObject::invokeMethod(
+                        this, [this] { SelectRow(RowOfItem(FSession.Current())); },
+                        Qt::QueuedConnection);
+                    return;
+                }
+                Guarded([&] { ItemListRowChanging(oldRow, row); });
+            });
     FFocusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
             ++FFocusChanges;
@@ -470,7 +479,6 @@ void TFCatalogueForm::CreateCentralArea()
                 (Now == FItemList || FItemList->isAncestorOf(Now)))
                 FLeftEntry = Old;
         });
-    connect(FItemList, &TquorGrid::resized, this, [this] { ItemListResize(); });
     FItemList->installEventFilter(this);
     bottomLayout->addWidget(FItemList, 1);
 
@@ -581,6 +589,12 @@ bool TFCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
             return true;
         return QMainWindow::eventFilter(Watched, Event);
     }
+    if (Watched == FFilterEdit && Event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape &&
+        !FFilterEdit->text().isEmpty()) {
+        FFilterEdit->clear();
+        return true;
+    }
     if (Watched == FItemList) {
         if (Event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Delete &&
@@ -590,13 +604,6 @@ bool TFCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
         }
     }
     return QMainWindow::eventFilter(Watched, Event);
-}
-
-void TFCatalogueForm::ItemListResize()
-{
-    const int width = qRound(static_cast<double>(FItemList->viewport()->width()) / ColumnCount);
-    for (int c = 0; c < ColumnCount; ++c)
-        FItemList->SetColWidth(c, width);
 }
 
 // --- Error handling ---------------------------------------------------------------------------
@@ -615,87 +622,28 @@ void TFCatalogueForm::ShowError(const QString &Message)
 
 TTurbineInfo *TFCatalogueForm::ItemOfRow(int Row) const
 {
-    if (Row <= 0 || Row >= FItemList->RowCount())
+    if (Row < 0 || Row >= FItemProxy->rowCount())
         return nullptr;
-    return reinterpret_cast<TTurbineInfo *>(FItemList->Objects(0, Row).value<quintptr>());
+    return FItemModel->ItemAt(FItemProxy->mapToSource(FItemProxy->index(Row, 0)).row());
 }
 
 int TFCatalogueForm::RowOfItem(const TTurbineInfo *Item) const
 {
-    for (int r = 1; r < FItemList->RowCount(); ++r)
-        if (ItemOfRow(r) == Item)
-            return r;
-    return 0;
+    const int source = FItemModel->RowOf(Item);
+    if (source < 0)
+        return -1;
+    return FItemProxy->mapFromSource(FItemModel->index(source, 0)).row();
 }
 
-void TFCatalogueForm::AddNewTurbine(TTurbineInfo *NewItem)
+int TFCatalogueForm::CurrentRow() const
 {
-    const int row = FItemList->RowCount();
-    FItemList->SetRowCount(row + 1);
-    FItemList->SetObjects(0, row, QVariant::fromValue(reinterpret_cast<quintptr>(NewItem)));
-    WriteRow(NewItem, row);
-    UpdateLwColumns(NewItem, row);
+    return RowOfItem(FSession.Current());
 }
 
 void TFCatalogueForm::UpdateTurbine()
 {
-    WriteRow(FSession.Current(), FCurrentRow);
+    FItemModel->RefreshItem(FSession.Current());
     NoteItemChanges();
-}
-
-namespace {
-
-// A list cell shows one short line. A name may hold millions of characters, and laying them out
-// for every paint and size hint would stall the window, so only the start is shown.
-constexpr qsizetype MaxCellCharacters = 200;
-
-QString CellText(const QString &text)
-{
-    if (text.size() <= MaxCellCharacters)
-        return text;
-    qsizetype cut = MaxCellCharacters;
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut;
-    return text.left(cut) + QChar(0x2026);
-}
-
-} // namespace
-
-void TFCatalogueForm::WriteRow(const TTurbineInfo *Item, int Row)
-{
-    if (!Item || Row <= 0 || Row >= FItemList->RowCount())
-        return;
-    const TTurbineInfo &item = *Item;
-    const QLocale locale;
-    auto set = [&](int column, const QString &text) { FItemList->SetCells(column, Row, text); };
-    set(0, CellText(item.Name()));
-    set(1, CellText(item.Manufacturer()));
-    set(2, CellText(item.CVTYpe()));
-    // A height that is not a number (a damaged or hand-made file) shows as no value.
-    set(3, std::isfinite(item.HubHeight())
-               ? locale.toString(item.HubHeight(), 'g', QLocale::FloatingPointShortest)
-               : QStringLiteral("--"));
-    set(4, item.getClassType());
-    set(5, item.getSpectrumDescription());
-    set(6, locale.toString(DateTimeToDate(item.Modified()), QLocale::ShortFormat));
-}
-
-void TFCatalogueForm::UpdateLwColumns(const TTurbineInfo *Item, int Row)
-{
-    if (!Item || Row <= 0 || Row >= FItemList->RowCount())
-        return;
-    double least = EmptyValue;
-    double greatest = EmptyValue;
-    Item->getMinMaxResults(least, greatest);
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    auto set = [&](int column, double value) {
-        FItemList->SetCells(column, Row,
-                            value == EmptyValue ? QStringLiteral("--")
-                                                : locale.toString(value, 'f', 1));
-    };
-    set(LwMinColumn, least);
-    set(LwMaxColumn, greatest);
 }
 
 void TFCatalogueForm::SetItemCount(int ItemCount)
@@ -706,39 +654,58 @@ void TFCatalogueForm::SetItemCount(int ItemCount)
 void TFCatalogueForm::CleanItemList()
 {
     TFlagScope selecting(FSelectingRow, true);
-    FItemList->SetRowCount(1);
+    FItemModel->Clear();
     RemovePages();
     DisplayList.clear();
-    FCurrentRow = 0;
 }
 
 void TFCatalogueForm::FillItemList()
 {
-    for (int i = 0; i < FSession.Catalogue().Count(); ++i)
-        AddNewTurbine(FSession.Catalogue().GetItems(i));
+    TFlagScope selecting(FSelectingRow, true);
+    // A new catalogue shows in its own order.
+    FItemProxy->sort(-1);
+    FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    FItemModel->Reload();
 }
 
 void TFCatalogueForm::SelectRow(int Row)
 {
     TFlagScope selecting(FSelectingRow, true);
-    if (Row <= 0 || Row >= FItemList->RowCount()) {
-        FItemList->clearSelection();
+    if (Row < 0 || Row >= FItemProxy->rowCount()) {
+        // No row stands for the item: the keys start from the top of the list.
+        FItemList->selectionModel()->clear();
         return;
     }
-    FItemList->SetCurrentCell(std::max(FItemList->Col(), 0), Row);
-    FItemList->selectRow(Row - FItemList->FixedRows());
+    const int column = std::max(FItemList->currentIndex().column(), 0);
+    FItemList->selectionModel()->setCurrentIndex(FItemProxy->index(Row, column),
+                                                 QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
 }
 
 int TFCatalogueForm::SelectedRow() const
 {
-    const int r = FItemList->Row();
-    return r > 0 && FItemList->SelectedRows().contains(r) ? r : 0;
+    const QModelIndex current = FItemList->currentIndex();
+    return current.isValid() && FItemList->selectionModel()->isRowSelected(current.row())
+               ? current.row()
+               : -1;
 }
 
 void TFCatalogueForm::MakeRowCurrent(int Row)
 {
     SelectRow(Row);
-    ItemListRowChanging(FCurrentRow, Row);
+    ItemListRowChanging(CurrentRow(), Row);
+}
+
+void TFCatalogueForm::ApplyFilter(const QString &Text)
+{
+    {
+        // The item shown stays shown while the list narrows and widens around it.
+        TFlagScope selecting(FSelectingRow, true);
+        FItemProxy->SetFilterText(Text);
+    }
+    SelectRow(CurrentRow());
+    if (FItemList->currentIndex().isValid())
+        FItemList->scrollTo(FItemList->currentIndex());
 }
 
 void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
@@ -746,8 +713,7 @@ void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
     Q_UNUSED(OldRow);
     // A change of the item being left that no edit has recorded yet is its own step.
     NoteItemChanges();
-    FCurrentRow = NewRow;
-    if (NewRow <= 0)
+    if (NewRow < 0)
         return;
     FSession.SetCurrent(ItemOfRow(NewRow));
     if (!FSession.Current())
@@ -772,12 +738,22 @@ void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
 
 void TFCatalogueForm::ItemListClickSort(int Column)
 {
-    Q_UNUSED(Column);
-    // The list has sorted itself. The current item stays current wherever the sort has put it.
-    if (FCurrentRow > 0 && FSession.Current()) {
-        FCurrentRow = RowOfItem(FSession.Current());
-        SelectRow(FCurrentRow);
-        FItemList->scrollTo(FItemList->currentIndex());
+    if (Column < 0 || Column >= TItemListModel::ColumnCount)
+        return;
+    const Qt::SortOrder order =
+        Column == FItemProxy->sortColumn() && FItemProxy->sortOrder() == Qt::AscendingOrder
+            ? Qt::DescendingOrder
+            : Qt::AscendingOrder;
+    {
+        TFlagScope selecting(FSelectingRow, true);
+        FItemProxy->sort(Column, order);
+    }
+    FItemList->horizontalHeader()->setSortIndicator(Column, order);
+    // The current item stays current wherever the sort has put it.
+    if (FSession.Current()) {
+        SelectRow(CurrentRow());
+        if (FItemList->currentIndex().isValid())
+            FItemList->scrollTo(FItemList->currentIndex());
     }
 }
 
@@ -829,7 +805,7 @@ void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
     const int last = FTabPage->count() - 1;
     const int target = p == 0 ? 0 : (p == n - 1 ? last : 1);
     FTabPage->setCurrentIndex(std::min(target, last));
-    UpdateLwColumns(FSession.Current(), FCurrentRow);
+    FItemModel->RefreshItem(FSession.Current());
 }
 
 TquorGrid *TFCatalogueForm::InvalidGridOn(int Tab) const
@@ -882,7 +858,7 @@ void TFCatalogueForm::RecalcLw()
         return;
     TFlagScope recalculating(FRecalculating, true);
     RecalculateItem(*item);
-    UpdateLwColumns(item, FCurrentRow);
+    FItemModel->RefreshItem(item);
     {
         // Showing the results again must not echo back as edits.
         TItemShownScope displaying(FSession, false);
@@ -901,7 +877,7 @@ void TFCatalogueForm::RecalcMeasurementLw()
     // ΔL is derived here as well, whichever page is open, so that the results never depend on
     // which pages were shown.
     RecalculateItem(*item);
-    UpdateLwColumns(item, FCurrentRow);
+    FItemModel->RefreshItem(item);
     {
         TItemShownScope displaying(FSession, false);
         if (!DisplayList.empty()) {
@@ -985,8 +961,9 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
     FillItemList();
     SetItemCount(FSession.Catalogue().Count());
     SetCaption(QFileInfo(FileName).fileName());
-    if (FSession.Catalogue().Count() > 0)
-        MakeRowCurrent(FSession.Catalogue().Count());
+    // The last item shows, as the list holds it (a filter typed before stays).
+    if (FItemProxy->rowCount() > 0)
+        MakeRowCurrent(FItemProxy->rowCount() - 1);
     FSession.History().SetSaved();
     UpdateCommandStates();
     return true;
@@ -1195,7 +1172,7 @@ void TFCatalogueForm::btnRemoveClick()
         if (FSession.Catalogue().Count() == 0)
             return;
         const int r = SelectedRow();
-        if (r <= 0 || !TakeOverEntry())
+        if (r < 0 || !TakeOverEntry())
             return;
         const auto answer =
             QMessageBox::question(this, ProgramTitle(), QStringLiteral("移除选择的项?"),
@@ -1283,21 +1260,22 @@ void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
         }
         return;
     }
-    if (FStepRow > 0) {
+    {
         TFlagScope selecting(FSelectingRow, true);
-        FItemList->RemoveRows(FStepRow, 1);
+        FItemModel->RemoveRow(Index);
     }
-    if (item != FSession.Current()) {
-        FCurrentRow = RowOfItem(FSession.Current());
-    } else if (FItemList->RowCount() <= 1) {
-        CleanItemList();
+    if (item != FSession.Current())
+        return;
+    if (FItemProxy->rowCount() == 0) {
+        RemovePages();
+        DisplayList.clear();
         FSession.SetCurrent(nullptr);
     } else {
         // The row that the list selects after the removal becomes current, so that the pages
         // leave the removed item before it is destroyed.
-        int next = FItemList->Row();
-        if (next <= 0)
-            next = std::min(FStepRow, FItemList->RowCount() - 1);
+        int next = FItemList->currentIndex().row();
+        if (next < 0)
+            next = std::clamp(FStepRow, 0, FItemProxy->rowCount() - 1);
         MakeRowCurrent(next);
     }
 }
@@ -1306,27 +1284,30 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
 {
     switch (Change) {
     case TItemChange::icReplace: {
-        TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
-        if (FStepRow > 0) {
-            FItemList->SetObjects(0, FStepRow,
-                                  QVariant::fromValue(reinterpret_cast<quintptr>(item)));
-            WriteRow(item, FStepRow);
-            UpdateLwColumns(item, FStepRow);
-            // The item whose change was undone or redone is shown as it now is.
-            MakeRowCurrent(FStepRow);
-        }
+        FItemModel->ReplaceRow(Index);
+        // The item whose change was undone or redone is shown as it now is.
+        if (FStepRow >= 0)
+            MakeRowCurrent(RowOfItem(FSession.Catalogue().GetItems(Index)));
         break;
     }
-    case TItemChange::icInsert:
-        AddNewTurbine(FSession.Catalogue().GetItems(Index));
-        MakeRowCurrent(FItemList->RowCount() - 1);
+    case TItemChange::icInsert: {
+        {
+            TFlagScope selecting(FSelectingRow, true);
+            FItemModel->InsertRow(Index);
+        }
+        TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
+        // An item added or brought back is shown, also where the filter would hide it.
+        if (RowOfItem(item) < 0)
+            FFilterEdit->clear();
+        MakeRowCurrent(RowOfItem(item));
         break;
+    }
     case TItemChange::icRemove:
         if (FSession.Current())
-            SelectRow(FCurrentRow);
+            SelectRow(CurrentRow());
         break;
     }
-    FStepRow = 0;
+    FStepRow = -1;
     SetItemCount(FSession.Catalogue().Count());
     UpdateCommandStates();
 }

@@ -17,6 +17,10 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
+class QTableView;
+class TItemListModel;
+class TItemListProxy;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
@@ -25,9 +29,6 @@ class QToolButton;
 class QWidget;
 class TTurbineDatabase;
 class TTurbineInfo;
-
-/// The grid of the item list.
-using TListGrid = TquorGrid;
 
 /// What the Print command hands to the report: the item, the program folder as the report's
 /// initial folder, the current result chart as the report draws it and the text naming its view.
@@ -73,11 +74,10 @@ public:
     std::vector<IDisplayForm *> DisplayList;
 
     // The operations the pages and the report reach.
-    void AddNewTurbine(TTurbineInfo *NewItem);
     void SetItemCount(int ItemCount);
     void DisplayTurbine(TTurbineInfo *Item);
     void CleanItemList();
-    /// Rewrites the list row of the current item (columns 0 to 6).
+    /// Shows the list row of the current item again and records its change.
     void UpdateTurbine();
     /// Recalculates the current product item, then refreshes its Lw columns and result page.
     void RecalcLw();
@@ -96,7 +96,9 @@ public:
     QString getCurrentTxt() const;
 
     // The window's parts, for the pages and for tests.
-    TListGrid *ItemList() const { return FItemList; }
+    QTableView *ItemList() const { return FItemList; }
+    /// The filter box above the list.
+    QLineEdit *ItemFilter() const { return FFilterEdit; }
     QTabWidget *TabPage() const { return FTabPage; }
     QWidget *TabControlPanel() const { return FTabControlPanel; }
     QWidget *BottomPanel() const { return FBottomPanel; }
@@ -107,8 +109,8 @@ public:
     const TCatalogueSession &Session() const { return FSession; }
     /// The undo history of the open catalogue.
     TCatalogueHistory &History() { return FSession.History(); }
-    /// The list row of the current item; row 0 is the header row, the items start at row 1.
-    int CurrentRow() const { return FCurrentRow; }
+    /// The list row of the current item (as sorted and filtered), or -1.
+    int CurrentRow() const;
 
 public slots:
     // Commands. Each returns whether it went through; none lets an exception escape.
@@ -155,10 +157,8 @@ private:
     TquorGrid *InvalidGridOn(int Tab) const;
     void ItemListRowChanging(int OldRow, int NewRow);
     void ItemListClickSort(int Column);
-    void ItemListResize();
-    void UpdateLwColumns(const TTurbineInfo *Item, int Row);
-    /// Writes columns 0 to 6 of Row from Item.
-    void WriteRow(const TTurbineInfo *Item, int Row);
+    /// Narrows the list to the items that match Text; the current item stays current.
+    void ApplyFilter(const QString &Text);
 
     /// Runs F; any exception it raises is shown in an error box and goes no further.
     template <typename F> bool Guarded(F &&f);
@@ -210,9 +210,8 @@ private:
 
     QString FProgramDir;
     TCatalogueSession FSession;
-    int FCurrentRow = 0;
     /// The list row of the item a step is replacing or removing.
-    int FStepRow = 0;
+    int FStepRow = -1;
     /// The page control the focus last left for the item list; an item change waits for its
     /// entry to be valid.
     QPointer<QWidget> FLeftEntry;
@@ -233,7 +232,10 @@ private:
     QWidget *FTabControlPanel = nullptr;
     QTabWidget *FTabPage = nullptr;
     QWidget *FBottomPanel = nullptr;
-    TListGrid *FItemList = nullptr;
+    TItemListModel *FItemModel = nullptr;
+    TItemListProxy *FItemProxy = nullptr;
+    QTableView *FItemList = nullptr;
+    QLineEdit *FFilterEdit = nullptr;
     QStatusBar *FStatusBar = nullptr;
     QToolButton *FAddProductButton = nullptr;
     QToolButton *FAddMeasurementButton = nullptr;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -119,14 +120,18 @@ QStringList NamesInCatalogue()
 /// A cell of the item list; row 0 is the header row.
 QString Cell(const TFCatalogueForm &form, int row, int column)
 {
-    return form.ItemList()->Cells(column, row);
+    return ListCell(form, row, column);
 }
 
 /// The list row that is current and selected, or 0.
 int SelectedListRow(const TFCatalogueForm &form)
 {
-    const int r = form.ItemList()->Row();
-    return r > 0 && form.ItemList()->SelectedRows() == QList<int>{r} ? r : 0;
+    const QItemSelectionModel *selection = form.ItemList()->selectionModel();
+    const int r = form.ItemList()->currentIndex().row();
+    return r >= 0 && selection->selectedRows().size() == 1 &&
+                   selection->selectedRows().constFirst().row() == r
+               ? r + 1
+               : 0;
 }
 
 /// A click on a column header, as the user sorts the list.
@@ -212,7 +217,7 @@ private slots:
     {
         auto form = Start();
         QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - "));
-        QCOMPARE(form->ItemList()->rowCount(), 0);
+        QCOMPARE(ListLines(*form), 0);
         QCOMPARE(form->TabPage()->count(), 0);
         QVERIFY(!form->TabControlPanel()->isEnabled());
         QVERIFY(form->BottomPanel()->isEnabled());
@@ -236,8 +241,8 @@ private slots:
         // fresh catalogue counts as unmodified.
         auto form = StartWith(std::move(items), false);
         QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - CVCatalogue.cv"));
-        QCOMPARE(form->ItemList()->rowCount(), 2);
-        QCOMPARE(OpenWindow().CurrentRow(), 2);
+        QCOMPARE(ListLines(*form), 2);
+        QCOMPARE(CurrentListLine(), 2);
         QCOMPARE(SelectedListRow(*form), 2);
         QCOMPARE(CurrentItem()->Name(), QStringLiteral("M"));
         QCOMPARE(TabCaptions(*form), MeasurementTabs);
@@ -275,7 +280,7 @@ private slots:
         auto form = Start(sample);
         QVERIFY(FBoxes->Errors.isEmpty());
         QVERIFY(OpenCatalogue()->Count() > 0);
-        QCOMPARE(form->ItemList()->rowCount(), OpenCatalogue()->Count());
+        QCOMPARE(ListLines(*form), OpenCatalogue()->Count());
         QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - sample.cv"));
         QVERIFY(!CatalogueModified());
     }
@@ -339,7 +344,7 @@ private slots:
                 lines.last().contains(how == "zeros" ? "version number 0 " : "version number 1.5 "),
                 qPrintable(lines.last()));
         QCOMPARE(OpenCatalogue()->Count(), 0);
-        QCOMPARE(form->ItemList()->rowCount(), 0);
+        QCOMPARE(ListLines(*form), 0);
         QCOMPARE(form->TabPage()->count(), 0);
         QVERIFY(CurrentItem() == nullptr);
         QVERIFY(OpenSession().FileName().isEmpty());
@@ -380,7 +385,7 @@ private slots:
         QCOMPARE(OpenCatalogue()->Count(), 2);
         TTurbineInfo *added = OpenCatalogue()->GetItems(1);
         QCOMPARE(CurrentItem(), added);
-        QCOMPARE(OpenWindow().CurrentRow(), 2);
+        QCOMPARE(CurrentListLine(), 2);
         QCOMPARE(SelectedListRow(*form), 2);
         QCOMPARE(added->Name(), QStringLiteral("新的涡轮机"));
         QCOMPARE(added->SpectrumSize(), bands);
@@ -435,7 +440,7 @@ private slots:
         form->Action("actClone")->trigger();
 
         QCOMPARE(OpenCatalogue()->Count(), 2);
-        QCOMPARE(OpenWindow().CurrentRow(), 2);
+        QCOMPARE(CurrentListLine(), 2);
         QCOMPARE(SelectedListRow(*form), 2);
         auto *copy = dynamic_cast<TTurbineProductInformation *>(CurrentItem());
         QVERIFY(copy && copy != source);
@@ -466,12 +471,12 @@ private slots:
         const auto removedItemsPages = Pages(*form);
         QTest::keyClick(form->ItemList(), Qt::Key_Delete);
         QCOMPARE(NamesInCatalogue(), (QStringList{"A", "C"}));
-        QCOMPARE(form->ItemList()->rowCount(), 2);
+        QCOMPARE(ListLines(*form), 2);
         QVERIFY(CatalogueModified());
         // The pages of the removed item are gone; new ones show the item in the current row.
         QVERIFY(CurrentItem() && OpenCatalogue()->indexOf(CurrentItem()) >= 0);
-        QCOMPARE(Cell(*form, OpenWindow().CurrentRow(), 0), CurrentItem()->Name());
-        QCOMPARE(SelectedListRow(*form), OpenWindow().CurrentRow());
+        QCOMPARE(Cell(*form, CurrentListLine(), 0), CurrentItem()->Name());
+        QCOMPARE(SelectedListRow(*form), CurrentListLine());
         QVERIFY(AllDestroyed(removedItemsPages));
         QCOMPARE(TabCaptions(*form), ProductTabs);
 
@@ -480,7 +485,7 @@ private slots:
         form->btnRemoveClick();
         form->btnRemoveClick();
         QCOMPARE(OpenCatalogue()->Count(), 0);
-        QCOMPARE(form->ItemList()->rowCount(), 0);
+        QCOMPARE(ListLines(*form), 0);
         QCOMPARE(form->TabPage()->count(), 0);
         QVERIFY(!form->TabControlPanel()->isEnabled());
         QVERIFY(CurrentItem() == nullptr);
@@ -522,7 +527,7 @@ private slots:
         QCOMPARE((QStringList{Cell(*form, 1, 0), Cell(*form, 2, 0), Cell(*form, 3, 0)}),
                  (QStringList{"A", "b", "c"}));
         QCOMPARE(CurrentItem(), chosen);
-        QCOMPARE(OpenWindow().CurrentRow(), 1);
+        QCOMPARE(CurrentListLine(), 1);
         QCOMPARE(SelectedListRow(*form), 1);
 
         ClickHeader(*form, 3);
@@ -530,9 +535,122 @@ private slots:
         QCOMPARE((QStringList{Cell(*form, 1, 3), Cell(*form, 2, 3), Cell(*form, 3, 3)}),
                  (QStringList{"120.5", "100", "80"}));
         QCOMPARE(CurrentItem(), chosen);
-        QCOMPARE(OpenWindow().CurrentRow(), 3);
+        QCOMPARE(CurrentListLine(), 3);
         QCOMPARE(SelectedListRow(*form), 3);
         QVERIFY(!CatalogueModified());
+    }
+
+    void sortingOrdersHeightsAndDatesByValue()
+    {
+        TItems items;
+        for (const double height : {99.25, 120.0, std::nan(""), 99.5}) {
+            items.push_back(Product(QString::number(height), 9, height));
+            // Later heights carry earlier dates, so the date order is the reverse.
+            items.back()->SetModified(46000 - static_cast<int>(items.size()) * 40);
+        }
+        auto form = StartWith(std::move(items));
+        auto column = [&](int c) {
+            QStringList texts;
+            for (int line = 1; line <= ListLines(*form); ++line)
+                texts << Cell(*form, line, c);
+            return texts;
+        };
+        ClickHeader(*form, 3);
+        QCOMPARE(column(3), (QStringList{"--", "99.25", "99.5", "120"}));
+        ClickHeader(*form, 3);
+        QCOMPARE(column(3), (QStringList{"120", "99.5", "99.25", "--"}));
+        ClickHeader(*form, 6);
+        QCOMPARE(column(3), (QStringList{"99.5", "--", "120", "99.25"}));
+        QCOMPARE(CurrentItem()->HubHeight(), 99.5);
+        QCOMPARE(SelectedListRow(*form), 1);
+    }
+
+    // --- The filter box --------------------------------------------------------------------
+
+    void filterBoxNarrowsTheListFromTheKeyboard()
+    {
+        TItems items;
+        const char *const rows[][3] = {
+            {"Alpha", "Vestas", "V90"}, {"Beta", "Nordex", "N117"}, {"Gamma", "vestas wind", "X1"}};
+        for (const auto &row : rows) {
+            items.push_back(Product(QString::fromUtf8(row[0])));
+            items.back()->SetManufacturer(QString::fromUtf8(row[1]));
+            items.back()->SetCVTYpe(QString::fromUtf8(row[2]));
+        }
+        auto form = StartWith(std::move(items));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QLineEdit *filter = form->ItemFilter();
+        QCOMPARE(filter->accessibleName(), QStringLiteral("筛选项目"));
+        auto names = [&] {
+            QStringList shown;
+            for (int line = 1; line <= ListLines(*form); ++line)
+                shown << Cell(*form, line, 0);
+            return shown;
+        };
+        TTurbineInfo *gamma = CurrentItem();
+        QCOMPARE(gamma->Name(), QStringLiteral("Gamma"));
+
+        form->ItemList()->setFocus();
+        QTest::keyClick(form->ItemList(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), filter);
+        // The manufacturer, ignoring case, as one types.
+        QTest::keyClicks(filter, QStringLiteral("VES"));
+        QCOMPARE(names(), (QStringList{"Alpha", "Gamma"}));
+        QCOMPARE(CurrentItem(), gamma);
+        QCOMPARE(SelectedListRow(*form), 2);
+        QTest::keyClick(filter, Qt::Key_Escape);
+        QVERIFY(filter->text().isEmpty());
+        QCOMPARE(names(), (QStringList{"Alpha", "Beta", "Gamma"}));
+        QCOMPARE(SelectedListRow(*form), 3);
+
+        // The type; the item shown stays shown while the filter hides its row.
+        QTest::keyClicks(filter, QStringLiteral("n11"));
+        QCOMPARE(names(), QStringList{"Beta"});
+        QCOMPARE(CurrentItem(), gamma);
+        QCOMPARE(TabCaptions(*form), ProductTabs);
+        // The name; a text nothing holds leaves the list empty.
+        QTest::keyClick(filter, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(filter, QStringLiteral("alp"));
+        QCOMPARE(names(), QStringList{"Alpha"});
+        QTest::keyClicks(filter, QStringLiteral("x"));
+        QCOMPARE(names(), QStringList());
+
+        // The keys move through the narrowed list.
+        QTest::keyClick(filter, Qt::Key_Backspace);
+        QTest::keyClick(filter, Qt::Key_Backspace);
+        QTest::keyClick(filter, Qt::Key_Backspace);
+        QTest::keyClick(filter, Qt::Key_Backspace);
+        QTest::keyClicks(filter, QStringLiteral("a"));
+        QCOMPARE(names(), (QStringList{"Alpha", "Beta", "Gamma"}));
+        QTest::keyClick(filter, Qt::Key_Escape);
+        form->ItemList()->setFocus();
+        QTest::keyClick(form->ItemList(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(CurrentItem()->Name(), QStringLiteral("Alpha"));
+        QTest::keyClick(form->ItemList(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(filter, QStringLiteral("e"));
+        QCOMPARE(names(), (QStringList{"Alpha", "Beta", "Gamma"}));
+        QTest::keyClick(filter, Qt::Key_Backspace);
+        QTest::keyClicks(filter, QStringLiteral("eta"));
+        QCOMPARE(names(), QStringList{"Beta"});
+        form->ItemList()->setFocus();
+        QTest::keyClick(form->ItemList(), Qt::Key_Down);
+        QCOMPARE(CurrentItem()->Name(), QStringLiteral("Beta"));
+        QCOMPARE(SelectedListRow(*form), 1);
+        QVERIFY(!CatalogueModified());
+    }
+
+    void anItemAddedUnderAFilterShows()
+    {
+        TItems items;
+        items.push_back(Product(QStringLiteral("Alpha")));
+        auto form = StartWith(std::move(items));
+        QTest::keyClicks(form->ItemFilter(), QStringLiteral("alpha"));
+        form->btnAddFullOctaveClick();
+        QVERIFY(form->ItemFilter()->text().isEmpty());
+        QCOMPARE(ListLines(*form), 2);
+        QCOMPARE(CurrentItem(), OpenCatalogue()->GetItems(1));
+        QCOMPARE(SelectedListRow(*form), 2);
     }
 
     void tabRuleWhenSwitchingKinds_data()
@@ -629,7 +747,7 @@ private slots:
         CurrentItem()->SetName(QStringLiteral("renamed"));
         form->UpdateTurbine();
         QVERIFY(CatalogueModified());
-        QCOMPARE(Cell(*form, OpenWindow().CurrentRow(), 0), QStringLiteral("renamed"));
+        QCOMPARE(Cell(*form, CurrentListLine(), 0), QStringLiteral("renamed"));
         QVERIFY(form->SaveClick());
         CurrentItem()->SetHubHeight(140);
         form->RecalcLw();

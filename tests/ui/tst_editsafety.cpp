@@ -197,9 +197,9 @@ private:
     /// Makes the item with this name current as a click on its row does.
     TTurbineInfo *Select(const QString &Name)
     {
-        TquorGrid *list = FForm->ItemList();
-        for (int r = 1; r < list->RowCount(); ++r)
-            if (list->Cells(0, r) == Name) {
+        QTableView *list = FForm->ItemList();
+        for (int r = 1; r <= ListLines(*FForm); ++r)
+            if (ListCell(*FForm, r, 0) == Name) {
                 const QRect rect = list->visualRect(list->model()->index(r - 1, 0));
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
                 QCoreApplication::processEvents();
@@ -217,9 +217,8 @@ private:
     /// The Lw min and max columns of the current item's list row.
     QStringList LwColumns() const
     {
-        const TquorGrid *list = FForm->ItemList();
-        const int row = list->Row();
-        return {list->Cells(7, row), list->Cells(8, row)};
+        const int row = FForm->ItemList()->currentIndex().row() + 1;
+        return {ListCell(*FForm, row, 7), ListCell(*FForm, row, 8)};
     }
 
     void Save()

@@ -67,10 +67,7 @@ struct TWindow
         };
     }
 
-    QString ListCell(int Column) const
-    {
-        return Form->ItemList()->Cells(Column, OpenWindow().CurrentRow());
-    }
+    QString ListCell(int Column) const { return ::ListCell(*Form, CurrentListLine(), Column); }
 };
 
 /// Types into an edit as a user does: focus, select all, the keys, then Tab to leave it.

@@ -359,7 +359,7 @@ private slots:
         }
         CompareLw(*item, *wanted);
         QCOMPARE(
-            FForm->ItemList()->Cells(8, OpenWindow().CurrentRow()),
+            ListCell(*FForm, CurrentListLine(), 8),
             QString::number(*std::max_element(wanted->Lw.Values.begin(), wanted->Lw.Values.end()),
                             'f', 1));
     }

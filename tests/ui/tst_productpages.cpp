@@ -239,7 +239,7 @@ private slots:
         // One value, held over the whole operating range.
         for (int v = 1; v <= 25; ++v)
             QCOMPARE(w.Mode(1).LwHubHeight[v], 98.4);
-        QCOMPARE(w.form.ItemList()->Cells(8, OpenWindow().CurrentRow()), QStringLiteral("98.4"));
+        QCOMPARE(ListCell(w.form, CurrentListLine(), 8), QStringLiteral("98.4"));
 
         // The result page is back in the Lw view and shows the new values.
         QCOMPARE(w.result->ViewBox()->ItemIndex(), 0);

@@ -129,9 +129,9 @@ struct TWindow
     /// Clicks the list row of the named item.
     void ClickItem(const QString &Name)
     {
-        TquorGrid *list = Form->ItemList();
-        for (int r = 1; r < list->RowCount(); ++r)
-            if (list->Cells(0, r) == Name) {
+        QTableView *list = Form->ItemList();
+        for (int r = 1; r <= ListLines(*Form); ++r)
+            if (ListCell(*Form, r, 0) == Name) {
                 const QRect cell = list->visualRect(list->model()->index(r - 1, 0));
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
                 QApplication::processEvents();
@@ -661,11 +661,11 @@ private slots:
         man->end(false);
         QTest::keyClick(man, Qt::Key_Backspace);
         QCOMPARE(CurrentItem()->Manufacturer(), QStringLiteral("Vesta"));
-        QCOMPARE(w.Form->ItemList()->Cells(1, OpenWindow().CurrentRow()), QStringLiteral("Vesta"));
+        QCOMPARE(ListCell(*w.Form, CurrentListLine(), 1), QStringLiteral("Vesta"));
         QTest::keyClick(man, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(man->text(), QStringLiteral("Vestas"));
         QCOMPARE(CurrentItem()->Manufacturer(), QStringLiteral("Vestas"));
-        QCOMPARE(w.Form->ItemList()->Cells(1, OpenWindow().CurrentRow()), QStringLiteral("Vestas"));
+        QCOMPARE(ListCell(*w.Form, CurrentListLine(), 1), QStringLiteral("Vestas"));
 
         TQuorIntegerEdit *cutIn = page->edtCutInSpeed();
         TypeWithoutLeaving(cutIn, QStringLiteral("5"));

@@ -173,9 +173,9 @@ private:
 
     TTurbineInfo *Select(const QString &Name)
     {
-        TquorGrid *list = FForm->ItemList();
-        for (int r = 1; r < list->RowCount(); ++r)
-            if (list->Cells(0, r) == Name) {
+        QTableView *list = FForm->ItemList();
+        for (int r = 1; r <= ListLines(*FForm); ++r)
+            if (ListCell(*FForm, r, 0) == Name) {
                 const QRect rect = list->visualRect(list->model()->index(r - 1, 0));
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
                 QCoreApplication::processEvents();
@@ -200,19 +200,18 @@ private:
 
     QStringList ListRow() const
     {
-        const TquorGrid *list = FForm->ItemList();
+        const QTableView *list = FForm->ItemList();
         QStringList cells;
-        for (int c = 0; c < list->ColCount(); ++c)
-            cells << list->Cells(c, OpenWindow().CurrentRow());
+        for (int c = 0; c < list->model()->columnCount(); ++c)
+            cells << ListCell(*FForm, CurrentListLine(), c);
         return cells;
     }
 
     QStringList ListNames() const
     {
-        const TquorGrid *list = FForm->ItemList();
         QStringList names;
-        for (int r = 1; r < list->RowCount(); ++r)
-            names << list->Cells(0, r);
+        for (int r = 1; r <= ListLines(*FForm); ++r)
+            names << ListCell(*FForm, r, 0);
         return names;
     }
 
@@ -363,7 +362,7 @@ private slots:
         UndoKey();
         QCOMPARE(CurrentItem()->Name(), ProductName);
         QCOMPARE(CurrentItem()->Manufacturer(), manufacturer);
-        QCOMPARE(FForm->ItemList()->Cells(0, FForm->ItemList()->Row()), ProductName);
+        QCOMPARE(ListCell(*FForm, FForm->ItemList()->currentIndex().row() + 1, 0), ProductName);
         QCOMPARE(ListRow().at(1), manufacturer);
         QVERIFY(!CatalogueModified());
         RedoKey();

@@ -6,7 +6,9 @@
 #include "cataloguesession.h"
 #include "turbinedatabase.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QTableView>
 #include <QtGlobal>
 
 /// The one main window the test has open, or none. Two open windows would make the answer
@@ -57,4 +59,26 @@ inline void MarkCatalogueSaved()
 {
     if (TFCatalogueForm *form = FindOpenWindow())
         form->Session().History().SetSaved();
+}
+
+/// A cell of the window's item list as it shows, counted in the list's lines: line 0 is the
+/// header, the items start at line 1.
+inline QString ListCell(const TFCatalogueForm &Form, int Line, int Column)
+{
+    const QAbstractItemModel *model = Form.ItemList()->model();
+    if (Line == 0)
+        return model->headerData(Column, Qt::Horizontal).toString();
+    return model->index(Line - 1, Column).data().toString();
+}
+
+/// The number of item lines the list shows.
+inline int ListLines(const TFCatalogueForm &Form)
+{
+    return Form.ItemList()->model()->rowCount();
+}
+
+/// The list line of the current item (1 for the first), or 0.
+inline int CurrentListLine()
+{
+    return OpenWindow().CurrentRow() + 1;
 }

@@ -1,0 +1,337 @@
+#include "itemlistmodel.h"
+
+#include "cataloguesession.h"
+#include "tdatetime.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
+
+#include <QCollator>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char *const ColumnHeaders[TItemListModel::ColumnCount] = {
+    "名称",        "制造商",   "类型",          "高度 [米]",    "类型",
+    "倍频程 风格", "输入日期", "Lw最小[dB(A)]", "Lw最大[dB(A)]"};
+
+// A list cell shows one short line. A name may hold millions of characters, and laying them out
+// for every paint and size hint would stall the window, so only the start is shown.
+constexpr qsizetype MaxCellCharacters = 200;
+
+QString CellText(const QString &text)
+{
+    if (text.size() <= MaxCellCharacters)
+        return text;
+    qsizetype cut = MaxCellCharacters;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QChar(0x2026);
+}
+
+bool IsRightAligned(TItemColumn column)
+{
+    return column == TItemColumn::icHubHeight || column == TItemColumn::icLwMin ||
+           column == TItemColumn::icLwMax;
+}
+
+/// The Lw value as the list shows it, to one decimal; none for no value.
+double ShownLw(double value)
+{
+    return std::round(value * 10.0) / 10.0;
+}
+
+} // namespace
+
+TItemListModel::TItemListModel(TCatalogueSession &Session, QObject *Parent)
+    : QAbstractTableModel(Parent), FSession(Session)
+{
+    FNumberLocale.setNumberOptions(QLocale::OmitGroupSeparator);
+}
+
+int TItemListModel::rowCount(const QModelIndex &Parent) const
+{
+    return Parent.isValid() ? 0 : static_cast<int>(FItems.size());
+}
+
+int TItemListModel::columnCount(const QModelIndex &Parent) const
+{
+    return Parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TItemListModel::data(const QModelIndex &Index, int Role) const
+{
+    const TTurbineInfo *item = ItemAt(Index.row());
+    if (!item || Index.column() < 0 || Index.column() >= ColumnCount)
+        return {};
+    const auto column = static_cast<TItemColumn>(Index.column());
+    if (Role == Qt::TextAlignmentRole)
+        return QVariant::fromValue((IsRightAligned(column) ? Qt::AlignRight : Qt::AlignLeft) |
+                                   Qt::AlignVCenter);
+    if (Role != Qt::DisplayRole && Role != SortRole)
+        return {};
+    const bool sort = Role == SortRole;
+    switch (column) {
+    case TItemColumn::icName:
+        return sort ? item->Name() : CellText(item->Name());
+    case TItemColumn::icManufacturer:
+        return sort ? item->Manufacturer() : CellText(item->Manufacturer());
+    case TItemColumn::icType:
+        return sort ? item->CVTYpe() : CellText(item->CVTYpe());
+    case TItemColumn::icHubHeight:
+        // A height that is not a number (a damaged or hand-made file) shows as no value.
+        if (!std::isfinite(item->HubHeight()))
+            return sort ? QVariant() : QVariant(QStringLiteral("--"));
+        if (sort)
+            return item->HubHeight();
+        return FLocale.toString(item->HubHeight(), 'g', QLocale::FloatingPointShortest);
+    case TItemColumn::icKind:
+        return item->getClassType();
+    case TItemColumn::icBands:
+        return item->getSpectrumDescription();
+    case TItemColumn::icDate: {
+        const QDate date = DateTimeToDate(item->Modified());
+        return sort ? QVariant(date) : QVariant(FLocale.toString(date, QLocale::ShortFormat));
+    }
+    case TItemColumn::icLwMin:
+    case TItemColumn::icLwMax: {
+        double least = EmptyValue;
+        double greatest = EmptyValue;
+        item->getMinMaxResults(least, greatest);
+        const double value = column == TItemColumn::icLwMin ? least : greatest;
+        if (value == EmptyValue)
+            return sort ? QVariant() : QVariant(QStringLiteral("--"));
+        return sort ? QVariant(ShownLw(value)) : QVariant(FNumberLocale.toString(value, 'f', 1));
+    }
+    case TItemColumn::icCount:
+        break;
+    }
+    return {};
+}
+
+QVariant TItemListModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
+{
+    if (Orientation != Qt::Horizontal || Section < 0 || Section >= ColumnCount)
+        return QAbstractTableModel::headerData(Section, Orientation, Role);
+    if (Role == Qt::DisplayRole)
+        return QString::fromUtf8(ColumnHeaders[Section]);
+    if (Role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(
+            (IsRightAligned(static_cast<TItemColumn>(Section)) ? Qt::AlignRight : Qt::AlignLeft) |
+            Qt::AlignVCenter);
+    return {};
+}
+
+TTurbineInfo *TItemListModel::ItemAt(int Row) const
+{
+    return Row >= 0 && Row < rowCount() ? FItems[static_cast<std::size_t>(Row)] : nullptr;
+}
+
+int TItemListModel::RowOf(const TTurbineInfo *Item) const
+{
+    if (!Item)
+        return -1;
+    const auto found = std::find(FItems.begin(), FItems.end(), Item);
+    return found == FItems.end() ? -1 : static_cast<int>(found - FItems.begin());
+}
+
+void TItemListModel::Invalidate()
+{
+    for (auto &keys : FKeys)
+        keys.clear();
+}
+
+void TItemListModel::Reload()
+{
+    beginResetModel();
+    const TTurbineDatabase &catalogue = FSession.Catalogue();
+    FItems.clear();
+    FItems.reserve(static_cast<std::size_t>(catalogue.Count()));
+    for (int i = 0; i < catalogue.Count(); ++i)
+        FItems.push_back(catalogue.GetItems(i));
+    Invalidate();
+    endResetModel();
+}
+
+void TItemListModel::Clear()
+{
+    beginResetModel();
+    FItems.clear();
+    Invalidate();
+    endResetModel();
+}
+
+void TItemListModel::InsertRow(int Index)
+{
+    Index = std::clamp(Index, 0, rowCount());
+    beginInsertRows({}, Index, Index);
+    FItems.insert(FItems.begin() + Index, FSession.Catalogue().GetItems(Index));
+    Invalidate();
+    endInsertRows();
+}
+
+void TItemListModel::RemoveRow(int Index)
+{
+    if (Index < 0 || Index >= rowCount())
+        return;
+    beginRemoveRows({}, Index, Index);
+    FItems.erase(FItems.begin() + Index);
+    Invalidate();
+    endRemoveRows();
+}
+
+void TItemListModel::ReplaceRow(int Index)
+{
+    if (Index < 0 || Index >= rowCount())
+        return;
+    FItems[static_cast<std::size_t>(Index)] = FSession.Catalogue().GetItems(Index);
+    Invalidate();
+    emit dataChanged(index(Index, 0), index(Index, ColumnCount - 1));
+}
+
+void TItemListModel::RefreshItem(const TTurbineInfo *Item)
+{
+    const int row = RowOf(Item);
+    if (row < 0)
+        return;
+    Invalidate();
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+QString TItemListModel::SortText(TItemColumn Column, int Row) const
+{
+    const TTurbineInfo *item = ItemAt(Row);
+    switch (Column) {
+    case TItemColumn::icName:
+        return item->Name();
+    case TItemColumn::icManufacturer:
+        return item->Manufacturer();
+    case TItemColumn::icType:
+        return item->CVTYpe();
+    case TItemColumn::icKind:
+        return item->getClassType();
+    case TItemColumn::icBands:
+        return item->getSpectrumDescription();
+    default:
+        return {};
+    }
+}
+
+const std::vector<TItemListModel::TKey> &TItemListModel::Keys(TItemColumn Column) const
+{
+    std::vector<TKey> &keys = FKeys[static_cast<int>(Column)];
+    if (keys.size() == FItems.size())
+        return keys;
+    keys.assign(FItems.size(), TKey());
+    switch (Column) {
+    case TItemColumn::icHubHeight:
+    case TItemColumn::icDate:
+    case TItemColumn::icLwMin:
+    case TItemColumn::icLwMax:
+        for (int r = 0; r < rowCount(); ++r) {
+            const QVariant value = data(index(r, static_cast<int>(Column)), SortRole);
+            TKey &key = keys[static_cast<std::size_t>(r)];
+            if (value.isValid()) {
+                key.Present = true;
+                key.Value = value.typeId() == QMetaType::QDate
+                                ? static_cast<double>(value.toDate().toJulianDay())
+                                : value.toDouble();
+            }
+        }
+        return keys;
+    default:
+        break;
+    }
+    // Texts in the user's language; the manufacturer and the type with their numbers compared
+    // as numbers ("T9" before "T10") and ignoring case, as the list has always sorted them.
+    // Each distinct text is collated once and ranked; the sort then compares the ranks.
+    QCollator collator;
+    if (Column == TItemColumn::icManufacturer || Column == TItemColumn::icType) {
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    QHash<QString, int> distinct;
+    std::vector<int> textOfRow(FItems.size());
+    std::vector<QCollatorSortKey> sortKeys;
+    for (int r = 0; r < rowCount(); ++r) {
+        const QString text = SortText(Column, r);
+        auto found = distinct.constFind(text);
+        if (found == distinct.cend()) {
+            found = distinct.insert(text, static_cast<int>(sortKeys.size()));
+            sortKeys.push_back(collator.sortKey(text));
+        }
+        textOfRow[static_cast<std::size_t>(r)] = *found;
+    }
+    std::vector<int> order(sortKeys.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = static_cast<int>(k);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return sortKeys[static_cast<std::size_t>(a)].compare(
+                   sortKeys[static_cast<std::size_t>(b)]) < 0;
+    });
+    std::vector<double> rank(sortKeys.size());
+    double current = 0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k > 0 && sortKeys[static_cast<std::size_t>(order[k - 1])].compare(
+                         sortKeys[static_cast<std::size_t>(order[k])]) < 0)
+            ++current;
+        rank[static_cast<std::size_t>(order[k])] = current;
+    }
+    for (std::size_t r = 0; r < keys.size(); ++r)
+        keys[r] = TKey{true, rank[static_cast<std::size_t>(textOfRow[r])]};
+    return keys;
+}
+
+int TItemListModel::Compare(TItemColumn Column, int RowA, int RowB) const
+{
+    const std::vector<TKey> &keys = Keys(Column);
+    const TKey &a = keys[static_cast<std::size_t>(RowA)];
+    const TKey &b = keys[static_cast<std::size_t>(RowB)];
+    if (a.Present != b.Present)
+        return a.Present ? 1 : -1;
+    if (!a.Present || a.Value == b.Value)
+        return 0;
+    return a.Value < b.Value ? -1 : 1;
+}
+
+bool TItemListModel::Matches(int Row, const QString &Text) const
+{
+    const TTurbineInfo *item = ItemAt(Row);
+    if (!item)
+        return false;
+    return item->Name().contains(Text, Qt::CaseInsensitive) ||
+           item->Manufacturer().contains(Text, Qt::CaseInsensitive) ||
+           item->CVTYpe().contains(Text, Qt::CaseInsensitive);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TItemListProxy::TItemListProxy(TItemListModel &Source, QObject *Parent)
+    : QSortFilterProxyModel(Parent), FSource(Source)
+{
+    setSourceModel(&Source);
+    setSortRole(TItemListModel::SortRole);
+    // The list sorts on a header click only, as it always has: an edit does not move its row.
+    setDynamicSortFilter(false);
+}
+
+void TItemListProxy::SetFilterText(const QString &Text)
+{
+    if (Text == FFilterText)
+        return;
+    FFilterText = Text;
+    invalidateFilter();
+}
+
+bool TItemListProxy::lessThan(const QModelIndex &Left, const QModelIndex &Right) const
+{
+    return FSource.Compare(static_cast<TItemColumn>(Left.column()), Left.row(), Right.row()) < 0;
+}
+
+bool TItemListProxy::filterAcceptsRow(int SourceRow, const QModelIndex &SourceParent) const
+{
+    Q_UNUSED(SourceParent);
+    return FFilterText.isEmpty() || FSource.Matches(SourceRow, FFilterText);
+}
