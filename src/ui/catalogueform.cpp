@@ -195,7 +195,12 @@ TFCatalogueForm::~TFCatalogueForm()
     // The pages go first: they refer to the items of the catalogue. The list is emptied while it
     // is still whole, so that no selection is left to undo while it is being destroyed.
     RemovePages();
-    DisplayList.clear();
+    const std::vector<IDisplayForm *> pages = AllPages();
+    FProductPages = {};
+    FMeasurementPages = {};
+    FUnfilled.clear();
+    for (IDisplayForm *page : pages)
+        delete dynamic_cast<QWidget *>(page);
     {
         TFlagScope selecting(FSelectingRow, true);
         FItemModel->Clear();
@@ -759,23 +764,36 @@ void TFCatalogueForm::ItemListClickSort(int Column)
 
 // --- Display and recalculation ------------------------------------------------------------------
 
+void TFCatalogueForm::ReleasePages()
+{
+    // Hiding a page can move the focus out of one of its edits, whose handler may recalculate
+    // and show the item again: the pages hold no item by then.
+    TFlagScope rebuilding(FRebuilding, true);
+    for (IDisplayForm *page : AllPages()) {
+        page->DisplayItem(nullptr);
+        FUnfilled.insert(page);
+    }
+}
+
 void TFCatalogueForm::RemovePages()
 {
+    ReleasePages();
     TFlagScope rebuilding(FRebuilding, true);
-    // Hiding a page can move the focus out of one of its edits, whose handler may recalculate
-    // and show the item again: by then DisplayList must no longer hold the pages going away.
     DisplayList.clear();
-    for (int i = FTabPage->count() - 1; i >= 0; --i) {
-        QWidget *page = FTabPage->widget(i);
-        FTabPage->removeTab(i);
-        delete page;
-    }
+    FShownKind = TPageKind::pkNone;
+    // The pages stay built for the next item of their kind.
+    while (FTabPage->count() > 0)
+        FTabPage->removeTab(FTabPage->count() - 1);
 }
 
 void TFCatalogueForm::AddPage(QWidget *Page, IDisplayForm *Form, const QString &Caption)
 {
     FTabPage->addTab(Page, Caption);
     DisplayList.push_back(Form);
+}
+
+void TFCatalogueForm::WatchPastes(QWidget *Page)
+{
     // A paste of many cells is one step.
     for (TquorGrid *grid : Page->findChildren<TquorGrid *>()) {
         connect(grid, &TquorGrid::pasteStarted, this, [this] { FSession.History().BeginGroup(); });
@@ -784,27 +802,66 @@ void TFCatalogueForm::AddPage(QWidget *Page, IDisplayForm *Form, const QString &
     }
 }
 
+IDisplayForm *TFCatalogueForm::OpenPage() const
+{
+    const int tab = FTabPage->currentIndex();
+    return tab >= 0 && tab < static_cast<int>(DisplayList.size())
+               ? DisplayList[static_cast<std::size_t>(tab)]
+               : nullptr;
+}
+
+void TFCatalogueForm::FillPage(IDisplayForm *Page)
+{
+    if (!Page || !FSession.Current())
+        return;
+    FUnfilled.remove(Page);
+    Page->DisplayItem(FSession.Current());
+}
+
+void TFCatalogueForm::RefreshPage(IDisplayForm *Page)
+{
+    // A hidden page is filled when it is shown.
+    if (Page == OpenPage())
+        FillPage(Page);
+    else if (Page)
+        FUnfilled.insert(Page);
+}
+
+IResultForm *TFCatalogueForm::FilledResultPage()
+{
+    if (DisplayList.empty() || !FSession.Current())
+        return nullptr;
+    IDisplayForm *last = DisplayList.back();
+    if (FUnfilled.contains(last))
+        FillPage(last);
+    return dynamic_cast<IResultForm *>(last);
+}
+
 void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
 {
     if (!Item)
         return;
     TBusyCursor busy;
-    // Only the pages are rebuilt: the rest of the window repaints just what changes in it.
+    // Only the pages change: the rest of the window repaints just what changes in it.
     TPaintLock paintLock(FTabPage);
     TFlagScope rebuilding(FRebuilding, true);
     const int p = std::max(FTabPage->currentIndex(), 0);
     const int n = FTabPage->count();
-    RemovePages();
-    if (dynamic_cast<TTurbineProductInformation *>(Item))
-        BuildProductPages();
+    const bool product = dynamic_cast<TTurbineProductInformation *>(Item) != nullptr;
+    // The hidden pages let go of the item shown before; the open page shows the new one, the
+    // others fill themselves when they are shown.
+    ReleasePages();
+    if (product)
+        ShowProductPages();
     else
-        BuildMeasurementPages();
-    for (IDisplayForm *form : DisplayList)
-        form->DisplayItem(Item);
+        ShowMeasurementPages();
     // Tab 0 stays tab 0 and the result tab stays the result tab; any other tab gives tab 1.
     const int last = FTabPage->count() - 1;
-    const int target = p == 0 ? 0 : (p == n - 1 ? last : 1);
+    const int target = p == 0 || n == 0 ? 0 : (p == n - 1 ? last : 1);
     FTabPage->setCurrentIndex(std::min(target, last));
+    FillPage(OpenPage());
+    if (!product)
+        RecalcMeasurementLw();
     FItemModel->RefreshItem(FSession.Current());
 }
 
@@ -848,7 +905,9 @@ void TFCatalogueForm::TabPageChange(int Index)
     FShownTab = Index;
     if (!FSession.Current() || Index < 0 || Index >= static_cast<int>(DisplayList.size()))
         return;
-    DisplayList[static_cast<std::size_t>(Index)]->DisplayItem(FSession.Current());
+    // The page shows the item as it now is; a page never shown since the item changed is filled
+    // here for the first time.
+    FillPage(DisplayList[static_cast<std::size_t>(Index)]);
 }
 
 void TFCatalogueForm::RecalcLw()
@@ -863,7 +922,7 @@ void TFCatalogueForm::RecalcLw()
         // Showing the results again must not echo back as edits.
         TItemShownScope displaying(FSession, false);
         if (!DisplayList.empty())
-            DisplayList.back()->DisplayItem(item);
+            RefreshPage(DisplayList.back());
     }
     NoteItemChanges();
 }
@@ -881,13 +940,12 @@ void TFCatalogueForm::RecalcMeasurementLw()
     {
         TItemShownScope displaying(FSession, false);
         if (!DisplayList.empty()) {
-            DisplayList.front()->DisplayItem(item);
+            RefreshPage(DisplayList.front());
             if (DisplayList.size() > 1)
-                DisplayList.back()->DisplayItem(item);
+                RefreshPage(DisplayList.back());
         }
-        for (IDisplayForm *form : DisplayList)
-            if (auto *adjust = dynamic_cast<TAdjustForm *>(form))
-                adjust->ShowDeltaL();
+        if (FMeasurementPages.Adjust && FMeasurementPages.Adjust == OpenPage())
+            FMeasurementPages.Adjust->ShowDeltaL();
     }
     NoteItemChanges();
 }
@@ -1123,8 +1181,7 @@ void TFCatalogueForm::PrintButtonClick()
         request.Item = FSession.Current();
         request.InitialDir = FProgramDir;
         // The report draws the chart of the result page's view itself, at its own size on paper.
-        if (auto *result =
-                DisplayList.empty() ? nullptr : dynamic_cast<IResultForm *>(DisplayList.back())) {
+        if (IResultForm *result = FilledResultPage()) {
             request.Chart = result->ReportChart();
             request.GraphText = result->ReportViewText();
         }
@@ -1255,7 +1312,7 @@ void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
         if (item == FSession.Current()) {
             // The pages let go of the item before it is replaced.
             TItemShownScope displaying(FSession, false);
-            RemovePages();
+            ReleasePages();
             FSession.SetCurrent(nullptr);
         }
         return;

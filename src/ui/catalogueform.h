@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -29,6 +30,31 @@ class QToolButton;
 class QWidget;
 class TTurbineDatabase;
 class TTurbineInfo;
+class TAdjustForm;
+class TBackgroundLevelForm;
+class TGeneralForm;
+class TMeasureForm;
+class TMeasureWindResultForm;
+class TProductInfoForm;
+class TWindResultForm;
+
+/// The pages of a product item, in tab order; built the first time one shows.
+struct TProductPages
+{
+    TGeneralForm *General = nullptr;
+    TProductInfoForm *Data = nullptr;
+    TWindResultForm *Result = nullptr;
+};
+
+/// The pages of a measurement item, in tab order; built the first time one shows.
+struct TMeasurementPages
+{
+    TGeneralForm *General = nullptr;
+    TMeasureForm *Measure = nullptr;
+    TBackgroundLevelForm *Background = nullptr;
+    TAdjustForm *Adjust = nullptr;
+    TMeasureWindResultForm *Result = nullptr;
+};
 
 /// What the Print command hands to the report: the item, the program folder as the report's
 /// initial folder, the current result chart as the report draws it and the text naming its view.
@@ -44,8 +70,8 @@ struct TPrintRequest
 using TPrintHandler = std::function<void(const TPrintRequest &)>;
 
 /// The program's main window. It holds the session of the open catalogue, lists its items, shows
-/// the current item on a set of editor pages rebuilt for every display, and carries the catalogue
-/// commands.
+/// the current item on the editor pages of its kind (built once, refilled for every item), and
+/// carries the catalogue commands.
 class TFCatalogueForm : public QMainWindow
 {
     Q_OBJECT
@@ -85,9 +111,11 @@ public:
     /// and the result page.
     void RecalcMeasurementLw();
 
-    // Page sets (pagesets.cpp).
-    void BuildProductPages();
-    void BuildMeasurementPages();
+    // Page sets (pagesets.cpp). Each kind's pages are built once and refilled for every item.
+    void ShowProductPages();
+    void ShowMeasurementPages();
+    const TProductPages &ProductPages() const { return FProductPages; }
+    const TMeasurementPages &MeasurementPages() const { return FMeasurementPages; }
     /// Shows the current item again on the directivity page (tab 3 of a measurement item).
     void UpdatePointInfo();
     /// A picture of the result page's chart, 24 bits per pixel; null without pages.
@@ -200,15 +228,43 @@ private:
     int RowOfItem(const TTurbineInfo *Item) const;
     void SetCaption(const QString &FileNamePart);
     void UpdateCommandStates();
+    /// Takes the pages off their tabs (they stay built) after they let go of their item.
     void RemovePages();
+    /// Makes every page let go of its item.
+    void ReleasePages();
+    /// Every page built so far.
+    std::vector<IDisplayForm *> AllPages() const;
     /// Adds a page on a new tab sheet and to DisplayList.
     void AddPage(QWidget *Page, IDisplayForm *Form, const QString &Caption);
+    void WatchPastes(QWidget *Page);
+    /// The page of the open tab, or none.
+    IDisplayForm *OpenPage() const;
+    /// Shows the current item again on Page when it is open; a hidden page fills itself once it
+    /// is shown.
+    void RefreshPage(IDisplayForm *Page);
+    /// Shows the current item on Page.
+    void FillPage(IDisplayForm *Page);
+    /// The result page, filled with the current item; none without pages.
+    IResultForm *FilledResultPage();
     /// Records a change of the saved form of the current item as one undo step; so
     /// recalculations that change nothing stored leave the catalogue unmodified.
     void NoteItemChanges();
     void ShowError(const QString &Message);
 
+    enum class TPageKind
+    {
+        pkNone,
+        pkProduct,
+        pkMeasurement
+    };
+
     QString FProgramDir;
+    TProductPages FProductPages;
+    TMeasurementPages FMeasurementPages;
+    /// The kind whose pages are on the tabs.
+    TPageKind FShownKind = TPageKind::pkNone;
+    /// The pages that do not show the current item as it now is; each is filled when shown.
+    QSet<IDisplayForm *> FUnfilled;
     TCatalogueSession FSession;
     /// The list row of the item a step is replacing or removing.
     int FStepRow = -1;

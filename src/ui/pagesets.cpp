@@ -14,95 +14,109 @@
 
 #include <QTabWidget>
 
-namespace {
-
-// The pages reach each other through DisplayList by tab index.
-void SetPageResultType(const std::vector<IDisplayForm *> &Pages, std::size_t Tab, TResultType Style)
+std::vector<IDisplayForm *> TFCatalogueForm::AllPages() const
 {
-    if (Tab < Pages.size())
-        if (auto *page = dynamic_cast<TPointListForm *>(Pages[Tab]))
-            page->setResultType(Style);
+    std::vector<IDisplayForm *> pages;
+    for (IDisplayForm *page : std::initializer_list<IDisplayForm *>{
+             FProductPages.General, FProductPages.Data, FProductPages.Result,
+             FMeasurementPages.General, FMeasurementPages.Measure, FMeasurementPages.Background,
+             FMeasurementPages.Adjust, FMeasurementPages.Result})
+        if (page)
+            pages.push_back(page);
+    return pages;
 }
 
-} // namespace
-
-void TFCatalogueForm::BuildProductPages()
+void TFCatalogueForm::ShowProductPages()
 {
+    if (FShownKind == TPageKind::pkProduct)
+        return;
     TBusyCursor busy;
-    auto *general = new TGeneralForm(FSession);
-    general->OnUpdate = Callback(&TFCatalogueForm::UpdateTurbine);
-    general->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
-    SetHelpAnchor(general, QStringLiteral("page-general"));
-    AddPage(general, general, QStringLiteral("一般"));
-
-    auto *data = new TProductInfoForm(FSession);
-    data->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
-    SetHelpAnchor(data, QStringLiteral("page-product-data"));
-    AddPage(data, data, QStringLiteral("Lw以及功率"));
-
-    auto *result = new TWindResultForm;
-    SetHelpAnchor(result, QStringLiteral("page-product-result"));
-    AddPage(result, result, QStringLiteral("结果"));
+    TFlagScope rebuilding(FRebuilding, true);
+    RemovePages();
+    TProductPages &pages = FProductPages;
+    if (!pages.General) {
+        // Built once, the first time a product item shows; later items refill them.
+        pages.General = new TGeneralForm(FSession, FTabPage);
+        pages.General->OnUpdate = Callback(&TFCatalogueForm::UpdateTurbine);
+        pages.General->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
+        SetHelpAnchor(pages.General, QStringLiteral("page-general"));
+        pages.Data = new TProductInfoForm(FSession, FTabPage);
+        pages.Data->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
+        SetHelpAnchor(pages.Data, QStringLiteral("page-product-data"));
+        pages.Result = new TWindResultForm(FTabPage);
+        SetHelpAnchor(pages.Result, QStringLiteral("page-product-result"));
+        for (QWidget *page :
+             {static_cast<QWidget *>(pages.General), static_cast<QWidget *>(pages.Data),
+              static_cast<QWidget *>(pages.Result)})
+            WatchPastes(page);
+    }
+    AddPage(pages.General, pages.General, QStringLiteral("一般"));
+    AddPage(pages.Data, pages.Data, QStringLiteral("Lw以及功率"));
+    AddPage(pages.Result, pages.Result, QStringLiteral("结果"));
+    FShownKind = TPageKind::pkProduct;
 }
 
-void TFCatalogueForm::BuildMeasurementPages()
+void TFCatalogueForm::ShowMeasurementPages()
 {
+    if (FShownKind == TPageKind::pkMeasurement)
+        return;
     TBusyCursor busy;
-    TPaintLock paintLock(FTabPage);
-    // The General, measurement and background pages read the current item while they are built.
-    auto *general = new TGeneralForm(FSession);
-    general->OnUpdate = Callback(&TFCatalogueForm::UpdateTurbine);
-    general->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
-    general->OnUpdateMeasurement = [this](TResultType Style) {
-        SetPageResultType(DisplayList, 1, Style);
-    };
-    general->OnUpdateBackground = [this](TResultType Style) {
-        SetPageResultType(DisplayList, 2, Style);
-    };
-    SetHelpAnchor(general, QStringLiteral("page-general"));
-    AddPage(general, general, QStringLiteral("一般"));
-
-    auto *measure = new TMeasureForm(FSession);
-    measure->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
-    SetHelpAnchor(measure, QStringLiteral("page-measurement"));
-    AddPage(measure, measure, QStringLiteral("测量数据"));
-
-    auto *background = new TBackgroundLevelForm(FSession);
-    background->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
-    background->OnPointInfoChanged = Callback(&TFCatalogueForm::UpdatePointInfo);
-    SetHelpAnchor(background, QStringLiteral("page-background"));
-    AddPage(background, background, QStringLiteral("背景数据"));
-
-    auto *adjust = new TAdjustForm;
-    adjust->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
-    SetHelpAnchor(adjust, QStringLiteral("page-directivity"));
-    AddPage(adjust, adjust, QStringLiteral("方向性"));
-
-    auto *measureResult = new TMeasureWindResultForm;
-    SetHelpAnchor(measureResult, QStringLiteral("page-measurement-result"));
-    AddPage(measureResult, measureResult, QStringLiteral("结果"));
-
-    // The measurement page's weighting reaches both data pages through the General page.
-    if (auto *measurePage = dynamic_cast<TMeasureForm *>(DisplayList.at(1)))
-        measurePage->OnStyleChanged = [this](TResultType Style) {
-            if (auto *generalPage = dynamic_cast<TGeneralForm *>(DisplayList.front()))
-                generalPage->UpdateResultType(Style);
+    TFlagScope rebuilding(FRebuilding, true);
+    RemovePages();
+    TMeasurementPages &pages = FMeasurementPages;
+    if (!pages.General) {
+        // Built once, the first time a measurement item shows. The General, measurement and
+        // background pages read the current item while they are built.
+        pages.General = new TGeneralForm(FSession, FTabPage);
+        pages.General->OnUpdate = Callback(&TFCatalogueForm::UpdateTurbine);
+        pages.General->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
+        SetHelpAnchor(pages.General, QStringLiteral("page-general"));
+        pages.Measure = new TMeasureForm(FSession, FTabPage);
+        pages.Measure->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
+        SetHelpAnchor(pages.Measure, QStringLiteral("page-measurement"));
+        pages.Background = new TBackgroundLevelForm(FSession, FTabPage);
+        pages.Background->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
+        pages.Background->OnPointInfoChanged = Callback(&TFCatalogueForm::UpdatePointInfo);
+        SetHelpAnchor(pages.Background, QStringLiteral("page-background"));
+        pages.Adjust = new TAdjustForm(FTabPage);
+        pages.Adjust->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
+        SetHelpAnchor(pages.Adjust, QStringLiteral("page-directivity"));
+        pages.Result = new TMeasureWindResultForm(FTabPage);
+        SetHelpAnchor(pages.Result, QStringLiteral("page-measurement-result"));
+        // The General page's weighting reaches both data pages; the measurement page's
+        // weighting reaches them through the General page.
+        pages.General->OnUpdateMeasurement = [this](TResultType Style) {
+            FMeasurementPages.Measure->setResultType(Style);
         };
-
-    RecalcMeasurementLw();
+        pages.General->OnUpdateBackground = [this](TResultType Style) {
+            FMeasurementPages.Background->setResultType(Style);
+        };
+        pages.Measure->OnStyleChanged = [this](TResultType Style) {
+            FMeasurementPages.General->UpdateResultType(Style);
+        };
+        for (QWidget *page :
+             {static_cast<QWidget *>(pages.General), static_cast<QWidget *>(pages.Measure),
+              static_cast<QWidget *>(pages.Background), static_cast<QWidget *>(pages.Adjust),
+              static_cast<QWidget *>(pages.Result)})
+            WatchPastes(page);
+    }
+    AddPage(pages.General, pages.General, QStringLiteral("一般"));
+    AddPage(pages.Measure, pages.Measure, QStringLiteral("测量数据"));
+    AddPage(pages.Background, pages.Background, QStringLiteral("背景数据"));
+    AddPage(pages.Adjust, pages.Adjust, QStringLiteral("方向性"));
+    AddPage(pages.Result, pages.Result, QStringLiteral("结果"));
+    FShownKind = TPageKind::pkMeasurement;
 }
 
 void TFCatalogueForm::UpdatePointInfo()
 {
-    if (FSession.Current() && DisplayList.size() > 3)
-        DisplayList[3]->DisplayItem(FSession.Current());
+    if (FShownKind == TPageKind::pkMeasurement)
+        RefreshPage(FMeasurementPages.Adjust);
 }
 
 QImage TFCatalogueForm::getCurrentGraph() const
 {
-    if (DisplayList.empty())
-        return {};
-    auto *result = dynamic_cast<IResultForm *>(DisplayList.back());
+    IResultForm *result = const_cast<TFCatalogueForm *>(this)->FilledResultPage();
     if (!result)
         return {};
     return result->GraphImage().convertToFormat(QImage::Format_RGB888);
@@ -110,8 +124,6 @@ QImage TFCatalogueForm::getCurrentGraph() const
 
 QString TFCatalogueForm::getCurrentTxt() const
 {
-    if (DisplayList.empty())
-        return {};
-    auto *result = dynamic_cast<IResultForm *>(DisplayList.back());
+    IResultForm *result = const_cast<TFCatalogueForm *>(this)->FilledResultPage();
     return result ? result->ViewText() : QString();
 }

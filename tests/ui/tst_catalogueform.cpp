@@ -2,6 +2,7 @@
 
 #include "apphelp.h"
 #include "catalogueform.h"
+#include "generalform.h"
 #include "recalculate.h"
 #include "registrysection.h"
 #include "turbinedatabase.h"
@@ -157,9 +158,12 @@ QList<QPointer<QWidget>> Pages(const TFCatalogueForm &form)
     return pages;
 }
 
-bool AllDestroyed(const QList<QPointer<QWidget>> &pages)
+/// The item the General page shows.
+TTurbineInfo *ShownItem(const TFCatalogueForm &form)
 {
-    return std::all_of(pages.begin(), pages.end(), [](const QPointer<QWidget> &p) { return !p; });
+    auto *general =
+        form.DisplayList.empty() ? nullptr : dynamic_cast<TGeneralForm *>(form.DisplayList.front());
+    return general ? general->CurrentItem() : nullptr;
 }
 
 const QStringList ProductTabs = {"一般", "Lw以及功率", "结果"};
@@ -397,7 +401,14 @@ private slots:
         QCOMPARE(Cell(*form, 2, 5),
                  bands == 9 ? QStringLiteral("倍频程") : QStringLiteral("1/3倍频程"));
         QCOMPARE(TabCaptions(*form), product ? ProductTabs : MeasurementTabs);
-        QVERIFY(AllDestroyed(firstItemsPages));
+        // Each kind's pages are built once: the same kind's pages show the new item; the other
+        // kind's are its own.
+        const auto pages = Pages(*form);
+        QCOMPARE(pages == firstItemsPages, product);
+        if (!product)
+            for (const QPointer<QWidget> &page : firstItemsPages)
+                QVERIFY(page && !pages.contains(page));
+        QCOMPARE(ShownItem(*form), added);
         QCOMPARE(static_cast<int>(form->DisplayList.size()), form->TabPage()->count());
         QVERIFY(CatalogueModified());
         // The rebuild leaves no busy cursor and no suspended painting behind.
@@ -477,7 +488,9 @@ private slots:
         QVERIFY(CurrentItem() && OpenCatalogue()->indexOf(CurrentItem()) >= 0);
         QCOMPARE(Cell(*form, CurrentListLine(), 0), CurrentItem()->Name());
         QCOMPARE(SelectedListRow(*form), CurrentListLine());
-        QVERIFY(AllDestroyed(removedItemsPages));
+        // The pages let go of the removed item: they show the item in the current row.
+        QCOMPARE(Pages(*form), removedItemsPages);
+        QCOMPARE(ShownItem(*form), CurrentItem());
         QCOMPARE(TabCaptions(*form), ProductTabs);
 
         FBoxes->Answer(QMessageBox::Ok);

@@ -96,7 +96,7 @@ struct TProductWindow
         MarkCatalogueSaved();
     }
 
-    /// The pages are rebuilt on every display; this finds the current ones.
+    /// The pages of the product items, built once.
     void Refresh()
     {
         data = dynamic_cast<TProductInfoForm *>(form.DisplayList.at(1));
@@ -182,6 +182,8 @@ private slots:
         QCOMPARE(tabs->tabText(2), QStringLiteral("结果"));
         QVERIFY(w.data && w.result && w.item);
 
+        // Each page shows the item once it is shown.
+        tabs->setCurrentIndex(1);
         TquorGrid *lw = w.data->LwGrid();
         TquorGrid *power = w.data->PowerGrid();
         QCOMPARE(lw->RowCount(), 4);
@@ -206,6 +208,7 @@ private slots:
 
         // The result page: the Lw view, one empty line per mode; a mode without data has 0 as
         // its Lw, which the table shows as "--".
+        tabs->setCurrentIndex(2);
         QCOMPARE(w.result->ViewBox()->Items(),
                  QStringList({"Lw", "功率", "模式  0", "模式  1", "模式  2"}));
         QCOMPARE(w.form.getCurrentTxt(), QStringLiteral("Lw"));
@@ -227,8 +230,10 @@ private slots:
     {
         TProductWindow w;
         w.ShowDataPage();
+        w.form.TabPage()->setCurrentIndex(2);
         ChooseView(w.result, 1);
         QCOMPARE(w.form.getCurrentTxt(), QStringLiteral("功率"));
+        w.form.TabPage()->setCurrentIndex(1);
 
         w.TypeIntoCell(w.data->LwGrid(), 7, 2, "98.4");
         QCOMPARE(w.Mode(1).Lw[7], 98.4);
@@ -241,7 +246,8 @@ private slots:
             QCOMPARE(w.Mode(1).LwHubHeight[v], 98.4);
         QCOMPARE(ListCell(w.form, CurrentListLine(), 8), QStringLiteral("98.4"));
 
-        // The result page is back in the Lw view and shows the new values.
+        // The result page is back in the Lw view and shows the new values once it is shown.
+        w.form.TabPage()->setCurrentIndex(2);
         QCOMPARE(w.result->ViewBox()->ItemIndex(), 0);
         QCOMPARE(w.form.getCurrentTxt(), QStringLiteral("Lw"));
         QCOMPARE(RowTexts(w.result->ListGrid(), 2), QStringList(25, "98.4"));
@@ -560,7 +566,14 @@ private slots:
                 w.Mode(m).LwHubHeight[v] = 95 + m + v / 5.0;
                 w.Mode(m).Power[v] = 100 * v;
             }
-        const QImage neverShown = draw(w.result->ReportChart());
+        // The chart the Print command hands over, the result page never shown.
+        TReportChart printed;
+        TFCatalogueForm::SetPrintHandler(
+            [&](const TPrintRequest &Request) { printed = Request.Chart; });
+        w.form.PrintButtonClick();
+        TFCatalogueForm::SetPrintHandler(nullptr);
+        QVERIFY(printed);
+        const QImage neverShown = draw(printed);
         QVERIFY(neverShown != QImage(482, 269, QImage::Format_RGB32));
 
         // Shown on the result tab of a small window, then left: the same chart.
