@@ -3,8 +3,10 @@
 // against starting an empty window, starting with an item whose name has the format's largest
 // length, and sorting the list of a 10,000-item catalogue.
 //
-// Goals: an item is displayed within one frame (16 ms); start-up with the catalogue takes at most
-// 1.5 times an empty start; the longest name opens within 2 s; a sort takes at most 100 ms.
+// Goals: an item is displayed within one frame (16 ms) and within 10 times a plain 10,000-row
+// table's row change (BM_PlainTableRowChange); start-up with the catalogue takes at most 1.5 times
+// an empty start; the longest name opens within 2 s; a sort or a keystroke in the filter box takes
+// at most 100 ms, also on a 100,000-item list.
 #include "binarystreamer.h"
 #include "catalogueform.h"
 #include "generalform.h"
@@ -16,7 +18,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -24,6 +30,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -161,8 +168,10 @@ TFCatalogueForm &DisplayWindow()
     return form;
 }
 
-/// Making a list row current as a click does: the page set is rebuilt, filled, recalculated and
-/// painted. The two rows hold equal items, so every iteration displays the same work.
+/// Making a list row current as a click does: the open page is refilled, the item recalculated
+/// and the window painted, with the tab of the second argument open (0 the General page, 1 the
+/// first data page, -1 the result page). The two rows hold equal items, so every iteration
+/// displays the same work.
 void BM_MakeRowCurrent(benchmark::State &state)
 {
     TFCatalogueForm &form = DisplayWindow();
@@ -170,14 +179,48 @@ void BM_MakeRowCurrent(benchmark::State &state)
     int row = first;
     form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(row - 1, 0));
     Settle();
+    const int tab = static_cast<int>(state.range(1));
+    form.TabPage()->setCurrentIndex(tab < 0 ? form.TabPage()->count() - 1 : tab);
+    Settle();
+    form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(row - 1, 0));
+    Settle();
     for (auto _ : state) {
         row = row == first ? first + 1 : first;
         form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(row - 1, 0));
         Settle();
     }
-    state.SetLabel(first == 1 ? "27-band measurement, 200 points" : "27-band product, 6 modes");
+    const char *const tabs[] = {"result tab", "General tab", "data tab"};
+    state.SetLabel(std::string(first == 1 ? "27-band measurement, 200 points, "
+                                          : "27-band product, 6 modes, ") +
+                   tabs[tab + 1]);
+    form.TabPage()->setCurrentIndex(0);
+    Settle();
 }
-BENCHMARK(BM_MakeRowCurrent)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeRowCurrent)
+    ->ArgsProduct({{1, 3}, {0, 1, -1}})
+    ->MinTime(0.5)
+    ->Unit(benchmark::kMillisecond);
+
+/// The yardstick of a row change: a plain table of 10,000 rows of nine texts, the current row
+/// moved and the table painted as in BM_MakeRowCurrent.
+void BM_PlainTableRowChange(benchmark::State &state)
+{
+    QTableWidget table(10000, 9);
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            table.setItem(r, c, new QTableWidgetItem(QStringLiteral("CV-%1 %2").arg(r).arg(c)));
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.resize(792, 300);
+    table.show();
+    Settle();
+    int row = 0;
+    for (auto _ : state) {
+        row = row == 0 ? 1 : 0;
+        table.setCurrentCell(row, 0);
+        Settle();
+    }
+}
+BENCHMARK(BM_PlainTableRowChange)->MinTime(0.5)->Unit(benchmark::kMillisecond);
 
 /// DisplayTurbine alone: destroying and building the page set and filling every page.
 void BM_DisplayTurbine(benchmark::State &state)
@@ -340,6 +383,55 @@ void BM_SortList(benchmark::State &state)
     state.SetLabel(names[column]);
 }
 BENCHMARK(BM_SortList)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+
+/// The list of a 100,000-item catalogue.
+TFCatalogueForm &LargeListWindow()
+{
+    static QTemporaryDir dir;
+    static TFCatalogueForm &form = Shared(StartWindow(FolderWith(dir, Catalogue(100000))));
+    return form;
+}
+
+/// A header click on the 100,000-item list, as BM_SortList.
+void BM_SortLargeList(benchmark::State &state)
+{
+    TFCatalogueForm &form = LargeListWindow();
+    QHeaderView *header = form.ItemList()->horizontalHeader();
+    const int column = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.ItemList()->model()->sort(column == 2 ? 1 : 2, Qt::AscendingOrder);
+        Settle();
+        state.ResumeTiming();
+        emit header->sectionClicked(column);
+        Settle();
+    }
+    const char *names[] = {"name",  "manufacturer", "type",   "height", "kind",
+                           "bands", "date",         "Lw min", "Lw max"};
+    state.SetLabel(std::string(names[column]) + ", 100,000 rows");
+}
+BENCHMARK(BM_SortLargeList)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+
+/// One keystroke in the filter box over the 100,000-item list: a character typed after "制造商 1"
+/// (which narrows the list to a few thousand rows) or taken back, the list painted afterwards.
+void BM_FilterLargeList(benchmark::State &state)
+{
+    TFCatalogueForm &form = LargeListWindow();
+    QLineEdit *filter = form.ItemFilter();
+    const QString typed = QStringLiteral("制造商 1");
+    filter->setText(typed);
+    Settle();
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        filter->setText(longer ? typed + QLatin1Char('2') : typed);
+        Settle();
+    }
+    filter->clear();
+    Settle();
+    state.SetLabel("100,000 rows");
+}
+BENCHMARK(BM_FilterLargeList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
