@@ -2,8 +2,11 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <system_error>
 
 namespace {
 
@@ -153,6 +156,45 @@ bool TDoubleFormat::IsValid(const QString &Text) const
     return value == EmptyValue || InRange(value);
 }
 
+namespace {
+
+/// The value a text of Fixed reads back as, read without building another string object (pages
+/// fill thousands of cells); none for a text with other characters, such as digits of another
+/// script.
+std::optional<double> ReadFixed(QStringView Text)
+{
+    const QLocale locale;
+    const QString minus = locale.negativeSign();
+    const QString point = locale.decimalPoint();
+    char ascii[400];
+    std::size_t length = 0;
+    qsizetype i = 0;
+    if (!minus.isEmpty() && Text.startsWith(minus)) {
+        ascii[length++] = '-';
+        i = minus.size();
+    }
+    for (; i < Text.size(); ++i) {
+        if (length + 1 >= sizeof ascii)
+            return std::nullopt;
+        const char16_t c = Text.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            ascii[length++] = static_cast<char>(c);
+        } else if (!point.isEmpty() && Text.mid(i, point.size()) == point) {
+            ascii[length++] = '.';
+            i += point.size() - 1;
+        } else {
+            return std::nullopt;
+        }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii, ascii + length, value);
+    if (error != std::errc() || end != ascii + length)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
 std::optional<QString> TDoubleFormat::CellText(double Value) const
 {
     if (Value == EmptyValue || !InRange(Value))
@@ -161,7 +203,8 @@ std::optional<QString> TDoubleFormat::CellText(double Value) const
     if (text == EmptyString)
         return text;
     // The fixed-point text reads back as the rounded value.
-    const double shown = Round(Value, NumberOfDecimals);
+    const std::optional<double> readBack = ReadFixed(text);
+    const double shown = readBack ? *readBack : Round(Value, NumberOfDecimals);
     if (shown == EmptyValue)
         return EmptyString;
     if (!InRange(shown) || !(std::abs(shown) <= 1.7e308))
