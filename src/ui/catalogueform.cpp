@@ -424,6 +424,7 @@ void TFCatalogueForm::CreateCentralArea()
     FFilterEdit->setPlaceholderText(QStringLiteral("筛选名称、制造商或类型 (Ctrl+F)"));
     FFilterEdit->setClearButtonEnabled(true);
     FFilterEdit->installEventFilter(this);
+    SetHelpAnchor(FFilterEdit, QStringLiteral("item-list"));
     bottomLayout->addWidget(FFilterEdit);
     connect(FFilterEdit, &QLineEdit::textChanged, this,
             [this](const QString &Text) { Guarded([&] { ApplyFilter(Text); }); });
