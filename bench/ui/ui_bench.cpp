@@ -392,15 +392,20 @@ TFCatalogueForm &LargeListWindow()
     return form;
 }
 
-/// A header click on the 100,000-item list, as BM_SortList.
+/// A header click on the 100,000-item list, as BM_SortList. With a second argument of 1 the row
+/// of the current item changes before each click, so that the click sorts without the keys that
+/// the list keeps between sorts.
 void BM_SortLargeList(benchmark::State &state)
 {
     TFCatalogueForm &form = LargeListWindow();
     QHeaderView *header = form.ItemList()->horizontalHeader();
     const int column = static_cast<int>(state.range(0));
+    const bool afterEdit = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         form.ItemList()->model()->sort(column == 2 ? 1 : 2, Qt::AscendingOrder);
+        if (afterEdit)
+            form.UpdateTurbine();
         Settle();
         state.ResumeTiming();
         emit header->sectionClicked(column);
@@ -408,9 +413,12 @@ void BM_SortLargeList(benchmark::State &state)
     }
     const char *names[] = {"name",  "manufacturer", "type",   "height", "kind",
                            "bands", "date",         "Lw min", "Lw max"};
-    state.SetLabel(std::string(names[column]) + ", 100,000 rows");
+    state.SetLabel(std::string(names[column]) + ", 100,000 rows" +
+                   (afterEdit ? ", after an edit" : ""));
 }
-BENCHMARK(BM_SortLargeList)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortLargeList)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 /// One keystroke in the filter box over the 100,000-item list: a character typed after "制造商 1"
 /// (which narrows the list to a few thousand rows) or taken back, the list painted afterwards.

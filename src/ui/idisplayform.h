@@ -24,9 +24,10 @@ using TOnUpdateStyle = std::function<void(TResultType Style)>;
 using TReportChart =
     std::function<void(QPainter &Painter, const QRectF &Target, const QFont &Font)>;
 
-/// The contract of an editor page. The main window builds the pages of the displayed item anew
-/// each time an item is shown and calls only DisplayItem; a page keeps the item and edits it in
-/// place.
+/// The contract of an editor page. The main window builds the pages of each kind of item once and
+/// calls DisplayItem whenever a page is to show an item (the open page at once, a hidden one when
+/// it is shown); a page keeps the item and edits it in place. DisplayItem(nullptr) makes a page let
+/// go of its item.
 class IDisplayForm
 {
 public:
@@ -40,7 +41,8 @@ public:
 };
 
 /// A result page (the last page of a page set) offers the report its chart and the text of its
-/// current view. The main window's getCurrentGraph and getCurrentTxt ask the last page for them.
+/// current view. The main window's getCurrentGraph and getCurrentTxt ask the last page for them,
+/// after filling it when it has not been shown since the item changed.
 class IResultForm
 {
 public:

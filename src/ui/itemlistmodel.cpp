@@ -146,6 +146,7 @@ void TItemListModel::Invalidate()
 void TItemListModel::Reload()
 {
     beginResetModel();
+
     const TTurbineDatabase &catalogue = FSession.Catalogue();
     FItems.clear();
     FItems.reserve(static_cast<std::size_t>(catalogue.Count()));
@@ -159,6 +160,7 @@ void TItemListModel::Clear()
 {
     beginResetModel();
     FItems.clear();
+
     Invalidate();
     endResetModel();
 }
@@ -196,8 +198,37 @@ void TItemListModel::RefreshItem(const TTurbineInfo *Item)
     const int row = RowOf(Item);
     if (row < 0)
         return;
-    Invalidate();
+    // An edit changes one row: its numbers and dates are keyed again at once; the texts are
+    // ranked again at the next sort.
+    for (int c = 0; c < ColumnCount; ++c) {
+        std::vector<TKey> &keys = FKeys[c];
+        if (keys.size() != FItems.size())
+            continue;
+        if (IsNumeric(static_cast<TItemColumn>(c)))
+            keys[static_cast<std::size_t>(row)] = NumericKey(static_cast<TItemColumn>(c), row);
+        else
+            keys.clear();
+    }
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+bool TItemListModel::IsNumeric(TItemColumn Column)
+{
+    return Column == TItemColumn::icHubHeight || Column == TItemColumn::icDate ||
+           Column == TItemColumn::icLwMin || Column == TItemColumn::icLwMax;
+}
+
+TItemListModel::TKey TItemListModel::NumericKey(TItemColumn Column, int Row) const
+{
+    const QVariant value = data(index(Row, static_cast<int>(Column)), SortRole);
+    TKey key;
+    if (value.isValid()) {
+        key.Present = true;
+        key.Value = value.typeId() == QMetaType::QDate
+                        ? static_cast<double>(value.toDate().toJulianDay())
+                        : value.toDouble();
+    }
+    return key;
 }
 
 QString TItemListModel::SortText(TItemColumn Column, int Row) const
@@ -225,24 +256,10 @@ const std::vector<TItemListModel::TKey> &TItemListModel::Keys(TItemColumn Column
     if (keys.size() == FItems.size())
         return keys;
     keys.assign(FItems.size(), TKey());
-    switch (Column) {
-    case TItemColumn::icHubHeight:
-    case TItemColumn::icDate:
-    case TItemColumn::icLwMin:
-    case TItemColumn::icLwMax:
-        for (int r = 0; r < rowCount(); ++r) {
-            const QVariant value = data(index(r, static_cast<int>(Column)), SortRole);
-            TKey &key = keys[static_cast<std::size_t>(r)];
-            if (value.isValid()) {
-                key.Present = true;
-                key.Value = value.typeId() == QMetaType::QDate
-                                ? static_cast<double>(value.toDate().toJulianDay())
-                                : value.toDouble();
-            }
-        }
+    if (IsNumeric(Column)) {
+        for (int r = 0; r < rowCount(); ++r)
+            keys[static_cast<std::size_t>(r)] = NumericKey(Column, r);
         return keys;
-    default:
-        break;
     }
     // Texts in the user's language; the manufacturer and the type with their numbers compared
     // as numbers ("T9" before "T10") and ignoring case, as the list has always sorted them.

@@ -81,6 +81,8 @@ private:
     /// The keys of one column, made on first use after any change of the rows.
     const std::vector<TKey> &Keys(TItemColumn Column) const;
     QString SortText(TItemColumn Column, int Row) const;
+    static bool IsNumeric(TItemColumn Column);
+    TKey NumericKey(TItemColumn Column, int Row) const;
     void Invalidate();
 
     TCatalogueSession &FSession;
