@@ -141,6 +141,8 @@ void TItemListModel::Invalidate()
 {
     for (auto &keys : FKeys)
         keys.clear();
+    for (auto &ranked : FRanked)
+        ranked.clear();
 }
 
 void TItemListModel::Reload()
@@ -198,15 +200,14 @@ void TItemListModel::RefreshItem(const TTurbineInfo *Item)
     const int row = RowOf(Item);
     if (row < 0)
         return;
-    // An edit changes one row: its numbers and dates are keyed again at once; the texts are
-    // ranked again at the next sort.
+    // An edit changes one row: only its keys are made again.
     for (int c = 0; c < ColumnCount; ++c) {
         std::vector<TKey> &keys = FKeys[c];
         if (keys.size() != FItems.size())
             continue;
         if (IsNumeric(static_cast<TItemColumn>(c)))
             keys[static_cast<std::size_t>(row)] = NumericKey(static_cast<TItemColumn>(c), row);
-        else
+        else if (!RankAgain(static_cast<TItemColumn>(c), row))
             keys.clear();
     }
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
@@ -264,11 +265,7 @@ const std::vector<TItemListModel::TKey> &TItemListModel::Keys(TItemColumn Column
     // Texts in the user's language; the manufacturer and the type with their numbers compared
     // as numbers ("T9" before "T10") and ignoring case, as the list has always sorted them.
     // Each distinct text is collated once and ranked; the sort then compares the ranks.
-    QCollator collator;
-    if (Column == TItemColumn::icManufacturer || Column == TItemColumn::icType) {
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-    }
+    const QCollator collator = CollatorFor(Column);
     QHash<QString, int> distinct;
     std::vector<int> textOfRow(FItems.size());
     std::vector<QCollatorSortKey> sortKeys;
@@ -298,7 +295,52 @@ const std::vector<TItemListModel::TKey> &TItemListModel::Keys(TItemColumn Column
     }
     for (std::size_t r = 0; r < keys.size(); ++r)
         keys[r] = TKey{true, rank[static_cast<std::size_t>(textOfRow[r])]};
+    std::vector<TRankedText> &ranked = FRanked[static_cast<int>(Column)];
+    ranked.clear();
+    ranked.reserve(order.size());
+    for (const int k : order)
+        ranked.push_back(
+            {sortKeys[static_cast<std::size_t>(k)], rank[static_cast<std::size_t>(k)]});
     return keys;
+}
+
+QCollator TItemListModel::CollatorFor(TItemColumn Column)
+{
+    QCollator collator;
+    if (Column == TItemColumn::icManufacturer || Column == TItemColumn::icType) {
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return collator;
+}
+
+bool TItemListModel::RankAgain(TItemColumn Column, int Row) const
+{
+    // The new text goes between the ranks of its neighbours in the collation order: the other
+    // rows keep their ranks, so that a sort right after an edit need not collate every text.
+    std::vector<TRankedText> &ranked = FRanked[static_cast<int>(Column)];
+    if (ranked.empty())
+        return false;
+    const QCollatorSortKey key = CollatorFor(Column).sortKey(SortText(Column, Row));
+    const auto place = std::lower_bound(ranked.begin(), ranked.end(), key,
+                                        [](const TRankedText &Known, const QCollatorSortKey &New) {
+                                            return Known.Key.compare(New) < 0;
+                                        });
+    double rank = 0;
+    if (place != ranked.end() && place->Key.compare(key) == 0) {
+        rank = place->Rank;
+    } else {
+        const double below = place == ranked.begin()
+                                 ? (place == ranked.end() ? 0.0 : place->Rank - 1.0)
+                                 : std::prev(place)->Rank;
+        const double above = place == ranked.end() ? below + 2.0 : place->Rank;
+        rank = (below + above) / 2.0;
+        if (!(rank > below && rank < above))
+            return false;
+        ranked.insert(place, {key, rank});
+    }
+    FKeys[static_cast<int>(Column)][static_cast<std::size_t>(Row)] = TKey{true, rank};
+    return true;
 }
 
 int TItemListModel::Compare(TItemColumn Column, int RowA, int RowB) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QCollator>
 #include <QLocale>
 #include <QSortFilterProxyModel>
 #include <QString>
@@ -82,6 +83,10 @@ private:
     const std::vector<TKey> &Keys(TItemColumn Column) const;
     QString SortText(TItemColumn Column, int Row) const;
     static bool IsNumeric(TItemColumn Column);
+    static QCollator CollatorFor(TItemColumn Column);
+    /// Gives Row a new rank in the text column after its text changed; false when the keys must
+    /// be made again.
+    bool RankAgain(TItemColumn Column, int Row) const;
     TKey NumericKey(TItemColumn Column, int Row) const;
     void Invalidate();
 
@@ -90,6 +95,13 @@ private:
     QLocale FLocale;
     QLocale FNumberLocale;
     mutable std::vector<TKey> FKeys[ColumnCount];
+    /// The collated texts of a text column in their order, with their ranks.
+    struct TRankedText
+    {
+        QCollatorSortKey Key;
+        double Rank;
+    };
+    mutable std::vector<TRankedText> FRanked[ColumnCount];
 };
 
 /// The item list as shown: sorted by one column either way (stably) and narrowed by the filter

@@ -553,6 +553,40 @@ private slots:
         QVERIFY(!CatalogueModified());
     }
 
+    void sortingAfterAnEditUsesTheNewValues()
+    {
+        TItems items;
+        items.push_back(Product(QStringLiteral("b"), 9, 100));
+        items.push_back(Product(QStringLiteral("A"), 9, 80));
+        items.push_back(Product(QStringLiteral("c"), 9, 120.5));
+        items.push_back(Product(QStringLiteral("e"), 9, 90));
+        auto form = StartWith(std::move(items));
+        auto column = [&](int c) {
+            QStringList texts;
+            for (int line = 1; line <= ListLines(*form); ++line)
+                texts << Cell(*form, line, c);
+            return texts;
+        };
+        ClickHeader(*form, 0);
+        ClickHeader(*form, 3);
+        QCOMPARE(column(0), (QStringList{"A", "e", "b", "c"}));
+        // The edits of the page reach the list through UpdateTurbine; each text lands between
+        // its neighbours, also before the first and after the last.
+        for (const auto &[from, to] :
+             {std::pair{"A", "d"}, std::pair{"c", "B"}, std::pair{"e", "0"}, std::pair{"b", "z"}}) {
+            form->ItemList()->selectRow(column(0).indexOf(QString::fromUtf8(from)));
+            CurrentItem()->SetName(QString::fromUtf8(to));
+            CurrentItem()->SetHubHeight(CurrentItem()->HubHeight() + 50);
+            form->UpdateTurbine();
+        }
+        ClickHeader(*form, 0);
+        QCOMPARE(column(0), (QStringList{"0", "B", "d", "z"}));
+        ClickHeader(*form, 0);
+        QCOMPARE(column(0), (QStringList{"z", "d", "B", "0"}));
+        ClickHeader(*form, 3);
+        QCOMPARE(column(3), (QStringList{"130", "140", "150", "170.5"}));
+    }
+
     void sortingOrdersHeightsAndDatesByValue()
     {
         TItems items;
