@@ -52,6 +52,7 @@ constexpr int RowHeight = 24;
 constexpr int LwMinColumn = 7;
 constexpr int LwMaxColumn = 8;
 constexpr int MinPageAreaHeight = 120;
+constexpr int DefaultPageAreaHeight = 340;
 constexpr int MinListAreaHeight = 90;
 const char *const ColumnHeaders[ColumnCount] = {"名称",      "制造商",        "类型",
                                                 "高度 [米]", "类型",          "倍频程 风格",
@@ -538,15 +539,14 @@ void TFCatalogueForm::showEvent(QShowEvent *Event)
 void TFCatalogueForm::FormResize()
 {
     // The split is set once, when the window is first laid out: from the stored placement, else
-    // about 310 px of page area. Later resizes give the list the room that changes.
+    // room for the General page of either kind. Later resizes give the list the room that changes.
     if (FSplitSet || !FSplitter || !isVisible())
         return;
     const QList<int> sizes = FSplitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);
-    const int outer = frameGeometry().height();
-    if (total <= 0 || outer <= 0)
+    if (total <= 0)
         return;
-    int upper = FStoredPageHeight > 0 ? FStoredPageHeight : qRound(total * 310.0 / outer);
+    int upper = FStoredPageHeight > 0 ? FStoredPageHeight : DefaultPageAreaHeight;
     upper = std::clamp(upper, MinPageAreaHeight,
                        std::max(MinPageAreaHeight, total - MinListAreaHeight));
     FSplitter->setSizes({upper, total - upper});
