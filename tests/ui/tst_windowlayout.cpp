@@ -168,9 +168,14 @@ private slots:
             auto *scroller = qobject_cast<QScrollArea *>(form->TabPage()->widget(tab));
             QVERIFY(scroller);
             QApplication::processEvents();
-            const bool needsRoom =
-                scroller->widget()->minimumSizeHint().height() > scroller->viewport()->height();
-            QTRY_COMPARE(scroller->verticalScrollBar()->isVisible(), needsRoom);
+            // The page is never squeezed below its least height; what does not fit scrolls.
+            QWidget *content = scroller->widget();
+            QVERIFY(content->height() >= content->minimumSizeHint().height());
+            const bool needsRoom = content->height() > scroller->viewport()->height();
+            QCOMPARE(scroller->verticalScrollBar()->isVisible(), needsRoom);
+            if (needsRoom)
+                QCOMPARE(scroller->verticalScrollBar()->maximum(),
+                         content->height() - scroller->viewport()->height());
             scrolling += needsRoom;
         }
         QVERIFY2(scrolling > 0, "some page needs more room than the dragged split gives it");
