@@ -212,6 +212,33 @@ private slots:
         QTRY_COMPARE(PageAreaHeight(*next), split);
     }
 
+    void aDamagedStoredSplitStaysWithinTheWindow_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::newRow("negative") << -40;
+        QTest::newRow("zero") << 0;
+        QTest::newRow("too small") << 3;
+        QTest::newRow("far too large") << 100000;
+    }
+
+    void aDamagedStoredSplitStaysWithinTheWindow()
+    {
+        QFETCH(int, stored);
+        {
+            TRegistrySection section(QStringLiteral("TFCatalogueForm"));
+            section.WriteInteger(QStringLiteral("Splitter"), stored);
+        }
+        auto form = std::make_unique<TTestForm>(FDir->path());
+        form->RestorePlacement();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(PageAreaHeight(*form) > 0);
+        const QList<int> sizes = form->Splitter()->sizes();
+        QVERIFY2(sizes[0] >= 120 && sizes[1] >= 90,
+                 qPrintable(QStringLiteral("%1 / %2").arg(sizes[0]).arg(sizes[1])));
+        TRegistrySection(QStringLiteral("TFCatalogueForm")).DeleteKey(QStringLiteral("Splitter"));
+    }
+
     void chartsKeepAUsableSize()
     {
         auto form = Show({1024, 768});
