@@ -37,6 +37,7 @@ int main(int argc, char *argv[])
     });
 
     TFCatalogueForm window(QString(), fileToOpen);
+    window.RestorePlacement();
     window.show();
     return app.exec();
 }

@@ -42,8 +42,9 @@ inline bool ItemDisplayed = false;
 /// The grid of the item list.
 using TListGrid = TquorGrid;
 
-/// What the Print command hands to the report: the item, the program folder as the report's
-/// initial folder, the current result chart as the report draws it and the text naming its view.
+/// What the Print command hands to the report: the item, the open catalogue's folder (or the
+/// documents folder for an unnamed catalogue) as the report's initial folder, the current result
+/// chart as the report draws it and the text naming its view.
 struct TPrintRequest
 {
     QWidget *Owner = nullptr;
@@ -116,6 +117,15 @@ public:
     QAction *Action(const QString &ObjectName) const;
     /// The undo history of the open catalogue.
     TCatalogueHistory &History() { return FHistory; }
+
+    /// The page on tab Tab (each page sits in a scroll area of its own), or none.
+    QWidget *PageOf(int Tab) const;
+
+    /// Restores the window's rectangle and the height of its page area from the settings;
+    /// start-up calls it before the window is shown.
+    void RestorePlacement();
+    /// Stores the window's rectangle and the height of its page area; closing calls it.
+    void StorePlacement();
 
 public slots:
     // Commands. Each returns whether it went through; none lets an exception escape.
@@ -232,8 +242,11 @@ private:
     bool FRefusingTab = false;
     /// The tab whose page was last shown.
     int FShownTab = -1;
-    /// The least share of the page area in per cent of the splitter's height.
-    int FUpperShare = 0;
+    /// The page area's height read from the stored placement; 0 when none was stored.
+    int FStoredPageHeight = 0;
+    /// Whether the split of the page area and the list has been set since the placement.
+    bool FSplitSet = false;
+    bool FShownOnce = false;
 
     QToolBar *FToolBar = nullptr;
     QSplitter *FSplitter = nullptr;

@@ -45,6 +45,8 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     FGraph->SetAxisMinMax(caLeft, 0, 150);
     FGraph->SetAxisIncrement(caLeft, 25);
     FGraph->SetAxisTitle(caRight, QStringLiteral("功率 [kW]"));
+    // Below this the axes leave no room for the curves; the page scrolls instead.
+    FGraph->setMinimumSize(360, 200);
 
     FListGrid = new TquorGrid(this);
     FListGrid->setObjectName(QStringLiteral("ListGrid"));

@@ -816,9 +816,19 @@ private slots:
         QCOMPARE(calls, 1);
         QCOMPARE(seen.Item, CurrentTurbine);
         QCOMPARE(seen.Owner, form.get());
-        QCOMPARE(QDir(seen.InitialDir), QDir(FDir->path()));
+        // An unnamed catalogue's report goes among the documents, never into the program folder.
+        QCOMPARE(QDir(seen.InitialDir),
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
         QCOMPARE(seen.GraphText, QStringLiteral("Lw"));
         QVERIFY(static_cast<bool>(seen.Chart));
+
+        // A named one's goes beside the catalogue.
+        QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("projects")));
+        form->SaveAnswers << Path("projects/park.cv");
+        QVERIFY(form->SaveAsClick());
+        form->PrintButtonClick();
+        QCOMPARE(calls, 2);
+        QCOMPARE(QDir(seen.InitialDir), QDir(Path("projects")));
     }
 
     void failuresInCommandsAreShownAndTheProgramGoesOn()
@@ -831,18 +841,6 @@ private slots:
         QCOMPARE(FBoxes->Errors, QStringList{"打印机不可用"});
         form->btnAddFullOctaveClick();
         QCOMPARE(CurrentDatabase->Count(), 2);
-    }
-
-    void resizingKeepsThePageAreaNearItsHeight()
-    {
-        auto form = Start();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->resize(900, 1000);
-        QTRY_COMPARE(form->height(), 1000);
-        const QList<int> sizes = form->Splitter()->sizes();
-        const int share = qRound(310.0 / form->frameGeometry().height() * 100.0);
-        QVERIFY(qAbs(sizes[0] - qRound((sizes[0] + sizes[1]) * share / 100.0)) <= 1);
     }
 };
 
