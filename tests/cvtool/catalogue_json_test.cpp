@@ -140,6 +140,55 @@ TEST(CvtoolJsonWriter, IndentsObjectsAndKeepsCompactArraysOnOneLine)
                                    "    null\n  ]\n}\n"));
 }
 
+// A writer with a sink hands on the same text as one that keeps it, however the pieces fall, and
+// a sink that fails stops the writing with its exception.
+TEST(CvtoolJsonWriter, SinkGetsTheSameTextInPiecesAndStopsTheWriterByThrowing)
+{
+    const auto write = [](TJsonWriter &w) {
+        w.BeginObject();
+        w.Key("Name \"1\"");
+        w.Value(QStringLiteral("风机\n\u0001"));
+        w.Key("Items");
+        w.BeginArray();
+        for (int i = 0; i < 40; ++i) {
+            w.BeginObject();
+            w.Key("Levels");
+            w.BeginArray(true);
+            for (int b = 0; b < 27; ++b)
+                w.Value(60 + b / 3.0 + i);
+            w.Null();
+            w.Value(std::int64_t{-9007199254740993});
+            w.EndArray();
+            w.EndObject();
+        }
+        w.EndArray();
+        w.EndObject();
+    };
+    TJsonWriter whole;
+    write(whole);
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{7}, std::size_t{1000}, std::size_t{1} << 20}) {
+        QByteArray streamed;
+        int pieces = 0;
+        TJsonWriter w([&](const char *data, std::size_t size) {
+            streamed.append(data, static_cast<qsizetype>(size));
+            ++pieces;
+        }, chunk);
+        write(w);
+        // The document is handed on completely once it is closed, without a call to Flush.
+        EXPECT_EQ(streamed, whole.Text()) << chunk;
+        EXPECT_TRUE(w.Text().isEmpty()) << chunk;
+        EXPECT_EQ(pieces > 1, chunk < 1000 * 1000) << chunk;
+    }
+
+    int calls = 0;
+    TJsonWriter failing([&](const char *, std::size_t) {
+        if (++calls == 3)
+            throw std::runtime_error("disk full");
+    }, 100);
+    EXPECT_THROW(write(failing), std::runtime_error);
+    EXPECT_EQ(calls, 3);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 QByteArray ItemJson(const TTurbineInfo &item, const TJsonDumpOptions &options = {})

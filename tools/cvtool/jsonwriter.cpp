@@ -22,13 +22,27 @@ void AppendJsonNumber(QByteArray &out, double value)
 
 namespace {
 
+void AppendInteger(QByteArray &out, std::int64_t value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, static_cast<qsizetype>(result.ptr - buffer));
+}
+
 const char Hex[] = "0123456789abcdef";
 
-// The characters of UTF-8 text, with the escapes JSON needs.
-void AppendEscapedUtf8(QByteArray &out, const QByteArray &utf8)
+// The characters of UTF-8 text, with the escapes JSON needs. Runs that need none are copied
+// whole.
+void AppendEscapedUtf8(QByteArray &out, std::string_view utf8)
 {
-    for (const char c : utf8) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(utf8.data() + run, static_cast<qsizetype>(i - run));
+        run = i + 1;
         switch (c) {
         case '"':
             out.append("\\\"");
@@ -52,15 +66,17 @@ void AppendEscapedUtf8(QByteArray &out, const QByteArray &utf8)
             out.append("\\f");
             break;
         default:
-            if (u < 0x20) {
-                out.append("\\u00");
-                out.append(Hex[u >> 4]);
-                out.append(Hex[u & 15]);
-            } else {
-                out.append(c);
-            }
+            out.append("\\u00");
+            out.append(Hex[u >> 4]);
+            out.append(Hex[u & 15]);
         }
     }
+    out.append(utf8.data() + run, static_cast<qsizetype>(utf8.size() - run));
+}
+
+void AppendEscapedUtf8(QByteArray &out, const QByteArray &utf8)
+{
+    AppendEscapedUtf8(out, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 bool IsLoneSurrogate(const QString &value, qsizetype i)
@@ -94,10 +110,25 @@ void AppendJsonString(QByteArray &out, const QString &value)
     out.append('"');
 }
 
+TJsonWriter::TJsonWriter(TJsonSink sink, std::size_t chunkSize)
+    : FSink(std::move(sink)), FChunkSize(static_cast<qsizetype>(chunkSize))
+{
+    FText.reserve(FChunkSize + 4096);
+}
+
+void TJsonWriter::Flush()
+{
+    if (!FSink || FText.isEmpty())
+        return;
+    FSink(FText.constData(), static_cast<std::size_t>(FText.size()));
+    // resize keeps the buffer for the next chunk.
+    FText.resize(0);
+}
+
 void TJsonWriter::NewLine(std::size_t depth)
 {
     FText.append('\n');
-    FText.append(QByteArray(static_cast<qsizetype>(depth * 2), ' '));
+    FText.append(static_cast<qsizetype>(depth * 2), ' ');
 }
 
 void TJsonWriter::BeforeValue()
@@ -123,8 +154,10 @@ void TJsonWriter::Key(std::string_view name)
     if (level.Count++ > 0)
         FText.append(',');
     NewLine(FLevels.size());
-    AppendJsonString(FText, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    FText.append(": ");
+    // Names are the program's own UTF-8 literals: written as they are, with the escapes JSON needs.
+    FText.append('"');
+    AppendEscapedUtf8(FText, name);
+    FText.append("\": ");
     FAfterKey = true;
 }
 
@@ -144,6 +177,7 @@ void TJsonWriter::EndObject()
     FText.append('}');
     if (FLevels.empty())
         FText.append('\n');
+    AfterValue();
 }
 
 void TJsonWriter::BeginArray(bool compact)
@@ -162,12 +196,14 @@ void TJsonWriter::EndArray()
     FText.append(']');
     if (FLevels.empty())
         FText.append('\n');
+    AfterValue();
 }
 
 void TJsonWriter::Value(double value)
 {
     BeforeValue();
     AppendJsonNumber(FText, value);
+    AfterValue();
 }
 
 void TJsonWriter::Value(std::int32_t value)
@@ -178,17 +214,20 @@ void TJsonWriter::Value(std::int32_t value)
 void TJsonWriter::Value(std::int64_t value)
 {
     BeforeValue();
-    FText.append(QByteArray::number(static_cast<qlonglong>(value)));
+    AppendInteger(FText, value);
+    AfterValue();
 }
 
 void TJsonWriter::Value(const QString &value)
 {
     BeforeValue();
     AppendJsonString(FText, value);
+    AfterValue();
 }
 
 void TJsonWriter::Null()
 {
     BeforeValue();
     FText.append("null");
+    AfterValue();
 }
