@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -138,6 +139,33 @@ TEST(CvtoolJsonWriter, IndentsObjectsAndKeepsCompactArraysOnOneLine)
     w.EndObject();
     EXPECT_EQ(w.Text(), QByteArray("{\n  \"A\": [1.5, 2],\n  \"B\": [],\n  \"C\": [\n    {},\n"
                                    "    null\n  ]\n}\n"));
+}
+
+// Numbers written by the quicker paths for whole numbers and short decimals are exactly the
+// shortest form the general conversion gives, also next to the limits of those paths.
+TEST(CvtoolJsonNumber, QuickFormsAreTheShortestForm)
+{
+    const auto shortest = [](double v) {
+        char buffer[32];
+        return QByteArray(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr - buffer);
+    };
+    std::vector<double> values = {1,       9999,     10000,       100000,  1e9,     -1e9,
+                                  1.5,     -200,     -17.3,       0.999,   1.001,   999999999.999,
+                                  1e9 + 0.5, 2.675,  0.1,         0.001,   1.0005,  123456.789,
+                                  60.003,  -0.5,     4503599627370497.0, 1e15 + 0.3};
+    std::uint64_t state = 12345;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double scale[] = {1, 10, 100, 1000, 10000};
+        const auto digits = static_cast<double>(next() % 2000000000000ULL);
+        values.push_back((i % 2 ? -1 : 1) * digits / scale[i % 5]);
+        values.push_back(static_cast<double>(next()) / 9007199254740992.0 * std::pow(10, i % 12));
+    }
+    for (const double v : values)
+        ASSERT_EQ(Number(v), shortest(v)) << v;
 }
 
 // A writer with a sink hands on the same text as one that keeps it, however the pieces fall, and

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,7 +45,7 @@ public:
 
     /// The text written so far (with a sink: not yet handed on), with a final line break once
     /// the outermost value is closed.
-    const QByteArray &Text() const { return FText; }
+    QByteArray Text() const;
     /// Hands the text written so far to the sink.
     void Flush();
 
@@ -65,8 +66,8 @@ private:
     }
 
     TJsonSink FSink;
-    qsizetype FChunkSize = 0;
-    QByteArray FText;
+    std::size_t FChunkSize = 0;
+    std::string FText;
     std::vector<Level> FLevels;
     bool FAfterKey = false;
 };
