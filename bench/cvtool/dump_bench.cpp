@@ -110,10 +110,10 @@ void BM_ToolDump(benchmark::State &state)
 
 void BM_ToolLoad(benchmark::State &state)
 {
-    RunTimed(state,
-             {"export-csv", CatalogueOf(state).Path.toStdString(), "--item", "0",
-              CsvPath.toStdString()},
-             false);
+    RunTimed(
+        state,
+        {"export-csv", CatalogueOf(state).Path.toStdString(), "--item", "0", CsvPath.toStdString()},
+        false);
 }
 
 // The JSON alone, from a loaded catalogue to /dev/null, as dump writes it.
@@ -126,9 +126,8 @@ void BM_WriteJson(benchmark::State &state)
     }
     std::FILE *out = std::fopen("/dev/null", "wb");
     for (auto _ : state) {
-        TJsonWriter writer([out](const char *data, std::size_t size) {
-            std::fwrite(data, 1, size, out);
-        });
+        TJsonWriter writer(
+            [out](const char *data, std::size_t size) { std::fwrite(data, 1, size, out); });
         WriteCatalogueJson(writer, db, db.LoadedVersion());
     }
     std::fclose(out);
@@ -148,7 +147,8 @@ int main(int argc, char **argv)
     if (!dir.isValid())
         return 1;
     CsvPath = dir.filePath("item.csv");
-    Catalogues = {{dir.filePath("mixed-10000.cv"), 10000}, {dir.filePath("mixed-100000.cv"), 100000}};
+    Catalogues = {{dir.filePath("mixed-10000.cv"), 10000},
+                  {dir.filePath("mixed-100000.cv"), 100000}};
     for (TCatalogue &catalogue : Catalogues) {
         // Generated in a child, so that this process does not keep the memory of building it.
         const pid_t pid = fork();
@@ -169,9 +169,9 @@ int main(int argc, char **argv)
         }
         catalogue.FileMB =
             static_cast<double>(QFileInfo(catalogue.Path).size()) / (1024.0 * 1024.0);
-        catalogue.LoadPeakMB =
-            RunTool({"export-csv", catalogue.Path.toStdString(), "--item", "0", CsvPath.toStdString()})
-                .PeakMB;
+        catalogue.LoadPeakMB = RunTool({"export-csv", catalogue.Path.toStdString(), "--item", "0",
+                                        CsvPath.toStdString()})
+                                   .PeakMB;
         std::printf("%s: %.1f MB; peak memory of the tool loading it: %.1f MB\n",
                     qPrintable(QFileInfo(catalogue.Path).fileName()), catalogue.FileMB,
                     catalogue.LoadPeakMB);

@@ -80,7 +80,8 @@ TEST(BandArray, LoadedPointsHoldTheBandsOfTheirItem)
     TTurbineDatabase loaded;
     ASSERT_TRUE(LoadFromBytes(loaded, SaveToBytes(db), true));
     for (int i = 0; i < 2; ++i) {
-        const auto &item = dynamic_cast<const TTurbineMeasurementInformation &>(*loaded.GetItems(i));
+        const auto &item =
+            dynamic_cast<const TTurbineMeasurementInformation &>(*loaded.GetItems(i));
         const auto bands = static_cast<std::size_t>(item.SpectrumSize());
         const TMeasurement &point = item.MeasurementList.at(0);
         EXPECT_EQ(point.LwSpectrum.capacity(), bands);

@@ -149,10 +149,11 @@ TEST(CvtoolJsonNumber, QuickFormsAreTheShortestForm)
         char buffer[32];
         return QByteArray(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr - buffer);
     };
-    std::vector<double> values = {1,       9999,     10000,       100000,  1e9,     -1e9,
-                                  1.5,     -200,     -17.3,       0.999,   1.001,   999999999.999,
-                                  1e9 + 0.5, 2.675,  0.1,         0.001,   1.0005,  123456.789,
-                                  60.003,  -0.5,     4503599627370497.0, 1e15 + 0.3};
+    std::vector<double> values = {
+        1,         9999,  10000,  100000,     1e9,           -1e9,      1.5,
+        -200,      -17.3, 0.999,  1.001,      999999999.999, 1e9 + 0.5, 2.675,
+        0.1,       0.001, 1.0005, 123456.789, 60.003,        -0.5,      4503599627370497.0,
+        1e15 + 0.3};
     std::uint64_t state = 12345;
     const auto next = [&state] {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -194,13 +195,16 @@ TEST(CvtoolJsonWriter, SinkGetsTheSameTextInPiecesAndStopsTheWriterByThrowing)
     };
     TJsonWriter whole;
     write(whole);
-    for (const std::size_t chunk : {std::size_t{1}, std::size_t{7}, std::size_t{1000}, std::size_t{1} << 20}) {
+    for (const std::size_t chunk :
+         {std::size_t{1}, std::size_t{7}, std::size_t{1000}, std::size_t{1} << 20}) {
         QByteArray streamed;
         int pieces = 0;
-        TJsonWriter w([&](const char *data, std::size_t size) {
-            streamed.append(data, static_cast<qsizetype>(size));
-            ++pieces;
-        }, chunk);
+        TJsonWriter w(
+            [&](const char *data, std::size_t size) {
+                streamed.append(data, static_cast<qsizetype>(size));
+                ++pieces;
+            },
+            chunk);
         write(w);
         // The document is handed on completely once it is closed, without a call to Flush.
         EXPECT_EQ(streamed, whole.Text()) << chunk;
@@ -209,10 +213,12 @@ TEST(CvtoolJsonWriter, SinkGetsTheSameTextInPiecesAndStopsTheWriterByThrowing)
     }
 
     int calls = 0;
-    TJsonWriter failing([&](const char *, std::size_t) {
-        if (++calls == 3)
-            throw std::runtime_error("disk full");
-    }, 100);
+    TJsonWriter failing(
+        [&](const char *, std::size_t) {
+            if (++calls == 3)
+                throw std::runtime_error("disk full");
+        },
+        100);
     EXPECT_THROW(write(failing), std::runtime_error);
     EXPECT_EQ(calls, 3);
 }

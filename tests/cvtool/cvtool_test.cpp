@@ -528,10 +528,12 @@ TEST(CvtoolDump, OutputIsByteForByteTheEarlierOne)
     const TResult plain = RunTool({"dump", "generated.cv"}, dir.path());
     ASSERT_EQ(plain.Exit, 0) << plain.Err.constData();
     EXPECT_GT(plain.Out.size(), 2'000'000);
-    EXPECT_EQ(Sha256(plain.Out), "b28696e0faa19422826e13ca1215f76600281cdc6859801ccffa0e3c9f7b22dd");
+    EXPECT_EQ(Sha256(plain.Out),
+              "b28696e0faa19422826e13ca1215f76600281cdc6859801ccffa0e3c9f7b22dd");
     const TResult pictures = RunTool({"dump", "generated.cv", "--pictures", "pics"}, dir.path());
     ASSERT_EQ(pictures.Exit, 0) << pictures.Err.constData();
-    EXPECT_EQ(Sha256(pictures.Out), "7ff1ab2ca29c0940fcf5b28fa111cbc86c2c405f48b2613bffa48a9af16c9ebe");
+    EXPECT_EQ(Sha256(pictures.Out),
+              "7ff1ab2ca29c0940fcf5b28fa111cbc86c2c405f48b2613bffa48a9af16c9ebe");
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("pics/item-357.bmp")));
 }
 
