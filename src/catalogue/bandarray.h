@@ -36,7 +36,11 @@ public:
     using const_iterator = const double *;
 
     TBandArray() : FCapacity(0), FBorrowed(false) {}
-    TBandArray(size_type count, double value) : TBandArray() { assign(count, value); }
+    TBandArray(size_type count, double value) : TBandArray()
+    {
+        if (count > 0)
+            assign(count, value);
+    }
     TBandArray(std::initializer_list<double> values) : TBandArray()
     {
         assign(values.begin(), values.end());
@@ -49,7 +53,11 @@ public:
     {
         assign(values.begin(), values.end());
     }
-    ~TBandArray() { Release(); }
+    ~TBandArray()
+    {
+        if (FData && !FBorrowed)
+            delete[] FData;
+    }
 
     TBandArray(const TBandArray &other) : TBandArray() { assign(other.begin(), other.end()); }
     TBandArray(TBandArray &&other) noexcept(false) : TBandArray()
@@ -192,7 +200,7 @@ private:
     }
     void Release()
     {
-        if (!FBorrowed)
+        if (FData && !FBorrowed)
             delete[] FData;
         FData = nullptr;
         FSize = 0;
