@@ -5,21 +5,16 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
-/// The band levels of one point: at most MaxSize doubles in a block of exactly the size in use,
-/// so that an octave point holds 9 values and a one-third-octave point 27. It has the part of
+/// The band levels of one point: at most MaxSize doubles in one heap block of exactly the size in
+/// use, so that an octave point holds 9 values and a one-third-octave point 27. It has the part of
 /// std::vector's interface that the records use and takes 16 bytes beside its values. Growing past
 /// MaxSize throws std::length_error, as std::vector does past its largest size.
-///
-/// The values are either the array's own heap block or, for the points read from a file, a part
-/// of one block that the item keeps for all its points (one allocation instead of one per point).
-/// Such an array never frees that part; a copy, a move or a growth takes a block of its own, so
-/// that no array ever leaves its item with a view of the item's block.
 class TBandArray
 {
 public:
@@ -35,37 +30,21 @@ public:
     using iterator = double *;
     using const_iterator = const double *;
 
-    TBandArray() : FCapacity(0), FBorrowed(false) {}
-    TBandArray(size_type count, double value) : TBandArray()
+    TBandArray() = default;
+    TBandArray(size_type count, double value)
     {
         if (count > 0)
             assign(count, value);
     }
-    TBandArray(std::initializer_list<double> values) : TBandArray()
-    {
-        assign(values.begin(), values.end());
-    }
-    TBandArray(const std::vector<double> &values) : TBandArray()
-    {
-        assign(values.begin(), values.end());
-    }
-    explicit TBandArray(std::span<const double> values) : TBandArray()
-    {
-        assign(values.begin(), values.end());
-    }
-    ~TBandArray()
-    {
-        if (FData && !FBorrowed)
-            delete[] FData;
-    }
+    TBandArray(std::initializer_list<double> values) { assign(values.begin(), values.end()); }
+    TBandArray(const std::vector<double> &values) { assign(values.begin(), values.end()); }
+    explicit TBandArray(std::span<const double> values) { assign(values.begin(), values.end()); }
 
-    TBandArray(const TBandArray &other) : TBandArray() { assign(other.begin(), other.end()); }
-    TBandArray(TBandArray &&other) noexcept(false) : TBandArray()
+    TBandArray(const TBandArray &other) { assign(other.begin(), other.end()); }
+    TBandArray(TBandArray &&other) noexcept
+        : FData(std::move(other.FData)), FSize(other.FSize), FCapacity(other.FCapacity)
     {
-        if (other.FBorrowed)
-            assign(other.begin(), other.end());
-        else
-            Take(other);
+        other.FSize = other.FCapacity = 0;
     }
     TBandArray &operator=(const TBandArray &other)
     {
@@ -73,16 +52,12 @@ public:
             assign(other.begin(), other.end());
         return *this;
     }
-    TBandArray &operator=(TBandArray &&other) noexcept(false)
+    TBandArray &operator=(TBandArray &&other) noexcept
     {
-        if (this == &other)
-            return *this;
-        if (other.FBorrowed) {
-            assign(other.begin(), other.end());
-        } else {
-            Release();
-            Take(other);
-        }
+        FData = std::move(other.FData);
+        FSize = other.FSize;
+        FCapacity = other.FCapacity;
+        other.FSize = other.FCapacity = 0;
         return *this;
     }
     TBandArray &operator=(const std::vector<double> &values)
@@ -98,30 +73,18 @@ public:
 
     operator std::vector<double>() const { return std::vector<double>(begin(), end()); }
 
-    /// Makes the array the count values at storage, which the caller keeps for as long as the
-    /// array lives (an item's block of band values); they are not written.
-    void Borrow(double *storage, size_type count)
-    {
-        Check(count);
-        Release();
-        FData = storage;
-        FSize = static_cast<std::uint32_t>(count);
-        FCapacity = static_cast<std::uint32_t>(count);
-        FBorrowed = true;
-    }
-
     size_type size() const { return FSize; }
     bool empty() const { return FSize == 0; }
-    /// The values the block holds: the size, unless the array has shrunk.
+    /// The values the heap block holds: the size, unless the array has shrunk.
     size_type capacity() const { return FCapacity; }
     static constexpr size_type max_size() { return MaxSize; }
 
-    double *data() { return FData; }
-    const double *data() const { return FData; }
-    iterator begin() { return FData; }
-    iterator end() { return FData + FSize; }
-    const_iterator begin() const { return FData; }
-    const_iterator end() const { return FData + FSize; }
+    double *data() { return FData.get(); }
+    const double *data() const { return FData.get(); }
+    iterator begin() { return data(); }
+    iterator end() { return data() + FSize; }
+    const_iterator begin() const { return data(); }
+    const_iterator end() const { return data() + FSize; }
     const_iterator cbegin() const { return begin(); }
     const_iterator cend() const { return end(); }
     double &operator[](size_type i) { return FData[i]; }
@@ -178,47 +141,22 @@ public:
     }
 
 private:
-    static void Check(size_type count)
-    {
-        if (count > MaxSize)
-            throw std::length_error("TBandArray: more values than a point has bands");
-    }
     // Makes room for count values: a new block of exactly count, the values in use copied over
     // when keep is set. A refused count changes nothing.
     void Reserve(size_type count, bool keep)
     {
-        Check(count);
+        if (count > MaxSize)
+            throw std::length_error("TBandArray: more values than a point has bands");
         if (count <= FCapacity)
             return;
-        double *block = new double[count];
-        const std::uint32_t size = keep ? FSize : 0;
-        std::copy(begin(), begin() + size, block);
-        Release();
-        FData = block;
-        FSize = size;
+        auto block = std::make_unique_for_overwrite<double[]>(count);
+        if (keep)
+            std::copy(begin(), end(), block.get());
+        FData = std::move(block);
         FCapacity = static_cast<std::uint32_t>(count);
     }
-    void Release()
-    {
-        if (FData && !FBorrowed)
-            delete[] FData;
-        FData = nullptr;
-        FSize = 0;
-        FCapacity = 0;
-        FBorrowed = false;
-    }
-    // Takes over the block of an array that owns it.
-    void Take(TBandArray &other)
-    {
-        FData = std::exchange(other.FData, nullptr);
-        FSize = std::exchange(other.FSize, 0);
-        FCapacity = other.FCapacity;
-        other.FCapacity = 0;
-        FBorrowed = false;
-    }
 
-    double *FData = nullptr;
+    std::unique_ptr<double[]> FData;
     std::uint32_t FSize = 0;
-    std::uint32_t FCapacity : 31;
-    std::uint32_t FBorrowed : 1;
+    std::uint32_t FCapacity = 0;
 };

@@ -275,13 +275,6 @@ public:
     /// Floor of the smallest hub-height wind speed of the points with a wind speed; 50 without.
     int GetVMin() const;
 
-private:
-    // The band values of the points read from the file, one block per list, which the points'
-    // arrays borrow. Declared before the lists, so that the blocks outlive them.
-    std::unique_ptr<double[]> FMeasuredBands;
-    std::unique_ptr<double[]> FBackgroundBands;
-
-public:
     TMeasurementList MeasurementList;
     TBackgroundList BackgroundList;
     TDeltaLList DeltaLList;

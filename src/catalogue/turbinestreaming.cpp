@@ -224,39 +224,31 @@ void TTurbineMeasurementInformation::LoadRecord(TBinaryStreamer &FS,
     R.Doubles(Lw.Values);
     R.Check("the sound power levels");
 
-    // The points' band arrays are parts of one block per list: one allocation for all of them.
-    // The counts are checked against the bytes that remain before anything is allocated.
     const int measured = R.Count("measured point count", MeasuredPointBytes(FSpectrumSize));
     MeasurementList.clear();
     MeasurementList.reserve(static_cast<std::size_t>(measured));
-    FMeasuredBands =
-        std::make_unique_for_overwrite<double[]>(2 * bands * static_cast<std::size_t>(measured));
     std::vector<double> run(2 + 2 * bands);
     for (int i = 0; i < measured; ++i) {
         R.Doubles(run);
-        double *const spectrum = FMeasuredBands.get() + 2 * bands * static_cast<std::size_t>(i);
-        double *const corrected = spectrum + bands;
-        for (std::size_t b = 0; b < bands; ++b) {
-            spectrum[b] = run[2 + 2 * b];
-            corrected[b] = run[3 + 2 * b];
-        }
+        // Empty band arrays, sized next without the fill that the loop below overwrites.
         TMeasurement &point = MeasurementList.emplace_back(0);
-        point.LwSpectrum.Borrow(spectrum, bands);
-        point.CorrectedLw.Borrow(corrected, bands);
+        point.LwSpectrum.resize_for_overwrite(bands);
+        point.CorrectedLw.resize_for_overwrite(bands);
         point.V10 = run[0];
         point.Lw = run[1];
+        for (std::size_t b = 0; b < bands; ++b) {
+            point.LwSpectrum[b] = run[2 + 2 * b];
+            point.CorrectedLw[b] = run[3 + 2 * b];
+        }
     }
     R.Check("the measured points");
 
     const int background = R.Count("background point count", BackgroundPointBytes(FSpectrumSize));
     BackgroundList.clear();
     BackgroundList.reserve(static_cast<std::size_t>(background));
-    FBackgroundBands =
-        std::make_unique_for_overwrite<double[]>(bands * static_cast<std::size_t>(background));
     for (int i = 0; i < background; ++i) {
         TBackgroundMeasurement &point = BackgroundList.emplace_back(0);
-        point.LwSpectrum.Borrow(FBackgroundBands.get() + bands * static_cast<std::size_t>(i),
-                                bands);
+        point.LwSpectrum.resize_for_overwrite(bands);
         point.V10 = R.Double();
         point.Lw = R.Double();
         R.Doubles(point.LwSpectrum);
