@@ -113,6 +113,10 @@ void Settle()
     QApplication::processEvents();
 }
 
+/// The windows that several benchmarks share. main closes them while the QApplication still
+/// exists: a window destroyed after it crashes the program at exit.
+std::vector<std::unique_ptr<TFCatalogueForm>> SharedWindows;
+
 std::unique_ptr<TFCatalogueForm> StartWindow(const QString &ProgramDir)
 {
     auto form = std::make_unique<TFCatalogueForm>(ProgramDir);
@@ -137,13 +141,13 @@ QString FolderWith(QTemporaryDir &Dir, TItems Items)
 TFCatalogueForm &DisplayWindow()
 {
     static QTemporaryDir dir;
-    static std::unique_ptr<TFCatalogueForm> form = [] {
+    static TFCatalogueForm *form = [] {
         TItems items;
         items.push_back(LargeMeasurement(QStringLiteral("测量 A")));
         items.push_back(LargeMeasurement(QStringLiteral("测量 B")));
         items.push_back(LargeProduct(QStringLiteral("产品 A")));
         items.push_back(LargeProduct(QStringLiteral("产品 B")));
-        return StartWindow(FolderWith(dir, std::move(items)));
+        return SharedWindows.emplace_back(StartWindow(FolderWith(dir, std::move(items)))).get();
     }();
     return *form;
 }
@@ -300,7 +304,8 @@ BENCHMARK(BM_StartWithLongName)->Unit(benchmark::kMillisecond)->Iterations(3);
 TFCatalogueForm &SortWindow()
 {
     static QTemporaryDir dir;
-    static std::unique_ptr<TFCatalogueForm> form = StartWindow(FolderWith(dir, Catalogue(10000)));
+    static TFCatalogueForm *form =
+        SharedWindows.emplace_back(StartWindow(FolderWith(dir, Catalogue(10000)))).get();
     return *form;
 }
 
@@ -338,6 +343,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    SharedWindows.clear();
     benchmark::Shutdown();
     return 0;
 }
