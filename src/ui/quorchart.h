@@ -104,7 +104,22 @@ public:
     /// paper, with every text in Font at its point size (see PaintChartForReport).
     void PaintForReport(QPainter &Painter, const QRectF &Target, const QFont &Font);
 
+    /// A new picture of Size with the chart laid out at that size (not scaled), on white.
+    QImage ChartImage(QSize Size);
+    /// Writes the chart to FileName: a PNG picture of Size, or, for a name ending in ".svg", an
+    /// SVG drawing at ImageSize(). The file is replaced whole or not at all; throws
+    /// std::runtime_error with the message for the user when it cannot be written.
+    void SaveChart(const QString &FileName, QSize Size);
+
+    // The chart's menu (复制图表, 保存图表…).
+    /// Puts GraphImage() on the clipboard.
+    void CopyChartClick();
+    /// Asks for a file (PNG or SVG) and, for a PNG, the picture's size, then writes it; a
+    /// failure is shown in a message box.
+    void SaveChartClick();
+
 protected:
+    void contextMenuEvent(QContextMenuEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
 
