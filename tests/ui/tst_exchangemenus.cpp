@@ -10,13 +10,20 @@
 #include "turbineinfo.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -41,25 +48,47 @@ public:
     int HubHeightAnswer = 0;
     QStringList ExportFilters;
     int HubHeightQuestions = 0;
+    /// The window's own dialogs ask, for a test that answers them.
+    bool RealDialogs = false;
 
 protected:
     QString ChooseImportFile(const QString &, const QString &, const QString &) override
     {
         return ImportAnswer;
     }
-    QString ChooseExportFile(const QString &, const QString &, const QStringList &Filters,
-                             int &Filter) override
+    QString ChooseExportFile(const QString &Title, const QString &Proposed,
+                             const QStringList &Filters, int &Filter) override
     {
+        if (RealDialogs)
+            return TFCatalogueForm::ChooseExportFile(Title, Proposed, Filters, Filter);
         ExportFilters = Filters;
         Filter = FilterAnswer;
         return ExportAnswer;
     }
-    int ChooseHubHeight(const std::vector<double> &) override
+    int ChooseHubHeight(const std::vector<double> &Heights) override
     {
+        if (RealDialogs)
+            return TFCatalogueForm::ChooseHubHeight(Heights);
         ++HubHeightQuestions;
         return HubHeightAnswer;
     }
 };
+
+/// Runs Action on the next modal window of type T, once it shows.
+template <typename T> void WhenModal(std::function<void(T *)> Action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, Action] {
+        if (auto *window = qobject_cast<T *>(QApplication::activeModalWidget());
+            window && window->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            Action(window);
+        }
+    });
+    timer->start();
+}
 
 } // namespace
 
@@ -226,6 +255,63 @@ private slots:
         QCOMPARE(written, SpectraCsv(*CurrentTurbine, options));
         QVERIFY(written.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(written.contains(';'), DecimalComma);
+    }
+
+    void theWindowsDialogsChooseHeightAndSeparators()
+    {
+        FForm->RealDialogs = true;
+        // The hub height is picked from the list the document offers.
+        FForm->ImportAnswer = MakerDocument;
+        QStringList offered;
+        WhenModal<QInputDialog>([&](QInputDialog *dialog) {
+            offered = dialog->comboBoxItems();
+            dialog->setTextValue(offered.value(1));
+            dialog->accept();
+        });
+        TBoxAnswerer boxes;
+        boxes.Answer(QMessageBox::Ok);
+        MenuCommand("mnuImport", 0)->trigger();
+        QCOMPARE(offered, QStringList({QStringLiteral("100 米"), QStringLiteral("120 米")}));
+        QVERIFY(CurrentTurbine);
+        QCOMPARE(CurrentTurbine->HubHeight(), 120.0);
+        // The save dialog's second file type writes ";" and decimal commas.
+        const QString path = FDir->filePath(QStringLiteral("semicolons"));
+        WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(dialog->nameFilters().size(), 2);
+            dialog->selectNameFilter(dialog->nameFilters().at(1));
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        MenuCommand("mnuExport", 1)->trigger();
+        TSpectraCsvOptions options;
+        options.DecimalComma = true;
+        QCOMPARE(ReadFile(path + QStringLiteral(".csv")), SpectraCsv(*CurrentTurbine, options));
+        QVERIFY(boxes.Errors.isEmpty());
+    }
+
+    void measurementItemExportsOneMode()
+    {
+        // The sample's measurement item.
+        TTurbineInfo *measurement = nullptr;
+        for (int i = 0; i < CurrentDatabase->Count() && !measurement; ++i)
+            if (dynamic_cast<TTurbineMeasurementInformation *>(CurrentDatabase->GetItems(i)))
+                measurement = CurrentDatabase->GetItems(i);
+        QVERIFY(measurement);
+        TquorGrid *list = FForm->ItemList();
+        for (int r = 1; r < list->RowCount(); ++r)
+            if (list->Objects(0, r).value<quintptr>() == reinterpret_cast<quintptr>(measurement))
+                list->SetCurrentCell(0, r);
+        QCOMPARE(CurrentTurbine, measurement);
+        const QString path = FDir->filePath(QStringLiteral("measurement.json"));
+        FForm->ExportAnswer = path;
+        TBoxAnswerer boxes;
+        MenuCommand("mnuExport", 0)->trigger();
+        QVERIFY(boxes.Errors.isEmpty());
+        const TIecExport expected = ExportIecDocument(*measurement);
+        QCOMPARE(ReadFile(path), expected.Json);
+        // What the user should know about the document is said without a box.
+        QVERIFY(FForm->statusBar()->currentMessage().contains(expected.Notices.value(0)));
     }
 
     void failedWriteIsReportedAndKeepsTheOldFile()
