@@ -935,6 +935,16 @@ void TquorGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Shift+F10 and the menu key open the grid's menu at the current cell.
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        const QRect cell = visualRect(currentIndex());
+        const QPoint at = cell.isValid() ? cell.center() : viewport()->rect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&menuEvent);
+        event->accept();
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 

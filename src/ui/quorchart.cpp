@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -64,8 +65,10 @@ bool AskImageSize(QWidget *Parent, QSize &Size)
 TQuorChart::TQuorChart(QWidget *Parent) : QWidget(Parent), FAxes(TChartData().Axes)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // A picture only: the table beside it holds the same values for the keyboard.
-    setFocusPolicy(Qt::NoFocus);
+    // The table beside it holds the same values; the chart takes the keyboard only for its menu
+    // (the menu key or Shift+F10), so it is reached with Tab.
+    setFocusPolicy(Qt::TabFocus);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
     setAccessibleName(QStringLiteral("图表"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -106,6 +109,12 @@ void TQuorChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QFont titles = TitleFont();
     ::PaintChart(painter, QRectF(rect()), font(), Data(), &titles);
+    if (hasFocus()) {
+        // The focus shows as a dotted frame just inside the edge.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 QFont TQuorChart::TitleFont() const
@@ -347,7 +356,7 @@ void TQuorChart::SaveChartClick()
     }
 }
 
-void TQuorChart::contextMenuEvent(QContextMenuEvent *Event)
+QMenu *TQuorChart::ContextMenu()
 {
     auto *menu = findChild<QMenu *>(QStringLiteral("ChartContextMenu"), Qt::FindDirectChildrenOnly);
     if (!menu) {
@@ -358,7 +367,24 @@ void TQuorChart::contextMenuEvent(QContextMenuEvent *Event)
         menu->addAction(QStringLiteral("保存图表…"), this, &TQuorChart::SaveChartClick)
             ->setObjectName(QStringLiteral("actSaveChart"));
     }
-    menu->popup(Event->globalPos());
+    return menu;
+}
+
+void TQuorChart::contextMenuEvent(QContextMenuEvent *Event)
+{
+    ContextMenu()->popup(Event->globalPos());
+    Event->accept();
+}
+
+void TQuorChart::keyPressEvent(QKeyEvent *Event)
+{
+    const bool menuKey = Event->key() == Qt::Key_Menu ||
+                         (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey) {
+        QWidget::keyPressEvent(Event);
+        return;
+    }
+    ContextMenu()->popup(mapToGlobal(rect().center()));
     Event->accept();
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QMenu;
 class QPainter;
 
 /// The program's chart on the screen: white, without title, grid lines, zooming or panning. It
@@ -120,10 +121,14 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *Event) override;
+    /// Shift+F10 and the menu key open the chart's menu.
+    void keyPressEvent(QKeyEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
 
 private:
+    /// The menu of 复制图表 and 保存图表…, made on first use.
+    QMenu *ContextMenu();
     /// Runs the drawing left by DeferDrawing, if any. The drawing changes the chart through
     /// its owner, so a query may run it.
     void DrawDeferred() const;

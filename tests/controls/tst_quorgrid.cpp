@@ -407,6 +407,10 @@ private slots:
         QVERIFY(copy && copy->text() == QString("复制"));
         QVERIFY(menu->findChild<QAction *>("actGridPaste")->isVisible());
         menu->close();
+        // The keyboard opens the same menu.
+        QTest::keyClick(&g, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
         QGuiApplication::clipboard()->clear();
         copy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), "V10米 [m/s]\t63Hz\n5\t12\n6\t22\n7\t32");

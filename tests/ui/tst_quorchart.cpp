@@ -99,9 +99,18 @@ private slots:
         for (int v = 3; v <= 20; ++v)
             line->AddXY(v, 90 + v);
         chart.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&chart));
         QCOMPARE(MenuCommand(chart, "actCopyChart")->text(), QStringLiteral("复制图表"));
         QCOMPARE(MenuCommand(chart, "actSaveChart")->text(), QStringLiteral("保存图表…"));
+
+        // The keyboard reaches the menu too.
+        chart.setFocus();
+        QVERIFY(chart.hasFocus());
+        QTest::keyClick(&chart, Qt::Key_F10, Qt::ShiftModifier);
+        auto *menu = chart.findChild<QMenu *>(QStringLiteral("ChartContextMenu"));
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
 
         MenuCommand(chart, "actCopyChart")->trigger();
         const QImage copied = QGuiApplication::clipboard()->image();
