@@ -319,6 +319,8 @@ void TFCatalogueForm::CreateMenus()
     file->addAction(Action(QStringLiteral("actSave")));
     file->addAction(Action(QStringLiteral("actSaveAs")));
     file->addSeparator();
+    CreateExchangeMenus(file);
+    file->addSeparator();
     file->addAction(Action(QStringLiteral("actPrint")));
     file->addSeparator();
     file->addAction(Action(QStringLiteral("actExit")));
@@ -994,6 +996,8 @@ void TFCatalogueForm::UpdateCommandStates()
     Action(QStringLiteral("actPrint"))->setEnabled(hasItem && PrintHandler() != nullptr);
     Action(QStringLiteral("actRemove"))->setEnabled(hasItem);
     Action(QStringLiteral("actClone"))->setEnabled(hasItem);
+    Action(QStringLiteral("actExportIec"))->setEnabled(hasItem);
+    Action(QStringLiteral("actExportCsv"))->setEnabled(hasItem);
 }
 
 // --- Catalogue life cycle ---------------------------------------------------------------------

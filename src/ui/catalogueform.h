@@ -16,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
@@ -147,12 +148,29 @@ public slots:
     void RedoClick();
     void Help1Click();
     void About1Click();
+    // Exchange with other programs (exchangecommands.cpp).
+    /// Adds the product item of an IEC 61400-16 document as one undo step.
+    bool ImportIecClick();
+    /// Writes the current item as an IEC 61400-16 document.
+    bool ExportIecClick();
+    /// Writes the current item's sound power spectra per wind speed as CSV.
+    bool ExportCsvClick();
 
 protected:
     /// The file-open dialog; returns the chosen path or an empty string when cancelled.
     virtual QString ChooseOpenFile(const QString &InitialDir);
     /// The file-save dialog; returns the chosen path or an empty string when cancelled.
     virtual QString ChooseSaveFile(const QString &InitialDir, const QString &ProposedName);
+    /// The file dialog of an import; returns the chosen path or an empty string when cancelled.
+    virtual QString ChooseImportFile(const QString &Title, const QString &InitialDir,
+                                     const QString &Filter);
+    /// The file dialog of an export, which asks before replacing a file. Filters are the
+    /// dialog's file types; Filter receives the index of the chosen one. Returns the chosen path
+    /// or an empty string when cancelled.
+    virtual QString ChooseExportFile(const QString &Title, const QString &ProposedPath,
+                                     const QStringList &Filters, int &Filter);
+    /// Which of Heights (m) an import takes; the index, or -1 when cancelled.
+    virtual int ChooseHubHeight(const std::vector<double> &Heights);
 
     void closeEvent(QCloseEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
@@ -162,6 +180,8 @@ protected:
 private:
     void CreateActions();
     void CreateMenus();
+    /// The Import and Export submenus of the File menu and their commands.
+    void CreateExchangeMenus(QMenu *File);
     void CreateToolBar();
     void CreateCentralArea();
 
