@@ -4,6 +4,7 @@
 #include "adjustform.h"
 #include "apphelp.h"
 #include "appinfo.h"
+#include "filekind.h"
 #include "placement.h"
 #include "quorgrid.h"
 #include "quormemo.h"
@@ -1038,6 +1039,10 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
         reason = QString::fromUtf8(e.what());
     }
     if (!read) {
+        // A picture, a PDF or a text file picked by mistake is named as such instead of by the
+        // first value that could not be read.
+        if (const QString foreign = ForeignFileMessage(FileName); !foreign.isEmpty())
+            reason = foreign;
         const QString headline = QStringLiteral("当打开要求的文档时出现错误");
         QString message = headline;
         if (!reason.isEmpty() && reason != headline)
