@@ -1,8 +1,9 @@
-# Fails when a message marked for translation in the catalogue layer has no Chinese wording:
+# Fails when a message marked for translation in the given sources has no Chinese wording:
 # lupdate merges the marked texts of the sources into a copy of the translation, and every text
 # it adds or finds unfinished is reported.
-# Usage: cmake -DLUPDATE=... -DSOURCES="dir;dir" -DTS=... -DWORK=... -P check_translation.cmake
+# Usage: cmake -DLUPDATE=... -DSOURCES="dir|dir" -DTS=... -DWORK=... -P check_translation.cmake
 file(MAKE_DIRECTORY ${WORK})
+string(REPLACE "|" ";" SOURCES "${SOURCES}")
 set(copy ${WORK}/check.ts)
 configure_file(${TS} ${copy} COPYONLY)
 execute_process(COMMAND ${LUPDATE} -silent -locations none -no-obsolete ${SOURCES} -ts ${copy}

@@ -333,6 +333,25 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>已有的文件 %1 不可写</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not write %1</source>
+        <translation>PDF 输出无法写入 %1</translation>
+    </message>
+    <message>
+        <source>the document could not be written completely (is the disk full?)</source>
+        <translation>文档没能完整写入（磁盘是否已满？）</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No space left on device</source>
