@@ -1,5 +1,6 @@
 #include "boxanswerer.h"
 #include "chinesetext.h"
+#include "filesizelimit.h"
 
 #include "apphelp.h"
 #include "catalogueform.h"
@@ -422,6 +423,29 @@ private slots:
         QVERIFY(DatabaseModified);
         QFile::setPermissions(Path(folder), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                 QFileDevice::ExeOwner);
+    }
+
+    void saveOntoAFullDiskTellsWhyInChinese()
+    {
+        auto form = Start();
+        form->btnAddFullOctaveClick();
+        // A picture makes the file larger than the disk takes.
+        QImage picture(200, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        CurrentTurbine->EntryImage().SetImage(picture);
+        form->SaveAnswers << Path("full.cv");
+        {
+            TFileSizeLimit full(4096);
+            QVERIFY(full.Active());
+            QVERIFY(!form->SaveAsClick());
+        }
+        QCOMPARE(FBoxes->Errors.size(), 1);
+        const QString message = FBoxes->Errors.first();
+        const QString target = QDir::toNativeSeparators(Path("full.cv"));
+        QVERIFY2(message.startsWith(QStringLiteral("无法写入“%1”：文件太大").arg(target)),
+                 qPrintable(message));
+        QVERIFY2(ReadsChinese(message, {target}), qPrintable(message));
+        QVERIFY(!QFileInfo::exists(Path("full.cv")));
     }
 
     // --- Adding, cloning, removing -----------------------------------------------------------

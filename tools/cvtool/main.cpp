@@ -68,8 +68,8 @@ const char Usage[] =
     "  export-iec  item N (0-based) of FILE as IEC 61400-16 JSON\n"
     "  export-csv  item N's spectra per hub-height wind speed as CSV; --mode M\n"
     "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals\n" REPORT_HELP
-    "Messages about catalogue files and pictures are in English, for scripts (the\n"
-    "program shows them in Chinese); those of the exchange and of reports are Chinese.\n";
+    "Details of failures with catalogue files, pictures and report files are in\n"
+    "English, for scripts (the program shows them in Chinese).\n";
 
 void WriteErr(const QString &text)
 {
