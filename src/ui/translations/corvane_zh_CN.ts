@@ -350,6 +350,10 @@
         <source>the document could not be written completely (is the disk full?)</source>
         <translation>文档没能完整写入（磁盘是否已满？）</translation>
     </message>
+    <message>
+        <source>Error loading file %1 --&gt; %2</source>
+        <translation>无法载入文件 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>
