@@ -20,6 +20,7 @@ namespace {
     QT_TRANSLATE_NOOP("SystemReason", "Device or resource busy"),
     QT_TRANSLATE_NOOP("SystemReason", "File name too long"),
     QT_TRANSLATE_NOOP("SystemReason", "Unsupported image format"),
+    QT_TRANSLATE_NOOP("SystemReason", "Filename refers to a directory"),
     QT_TRANSLATE_NOOP("SystemReason", "Unknown error"),
 };
 

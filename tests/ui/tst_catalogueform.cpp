@@ -398,6 +398,8 @@ private slots:
                                           << "没有权限";
         QTest::newRow("missing folder") << "missing"
                                         << "文件或文件夹不存在";
+        QTest::newRow("name of a folder") << "folder"
+                                          << "文件名指向一个文件夹";
     }
 
     void failedSaveTellsWhyInChinese()
@@ -411,6 +413,10 @@ private slots:
             // The superuser writes into any folder; sysfs refuses new files even to it.
             if (QFileInfo(Path(folder)).isWritable())
                 target = QStringLiteral("/sys/corvane-cat.cv");
+        }
+        if (folder == "folder") {
+            QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("folder/cat.cv")));
+            FBoxes->Answer(QMessageBox::Yes); // replace the existing "file"
         }
         auto form = Start();
         form->btnAddFullOctaveClick();

@@ -417,5 +417,9 @@
         <source>Unknown error</source>
         <translation>未知错误</translation>
     </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>文件名指向一个文件夹</translation>
+    </message>
 </context>
 </TS>
