@@ -24,6 +24,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <clocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -192,6 +194,9 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The system's reasons as the C library words them without a translation of its own, so
+        // that the Chinese seen is the program's whatever the machine's language.
+        std::setlocale(LC_MESSAGES, "C");
         QVERIFY(InstallMessageTranslation());
     }
 

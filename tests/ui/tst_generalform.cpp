@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <clocale>
+
 #include <memory>
 
 namespace {
@@ -124,6 +126,9 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QStandardPaths::setTestModeEnabled(true);
+        // The system's reasons as the C library words them without a translation of its own, so
+        // that the Chinese seen is the program's whatever the machine's language.
+        std::setlocale(LC_MESSAGES, "C");
         QVERIFY(InstallMessageTranslation());
     }
     void init() { DatabaseModified = false; }
