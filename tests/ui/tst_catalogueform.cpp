@@ -952,6 +952,12 @@ private slots:
         QCOMPARE(FBoxes->Errors, QStringList{"打印机不可用"});
         form->btnAddFullOctaveClick();
         QCOMPARE(CurrentDatabase->Count(), 2);
+
+        // A failed allocation names itself only in English; the box says what happened.
+        TFCatalogueForm::SetPrintHandler([](const TPrintRequest &) { throw std::bad_alloc(); });
+        form->Action("actPrint")->trigger();
+        QCOMPARE(FBoxes->Errors.size(), 2);
+        QCOMPARE(FBoxes->Errors.last(), QStringLiteral("内存不足，无法完成此操作。"));
     }
 };
 
