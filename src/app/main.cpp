@@ -2,6 +2,7 @@
 // window and the event loop.
 #include "appinfo.h"
 #include "catalogueform.h"
+#include "messagetranslation.h"
 #include "reportform.h"
 #include "toolicons.h"
 #include "toolkittranslation.h"
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
     // Without the translation the toolkit's own buttons and dialogs stay English; the program
     // still works.
     InstallToolkitTranslation();
+    // The catalogue's messages (damaged files, failed saves, pictures) in Chinese.
+    InstallMessageTranslation();
 
     // "corvane FILE.cv" opens that catalogue instead of the default one.
     QString fileToOpen;

@@ -4,6 +4,8 @@
 #include "adjustform.h"
 #include "apphelp.h"
 #include "appinfo.h"
+#include "exceptiontext.h"
+#include "filekind.h"
 #include "placement.h"
 #include "quorgrid.h"
 #include "quormemo.h"
@@ -127,7 +129,7 @@ template <typename F> bool TFCatalogueForm::Guarded(F &&f)
         f();
         return true;
     } catch (const std::exception &e) {
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(ExceptionText(e));
     } catch (...) {
         ShowError(QStringLiteral("发生未知错误"));
     }
@@ -1039,9 +1041,13 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
         if (!read)
             reason = FDatabase->LastError();
     } catch (const std::exception &e) {
-        reason = QString::fromUtf8(e.what());
+        reason = ExceptionText(e);
     }
     if (!read) {
+        // A picture, a PDF or a text file picked by mistake is named as such instead of by the
+        // first value that could not be read.
+        if (const QString foreign = ForeignFileMessage(FileName); !foreign.isEmpty())
+            reason = foreign;
         const QString headline = QStringLiteral("当打开要求的文档时出现错误");
         QString message = headline;
         if (!reason.isEmpty() && reason != headline)
@@ -1127,7 +1133,7 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
     } catch (const std::exception &e) {
         // The catalogue in memory is still unsaved.
         DatabaseModified = wasModified;
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(ExceptionText(e));
         return false;
     }
     // Undoing back to this state reaches the file as saved.

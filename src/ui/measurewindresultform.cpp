@@ -1,6 +1,7 @@
 #include "measurewindresultform.h"
 
 #include "appinfo.h"
+#include "exceptiontext.h"
 #include "grideditors.h"
 #include "quorchart.h"
 #include "quorcombobox.h"
@@ -87,7 +88,7 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
         try {
             ResFreqBoxChange();
         } catch (const std::exception &e) {
-            QMessageBox::critical(this, ProgramTitle(), QString::fromUtf8(e.what()));
+            QMessageBox::critical(this, ProgramTitle(), ExceptionText(e));
         }
     });
 

@@ -68,7 +68,9 @@ const char Usage[] =
     "           new catalogue or appended to CATALOGUE; H picks the hub height\n"
     "  export-iec  item N (0-based) of FILE as IEC 61400-16 JSON\n"
     "  export-csv  item N's spectra per hub-height wind speed as CSV; --mode M\n"
-    "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals\n" REPORT_HELP;
+    "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals\n" REPORT_HELP
+    "Details of failures with catalogue files, pictures and report files are in\n"
+    "English, for scripts (the program shows them in Chinese).\n";
 
 void WriteErr(const QString &text)
 {
