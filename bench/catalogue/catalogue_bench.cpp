@@ -1,9 +1,13 @@
 // Loading and saving a large catalogue against a plain buffered read and write of the same
 // bytes, and the peak memory of a load.
 //
-// The catalogue (10,000 one-third-octave measurement items with 40 measured points each, about
-// 180 MB) is generated once into a temporary folder. Generating it and measuring peak memory each
-// run in a child process, so that the figures are not those of this process's earlier work.
+// The catalogues are generated once into a temporary folder: 0 is 10,000 one-third-octave
+// measurement items with 40 measured points each (about 180 MB), 1 and 2 are mixed catalogues of
+// 10,000 and 100,000 items of every kind (about 50 and 500 MB). Generating them and measuring peak
+// memory each run in a child process, so that the figures are not those of this process's earlier
+// work. Goals: a load takes at most 3 times the plain read, and its peak memory for a mixed
+// catalogue is at most 1.3 times the file.
+#include "mixedcatalogue.h"
 #include "turbinedatabase.h"
 
 #include <QFile>
@@ -28,11 +32,19 @@ constexpr int Bands = 27;
 constexpr int PointsPerItem = 40;
 constexpr qint64 ChunkSize = 64 * 1024;
 
+struct TCatalogue
+{
+    QString Path;
+    int Items = 0;
+    double FileMB = 0;
+    double LoadPeakMB = 0;
+};
+
+std::vector<TCatalogue> Catalogues;
 QString CataloguePath;
 QString SavePath;
 QString PlainPath;
 double FileMB = 0;
-double LoadPeakMB = 0;
 double SavePeakMB = 0;
 double BaselineMB = 0;
 
@@ -102,18 +114,24 @@ template <typename F> double InChild(F work)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? peak : -1;
 }
 
-void AddMemoryCounters(benchmark::State &state, double peak)
+void AddMemoryCounters(benchmark::State &state, double fileMB, double peak)
 {
-    state.counters["file_MB"] = FileMB;
+    state.counters["file_MB"] = fileMB;
     state.counters["peak_MB"] = peak;
-    state.counters["peak_per_file_size"] = peak / FileMB;
+    state.counters["peak_per_file_size"] = peak / fileMB;
+}
+
+const TCatalogue &CatalogueOf(const benchmark::State &state)
+{
+    return Catalogues.at(static_cast<std::size_t>(state.range(0)));
 }
 
 void BM_PlainRead(benchmark::State &state)
 {
+    const TCatalogue &catalogue = CatalogueOf(state);
     std::vector<char> buffer(ChunkSize);
     for (auto _ : state) {
-        QFile file(CataloguePath);
+        QFile file(catalogue.Path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             state.SkipWithError("cannot open the catalogue");
         qint64 total = 0;
@@ -122,7 +140,7 @@ void BM_PlainRead(benchmark::State &state)
             total += n;
         benchmark::DoNotOptimize(total);
     }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(CataloguePath).size());
+    state.SetBytesProcessed(state.iterations() * QFileInfo(catalogue.Path).size());
 }
 
 void PlainWrite(benchmark::State &state, bool sync)
@@ -154,16 +172,17 @@ void BM_PlainWriteSynced(benchmark::State &state)
 
 void BM_Load(benchmark::State &state)
 {
+    const TCatalogue &catalogue = CatalogueOf(state);
     for (auto _ : state) {
         auto db = std::make_unique<TTurbineDatabase>();
-        if (!db->LoadFromFile(CataloguePath) || db->Count() != ItemCount)
+        if (!db->LoadFromFile(catalogue.Path) || db->Count() != catalogue.Items)
             state.SkipWithError("the catalogue did not load");
         state.PauseTiming();
         db.reset();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(CataloguePath).size());
-    AddMemoryCounters(state, LoadPeakMB);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(catalogue.Path).size());
+    AddMemoryCounters(state, catalogue.FileMB, catalogue.LoadPeakMB);
 }
 
 // What a load cannot do with less: building the same records in memory, without any file.
@@ -185,13 +204,14 @@ void BM_Save(benchmark::State &state)
     for (auto _ : state)
         db.SaveToFile(SavePath);
     state.SetBytesProcessed(state.iterations() * QFileInfo(CataloguePath).size());
-    AddMemoryCounters(state, SavePeakMB);
+    AddMemoryCounters(state, FileMB, SavePeakMB);
 }
 
 } // namespace
 
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->MinTime(2);
+// The argument is the catalogue: 0 measurement items, 1 and 2 the mixed 10,000 and 100,000 items.
+BENCHMARK(BM_PlainRead)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Load)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_BuildRecords)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_PlainWriteSynced)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -206,24 +226,39 @@ int main(int argc, char **argv)
     CataloguePath = dir.filePath("large.cv");
     SavePath = dir.filePath("saved.cv");
     PlainPath = dir.filePath("plain.bin");
-    if (InChild([] { Generate(CataloguePath); }) < 0) {
-        std::fprintf(stderr, "cannot generate the catalogue\n");
+    Catalogues = {{CataloguePath, ItemCount},
+                  {dir.filePath("mixed-10000.cv"), 10000},
+                  {dir.filePath("mixed-100000.cv"), 100000}};
+    const bool generated =
+        InChild([] { Generate(CataloguePath); }) >= 0 &&
+        InChild([] { MixedCatalogue::Generate(Catalogues[1].Path, Catalogues[1].Items); }) >= 0 &&
+        InChild([] { MixedCatalogue::Generate(Catalogues[2].Path, Catalogues[2].Items); }) >= 0;
+    if (!generated) {
+        std::fprintf(stderr, "cannot generate the catalogues\n");
         return 1;
     }
-    FileMB = static_cast<double>(QFileInfo(CataloguePath).size()) / (1024.0 * 1024.0);
     BaselineMB = InChild([] {});
-    LoadPeakMB = InChild([] {
-        TTurbineDatabase db;
-        db.LoadFromFile(CataloguePath);
-    });
+    for (TCatalogue &catalogue : Catalogues) {
+        catalogue.FileMB =
+            static_cast<double>(QFileInfo(catalogue.Path).size()) / (1024.0 * 1024.0);
+        catalogue.LoadPeakMB = InChild([&catalogue] {
+            TTurbineDatabase db;
+            db.LoadFromFile(catalogue.Path);
+        });
+        std::printf("catalogue %s: %.1f MB; peak memory of a process that loads it: %.1f MB "
+                    "(%.2f x the file)\n",
+                    qPrintable(QFileInfo(catalogue.Path).fileName()), catalogue.FileMB,
+                    catalogue.LoadPeakMB, catalogue.LoadPeakMB / catalogue.FileMB);
+    }
+    FileMB = Catalogues[0].FileMB;
     SavePeakMB = InChild([] {
         TTurbineDatabase db;
         db.LoadFromFile(CataloguePath);
         db.SaveToFile(SavePath);
     });
-    std::printf("catalogue: %.1f MB; peak memory of a process that loads it: %.1f MB (%.2f x the "
-                "file), that loads and saves it: %.1f MB, of one that does nothing: %.1f MB\n",
-                FileMB, LoadPeakMB, LoadPeakMB / FileMB, SavePeakMB, BaselineMB);
+    std::printf("peak memory of a process that loads and saves catalogue 0: %.1f MB, of one that "
+                "does nothing: %.1f MB\n",
+                SavePeakMB, BaselineMB);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

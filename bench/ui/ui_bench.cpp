@@ -454,7 +454,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    // The shared windows go while the QApplication still exists: a window destroyed after it
+    // crashes the program at exit.
     SharedWindows().clear();
+    benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,7 @@
 // window and the event loop.
 #include "appinfo.h"
 #include "catalogueform.h"
+#include "messagetranslation.h"
 #include "reportform.h"
 #include "toolicons.h"
 #include "toolkittranslation.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     // Without the translation the toolkit's own buttons and dialogs stay English; the program
     // still works.
     InstallToolkitTranslation();
+    // The catalogue's messages (damaged files, failed saves, pictures) in Chinese.
+    InstallMessageTranslation();
 
     // "corvane FILE.cv" opens that catalogue instead of the default one.
     QString fileToOpen;
@@ -35,6 +38,7 @@ int main(int argc, char *argv[])
     });
 
     TFCatalogueForm window(QString(), fileToOpen);
+    window.RestorePlacement();
     window.show();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "binarystreamer.h"
 
+#include "catalogueerror.h"
+
 #include <QBuffer>
 #include <QIODevice>
 #include <QStringDecoder>
@@ -20,19 +22,25 @@ constexpr std::int64_t FirstChunk = 64 * 1024;
 
 QString ShortReadMessage(std::int64_t expected, std::int64_t actual)
 {
-    return QStringLiteral("Expected %1 bytes but %2 are read.").arg(expected).arg(actual);
+    return QCoreApplication::translate("Catalogue", "Expected %1 bytes but %2 are read.")
+        .arg(expected)
+        .arg(actual);
 }
 
 QString ShortWriteMessage(std::int64_t expected, std::int64_t actual, const QString &reason = {})
 {
     const QString message =
-        QStringLiteral("Expected %1 bytes but %2 are written.").arg(expected).arg(actual);
-    return reason.isEmpty() ? message : reason + QStringLiteral(". ") + message;
+        QCoreApplication::translate("Catalogue", "Expected %1 bytes but %2 are written.")
+            .arg(expected)
+            .arg(actual);
+    return reason.isEmpty() ? message
+                            : QCoreApplication::translate("Catalogue", "%1. %2")
+                                  .arg(SystemReasonText(reason), message);
 }
 
 QString TooLongMessage(std::int64_t length)
 {
-    return QStringLiteral("Stringlength %1 exceeds max of %2.")
+    return QCoreApplication::translate("Catalogue", "Stringlength %1 exceeds max of %2.")
         .arg(length)
         .arg(TBinaryStreamer::MaxStringLength);
 }
@@ -375,7 +383,7 @@ QString TBinaryStreamer::StreamString()
         return {};
     }
     if (length < 0) {
-        RecordError(QStringLiteral("Negative string length found."));
+        RecordError(QCoreApplication::translate("Catalogue", "Negative string length found."));
         return {};
     }
     if (FANSIStrings)
@@ -383,7 +391,7 @@ QString TBinaryStreamer::StreamString()
     if (length == 0)
         return {};
     if (StreamInteger() != 2) {
-        RecordError(QStringLiteral("Unexpected char size"));
+        RecordError(QCoreApplication::translate("Catalogue", "Unexpected char size"));
         return {};
     }
     const QByteArray bytes = ReadByteArray(std::int64_t{length} * 2);
@@ -398,8 +406,9 @@ QString TBinaryStreamer::StreamString()
 void TBinaryStreamer::SetStreamString(const QString &value)
 {
     if (value.size() > MaxStringLength)
-        throw TStreamError(QStringLiteral("The text of %1 characters is longer than the %2 a "
-                                          "catalogue can hold.")
+        throw TStreamError(QCoreApplication::translate(
+                               "Catalogue", "The text of %1 characters is longer than the %2 a "
+                                            "catalogue can hold.")
                                .arg(value.size())
                                .arg(MaxStringLength));
     const auto length = static_cast<std::int32_t>(value.size());
@@ -449,7 +458,8 @@ bool TBinaryStreamer::ReadHeader(const QString &AHeaderID, std::int32_t &AVersio
         matches = found == AHeaderID;
         if (!matches) {
             RecordError(
-                QStringLiteral("Expected header \"%1\" but found \"%2\".").arg(AHeaderID, found));
+                QCoreApplication::translate("Catalogue", "Expected header \"%1\" but found \"%2\".")
+                    .arg(AHeaderID, found));
             RestorePos();
         }
     }
@@ -506,7 +516,9 @@ void TBinaryStreamer::WriteBlob(QIODevice &AStream)
     const qint64 size = AStream.size();
     if (size > MaxBlobSize)
         throw TStreamError(
-            QStringLiteral("Blob size %1 exceeds max of %2.").arg(size).arg(MaxBlobSize));
+            QCoreApplication::translate("Catalogue", "Blob size %1 exceeds max of %2.")
+                .arg(size)
+                .arg(MaxBlobSize));
     SetStreamInteger(static_cast<std::int32_t>(size));
     if (size <= 0)
         return;
@@ -532,12 +544,15 @@ std::unique_ptr<QBuffer> TBinaryStreamer::ReadBlob()
         return result;
     const std::int32_t size = StreamInteger();
     if (size < 0)
-        RecordError(QStringLiteral("Negative BLOB size found."));
+        RecordError(QCoreApplication::translate("Catalogue", "Negative BLOB size found."));
     if (size > MaxBlobSize)
-        RecordError(QStringLiteral("Blob size %1 exceeds max of %2.").arg(size).arg(MaxBlobSize));
+        RecordError(QCoreApplication::translate("Catalogue", "Blob size %1 exceeds max of %2.")
+                        .arg(size)
+                        .arg(MaxBlobSize));
     const std::int64_t left = BytesLeft();
     if (left >= 0 && size > left)
-        RecordError(QStringLiteral("Stream too small for expected data."));
+        RecordError(
+            QCoreApplication::translate("Catalogue", "Stream too small for expected data."));
     if (!ErrorEncountered() && size > 0)
         result->write(ReadByteArray(size));
     return result;

@@ -55,16 +55,19 @@ std::int32_t I32(const QByteArray &b, std::int64_t at)
 bool BmpInfoHeaderSize(const QByteArray &first18, std::int64_t &size, QString &error)
 {
     if (first18.size() < 18) {
-        error = QStringLiteral("the picture is shorter than a bitmap header.");
+        error = QCoreApplication::translate("Catalogue",
+                                            "the picture is shorter than a bitmap header.");
         return false;
     }
     if (first18[0] != 'B' || first18[1] != 'M') {
-        error = QStringLiteral("the picture does not start with a bitmap file header.");
+        error = QCoreApplication::translate(
+            "Catalogue", "the picture does not start with a bitmap file header.");
         return false;
     }
     size = U32(first18, TBmpLayout::FileHeaderSize);
     if (!KnownInfoHeaderSize(size)) {
-        error = QStringLiteral("the picture's bitmap info header size %1 is not a known one.")
+        error = QCoreApplication::translate(
+                    "Catalogue", "the picture's bitmap info header size %1 is not a known one.")
                     .arg(size);
         return false;
     }
@@ -77,7 +80,8 @@ bool MeasureBmp(const QByteArray &headers, TBmpLayout &layout, QString &error)
     if (!BmpInfoHeaderSize(headers, infoSize, error))
         return false;
     if (headers.size() < TBmpLayout::FileHeaderSize + infoSize) {
-        error = QStringLiteral("the picture's bitmap info header is incomplete.");
+        error = QCoreApplication::translate("Catalogue",
+                                            "the picture's bitmap info header is incomplete.");
         return false;
     }
     const std::int64_t h = TBmpLayout::FileHeaderSize; // the info header starts here
@@ -107,7 +111,9 @@ bool MeasureBmp(const QByteArray &headers, TBmpLayout &layout, QString &error)
     if (height < 0)
         height = -height; // top-down rows
     if (width <= 0 || height == 0) {
-        error = QStringLiteral("the picture's size %1 x %2 is not valid.").arg(width).arg(height);
+        error = QCoreApplication::translate("Catalogue", "the picture's size %1 x %2 is not valid.")
+                    .arg(width)
+                    .arg(height);
         return false;
     }
     switch (bitCount) {
@@ -119,12 +125,16 @@ bool MeasureBmp(const QByteArray &headers, TBmpLayout &layout, QString &error)
     case 32:
         break;
     default:
-        error = QStringLiteral("the picture's bit count %1 is not supported.").arg(bitCount);
+        error =
+            QCoreApplication::translate("Catalogue", "the picture's bit count %1 is not supported.")
+                .arg(bitCount);
         return false;
     }
     if (compression != BI_RGB && compression != BI_RLE8 && compression != BI_RLE4 &&
         compression != BI_BITFIELDS && compression != BI_ALPHABITFIELDS) {
-        error = QStringLiteral("the picture's compression %1 is not supported.").arg(compression);
+        error = QCoreApplication::translate("Catalogue",
+                                            "the picture's compression %1 is not supported.")
+                    .arg(compression);
         return false;
     }
 
@@ -145,7 +155,9 @@ bool MeasureBmp(const QByteArray &headers, TBmpLayout &layout, QString &error)
         const std::int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
         if (height > std::numeric_limits<std::int64_t>::max() / 2 / rowBytes) {
             error =
-                QStringLiteral("the picture's size %1 x %2 is not valid.").arg(width).arg(height);
+                QCoreApplication::translate("Catalogue", "the picture's size %1 x %2 is not valid.")
+                    .arg(width)
+                    .arg(height);
             return false;
         }
         layout.PixelBytes = rowBytes * height;
@@ -171,13 +183,15 @@ QByteArray ReadPart(TBinaryStreamer &FS, std::int64_t count, const QString &what
 {
     const std::int64_t left = FS.BytesLeft();
     if (left >= 0 && count > left)
-        Fail(QStringLiteral("the picture claims %1 bytes of %2 but only %3 bytes remain.")
+        Fail(QCoreApplication::translate(
+                 "Catalogue", "the picture claims %1 bytes of %2 but only %3 bytes remain.")
                  .arg(count)
                  .arg(what)
                  .arg(left));
     QByteArray bytes = FS.ReadByteArray(count);
     if (FS.ErrorEncountered())
-        Fail(QStringLiteral("the picture's %1: %2").arg(what, FS.ErrorMessage()));
+        Fail(QCoreApplication::translate("Catalogue", "the picture's %1: %2")
+                 .arg(what, FS.ErrorMessage()));
     return bytes;
 }
 
@@ -185,20 +199,22 @@ QByteArray ReadPart(TBinaryStreamer &FS, std::int64_t count, const QString &what
 
 void ReadBmpImage(TBinaryStreamer &FS, TEntryPicture &Picture)
 {
-    QByteArray bytes = ReadPart(FS, 18, QStringLiteral("header"));
+    QByteArray bytes = ReadPart(FS, 18, QCoreApplication::translate("Catalogue", "header"));
     std::int64_t infoSize = 0;
     QString error;
     if (!BmpInfoHeaderSize(bytes, infoSize, error))
         Fail(error);
-    bytes += ReadPart(FS, infoSize - 4, QStringLiteral("info header"));
+    bytes += ReadPart(FS, infoSize - 4, QCoreApplication::translate("Catalogue", "info header"));
     TBmpLayout layout;
     if (!MeasureBmp(bytes, layout, error))
         Fail(error);
     if (layout.TablesSize() > 0)
-        bytes += ReadPart(FS, layout.TablesSize(), QStringLiteral("colour table"));
-    bytes += ReadPart(FS, layout.PixelBytes, QStringLiteral("pixel data"));
+        bytes += ReadPart(FS, layout.TablesSize(),
+                          QCoreApplication::translate("Catalogue", "colour table"));
+    bytes +=
+        ReadPart(FS, layout.PixelBytes, QCoreApplication::translate("Catalogue", "pixel data"));
     const QImage image = QImage::fromData(bytes, "BMP");
     if (image.isNull())
-        Fail(QStringLiteral("the picture is not a valid bitmap."));
+        Fail(QCoreApplication::translate("Catalogue", "the picture is not a valid bitmap."));
     Picture.SetFromBmp(bytes, image);
 }

@@ -2,6 +2,7 @@
 
 #include "binarystreamer.h"
 #include "bmpimage.h"
+#include "catalogueerror.h"
 #include "regularfile.h"
 
 #include <QBuffer>
@@ -9,6 +10,17 @@
 #include <QImageReader>
 
 #include <stdexcept>
+
+namespace {
+
+// The file's name, then why its picture cannot be taken.
+QString PictureFailure(const QString &fileName, const QString &reason)
+{
+    return QCoreApplication::translate("Catalogue", "%1: %2", "picture file, reason")
+        .arg(fileName, reason);
+}
+
+} // namespace
 
 void TEntryPicture::SetImage(const QImage &image)
 {
@@ -36,7 +48,7 @@ void TEntryPicture::LoadFromFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(
-            QStringLiteral("%1: %2").arg(fileName, file.errorString()).toStdString());
+            PictureFailure(fileName, SystemReasonText(file.errorString())).toStdString());
     QByteArray bytes;
     QByteArray format;
     QImage image;
@@ -46,7 +58,7 @@ void TEntryPicture::LoadFromFile(const QString &fileName)
         bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             throw std::runtime_error(
-                QStringLiteral("%1: %2").arg(fileName, file.errorString()).toStdString());
+                PictureFailure(fileName, SystemReasonText(file.errorString())).toStdString());
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         reader.setDevice(&buffer);
@@ -54,13 +66,14 @@ void TEntryPicture::LoadFromFile(const QString &fileName)
         image = reader.read();
     } catch (const std::bad_alloc &) {
         throw std::runtime_error(
-            QStringLiteral("%1: the picture is too large for the memory available.")
-                .arg(fileName)
+            PictureFailure(fileName, QCoreApplication::translate(
+                                         "Catalogue", "the picture is too large for the memory "
+                                                      "available."))
                 .toStdString());
     }
     if (image.isNull())
         throw std::runtime_error(
-            QStringLiteral("%1: %2").arg(fileName, reader.errorString()).toStdString());
+            PictureFailure(fileName, SystemReasonText(reader.errorString())).toStdString());
     if (format == "bmp")
         SetFromBmp(bytes, image);
     else

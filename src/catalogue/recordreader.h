@@ -34,8 +34,8 @@ public:
     void Check(const char *what)
     {
         if (FS.ErrorEncountered())
-            throw TCatalogueError(
-                QStringLiteral("%1: %2").arg(QLatin1String(what), FS.ErrorMessage()));
+            throw TCatalogueError(QCoreApplication::translate("Catalogue", "%1: %2")
+                                      .arg(CatalogueText(what), FS.ErrorMessage()));
     }
 
     /// Reads a count of records that take at least minBytesEach bytes each. A negative count, or
@@ -45,13 +45,15 @@ public:
         const std::int32_t count = Integer();
         Check(what);
         if (count < 0)
-            throw TCatalogueError(
-                QStringLiteral("the %1 %2 is negative.").arg(QLatin1String(what)).arg(count));
+            throw TCatalogueError(QCoreApplication::translate("Catalogue", "the %1 %2 is negative.")
+                                      .arg(CatalogueText(what))
+                                      .arg(count));
         const std::int64_t left = FS.BytesLeft();
         if (left >= 0 && count > left / minBytesEach)
             throw TCatalogueError(
-                QStringLiteral("the %1 %2 needs at least %3 bytes but only %4 bytes remain.")
-                    .arg(QLatin1String(what))
+                QCoreApplication::translate(
+                    "Catalogue", "the %1 %2 needs at least %3 bytes but only %4 bytes remain.")
+                    .arg(CatalogueText(what))
                     .arg(count)
                     .arg(std::int64_t{count} * minBytesEach)
                     .arg(left));
@@ -63,10 +65,12 @@ public:
     {
         const int count = Count(what, minBytesEach);
         if (count > maxCount)
-            throw TCatalogueError(QStringLiteral("the %1 %2 is more than the %3 an item can have.")
-                                      .arg(QLatin1String(what))
-                                      .arg(count)
-                                      .arg(maxCount));
+            throw TCatalogueError(
+                QCoreApplication::translate("Catalogue",
+                                            "the %1 %2 is more than the %3 an item can have.")
+                    .arg(CatalogueText(what))
+                    .arg(count)
+                    .arg(maxCount));
         return count;
     }
 

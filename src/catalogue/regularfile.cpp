@@ -12,15 +12,19 @@ void CheckRegularFile(const QString &fileName, std::int64_t maxBytes)
         return;
     const QString shown = QDir::toNativeSeparators(fileName);
     if (info.isDir())
-        throw TCatalogueError(QStringLiteral("Cannot open \"%1\": it is a folder.").arg(shown));
+        throw TCatalogueError(
+            QCoreApplication::translate("Catalogue", "Cannot open \"%1\": it is a folder.")
+                .arg(shown));
     if (!info.isFile())
         throw TCatalogueError(
-            QStringLiteral("Cannot open \"%1\": it is not a regular file (a pipe or a device).")
+            QCoreApplication::translate(
+                "Catalogue", "Cannot open \"%1\": it is not a regular file (a pipe or a device).")
                 .arg(shown));
     if (info.size() > maxBytes)
         throw TCatalogueError(
-            QStringLiteral("Cannot open \"%1\": the file is %2 bytes, more than the %3 bytes it "
-                           "may have.")
+            QCoreApplication::translate(
+                "Catalogue", "Cannot open \"%1\": the file is %2 bytes, more than the %3 bytes it "
+                             "may have.")
                 .arg(shown)
                 .arg(info.size())
                 .arg(maxBytes));

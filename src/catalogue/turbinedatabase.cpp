@@ -61,13 +61,14 @@ std::unique_ptr<TTurbineInfo> MakeItem(TLayout layout, std::int32_t kind)
 
 QString ItemPrefix(int index, int count)
 {
-    return QStringLiteral("Item %1 of %2: ").arg(index + 1).arg(count);
+    return QCoreApplication::translate("Catalogue", "Item %1 of %2: ").arg(index + 1).arg(count);
 }
 
 [[noreturn]] void FailHeader(TBinaryStreamer &FS, const char *what)
 {
-    throw TCatalogueError(QStringLiteral("The file ends before the catalogue's %1: %2")
-                              .arg(QLatin1String(what), FS.ErrorMessage()));
+    throw TCatalogueError(
+        QCoreApplication::translate("Catalogue", "The file ends before the catalogue's %1: %2")
+            .arg(CatalogueText(what), FS.ErrorMessage()));
 }
 
 } // namespace
@@ -130,7 +131,8 @@ void TTurbineDatabase::SaveToStream(TBinaryStreamer &FS, QIODevice &FStream) con
     try {
         FS.SetStreamString(FDBName);
     } catch (const TStreamError &error) {
-        throw TCatalogueError(QStringLiteral("The catalogue name: %1").arg(error.message()));
+        throw TCatalogueError(QCoreApplication::translate("Catalogue", "The catalogue name: %1")
+                                  .arg(error.message()));
     }
     FS.SetStreamInteger(Count());
     for (int i = 0; i < Count(); ++i) {
@@ -149,8 +151,8 @@ void TTurbineDatabase::SaveToFile(const QString &FName)
     // is complete; on any failure the temporary file is removed and the old file stays.
     QSaveFile file(FName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw TCatalogueError(
-            QStringLiteral("Cannot write \"%1\": %2").arg(shownName, file.errorString()));
+        throw TCatalogueError(QCoreApplication::translate("Catalogue", "Cannot write \"%1\": %2")
+                                  .arg(shownName, SystemReasonText(file.errorString())));
     {
         TBinaryStreamer FS;
         FS.SetBuffered(true);
@@ -159,15 +161,18 @@ void TTurbineDatabase::SaveToFile(const QString &FName)
         FS.WriteEndMarker();
         FS.Flush();
         if (FS.ErrorEncountered()) {
-            const QString reason =
-                file.error() != QFileDevice::NoError ? file.errorString() : FS.ErrorMessage();
+            const QString reason = file.error() != QFileDevice::NoError
+                                       ? SystemReasonText(file.errorString())
+                                       : FS.ErrorMessage();
             file.cancelWriting();
-            throw TCatalogueError(QStringLiteral("Cannot write \"%1\": %2").arg(shownName, reason));
+            throw TCatalogueError(
+                QCoreApplication::translate("Catalogue", "Cannot write \"%1\": %2")
+                    .arg(shownName, reason));
         }
     }
     if (!file.commit())
-        throw TCatalogueError(
-            QStringLiteral("Cannot write \"%1\": %2").arg(shownName, file.errorString()));
+        throw TCatalogueError(QCoreApplication::translate("Catalogue", "Cannot write \"%1\": %2")
+                                  .arg(shownName, SystemReasonText(file.errorString())));
 }
 
 // --- reading -------------------------------------------------------------------------------
@@ -177,33 +182,37 @@ bool TTurbineDatabase::LoadFromStream(TBinaryStreamer &FS, QIODevice &FStream)
     FLastError.clear();
     const double version = FS.StreamDouble();
     if (FS.ErrorEncountered())
-        FailHeader(FS, "version");
+        FailHeader(FS, QT_TRANSLATE_NOOP("Catalogue", "version"));
     FLoadedVersion = version;
     const TLayout layout = LayoutOf(version);
     // Anything else is no catalogue this program can read (a file of zeros reads as version 0);
     // opening it as an empty one would let the next save replace it.
     if (layout == TLayout::Unknown)
         throw TCatalogueError(
-            QStringLiteral("The version number %1 is not one of the catalogue versions 1.0 to 1.4; "
-                           "the file is no catalogue or comes from a newer program.")
+            QCoreApplication::translate(
+                "Catalogue",
+                "The version number %1 is not one of the catalogue versions 1.0 to 1.4; "
+                "the file is no catalogue or comes from a newer program.")
                 .arg(version, 0, 'g', 17));
     if (std::fabs(version - 1.0) < 1e-10)
         FS.SetANSI(true);
     FDBName = FS.StreamString();
     if (FS.ErrorEncountered())
-        FailHeader(FS, "name");
+        FailHeader(FS, QT_TRANSLATE_NOOP("Catalogue", "name"));
     const std::int32_t count = FS.StreamInteger();
     if (FS.ErrorEncountered())
-        FailHeader(FS, "item count");
+        FailHeader(FS, QT_TRANSLATE_NOOP("Catalogue", "item count"));
 
     if (count < 0)
-        throw TCatalogueError(QStringLiteral("The item count %1 is negative.").arg(count));
+        throw TCatalogueError(
+            QCoreApplication::translate("Catalogue", "The item count %1 is negative.").arg(count));
     const std::int64_t minBytes =
         layout == TLayout::Version11 ? MinVersion11ItemBytes : MinItemBytes;
     const std::int64_t left = FS.BytesLeft();
     if (left >= 0 && count > left / minBytes)
         throw TCatalogueError(
-            QStringLiteral("The item count %1 needs at least %2 bytes but only %3 bytes remain.")
+            QCoreApplication::translate(
+                "Catalogue", "The item count %1 needs at least %2 bytes but only %3 bytes remain.")
                 .arg(count)
                 .arg(std::int64_t{count} * minBytes)
                 .arg(left));
@@ -220,8 +229,9 @@ bool TTurbineDatabase::LoadFromStream(TBinaryStreamer &FS, QIODevice &FStream)
         }
         const std::int32_t kind = FS.StreamInteger();
         if (FS.ErrorEncountered())
-            throw TCatalogueError(ItemPrefix(i, count) +
-                                  QStringLiteral("the kind: %1").arg(FS.ErrorMessage()));
+            throw TCatalogueError(
+                ItemPrefix(i, count) +
+                QCoreApplication::translate("Catalogue", "the kind: %1").arg(FS.ErrorMessage()));
         std::unique_ptr<TTurbineInfo> item = MakeItem(layout, kind);
         try {
             item->LoadFromStream(FS, FStream);
@@ -239,8 +249,9 @@ bool TTurbineDatabase::LoadFromFile(const QString &FName)
     CheckRegularFile(FName, std::numeric_limits<std::int64_t>::max());
     QFile file(FName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw TCatalogueError(QStringLiteral("Cannot open \"%1\": %2")
-                                  .arg(QDir::toNativeSeparators(FName), file.errorString()));
+        throw TCatalogueError(
+            QCoreApplication::translate("Catalogue", "Cannot open \"%1\": %2")
+                .arg(QDir::toNativeSeparators(FName), SystemReasonText(file.errorString())));
     TBinaryStreamer FS;
     FS.SetBuffered(true);
     FS.StartStreaming(&file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bandarray.h"
 #include "inlinevector.h"
 #include "picture.h"
 
@@ -66,8 +67,8 @@ public:
     void Resize(int NewCount);
 };
 
-/// Band levels of one point: 9 or 27 values.
-using TBandLevels = TInlineVector<27>;
+/// Band levels of one point: 9 or 27 values, stored in a block of that size.
+using TBandLevels = TBandArray;
 /// Coefficients of a fitted polynomial, constant term first.
 using TCubicCoefficients = TInlineVector<4>;
 using TQuadraticCoefficients = TInlineVector<3>;

@@ -25,8 +25,9 @@ std::int64_t BackgroundPointBytes(int bands)
 void CheckWritableCount(const char *what, std::size_t count, int maxCount)
 {
     if (count > static_cast<std::size_t>(maxCount))
-        throw TCatalogueError(QStringLiteral("the %1 %2 is more than the %3 an item can have.")
-                                  .arg(QLatin1String(what))
+        throw TCatalogueError(QCoreApplication::translate(
+                                  "Catalogue", "the %1 %2 is more than the %3 an item can have.")
+                                  .arg(CatalogueText(what))
                                   .arg(count)
                                   .arg(maxCount));
 }
@@ -37,7 +38,8 @@ void WriteString(TBinaryStreamer &FS, const QString &value, const char *what)
     try {
         FS.SetStreamString(value);
     } catch (const TStreamError &error) {
-        throw TCatalogueError(QStringLiteral("%1: %2").arg(QLatin1String(what), error.message()));
+        throw TCatalogueError(QCoreApplication::translate("Catalogue", "%1: %2")
+                                  .arg(CatalogueText(what), error.message()));
     }
 }
 
@@ -45,15 +47,15 @@ void WriteNotes(TBinaryStreamer &FS, const QStringList &notes)
 {
     FS.SetStreamInteger(static_cast<std::int32_t>(notes.size()));
     for (const QString &note : notes)
-        WriteString(FS, note, "a note");
+        WriteString(FS, note, QT_TRANSLATE_NOOP("Catalogue", "a note"));
 }
 
 void ReadNotes(TRecordReader &R, QStringList &notes)
 {
-    const int count = R.Count("note count", MinStringBytes);
+    const int count = R.Count(QT_TRANSLATE_NOOP("Catalogue", "note count"), MinStringBytes);
     notes.reserve(notes.size() + count);
     for (int i = 0; i < count; ++i)
-        notes.append(R.String("a note"));
+        notes.append(R.String(QT_TRANSLATE_NOOP("Catalogue", "a note")));
 }
 
 } // namespace
@@ -62,9 +64,9 @@ void ReadNotes(TRecordReader &R, QStringList &notes)
 
 void TTurbineInfo::SaveGeneralData(TBinaryStreamer &FS) const
 {
-    WriteString(FS, FName, "the name");
-    WriteString(FS, FManufacturer, "the manufacturer");
-    WriteString(FS, FCVType, "the type");
+    WriteString(FS, FName, QT_TRANSLATE_NOOP("Catalogue", "the name"));
+    WriteString(FS, FManufacturer, QT_TRANSLATE_NOOP("Catalogue", "the manufacturer"));
+    WriteString(FS, FCVType, QT_TRANSLATE_NOOP("Catalogue", "the type"));
     FS.SetStreamDouble(FHubHeight);
     FS.SetStreamDouble(FRotorWidth);
     FS.SetStreamInteger(FCutInSpeed);
@@ -77,9 +79,9 @@ void TTurbineInfo::SaveGeneralData(TBinaryStreamer &FS) const
 void TTurbineInfo::LoadGeneralData(TBinaryStreamer &FS)
 {
     TRecordReader R(FS);
-    FName = R.String("the name");
-    FManufacturer = R.String("the manufacturer");
-    FCVType = R.String("the type");
+    FName = R.String(QT_TRANSLATE_NOOP("Catalogue", "the name"));
+    FManufacturer = R.String(QT_TRANSLATE_NOOP("Catalogue", "the manufacturer"));
+    FCVType = R.String(QT_TRANSLATE_NOOP("Catalogue", "the type"));
     FHubHeight = R.Double();
     FRotorWidth = R.Double();
     FCutInSpeed = R.Integer();
@@ -89,7 +91,7 @@ void TTurbineInfo::LoadGeneralData(TBinaryStreamer &FS)
     FNrOfModes = R.Integer();
     // The result type is one byte in memory; the file's 32-bit value is cut to it.
     FResultType = static_cast<TResultType>(R.Integer() & 0xFF);
-    R.Check("the general data");
+    R.Check(QT_TRANSLATE_NOOP("Catalogue", "the general data"));
 }
 
 QByteArray TTurbineInfo::PictureBytes() const
@@ -99,7 +101,9 @@ QByteArray TTurbineInfo::PictureBytes() const
     QByteArray bmp = FEntryImage.ToBmp();
     if (bmp.isEmpty())
         throw TCatalogueError(
-            QStringLiteral("The picture of \"%1\" cannot be written as a bitmap.").arg(FName));
+            QCoreApplication::translate("Catalogue",
+                                        "The picture of \"%1\" cannot be written as a bitmap.")
+                .arg(FName));
     return bmp;
 }
 
@@ -107,7 +111,8 @@ QByteArray TTurbineInfo::PictureBytes() const
 
 void TTurbineProductInformation::SaveToStream(TBinaryStreamer &FS, QIODevice &) const
 {
-    CheckWritableCount("mode count", FModeInformationList.size(), MaxModeCount);
+    CheckWritableCount(QT_TRANSLATE_NOOP("Catalogue", "mode count"), FModeInformationList.size(),
+                       MaxModeCount);
     const QByteArray picture = PictureBytes();
     FS.SetStreamInteger(FSpectrumSize == 9 ? 0 : 1);
     SaveGeneralData(FS);
@@ -133,19 +138,20 @@ void TTurbineProductInformation::LoadRecord(TBinaryStreamer &FS, bool WithInputT
     R.Doubles(Spectrum);
     const bool hasPicture = R.Boolean();
     FModified = R.DateTime();
-    R.Check("the reference spectrum");
+    R.Check(QT_TRANSLATE_NOOP("Catalogue", "the reference spectrum"));
     ReadNotes(R, FNotes);
-    FModeInformationList.Resize(R.Count("mode count", ModeRecordBytes, MaxModeCount));
+    FModeInformationList.Resize(
+        R.Count(QT_TRANSLATE_NOOP("Catalogue", "mode count"), ModeRecordBytes, MaxModeCount));
     for (TModeInfo &mode : FModeInformationList)
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             mode.Lw[v] = R.Double();
             mode.Power[v] = R.Integer();
             mode.LwHubHeight[v] = R.Double();
         }
-    R.Check("the mode tables");
+    R.Check(QT_TRANSLATE_NOOP("Catalogue", "the mode tables"));
     if (WithInputType) {
         FInputType = R.Integer();
-        R.Check("the input type");
+        R.Check(QT_TRANSLATE_NOOP("Catalogue", "the input type"));
     }
     if (hasPicture)
         ReadBmpImage(FS, FEntryImage);
@@ -161,7 +167,8 @@ bool TTurbineProductInformation::LoadFromStream(TBinaryStreamer &FS, QIODevice &
 
 void TTurbineMeasurementInformation::SaveToStream(TBinaryStreamer &FS, QIODevice &) const
 {
-    CheckWritableCount("sample count", DeltaLList.size(), MaxSampleCount);
+    CheckWritableCount(QT_TRANSLATE_NOOP("Catalogue", "sample count"), DeltaLList.size(),
+                       MaxSampleCount);
     const QByteArray picture = PictureBytes();
     FS.SetStreamInteger(FSpectrumSize == 9 ? 2 : 3);
     SaveGeneralData(FS);
@@ -216,15 +223,16 @@ void TTurbineMeasurementInformation::LoadRecord(TBinaryStreamer &FS,
     R.Doubles(Spectrum);
     const bool hasPicture = R.Boolean();
     FModified = R.DateTime();
-    R.Check("the reference spectrum");
+    R.Check(QT_TRANSLATE_NOOP("Catalogue", "the reference spectrum"));
     ReadNotes(R, FNotes);
     FNrOfPoints = R.Integer();
     FT = R.Double();
     FP = R.Double();
     R.Doubles(Lw.Values);
-    R.Check("the sound power levels");
+    R.Check(QT_TRANSLATE_NOOP("Catalogue", "the sound power levels"));
 
-    const int measured = R.Count("measured point count", MeasuredPointBytes(FSpectrumSize));
+    const int measured = R.Count(QT_TRANSLATE_NOOP("Catalogue", "measured point count"),
+                                 MeasuredPointBytes(FSpectrumSize));
     MeasurementList.clear();
     MeasurementList.reserve(static_cast<std::size_t>(measured));
     std::vector<double> run(2 + 2 * bands);
@@ -241,9 +249,10 @@ void TTurbineMeasurementInformation::LoadRecord(TBinaryStreamer &FS,
             point.CorrectedLw[b] = run[3 + 2 * b];
         }
     }
-    R.Check("the measured points");
+    R.Check(QT_TRANSLATE_NOOP("Catalogue", "the measured points"));
 
-    const int background = R.Count("background point count", BackgroundPointBytes(FSpectrumSize));
+    const int background = R.Count(QT_TRANSLATE_NOOP("Catalogue", "background point count"),
+                                   BackgroundPointBytes(FSpectrumSize));
     BackgroundList.clear();
     BackgroundList.reserve(static_cast<std::size_t>(background));
     for (int i = 0; i < background; ++i) {
@@ -253,9 +262,10 @@ void TTurbineMeasurementInformation::LoadRecord(TBinaryStreamer &FS,
         point.Lw = R.Double();
         R.Doubles(point.LwSpectrum);
     }
-    R.Check("the background points");
+    R.Check(QT_TRANSLATE_NOOP("Catalogue", "the background points"));
 
-    DeltaLList.Resize(R.Count("sample count", SampleRecordBytes, MaxSampleCount));
+    DeltaLList.Resize(
+        R.Count(QT_TRANSLATE_NOOP("Catalogue", "sample count"), SampleRecordBytes, MaxSampleCount));
     for (TLaEQSample &sample : DeltaLList) {
         sample.Distance = R.Double();
         sample.LAeq = R.Double();
@@ -263,7 +273,7 @@ void TTurbineMeasurementInformation::LoadRecord(TBinaryStreamer &FS,
         sample.CorrectedLAeq = EmptyValue;
     }
     FDirectionCorrection = R.Double();
-    R.Check("the LAeq samples");
+    R.Check(QT_TRANSLATE_NOOP("Catalogue", "the LAeq samples"));
     if (hasPicture)
         ReadBmpImage(FS, FEntryImage);
 }

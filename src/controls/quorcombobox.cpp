@@ -3,11 +3,80 @@
 #include "visualizer.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QWheelEvent>
 
+namespace {
+
+/// The list as screen readers see it. The toolkit's own description names a drop-down list by
+/// its current entry on Linux ("1", "A计权"); this one gives its name (its label) as the name and
+/// the entry as the value, and keeps the opened list as its one child.
+class TComboBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit TComboBoxAccessible(QWidget *Widget) : QAccessibleWidget(Widget, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Value)
+            return Combo()->currentText();
+        const QString text = QAccessibleWidget::text(Kind);
+        if (Kind == QAccessible::Name && text.isEmpty())
+            return Combo()->currentText();
+        return text;
+    }
+
+    int childCount() const override { return Combo()->view() ? 1 : 0; }
+
+    QAccessibleInterface *child(int Index) const override
+    {
+        return Index == 0 && Combo()->view()
+                   ? QAccessible::queryAccessibleInterface(Combo()->view())
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *Child) const override
+    {
+        return Child && Child->object() == Combo()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &Name) override
+    {
+        if (Name == showMenuAction() || Name == pressAction())
+            Combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(Name);
+    }
+
+private:
+    QComboBox *Combo() const { return static_cast<QComboBox *>(widget()); }
+};
+
+QAccessibleInterface *ComboBoxAccessibleFactory(const QString &ClassName, QObject *Object)
+{
+    if (ClassName == QLatin1String("TquorComboBox") && Object && Object->isWidgetType())
+        return new TComboBoxAccessible(static_cast<QWidget *>(Object));
+    return nullptr;
+}
+
+} // namespace
+
 TquorComboBox::TquorComboBox(QWidget *parent) : QComboBox(parent)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(ComboBoxAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setEditable(false);
     // The wheel never takes the focus, so that turning it over a list on the way elsewhere picks
     // nothing (see wheelEvent).

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCollator>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QHash>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMetaProperty>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -346,6 +348,9 @@ TquorGrid::TquorGrid(QWidget *parent) : QTableWidget(parent)
         header->setMinimumSectionSize(1);
     }
     FHorizontalHeader->setSectionsClickable(true);
+    // A click on a row's title selects the row, as a click on a column's header selects the
+    // column, so a whole table can be copied with its labels.
+    FVerticalHeader->setSectionsClickable(true);
     FHorizontalHeader->setDefaultSectionSize(64);
     FVerticalHeader->setSectionResizeMode(QHeaderView::Fixed);
     SetDefaultRowHeight(FDefaultRowHeight);
@@ -930,6 +935,16 @@ void TquorGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Shift+F10 and the menu key open the grid's menu at the current cell.
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        const QRect cell = visualRect(currentIndex());
+        const QPoint at = cell.isValid() ? cell.center() : viewport()->rect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&menuEvent);
+        event->accept();
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 
@@ -1138,28 +1153,74 @@ bool TquorGrid::SortLessThan(int ACol, const QString &a, const QString &b) const
 
 // --- Clipboard --------------------------------------------------------------------------------
 
-void TquorGrid::CopyToClipboard() const
+QString TquorGrid::SelectionText() const
 {
     QModelIndexList indexes = selectionModel()->selectedIndexes();
     if (indexes.isEmpty() && currentIndex().isValid())
         indexes.append(currentIndex());
     if (indexes.isEmpty())
-        return;
+        return {};
     int top = std::numeric_limits<int>::max(), left = top, bottom = -1, right = -1;
+    bool wholeRows = true, wholeColumns = true;
     for (const QModelIndex &index : indexes) {
         top = std::min(top, GridRow(index));
         bottom = std::max(bottom, GridRow(index));
         left = std::min(left, GridCol(index));
         right = std::max(right, GridCol(index));
+        wholeRows = wholeRows && selectionModel()->isRowSelected(index.row(), QModelIndex());
+        wholeColumns =
+            wholeColumns && selectionModel()->isColumnSelected(index.column(), QModelIndex());
     }
+    // Whole rows or columns are a table of their own: they take the labels along.
+    const bool labels = wholeRows || wholeColumns;
+    QList<int> rows, cols;
+    if (labels && FFixedRows > 0)
+        rows.append(0);
+    if (labels && FFixedCols > 0)
+        cols.append(0);
+    for (int r = top; r <= bottom; ++r)
+        rows.append(r);
+    for (int c = left; c <= right; ++c)
+        cols.append(c);
     QStringList lines;
-    for (int r = top; r <= bottom; ++r) {
+    for (int r : rows) {
         QStringList cells;
-        for (int c = left; c <= right; ++c)
+        for (int c : cols)
             cells.append(Cells(c, r));
         lines.append(cells.join(QLatin1Char('\t')));
     }
-    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TquorGrid::CopyToClipboard() const
+{
+    const QString text = SelectionText();
+    if (!text.isEmpty() || currentIndex().isValid())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void TquorGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    // One menu per grid, kept for the next time.
+    auto *menu = findChild<QMenu *>(QStringLiteral("GridContextMenu"), Qt::FindDirectChildrenOnly);
+    if (!menu) {
+        menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("GridContextMenu"));
+        QAction *copy =
+            menu->addAction(QStringLiteral("复制"), this, [this] { CopyToClipboard(); });
+        copy->setObjectName(QStringLiteral("actGridCopy"));
+        copy->setShortcut(QKeySequence::Copy);
+        QAction *paste =
+            menu->addAction(QStringLiteral("粘贴"), this, [this] { PasteFromClipboard(); });
+        paste->setObjectName(QStringLiteral("actGridPaste"));
+        paste->setShortcut(QKeySequence::Paste);
+    }
+    // The menu's entries work like the keys: the grid has the keyboard meanwhile.
+    for (QAction *action : menu->actions())
+        action->setShortcutContext(Qt::WidgetShortcut);
+    menu->findChild<QAction *>(QStringLiteral("actGridPaste"))->setVisible(FEditing);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 void TquorGrid::PasteFromClipboard()
@@ -1179,6 +1240,28 @@ void TquorGrid::PasteText(const QString &Text)
     QStringList lines = QString(Text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    // A copy of whole rows or columns starts with the header row: the labels are not pasted.
+    // With a title column that copy starts at the corner, so a line of values that happens to
+    // equal some column headers is still pasted.
+    if (FFixedRows > 0 && lines.size() > 1) {
+        const QStringList first = lines.first().split(QLatin1Char('\t'));
+        const int lastStart = FFixedCols > 0 ? 0 : ColCount() - static_cast<int>(first.size());
+        for (int start = 0; start <= lastStart; ++start) {
+            bool same = true, anyText = false;
+            for (int j = 0; j < first.size() && same; ++j) {
+                same = first[j] == Cells(start + j, 0);
+                anyText = anyText || !first[j].isEmpty();
+            }
+            if (!same || !anyText)
+                continue;
+            lines.removeFirst();
+            // The header row began with the corner: each line begins with its row's title.
+            if (start == 0 && FFixedCols > 0)
+                for (QString &line : lines)
+                    line = line.section(QLatin1Char('\t'), 1);
+            break;
+        }
+    }
     if (lines.isEmpty())
         return;
     // The paste is announced as a whole, also when a hook throws.

@@ -172,14 +172,20 @@ public:
     /// Sorts the data rows by one column, stably: rows with equal cells keep their order, also
     /// when sorting the other way. The rows' objects move with them.
     void SortByColumn(int ACol, Qt::SortOrder Order);
-    /// Copies the selected block as tab-separated lines.
+    /// The selected block (or the current cell) as tab-separated lines, one per row, as
+    /// spreadsheet programs paste a table. When the selection is made of whole rows or whole
+    /// columns, the header row and the title column come along (with the corner cell where both
+    /// do), so the table keeps its labels.
+    QString SelectionText() const;
+    /// Copies SelectionText() to the clipboard.
     void CopyToClipboard() const;
     /// Pastes the clipboard's tab-separated block at the current cell.
     void PasteFromClipboard();
     /// Pastes a tab-separated block at the current cell: adds no rows or columns itself (the
     /// before-paste hook may add rows to hold the block), skips cells that cannot be edited,
     /// stores numbers reformatted and runs the after-paste hook per cell. Invalid text is pasted
-    /// as it is and shows red.
+    /// as it is and shows red. A first line that repeats this grid's headers (as a copy of whole
+    /// rows or columns carries them) is left out, and with it a title column that came along.
     void PasteText(const QString &Text);
 
     // --- Hooks -----------------------------------------------------------------------------
@@ -228,6 +234,8 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
+    /// The grid's menu: 复制, and 粘贴 while editing is on.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -22,8 +22,9 @@ bool IsEnter(const QKeyEvent *event)
 // Leaving for a menu or another window is not leaving the edit for another control.
 bool LeavesForAnotherControl(const QFocusEvent *event)
 {
+    // The menu bar taking the focus (Alt, F10) leaves the entry as a menu does: to come back.
     return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
+           event->reason() != Qt::PopupFocusReason && event->reason() != Qt::MenuBarFocusReason;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "validateedit.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPalette>
 #include <QTimer>
 #include <QWidget>
@@ -103,6 +104,9 @@ void TComponentValidator::KeepFocus(QWidget *Control, std::function<bool()> Stil
         // Only a move to another control of the same window is undone; a dialog, a menu or
         // another program keeps the focus it took.
         if (!now || now == target || target->isAncestorOf(now) || now->window() != target->window())
+            return;
+        // Nor is the menu bar's: Alt opens the menus whatever the entry holds.
+        if (qobject_cast<QMenuBar *>(now))
             return;
         if (StillInvalid && !StillInvalid())
             return;

@@ -101,7 +101,7 @@ int FitBands(const std::vector<double> &frequencies, const QString &path, std::v
 {
     const QString fitsNeither =
         QStringLiteral(
-            "频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3 倍频程")
+            "频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程")
             .arg(frequencies.size());
     bands.clear();
     for (double f : frequencies) {

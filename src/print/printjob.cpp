@@ -1,7 +1,9 @@
 #include "printjob.h"
 
+#include "catalogueerror.h"
 #include "printfont.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPagedPaintDevice>
@@ -247,8 +249,8 @@ void TPrintJob::StartPage()
         QImageReader reader(logo);
         const QImage image = reader.read();
         if (image.isNull()) {
-            ReportError(QStringLiteral("Error loading file ") + logo + QStringLiteral(" --> ") +
-                        reader.errorString());
+            ReportError(QCoreApplication::translate("Report", "Error loading file %1 --> %2")
+                            .arg(logo, SystemReasonText(reader.errorString())));
         } else if (image.width() > 0 && image.height() > 0) {
             const int right = FFinish.x();
             const int top = FMarginsPxl.Top;

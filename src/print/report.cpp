@@ -1,12 +1,14 @@
 #include "report.h"
 
 #include "bandtables.h"
+#include "catalogueerror.h"
 #include "printfont.h"
 #include "printjob.h"
 #include "printtabledata.h"
 #include "tdatetime.h"
 #include "turbineinfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -432,17 +434,19 @@ void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
     const QString shown = QDir::toNativeSeparators(FileName);
     // As a catalogue save does: an existing file that may not be written is not replaced.
     if (target.exists() && !target.isFile())
-        throw TReportFileError(FileName, QStringLiteral("%1 is not a regular file").arg(shown));
+        throw TReportFileError(
+            FileName, QCoreApplication::translate("Report", "%1 is not a regular file").arg(shown));
     if (target.exists() && !target.isWritable())
-        throw TReportFileError(FileName,
-                               QStringLiteral("Existing file %1 is not writable").arg(shown));
+        throw TReportFileError(
+            FileName,
+            QCoreApplication::translate("Report", "Existing file %1 is not writable").arg(shown));
 
     // The document goes to a new file beside the target, which replaces the target only once it
     // is complete. The temporary file removes itself on every way out but the rename.
     QTemporaryFile temp(target.absolutePath() + QLatin1Char('/') + QLatin1Char('.') +
                         target.fileName() + QStringLiteral(".XXXXXX"));
     if (!temp.open())
-        throw TReportFileError(FileName, temp.errorString());
+        throw TReportFileError(FileName, SystemReasonText(temp.errorString()));
     temp.close();
     try {
         TPrintJob job(temp.fileName(), Item.Name());
@@ -451,20 +455,22 @@ void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
     } catch (const TReportFileError &) {
         throw;
     } catch (const std::exception &) {
-        throw TReportFileError(FileName, QStringLiteral("the PDF writer could not write %1")
-                                             .arg(QDir::toNativeSeparators(temp.fileName())));
+        throw TReportFileError(
+            FileName, QCoreApplication::translate("Report", "the PDF writer could not write %1")
+                          .arg(QDir::toNativeSeparators(temp.fileName())));
     }
     // The PDF writer does not report failed writes (a full disk): the file must hold the whole
     // document.
     QFile written(temp.fileName());
     if (!written.open(QIODevice::ReadOnly))
-        throw TReportFileError(FileName, written.errorString());
+        throw TReportFileError(FileName, SystemReasonText(written.errorString()));
     const QByteArray pdf = written.readAll();
     written.close();
     if (!CompletePdf(pdf))
         throw TReportFileError(
-            FileName, QStringLiteral("the document could not be written completely (is the disk "
-                                     "full?)"));
+            FileName,
+            QCoreApplication::translate("Report", "the document could not be written completely "
+                                                  "(is the disk full?)"));
 
     const QFileDevice::Permissions permissions =
         target.exists() ? QFile::permissions(FileName)
@@ -473,6 +479,7 @@ void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
     QFile::setPermissions(temp.fileName(), permissions);
     if (std::rename(QFile::encodeName(temp.fileName()).constData(),
                     QFile::encodeName(FileName).constData()) != 0)
-        throw TReportFileError(FileName, QString::fromLocal8Bit(std::strerror(errno)));
+        throw TReportFileError(FileName,
+                               SystemReasonText(QString::fromLocal8Bit(std::strerror(errno))));
     temp.setAutoRemove(false);
 }

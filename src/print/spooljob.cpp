@@ -1,5 +1,7 @@
 #include "spooljob.h"
 
+#include "catalogueerror.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -21,8 +23,9 @@ QString NewSpoolFile()
     QTemporaryFile file(QDir(dir).filePath(QStringLiteral("corvane-XXXXXX.pdf")));
     file.setAutoRemove(false);
     if (!file.open())
-        throw std::runtime_error(
-            QStringLiteral("无法创建临时打印文件：%1").arg(file.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("无法创建临时打印文件：%1")
+                                     .arg(SystemReasonText(file.errorString()))
+                                     .toStdString());
     return file.fileName();
 }
 

@@ -4,7 +4,10 @@
 #include "adjustform.h"
 #include "apphelp.h"
 #include "appinfo.h"
+#include "exceptiontext.h"
+#include "filekind.h"
 #include "itemlistmodel.h"
+#include "placement.h"
 #include "quorgrid.h"
 #include "quormemo.h"
 #include "recalculate.h"
@@ -34,8 +37,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -52,6 +57,9 @@
 namespace {
 
 constexpr int RowHeight = 24;
+constexpr int MinPageAreaHeight = 120;
+constexpr int DefaultPageAreaHeight = 340;
+constexpr int MinListAreaHeight = 90;
 
 const QString StepAdd = QStringLiteral("增加项目");
 
@@ -113,7 +121,7 @@ template <typename F> bool TFCatalogueForm::Guarded(F &&f)
         f();
         return true;
     } catch (const std::exception &e) {
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(ExceptionText(e));
     } catch (...) {
         ShowError(QStringLiteral("发生未知错误"));
     }
@@ -216,6 +224,12 @@ QAction *TFCatalogueForm::Action(const QString &ObjectName) const
     return nullptr;
 }
 
+QWidget *TFCatalogueForm::PageOf(int Tab) const
+{
+    auto *scroller = qobject_cast<QScrollArea *>(FTabPage->widget(Tab));
+    return scroller ? scroller->widget() : nullptr;
+}
+
 // --- Building the window ----------------------------------------------------------------------
 
 void TFCatalogueForm::CreateActions()
@@ -252,11 +266,11 @@ void TFCatalogueForm::CreateActions()
     make("actExit", QStringLiteral("退出(&X)"), {}, {}, &TFCatalogueForm::QuitClick);
     make("actAddProductOctave", QStringLiteral("倍频程"), addProduct,
          QKeySequence(Qt::CTRL | Qt::Key_I), &TFCatalogueForm::btnAddFullOctaveClick);
-    make("actAddProductThird", QStringLiteral("1/3 倍频程"), addProduct, {},
+    make("actAddProductThird", QStringLiteral("1/3倍频程"), addProduct, {},
          &TFCatalogueForm::btnAddOneThirdOctaveClick);
     make("actAddMeasurementOctave", QStringLiteral("倍频程"), addMeasurement,
          QKeySequence(Qt::CTRL | Qt::Key_M), &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
-    make("actAddMeasurementThird", QStringLiteral("1/3 倍频程"), addMeasurement, {},
+    make("actAddMeasurementThird", QStringLiteral("1/3倍频程"), addMeasurement, {},
          &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick);
     make("actRemove", QStringLiteral("删除项目"), QStringLiteral("删除当前的输入"), {},
          &TFCatalogueForm::btnRemoveClick)
@@ -284,7 +298,7 @@ void TFCatalogueForm::CreateActions()
          &TFCatalogueForm::btnAddOneThirdOctaveClick);
     make("tbAddMeasurementOctave", QStringLiteral("倍频程"), addMeasurement, {},
          &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
-    make("tbAddMeasurementThird", QStringLiteral("1/3 倍频程"), addMeasurement, {},
+    make("tbAddMeasurementThird", QStringLiteral("1/3倍频程"), addMeasurement, {},
          &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick);
 }
 
@@ -296,6 +310,8 @@ void TFCatalogueForm::CreateMenus()
     file->addAction(Action(QStringLiteral("actOpen")));
     file->addAction(Action(QStringLiteral("actSave")));
     file->addAction(Action(QStringLiteral("actSaveAs")));
+    file->addSeparator();
+    CreateExchangeMenus(file);
     file->addSeparator();
     file->addAction(Action(QStringLiteral("actPrint")));
     file->addSeparator();
@@ -342,8 +358,10 @@ void TFCatalogueForm::CreateToolBar()
     FToolBar->addAction(Action(QStringLiteral("actPrint")));
     FToolBar->addSeparator();
 
-    // Add product: the button only opens its menu.
-    auto *productMenu = new QMenu(this);
+    // Add product: the button adds a full-octave product item, its arrow opens the menu. As a
+    // split button its menu is a part of the button for screen readers as well.
+    auto *productMenu = new QMenu(QStringLiteral("增加产品信息"), this);
+    productMenu->setObjectName(QStringLiteral("mnuToolAddProduct"));
     productMenu->addAction(Action(QStringLiteral("tbAddProductOctave")));
     productMenu->addAction(Action(QStringLiteral("tbAddProductThird")));
     FAddProductButton = new QToolButton(FToolBar);
@@ -352,11 +370,14 @@ void TFCatalogueForm::CreateToolBar()
     FAddProductButton->setToolTip(QStringLiteral("增加"));
     FAddProductButton->setAccessibleName(QStringLiteral("增加产品信息"));
     FAddProductButton->setMenu(productMenu);
-    FAddProductButton->setPopupMode(QToolButton::InstantPopup);
+    FAddProductButton->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(FAddProductButton, &QToolButton::clicked, this,
+            &TFCatalogueForm::btnAddFullOctaveClick);
     FToolBar->addWidget(FAddProductButton);
 
     // Add measurement: the button adds a full-octave measurement, its arrow opens the menu.
-    auto *measurementMenu = new QMenu(this);
+    auto *measurementMenu = new QMenu(QStringLiteral("增加测量数据"), this);
+    measurementMenu->setObjectName(QStringLiteral("mnuToolAddMeasurement"));
     measurementMenu->addAction(Action(QStringLiteral("tbAddMeasurementOctave")));
     measurementMenu->addAction(Action(QStringLiteral("tbAddMeasurementThird")));
     FAddMeasurementButton = new QToolButton(FToolBar);
@@ -502,16 +523,12 @@ void TFCatalogueForm::CreateCentralArea()
 
     FSplitter->addWidget(FTabControlPanel);
     FSplitter->addWidget(FBottomPanel);
+    // The page area keeps the height the user gave it; a page that needs more room scrolls.
+    // Both panes keep enough room to work in.
+    FTabControlPanel->setMinimumHeight(MinPageAreaHeight);
+    FBottomPanel->setMinimumHeight(MinListAreaHeight);
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
-    connect(FSplitter, &QSplitter::splitterMoved, this, [this] {
-        // The page area can be dragged larger, never smaller than its share.
-        const QList<int> sizes = FSplitter->sizes();
-        const int total = sizes.value(0) + sizes.value(1);
-        const int least = qRound(total * FUpperShare / 100.0);
-        if (sizes.value(0) < least)
-            FSplitter->setSizes({least, total - least});
-    });
     setCentralWidget(FSplitter);
 }
 
@@ -549,7 +566,10 @@ void TFCatalogueForm::closeEvent(QCloseEvent *Event)
         Event->ignore();
         return;
     }
-    Guarded([&] { ReleaseCatalogue(); });
+    Guarded([&] {
+        StorePlacement();
+        ReleaseCatalogue();
+    });
     Event->accept();
 }
 
@@ -564,20 +584,47 @@ void TFCatalogueForm::showEvent(QShowEvent *Event)
     QMainWindow::showEvent(Event);
     // The panes have their real heights only once the window is laid out for showing.
     FormResize();
+    // The window starts in the item list, where the arrow keys choose an item.
+    if (!FShownOnce) {
+        FShownOnce = true;
+        FItemList->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TFCatalogueForm::FormResize()
 {
-    const int outer = frameGeometry().height();
-    if (outer <= 0 || !FSplitter)
+    // The split is set once, when the window is first laid out: from the stored placement, else
+    // room for the General page of either kind. Later resizes give the list the room that changes.
+    if (FSplitSet || !FSplitter || !isVisible())
         return;
-    FUpperShare = std::min(100, qRound(310.0 / outer * 100.0));
     const QList<int> sizes = FSplitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     if (total <= 0)
         return;
-    const int upper = qRound(total * FUpperShare / 100.0);
+    int upper = FStoredPageHeight > 0 ? FStoredPageHeight : DefaultPageAreaHeight;
+    upper = std::clamp(upper, MinPageAreaHeight,
+                       std::max(MinPageAreaHeight, total - MinListAreaHeight));
     FSplitter->setSizes({upper, total - upper});
+    FSplitSet = true;
+}
+
+void TFCatalogueForm::RestorePlacement()
+{
+    RestoreFormPlacement(this);
+    const TRegistrySection section(FormSectionName(this));
+    FStoredPageHeight = section.ReadInteger(QStringLiteral("Splitter"), 0);
+    FSplitSet = false;
+    FormResize();
+}
+
+void TFCatalogueForm::StorePlacement()
+{
+    if (!StoreFormPlacement(this))
+        return;
+    TRegistrySection section(FormSectionName(this));
+    const QList<int> sizes = FSplitter->sizes();
+    if (FSplitSet && sizes.value(0) > 0)
+        section.WriteInteger(QStringLiteral("Splitter"), sizes.value(0));
 }
 
 bool TFCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
@@ -789,7 +836,20 @@ void TFCatalogueForm::RemovePages()
 
 void TFCatalogueForm::AddPage(QWidget *Page, IDisplayForm *Form, const QString &Caption)
 {
-    FTabPage->addTab(Page, Caption);
+    // Each page scrolls inside its tab, so that no page dictates the height of the page area.
+    // A page is built once; its scroll area is made with it and comes back with it.
+    QWidget *viewport = Page->parentWidget();
+    auto *scroller = viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
+    if (!scroller || scroller->widget() != Page) {
+        scroller = new QScrollArea(FTabPage);
+        scroller->setObjectName(QStringLiteral("PageScroller"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setFocusPolicy(Qt::NoFocus);
+        scroller->setWidgetResizable(true);
+        scroller->setWidget(Page);
+        SetHelpAnchor(scroller, HelpAnchorOf(Page));
+    }
+    FTabPage->addTab(scroller, Caption);
     DisplayList.push_back(Form);
 }
 
@@ -972,6 +1032,8 @@ void TFCatalogueForm::UpdateCommandStates()
     Action(QStringLiteral("actPrint"))->setEnabled(hasItem && PrintHandler() != nullptr);
     Action(QStringLiteral("actRemove"))->setEnabled(hasItem);
     Action(QStringLiteral("actClone"))->setEnabled(hasItem);
+    Action(QStringLiteral("actExportIec"))->setEnabled(hasItem);
+    Action(QStringLiteral("actExportCsv"))->setEnabled(hasItem);
 }
 
 // --- Catalogue life cycle ---------------------------------------------------------------------
@@ -1002,9 +1064,13 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
         if (!read)
             reason = catalogue->LastError();
     } catch (const std::exception &e) {
-        reason = QString::fromUtf8(e.what());
+        reason = ExceptionText(e);
     }
     if (!read) {
+        // A picture, a PDF or a text file picked by mistake is named as such instead of by the
+        // first value that could not be read.
+        if (const QString foreign = ForeignFileMessage(FileName); !foreign.isEmpty())
+            reason = foreign;
         const QString headline = QStringLiteral("当打开要求的文档时出现错误");
         QString message = headline;
         if (!reason.isEmpty() && reason != headline)
@@ -1091,7 +1157,7 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
         FSession.Catalogue().SaveToFile(Target);
     } catch (const std::exception &e) {
         // The catalogue in memory stays as modified as it was.
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(ExceptionText(e));
         return false;
     }
     // Undoing back to this state reaches the file as saved.
@@ -1180,7 +1246,12 @@ void TFCatalogueForm::PrintButtonClick()
         TPrintRequest request;
         request.Owner = this;
         request.Item = FSession.Current();
-        request.InitialDir = FProgramDir;
+        // The report is saved beside the open catalogue, else among the user's documents; the
+        // program's own folder is not writable once installed.
+        request.InitialDir =
+            FSession.FileName().isEmpty()
+                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                : QFileInfo(FSession.FileName()).absolutePath();
         // The report draws the chart of the result page's view itself, at its own size on paper.
         if (IResultForm *result = FilledResultPage()) {
             request.Chart = result->ReportChart();

@@ -22,6 +22,7 @@ class QLineEdit;
 class QTableView;
 class TItemListModel;
 class TItemListProxy;
+class QMenu;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
@@ -56,8 +57,9 @@ struct TMeasurementPages
     TMeasureWindResultForm *Result = nullptr;
 };
 
-/// What the Print command hands to the report: the item, the program folder as the report's
-/// initial folder, the current result chart as the report draws it and the text naming its view.
+/// What the Print command hands to the report: the item, the open catalogue's folder (or the
+/// documents folder for an unnamed catalogue) as the report's initial folder, the current result
+/// chart as the report draws it and the text naming its view.
 struct TPrintRequest
 {
     QWidget *Owner = nullptr;
@@ -140,6 +142,15 @@ public:
     /// The list row of the current item (as sorted and filtered), or -1.
     int CurrentRow() const;
 
+    /// The page on tab Tab (each page sits in a scroll area of its own), or none.
+    QWidget *PageOf(int Tab) const;
+
+    /// Restores the window's rectangle and the height of its page area from the settings;
+    /// start-up calls it before the window is shown.
+    void RestorePlacement();
+    /// Stores the window's rectangle and the height of its page area; closing calls it.
+    void StorePlacement();
+
 public slots:
     // Commands. Each returns whether it went through; none lets an exception escape.
     bool NewClick();
@@ -160,12 +171,29 @@ public slots:
     void RedoClick();
     void Help1Click();
     void About1Click();
+    // Exchange with other programs (exchangecommands.cpp).
+    /// Adds the product item of an IEC 61400-16 document as one undo step.
+    bool ImportIecClick();
+    /// Writes the current item as an IEC 61400-16 document.
+    bool ExportIecClick();
+    /// Writes the current item's sound power spectra per wind speed as CSV.
+    bool ExportCsvClick();
 
 protected:
     /// The file-open dialog; returns the chosen path or an empty string when cancelled.
     virtual QString ChooseOpenFile(const QString &InitialDir);
     /// The file-save dialog; returns the chosen path or an empty string when cancelled.
     virtual QString ChooseSaveFile(const QString &InitialDir, const QString &ProposedName);
+    /// The file dialog of an import; returns the chosen path or an empty string when cancelled.
+    virtual QString ChooseImportFile(const QString &Title, const QString &InitialDir,
+                                     const QString &Filter);
+    /// The file dialog of an export, which asks before replacing a file. Filters are the
+    /// dialog's file types; Filter receives the index of the chosen one. Returns the chosen path
+    /// or an empty string when cancelled.
+    virtual QString ChooseExportFile(const QString &Title, const QString &ProposedPath,
+                                     const QStringList &Filters, int &Filter);
+    /// Which of Heights (m) an import takes; the index, or -1 when cancelled.
+    virtual int ChooseHubHeight(const std::vector<double> &Heights);
 
     void closeEvent(QCloseEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
@@ -175,6 +203,8 @@ protected:
 private:
     void CreateActions();
     void CreateMenus();
+    /// The Import and Export submenus of the File menu and their commands.
+    void CreateExchangeMenus(QMenu *File);
     void CreateToolBar();
     void CreateCentralArea();
 
@@ -280,8 +310,11 @@ private:
     bool FRefusingTab = false;
     /// The tab whose page was last shown.
     int FShownTab = -1;
-    /// The least share of the page area in per cent of the splitter's height.
-    int FUpperShare = 0;
+    /// The page area's height read from the stored placement; 0 when none was stored.
+    int FStoredPageHeight = 0;
+    /// Whether the split of the page area and the list has been set since the placement.
+    bool FSplitSet = false;
+    bool FShownOnce = false;
 
     QToolBar *FToolBar = nullptr;
     QSplitter *FSplitter = nullptr;

@@ -351,10 +351,21 @@ void TGeneralForm::CreateControls()
     bottom->setSpacing(12);
     bottom->addLayout(spectrum);
     bottom->addWidget(FedtMemo, 1);
+    // The hints say what is implausible without stopping the user or changing a value.
+    FlblHints = new QLabel(this);
+    FlblHints->setObjectName(QStringLiteral("lblHints"));
+    FlblHints->setWordWrap(true);
+    FlblHints->setTextFormat(Qt::PlainText);
+    QPalette hintColours = FlblHints->palette();
+    hintColours.setColor(QPalette::WindowText, QColor(0xa0, 0x40, 0x00));
+    FlblHints->setPalette(hintColours);
+    FlblHints->hide();
+
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(8, 6, 8, 6);
     page->setSpacing(6);
     page->addLayout(top);
+    page->addWidget(FlblHints);
     page->addLayout(bottom, 1);
 
     // Tab order: the general data, the measurement conditions, the spectrum, the notes, the
@@ -487,6 +498,26 @@ void TGeneralForm::DisplayItem(TTurbineInfo *Item)
         FedtMemo->SetLines(Item->Notes());
     FImage1->SetImage(Item->EntryImage().Image());
     UpdateR0();
+    UpdateHints();
+}
+
+void TGeneralForm::UpdateHints()
+{
+    QStringList hints;
+    if (const TTurbineInfo *item = FCurrentItem) {
+        if (!(item->HubHeight() > 0))
+            hints << QStringLiteral("水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用");
+        if (item->CutInSpeed() > item->CutOutSpeed())
+            hints << QStringLiteral("切入速度大于切出速度：所有结果都是“--”");
+        if (const auto *measure = dynamic_cast<const TTurbineMeasurementInformation *>(item)) {
+            const double r1 =
+                measure->DeltaLList.empty() ? 0.0 : measure->DeltaLList.front().Distance;
+            if (!(r1 > 0))
+                hints << QStringLiteral("R1 为 0：结果为声压级 Lp，不是声功率级 Lw");
+        }
+    }
+    FlblHints->setText(hints.join(QLatin1Char('\n')));
+    FlblHints->setVisible(!hints.isEmpty());
 }
 
 void TGeneralForm::CleanForm()
@@ -608,6 +639,7 @@ void TGeneralForm::edtCutInSpeedChange()
         return;
     FCurrentItem->SetCutInSpeed(FedtCutInSpeed->Value());
     RaiseRecalc();
+    UpdateHints();
 }
 
 void TGeneralForm::edtCutOutSpeedChange()
@@ -616,6 +648,7 @@ void TGeneralForm::edtCutOutSpeedChange()
         return;
     FCurrentItem->SetCutOutSpeed(FedtCutOutSpeed->Value());
     RaiseRecalc();
+    UpdateHints();
 }
 
 void TGeneralForm::edtRoughnessChange()
@@ -642,6 +675,7 @@ void TGeneralForm::edtHubHeightExit()
     RaiseUpdate();
     RaiseRecalc();
     UpdateR0();
+    UpdateHints();
 }
 
 void TGeneralForm::edtRotorDiameterExit()
@@ -698,6 +732,7 @@ void TGeneralForm::edtMainDistanceExit()
     }
     measure->DeltaLList.front().Distance = EnteredValue(FedtMainDistance);
     RaiseRecalc();
+    UpdateHints();
 }
 
 void TGeneralForm::edtTempExit()

@@ -80,6 +80,9 @@ public:
     TQuorIntegerEdit *edtCutInSpeed() const { return FedtCutInSpeed; }
     TQuorIntegerEdit *edtCutOutSpeed() const { return FedtCutOutSpeed; }
     QLabel *lblNrOfModes() const { return FlblNrOfModes; }
+    /// The hints about implausible entries (hub height, R1, cut-in and cut-out speed); hidden
+    /// while there is nothing to say.
+    QLabel *lblHints() const { return FlblHints; }
     TquorComboBox *cmbNrOfModes() const { return FcmbNrOfModes; }
     TquorGrid *ReferenceGrid() const { return FReferenceGrid; }
     TquorGridDoubleEdit *RefEditor() const { return FRefEditor; }
@@ -105,6 +108,8 @@ private:
     /// The spectrum index of a data cell, or -1.
     int SpectrumIndex(int ACol, int ARow) const;
     void UpdateR0();
+    /// Shows what is implausible about the item's stored values; the values stay as they are.
+    void UpdateHints();
 
     /// True while a change may be written into the item: a catalogue with items, an item shown
     /// and not being filled in.
@@ -150,6 +155,7 @@ private:
     TQuorIntegerEdit *FedtCutInSpeed = nullptr;
     TQuorIntegerEdit *FedtCutOutSpeed = nullptr;
     QLabel *FlblNrOfModes = nullptr;
+    QLabel *FlblHints = nullptr;
     TquorComboBox *FcmbNrOfModes = nullptr;
     TquorGrid *FReferenceGrid = nullptr;
     TquorGridDoubleEdit *FRefEditor = nullptr;

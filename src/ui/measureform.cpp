@@ -11,10 +11,12 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -295,12 +297,23 @@ void TPointListForm::GridResize()
     // width; up to twelve columns fit without scrolling, so the share is rounded down.
     const int width =
         FGrid->viewport()->width() + (FGrid->FixedCols() > 0 ? FGrid->ColWidth(0) : 0);
-    const int share = width / std::min(count, 12);
+    const int visible = std::min(count, 12);
+    int share = width / visible;
     if (share <= 0)
         return;
-    for (int c = 0; c < count; ++c)
-        if (FGrid->ColWidth(c) != share)
-            FGrid->SetColWidth(c, share);
+    // The wind speed's title ("V10米 [m/s]") is the longest; its column is never narrower than it,
+    // and the others share what is left.
+    const QHeaderView *header = FGrid->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int speedWidth = std::max(
+        share, header->fontMetrics().horizontalAdvance(FGrid->Cells(1, 0)) + 2 * margin + 4);
+    if (speedWidth > share && visible > 1)
+        share = std::max(1, (width - speedWidth) / (visible - 1));
+    for (int c = 0; c < count; ++c) {
+        const int wanted = c == 1 ? speedWidth : share;
+        if (FGrid->ColWidth(c) != wanted)
+            FGrid->SetColWidth(c, wanted);
+    }
 }
 
 // --- TMeasureForm -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "measurewindresultform.h"
 
 #include "appinfo.h"
+#include "exceptiontext.h"
 #include "grideditors.h"
 #include "quorchart.h"
 #include "quorcombobox.h"
@@ -45,6 +46,8 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     FGraph->SetAxisMinMax(caLeft, 0, 150);
     FGraph->SetAxisIncrement(caLeft, 25);
     FGraph->SetAxisTitle(caRight, QStringLiteral("功率 [kW]"));
+    // Below this the axes leave no room for the curves; the page scrolls instead.
+    FGraph->setMinimumSize(360, 200);
 
     FListGrid = new TquorGrid(this);
     FListGrid->setObjectName(QStringLiteral("ListGrid"));
@@ -85,7 +88,7 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
         try {
             ResFreqBoxChange();
         } catch (const std::exception &e) {
-            QMessageBox::critical(this, ProgramTitle(), QString::fromUtf8(e.what()));
+            QMessageBox::critical(this, ProgramTitle(), ExceptionText(e));
         }
     });
 

@@ -1,6 +1,7 @@
 #include "pagegrid.h"
 
 #include "appinfo.h"
+#include "exceptiontext.h"
 #include "grideditors.h"
 #include "quorgrid.h"
 #include "turbineinfo.h"
@@ -14,7 +15,7 @@ void RunGuarded(QWidget *Page, const std::function<void()> &Work)
     try {
         Work();
     } catch (const std::exception &e) {
-        QMessageBox::critical(Page, ProgramTitle(), QString::fromUtf8(e.what()));
+        QMessageBox::critical(Page, ProgramTitle(), ExceptionText(e));
     } catch (...) {
         QMessageBox::critical(Page, ProgramTitle(), QStringLiteral("发生未知错误"));
     }

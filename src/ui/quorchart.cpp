@@ -1,14 +1,75 @@
 #include "quorchart.h"
 
+#include "appinfo.h"
+#include "exceptiontext.h"
+#include "registrysection.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QSvgGenerator>
 
 #include <cmath>
+#include <stdexcept>
+
+namespace {
+
+const QString PngFilter = QStringLiteral("PNG 图片 (*.png)");
+const QString SvgFilter = QStringLiteral("SVG 图形 (*.svg)");
+
+/// Asks for the size of a picture, starting at Size; false when cancelled.
+bool AskImageSize(QWidget *Parent, QSize &Size)
+{
+    QDialog dialog(Parent);
+    dialog.setObjectName(QStringLiteral("ChartSizeDialog"));
+    dialog.setWindowTitle(QStringLiteral("图片大小"));
+    auto *layout = new QFormLayout(&dialog);
+    auto spin = [&](const char *name, const QString &label, int value) {
+        auto *box = new QSpinBox(&dialog);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(50, 10000);
+        box->setSuffix(QStringLiteral(" 像素"));
+        box->setValue(value);
+        auto *text = new QLabel(label, &dialog);
+        text->setBuddy(box);
+        box->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+        layout->addRow(text, box);
+        return box;
+    };
+    QSpinBox *width = spin("spnWidth", QStringLiteral("宽度(&W):"), Size.width());
+    QSpinBox *height = spin("spnHeight", QStringLiteral("高度(&H):"), Size.height());
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Size = QSize(width->value(), height->value());
+    return true;
+}
+
+} // namespace
 
 TQuorChart::TQuorChart(QWidget *Parent) : QWidget(Parent), FAxes(TChartData().Axes)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // A picture only: the table beside it holds the same values for the keyboard.
-    setFocusPolicy(Qt::NoFocus);
+    // The table beside it holds the same values; the chart takes the keyboard only for its menu
+    // (the menu key or Shift+F10), so it is reached with Tab.
+    setFocusPolicy(Qt::TabFocus);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
     setAccessibleName(QStringLiteral("图表"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -49,6 +110,12 @@ void TQuorChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QFont titles = TitleFont();
     ::PaintChart(painter, QRectF(rect()), font(), Data(), &titles);
+    if (hasFocus()) {
+        // The focus shows as a dotted frame just inside the edge.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 QFont TQuorChart::TitleFont() const
@@ -213,6 +280,113 @@ void TQuorChart::PaintChart(QPainter &Painter, const QRectF &Target)
     const QFont titles = TitleFont();
     ::PaintChart(Painter, QRectF(QPointF(0, 0), size), font(), Data(), &titles);
     Painter.restore();
+}
+
+QImage TQuorChart::ChartImage(QSize Size)
+{
+    DrawDeferred();
+    QImage image(Size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QFont titles = TitleFont();
+    ::PaintChart(painter, QRectF(QPointF(0, 0), Size), font(), Data(), &titles);
+    painter.end();
+    return image;
+}
+
+void TQuorChart::SaveChart(const QString &FileName, QSize Size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (FileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        DrawDeferred();
+        const QSize size = ImageSize();
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QStringLiteral("图表"));
+        QPainter painter(&svg);
+        PaintChart(painter, QRectF(QPointF(0, 0), size));
+        painter.end();
+    } else {
+        ChartImage(Size).save(&buffer, "PNG");
+    }
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(QStringLiteral("无法写入文件“%1”：%2")
+                                     .arg(QDir::toNativeSeparators(FileName), file.errorString())
+                                     .toStdString());
+}
+
+void TQuorChart::CopyChartClick()
+{
+    QGuiApplication::clipboard()->setImage(GraphImage());
+}
+
+void TQuorChart::SaveChartClick()
+{
+    try {
+        QFileDialog dialog(this, QStringLiteral("保存图表"));
+        dialog.setObjectName(QStringLiteral("ChartFileDialog"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters({PngFilter, SvgFilter});
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        // The suffix follows the chosen type.
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &Filter) {
+            dialog.setDefaultSuffix(Filter == SvgFilter ? QStringLiteral("svg")
+                                                        : QStringLiteral("png"));
+        });
+        dialog.setDirectory(ReadCatalogueFolder());
+        dialog.selectFile(QStringLiteral("图表.png"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        QString fileName = dialog.selectedFiles().constFirst();
+        const bool svg = dialog.selectedNameFilter() == SvgFilter ||
+                         fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+        const QString suffix = svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+        if (!fileName.endsWith(suffix, Qt::CaseInsensitive))
+            fileName += suffix;
+        QSize size = ImageSize();
+        if (!svg && !AskImageSize(this, size))
+            return;
+        SaveChart(fileName, size);
+    } catch (const std::exception &e) {
+        QMessageBox::critical(this, ProgramTitle(), ExceptionText(e));
+    }
+}
+
+QMenu *TQuorChart::ContextMenu()
+{
+    auto *menu = findChild<QMenu *>(QStringLiteral("ChartContextMenu"), Qt::FindDirectChildrenOnly);
+    if (!menu) {
+        menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("ChartContextMenu"));
+        menu->addAction(QStringLiteral("复制图表"), this, &TQuorChart::CopyChartClick)
+            ->setObjectName(QStringLiteral("actCopyChart"));
+        menu->addAction(QStringLiteral("保存图表…"), this, &TQuorChart::SaveChartClick)
+            ->setObjectName(QStringLiteral("actSaveChart"));
+    }
+    return menu;
+}
+
+void TQuorChart::contextMenuEvent(QContextMenuEvent *Event)
+{
+    ContextMenu()->popup(Event->globalPos());
+    Event->accept();
+}
+
+void TQuorChart::keyPressEvent(QKeyEvent *Event)
+{
+    const bool menuKey = Event->key() == Qt::Key_Menu ||
+                         (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey) {
+        QWidget::keyPressEvent(Event);
+        return;
+    }
+    ContextMenu()->popup(mapToGlobal(rect().center()));
+    Event->accept();
 }
 
 void TQuorChart::PaintForReport(QPainter &Painter, const QRectF &Target, const QFont &Font)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QMenu;
 class QPainter;
 
 /// The program's chart on the screen: white, without title, grid lines, zooming or panning. It
@@ -104,11 +105,30 @@ public:
     /// paper, with every text in Font at its point size (see PaintChartForReport).
     void PaintForReport(QPainter &Painter, const QRectF &Target, const QFont &Font);
 
+    /// A new picture of Size with the chart laid out at that size (not scaled), on white.
+    QImage ChartImage(QSize Size);
+    /// Writes the chart to FileName: a PNG picture of Size, or, for a name ending in ".svg", an
+    /// SVG drawing at ImageSize(). The file is replaced whole or not at all; throws
+    /// std::runtime_error with the message for the user when it cannot be written.
+    void SaveChart(const QString &FileName, QSize Size);
+
+    // The chart's menu (复制图表, 保存图表…).
+    /// Puts GraphImage() on the clipboard.
+    void CopyChartClick();
+    /// Asks for a file (PNG or SVG) and, for a PNG, the picture's size, then writes it; a
+    /// failure is shown in a message box.
+    void SaveChartClick();
+
 protected:
+    void contextMenuEvent(QContextMenuEvent *Event) override;
+    /// Shift+F10 and the menu key open the chart's menu.
+    void keyPressEvent(QKeyEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
 
 private:
+    /// The menu of 复制图表 and 保存图表…, made on first use.
+    QMenu *ContextMenu();
     /// Runs the drawing left by DeferDrawing, if any. The drawing changes the chart through
     /// its owner, so a query may run it.
     void DrawDeferred() const;

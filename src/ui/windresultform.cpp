@@ -47,6 +47,8 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     FGraph->SetAxisTitle(caBottom, QStringLiteral("风速 [m/s]"));
     FGraph->SetAxisTitle(caLeft, LwTitle);
     FGraph->SetAxisTitle(caRight, QStringLiteral("功率 [kW]"));
+    // Below this the axes leave no room for the curves; the page scrolls instead.
+    FGraph->setMinimumSize(360, 200);
     upper->addWidget(FGraph, 1);
     layout->addLayout(upper, 1);
 

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -362,6 +364,75 @@ private slots:
         QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(g.Cells(1, 1), QString("11.0"));
         QCOMPARE(g.Cells(2, 1), QString("12.0"));
+    }
+
+    void copiedRowsAndColumnsCarryTheirHeadersAndPasteBack()
+    {
+        BandPage page;
+        page.Show();
+        TquorGrid &g = page.grid;
+        const QStringList headers{"V10米 [m/s]", "31.5Hz", "63Hz", "P", "总"};
+        for (int c = 0; c < g.ColCount(); ++c)
+            g.SetCells(c, 0, headers[c]);
+        for (int r = 1; r < g.RowCount(); ++r) {
+            g.SetCells(0, r, QString::number(r + 4));
+            for (int c = 1; c < g.ColCount(); ++c)
+                g.SetCells(c, r, QString::number(10 * r + c));
+        }
+        const auto copyByKey = [&] {
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(&g, Qt::Key_C, Qt::ControlModifier);
+            return QGuiApplication::clipboard()->text();
+        };
+        const QString header = headers.join('\t');
+        // A click on a row's title selects the whole row.
+        QHeaderView *rows = g.verticalHeader();
+        const QPoint title(rows->width() / 2, rows->sectionViewportPosition(1) + 5);
+        QTest::mouseMove(rows->viewport(), title);
+        QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, title);
+        QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, title);
+        QCOMPARE(copyByKey(), header + "\n6\t21\t22\t23\t24");
+        // Whole columns, through the grid's menu.
+        QHeaderView *columns = g.horizontalHeader();
+        const QPoint head(columns->sectionViewportPosition(1) + 5, columns->height() / 2);
+        QTest::mouseMove(columns->viewport(), head);
+        QTest::mousePress(columns->viewport(), Qt::LeftButton, {}, head);
+        QTest::mouseRelease(columns->viewport(), Qt::LeftButton, {}, head);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, page.CellCentre(2, 1),
+                                    g.viewport()->mapToGlobal(page.CellCentre(2, 1)));
+        QApplication::sendEvent(g.viewport(), &menuEvent);
+        auto *menu = g.findChild<QMenu *>("GridContextMenu");
+        QVERIFY(menu);
+        auto *copy = menu->findChild<QAction *>("actGridCopy");
+        QVERIFY(copy && copy->text() == QString("复制"));
+        QVERIFY(menu->findChild<QAction *>("actGridPaste")->isVisible());
+        menu->close();
+        // The keyboard opens the same menu.
+        QTest::keyClick(&g, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+        QGuiApplication::clipboard()->clear();
+        copy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), "V10米 [m/s]\t63Hz\n5\t12\n6\t22\n7\t32");
+        // A block inside the grid is copied without headers.
+        g.clearSelection();
+        g.setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
+        QCOMPARE(copyByKey(), QString("11\t12\n21\t22"));
+        // A copied row pasted into another row leaves its labels out.
+        QGuiApplication::clipboard()->setText(header + "\n6\t1.5\t2.5\t3\t4\n");
+        g.clearSelection();
+        g.SetCurrentCell(1, 3);
+        QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(g.Cells(0, 3), QString("7"));
+        QCOMPARE(g.Cells(1, 3), QString("1.5"));
+        QCOMPARE(g.Cells(2, 3), QString("2.5"));
+        QCOMPARE(g.Cells(3, 3), QString("3"));
+        QCOMPARE(g.Cells(0, 0), headers[0]);
+        // Without editing there is nothing to paste.
+        g.SetEditing(false);
+        QApplication::sendEvent(g.viewport(), &menuEvent);
+        QVERIFY(!menu->findChild<QAction *>("actGridPaste")->isVisible());
+        menu->close();
     }
 
     void multiEditAndSnapshot()

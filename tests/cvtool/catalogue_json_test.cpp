@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -138,6 +139,88 @@ TEST(CvtoolJsonWriter, IndentsObjectsAndKeepsCompactArraysOnOneLine)
     w.EndObject();
     EXPECT_EQ(w.Text(), QByteArray("{\n  \"A\": [1.5, 2],\n  \"B\": [],\n  \"C\": [\n    {},\n"
                                    "    null\n  ]\n}\n"));
+}
+
+// Numbers written by the quicker paths for whole numbers and short decimals are exactly the
+// shortest form the general conversion gives, also next to the limits of those paths.
+TEST(CvtoolJsonNumber, QuickFormsAreTheShortestForm)
+{
+    const auto shortest = [](double v) {
+        char buffer[32];
+        return QByteArray(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr - buffer);
+    };
+    std::vector<double> values = {
+        1,         9999,  10000,  100000,     1e9,           -1e9,      1.5,
+        -200,      -17.3, 0.999,  1.001,      999999999.999, 1e9 + 0.5, 2.675,
+        0.1,       0.001, 1.0005, 123456.789, 60.003,        -0.5,      4503599627370497.0,
+        1e15 + 0.3};
+    std::uint64_t state = 12345;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double scale[] = {1, 10, 100, 1000, 10000};
+        const auto digits = static_cast<double>(next() % 2000000000000ULL);
+        values.push_back((i % 2 ? -1 : 1) * digits / scale[i % 5]);
+        values.push_back(static_cast<double>(next()) / 9007199254740992.0 * std::pow(10, i % 12));
+    }
+    for (const double v : values)
+        ASSERT_EQ(Number(v), shortest(v)) << v;
+}
+
+// A writer with a sink hands on the same text as one that keeps it, however the pieces fall, and
+// a sink that fails stops the writing with its exception.
+TEST(CvtoolJsonWriter, SinkGetsTheSameTextInPiecesAndStopsTheWriterByThrowing)
+{
+    const auto write = [](TJsonWriter &w) {
+        w.BeginObject();
+        w.Key("Name \"1\"");
+        w.Value(QStringLiteral("风机\n\u0001"));
+        w.Key("Items");
+        w.BeginArray();
+        for (int i = 0; i < 40; ++i) {
+            w.BeginObject();
+            w.Key("Levels");
+            w.BeginArray(true);
+            for (int b = 0; b < 27; ++b)
+                w.Value(60 + b / 3.0 + i);
+            w.Null();
+            w.Value(std::int64_t{-9007199254740993});
+            w.EndArray();
+            w.EndObject();
+        }
+        w.EndArray();
+        w.EndObject();
+    };
+    TJsonWriter whole;
+    write(whole);
+    for (const std::size_t chunk :
+         {std::size_t{1}, std::size_t{7}, std::size_t{1000}, std::size_t{1} << 20}) {
+        QByteArray streamed;
+        int pieces = 0;
+        TJsonWriter w(
+            [&](const char *data, std::size_t size) {
+                streamed.append(data, static_cast<qsizetype>(size));
+                ++pieces;
+            },
+            chunk);
+        write(w);
+        // The document is handed on completely once it is closed, without a call to Flush.
+        EXPECT_EQ(streamed, whole.Text()) << chunk;
+        EXPECT_TRUE(w.Text().isEmpty()) << chunk;
+        EXPECT_EQ(pieces > 1, chunk < 1000 * 1000) << chunk;
+    }
+
+    int calls = 0;
+    TJsonWriter failing(
+        [&](const char *, std::size_t) {
+            if (++calls == 3)
+                throw std::runtime_error("disk full");
+        },
+        100);
+    EXPECT_THROW(write(failing), std::runtime_error);
+    EXPECT_EQ(calls, 3);
 }
 
 // ---------------------------------------------------------------------------------------------

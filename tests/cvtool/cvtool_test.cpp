@@ -5,6 +5,7 @@
 #include "recalculate.h"
 #include "turbinedatabase.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -439,4 +440,118 @@ TEST(CvtoolDump, RecalcGivesTheDerivedValues)
                 EXPECT_TRUE(NearlyEqual(json[key], plainItems[i][key])) << key.toStdString();
             }
     }
+}
+
+namespace {
+
+// A catalogue of every kind of item whose JSON runs to megabytes: text that needs escapes, a
+// lone surrogate, numbers JSON cannot hold, negative zero, the extremes of a double and pictures.
+// Built the same way on every run, so that its dump can be compared with a fixed digest.
+void WriteGeneratedCatalogue(const QString &path)
+{
+    TEntryPicture picture;
+    picture.LoadFromFile(Data + "/pics/item-0.bmp");
+    const double specials[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, -0.0, 1e300, 5e-324, 0.1};
+    TTurbineDatabase db;
+    db.SetDBName(QStringLiteral("生成的目录 \"\\\t"));
+    for (int i = 0; i < 400; ++i) {
+        const int bands = i % 2 == 0 ? 9 : 27;
+        std::unique_ptr<TTurbineInfo> item;
+        if (i % 4 < 2) {
+            auto product = std::make_unique<TTurbineProductInformation>(bands, 1 + i % 6);
+            for (TModeInfo &mode : product->ModeInformationList())
+                for (int v = 1; v <= 25; ++v) {
+                    mode.Lw[v] = 90 + v / 7.0 + i / 3.0;
+                    mode.Power[v] = v * 100 - i;
+                    mode.LwHubHeight[v] = mode.Lw[v] + 1 / 3.0;
+                }
+            product->SetInputType(i % 2);
+            item = std::move(product);
+        } else {
+            auto measurement = std::make_unique<TTurbineMeasurementInformation>(bands);
+            for (int p = 0; p < 20 + i % 7; ++p) {
+                TMeasurement &point = measurement->MeasurementList.emplace_back(bands);
+                point.V10 = 3 + p / 9.0;
+                point.Lw = 95 + i / 11.0;
+                for (int b = 0; b < bands; ++b) {
+                    point.LwSpectrum[static_cast<std::size_t>(b)] = 60 + b / 3.0 + p / 7.0;
+                    point.CorrectedLw[static_cast<std::size_t>(b)] = 59 + b / 3.0 - p / 13.0;
+                }
+            }
+            for (int p = 0; p < i % 5; ++p) {
+                TBackgroundMeasurement &point = measurement->BackgroundList.emplace_back(bands);
+                point.V10 = 2 + p;
+                point.Lw = 40 + p / 3.0;
+            }
+            measurement->DeltaLList.Resize(i % 7);
+            for (TLaEQSample &sample : measurement->DeltaLList)
+                sample = {50 + i / 9.0, 38.5, EmptyValue, 150};
+            for (int v = 1; v <= 25; ++v)
+                measurement->Lw[v] = specials[(i + v) % 7];
+            measurement->SetTemp(specials[i % 7]);
+            item = std::move(measurement);
+        }
+        item->Clear();
+        item->SetName(QStringLiteral("条目 %1 \"引号\" \\ \u0001\u001f\n").arg(i) +
+                      (i % 10 == 3 ? QString(QChar(0xD800)) : QString()));
+        item->SetManufacturer(QStringLiteral("制造商 %1").arg(i % 13));
+        item->SetModified(45000 + i);
+        item->SetHubHeight(specials[i % 7]);
+        item->Notes() << QStringLiteral("说明\t%1").arg(i) << QString();
+        if (i % 50 == 7)
+            item->EntryImage() = picture;
+        db.Add(std::move(item));
+    }
+    db.SaveToFile(path);
+}
+
+std::string Sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+} // namespace
+
+// The JSON that dump writes as it goes is the JSON it wrote when it built the whole text first:
+// the sample catalogue against its committed dump, a generated catalogue of some megabytes
+// against the digest of that earlier output, with and without the pictures.
+TEST(CvtoolDump, OutputIsByteForByteTheEarlierOne)
+{
+    const TResult sample = RunTool({"dump", Examples + "/sample.cv"});
+    ASSERT_EQ(sample.Exit, 0) << sample.Err.constData();
+    EXPECT_EQ(sample.Out, ReadFile(Data + "/sample-dump.json"));
+
+    QTemporaryDir dir;
+    WriteGeneratedCatalogue(dir.filePath("generated.cv"));
+    const TResult plain = RunTool({"dump", "generated.cv"}, dir.path());
+    ASSERT_EQ(plain.Exit, 0) << plain.Err.constData();
+    EXPECT_GT(plain.Out.size(), 2'000'000);
+    EXPECT_EQ(Sha256(plain.Out),
+              "b28696e0faa19422826e13ca1215f76600281cdc6859801ccffa0e3c9f7b22dd");
+    const TResult pictures = RunTool({"dump", "generated.cv", "--pictures", "pics"}, dir.path());
+    ASSERT_EQ(pictures.Exit, 0) << pictures.Err.constData();
+    EXPECT_EQ(Sha256(pictures.Out),
+              "7ff1ab2ca29c0940fcf5b28fa111cbc86c2c405f48b2613bffa48a9af16c9ebe");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("pics/item-357.bmp")));
+}
+
+// A failure after much of the JSON has gone out still fails the command: a picture that cannot
+// be written late in the catalogue ends it with status 1 and the one line that names the file.
+TEST(CvtoolDump, FailurePartWayExitsWith1)
+{
+    QTemporaryDir dir;
+    WriteGeneratedCatalogue(dir.filePath("generated.cv"));
+    // A folder where the picture file should go.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("pics/item-357.bmp"));
+    const TResult r = RunTool({"dump", "generated.cv", "--pictures", "pics"}, dir.path());
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_EQ(r.Err.count('\n'), 1) << r.Err.constData();
+    EXPECT_TRUE(r.Err.startsWith("cvtool: pics/item-357.bmp: ")) << r.Err.constData();
+    // What went out is the start of the complete dump.
+    ASSERT_TRUE(QDir(dir.path()).rename("pics", "other"));
+    const TResult full = RunTool({"dump", "generated.cv", "--pictures", "pics"}, dir.path());
+    ASSERT_EQ(full.Exit, 0);
+    EXPECT_TRUE(full.Out.startsWith(r.Out));
+    EXPECT_LT(r.Out.size(), full.Out.size());
+    EXPECT_GT(r.Out.size(), 0);
 }

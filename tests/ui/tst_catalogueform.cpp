@@ -1,8 +1,11 @@
 #include "boxanswerer.h"
+#include "chinesetext.h"
+#include "filesizelimit.h"
 
 #include "apphelp.h"
 #include "catalogueform.h"
 #include "generalform.h"
+#include "messagetranslation.h"
 #include "recalculate.h"
 #include "registrysection.h"
 #include "turbinedatabase.h"
@@ -23,6 +26,8 @@
 #include <QUrl>
 #include <QtEndian>
 #include <QtTest>
+
+#include <clocale>
 
 #include <algorithm>
 #include <cmath>
@@ -154,7 +159,7 @@ QList<QPointer<QWidget>> Pages(const TFCatalogueForm &form)
 {
     QList<QPointer<QWidget>> pages;
     for (int i = 0; i < form.TabPage()->count(); ++i)
-        pages << QPointer<QWidget>(form.TabPage()->widget(i));
+        pages << QPointer<QWidget>(form.PageOf(i));
     return pages;
 }
 
@@ -197,6 +202,10 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The system's reasons as the C library words them without a translation of its own, so
+        // that the Chinese seen is the program's whatever the machine's language.
+        std::setlocale(LC_MESSAGES, "C");
+        QVERIFY(InstallMessageTranslation());
     }
 
     void init()
@@ -344,9 +353,12 @@ private slots:
         QCOMPARE(lines.first(), QStringLiteral("当打开要求的文档时出现错误"));
         QVERIFY2(lines.size() == 2 && !lines.last().isEmpty(), qPrintable(FBoxes->Errors.first()));
         if (how == "zeros" || how == "newer")
-            QVERIFY2(
-                lines.last().contains(how == "zeros" ? "version number 0 " : "version number 1.5 "),
-                qPrintable(lines.last()));
+            QVERIFY2(lines.last().contains(how == "zeros" ? QStringLiteral("版本号 0 ")
+                                                          : QStringLiteral("版本号 1.5 ")),
+                     qPrintable(lines.last()));
+        // The detail names the fault in Chinese.
+        QVERIFY2(ReadsChinese(lines.last(), {QDir::toNativeSeparators(Path("nowhere.cv"))}),
+                 qPrintable(lines.last()));
         QCOMPARE(OpenCatalogue()->Count(), 0);
         QCOMPARE(ListLines(*form), 0);
         QCOMPARE(form->TabPage()->count(), 0);
@@ -354,6 +366,105 @@ private slots:
         QVERIFY(OpenSession().FileName().isEmpty());
         QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - "));
         QVERIFY(!CatalogueModified());
+    }
+
+    void fileThatIsNoCatalogueIsNamedForWhatItIs_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        const QString start = QStringLiteral("此文件不是风力发电机目录：看起来是");
+        QTest::newRow("PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10", 20)
+                             << start + QStringLiteral(" PNG 图片。");
+        QTest::newRow("JPEG") << QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 11)
+                              << start + QStringLiteral(" JPEG 图片。");
+        QTest::newRow("PDF") << QByteArray("%PDF-1.7\n%\xe2\xe3\xcf\xd3\n")
+                             << start + QStringLiteral(" PDF 文档。");
+        QTest::newRow("ZIP") << QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10)
+                             << start + QStringLiteral(" ZIP 压缩包（或 Office 文档）。");
+        QTest::newRow("text") << QStringLiteral("名称;制造商\nE-82;Enercon\r\n").toUtf8()
+                              << start + QStringLiteral("文本文件。");
+        QTest::newRow("empty") << QByteArray() << start + QStringLiteral("空文件。");
+    }
+
+    void fileThatIsNoCatalogueIsNamedForWhatItIs()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QFile file(Path("picked.cv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        auto form = Start();
+        form->OpenAnswers << Path("picked.cv");
+        QVERIFY(!form->OpenClick());
+        QCOMPARE(FBoxes->Errors,
+                 QStringList{QStringLiteral("当打开要求的文档时出现错误\n") + reason});
+        QCOMPARE(OpenCatalogue()->Count(), 0);
+        QVERIFY(OpenSession().FileName().isEmpty());
+    }
+
+    void failedSaveTellsWhyInChinese_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only folder") << "readonly"
+                                          << "没有权限";
+        QTest::newRow("missing folder") << "missing"
+                                        << "文件或文件夹不存在";
+        QTest::newRow("name of a folder") << "folder"
+                                          << "文件名指向一个文件夹";
+    }
+
+    void failedSaveTellsWhyInChinese()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        QString target = Path(folder + "/cat.cv");
+        if (folder == "readonly") {
+            QVERIFY(QDir(FDir->path()).mkpath(folder));
+            QFile::setPermissions(Path(folder), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            // The superuser writes into any folder; sysfs refuses new files even to it.
+            if (QFileInfo(Path(folder)).isWritable())
+                target = QStringLiteral("/sys/corvane-cat.cv");
+        }
+        if (folder == "folder") {
+            QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("folder/cat.cv")));
+            FBoxes->Answer(QMessageBox::Yes); // replace the existing "file"
+        }
+        auto form = Start();
+        form->btnAddFullOctaveClick();
+        form->SaveAnswers << target;
+        QVERIFY(!form->SaveAsClick());
+        QCOMPARE(
+            FBoxes->Errors,
+            QStringList{
+                QStringLiteral("无法写入“%1”：%2").arg(QDir::toNativeSeparators(target), reason)});
+        QVERIFY(CatalogueModified());
+        QFile::setPermissions(Path(folder), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner);
+    }
+
+    void saveOntoAFullDiskTellsWhyInChinese()
+    {
+        auto form = Start();
+        form->btnAddFullOctaveClick();
+        // A picture makes the file larger than the disk takes.
+        QImage picture(200, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        CurrentItem()->EntryImage().SetImage(picture);
+        form->SaveAnswers << Path("full.cv");
+        {
+            TFileSizeLimit full(4096);
+            QVERIFY(full.Active());
+            QVERIFY(!form->SaveAsClick());
+        }
+        QCOMPARE(FBoxes->Errors.size(), 1);
+        const QString message = FBoxes->Errors.first();
+        const QString target = QDir::toNativeSeparators(Path("full.cv"));
+        QVERIFY2(message.startsWith(QStringLiteral("无法写入“%1”：文件太大").arg(target)),
+                 qPrintable(message));
+        QVERIFY2(ReadsChinese(message, {target}), qPrintable(message));
+        QVERIFY(!QFileInfo::exists(Path("full.cv")));
     }
 
     // --- Adding, cloning, removing -----------------------------------------------------------
@@ -980,9 +1091,19 @@ private slots:
         QCOMPARE(calls, 1);
         QCOMPARE(seen.Item, CurrentItem());
         QCOMPARE(seen.Owner, form.get());
-        QCOMPARE(QDir(seen.InitialDir), QDir(FDir->path()));
+        // An unnamed catalogue's report goes among the documents, never into the program folder.
+        QCOMPARE(QDir(seen.InitialDir),
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
         QCOMPARE(seen.GraphText, QStringLiteral("Lw"));
         QVERIFY(static_cast<bool>(seen.Chart));
+
+        // A named one's goes beside the catalogue.
+        QVERIFY(QDir(FDir->path()).mkpath(QStringLiteral("projects")));
+        form->SaveAnswers << Path("projects/park.cv");
+        QVERIFY(form->SaveAsClick());
+        form->PrintButtonClick();
+        QCOMPARE(calls, 2);
+        QCOMPARE(QDir(seen.InitialDir), QDir(Path("projects")));
     }
 
     void failuresInCommandsAreShownAndTheProgramGoesOn()
@@ -995,18 +1116,12 @@ private slots:
         QCOMPARE(FBoxes->Errors, QStringList{"打印机不可用"});
         form->btnAddFullOctaveClick();
         QCOMPARE(OpenCatalogue()->Count(), 2);
-    }
 
-    void resizingKeepsThePageAreaNearItsHeight()
-    {
-        auto form = Start();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->resize(900, 1000);
-        QTRY_COMPARE(form->height(), 1000);
-        const QList<int> sizes = form->Splitter()->sizes();
-        const int share = qRound(310.0 / form->frameGeometry().height() * 100.0);
-        QVERIFY(qAbs(sizes[0] - qRound((sizes[0] + sizes[1]) * share / 100.0)) <= 1);
+        // A failed allocation names itself only in English; the box says what happened.
+        TFCatalogueForm::SetPrintHandler([](const TPrintRequest &) { throw std::bad_alloc(); });
+        form->Action("actPrint")->trigger();
+        QCOMPARE(FBoxes->Errors.size(), 2);
+        QCOMPARE(FBoxes->Errors.last(), QStringLiteral("内存不足，无法完成此操作。"));
     }
 };
 

@@ -1,8 +1,10 @@
 #include "boxanswerer.h"
+#include "chinesetext.h"
 
 #include "catalogueform.h"
 #include "generalform.h"
 #include "grideditors.h"
+#include "messagetranslation.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
 #include "quormemo.h"
@@ -21,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <clocale>
 
 #include <memory>
 
@@ -123,6 +127,10 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QStandardPaths::setTestModeEnabled(true);
+        // The system's reasons as the C library words them without a translation of its own, so
+        // that the Chinese seen is the program's whatever the machine's language.
+        std::setlocale(LC_MESSAGES, "C");
+        QVERIFY(InstallMessageTranslation());
     }
     void init() { MarkCatalogueSaved(); }
     void cleanup() { TGeneralForm::SetPictureChooser(nullptr); }
@@ -478,6 +486,11 @@ private slots:
         page->btnAddPicture()->click();
         QTRY_COMPARE(w.Boxes.Errors.size(), 1);
         QCOMPARE(CurrentItem()->EntryImage().Width(), 12);
+        // In Chinese, with the file and the reason.
+        const QString message = w.Boxes.Errors.first();
+        QVERIFY2(message.startsWith(QStringLiteral("无法读取图片“%1”：").arg(broken)),
+                 qPrintable(message));
+        QVERIFY2(ReadsChinese(message, {broken}), qPrintable(message));
 
         // Cancelling the dialog changes nothing.
         answer.clear();

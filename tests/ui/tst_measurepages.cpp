@@ -22,7 +22,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -238,10 +240,19 @@ private slots:
             page->resize(600 + 13 * bands, 300);
             page->show();
             QCoreApplication::processEvents();
+            // The wind speed's column fits its title; the others share the rest of the width.
             const int width = grid->viewport()->width() + grid->ColWidth(0);
-            const int share = width / std::min(bands + 3, 12);
+            const int visible = std::min(bands + 3, 12);
+            const QHeaderView *header = grid->horizontalHeader();
+            QVERIFY(grid->ColWidth(1) >=
+                    header->fontMetrics().horizontalAdvance(grid->Cells(1, 0)) +
+                        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header));
+            const int share = grid->ColWidth(0);
+            QVERIFY(share > 20);
+            QVERIFY(qAbs(grid->ColWidth(1) + (visible - 1) * share - width) < visible);
             for (int c = 0; c < grid->ColCount(); ++c)
-                QCOMPARE(grid->ColWidth(c), share);
+                if (c != 1)
+                    QCOMPARE(grid->ColWidth(c), share);
         }
         if (bands == 9)
             QCOMPARE(measure.Grid()->Cells(7, 0), QStringLiteral("1000Hz"));

@@ -520,9 +520,9 @@ private slots:
     void currentGraphAndTextComeFromTheResultPage()
     {
         TProductWindow w;
-        // Never shown: the picture has the chart's default size.
+        // Never shown: the picture has the chart's size as the page lays it out.
         QImage image = w.form.getCurrentGraph();
-        QCOMPARE(image.size(), TQuorChart::DefaultSize);
+        QCOMPARE(image.size(), w.result->Graph()->size());
         QCOMPARE(image.format(), QImage::Format_RGB888);
 
         w.ShowDataPage();

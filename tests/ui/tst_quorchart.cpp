@@ -1,6 +1,18 @@
 #include "quorchart.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+#include <functional>
 
 #include <cmath>
 #include <limits>
@@ -24,12 +36,127 @@ QRgb PixelAt(const QImage &image, TQuorChart &chart, const TQuorSeries &series, 
     return image.pixel(qRound(at.x()), qRound(at.y()));
 }
 
+/// Runs Action on the next modal window named Name, once it shows.
+void WhenModal(const QString &Name, std::function<void(QWidget *)> Action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, Name, Action] {
+        QWidget *window = QApplication::activeModalWidget();
+        if (window && window->objectName() == Name && window->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            Action(window);
+        }
+    });
+    timer->start();
+}
+
+/// The command of the chart's menu, opened as a right click opens it.
+QAction *MenuCommand(TQuorChart &Chart, const char *Name)
+{
+    const QPoint at = Chart.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, Chart.mapToGlobal(at));
+    QApplication::sendEvent(&Chart, &event);
+    auto *menu = Chart.findChild<QMenu *>(QStringLiteral("ChartContextMenu"));
+    if (!menu)
+        return nullptr;
+    menu->close();
+    return menu->findChild<QAction *>(QLatin1String(Name));
+}
+
+/// Saves the chart through its menu, answering the file dialog with Path and Filter and the
+/// size dialog (if it comes) with Size.
+void SaveThroughMenu(TQuorChart &Chart, const QString &Path, const QString &Filter, QSize Size)
+{
+    WhenModal(QStringLiteral("ChartFileDialog"), [=](QWidget *window) {
+        auto *dialog = static_cast<QFileDialog *>(window);
+        dialog->selectNameFilter(Filter);
+        // The name is typed into the dialog's name field, which has the focus.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(Path);
+        WhenModal(QStringLiteral("ChartSizeDialog"), [=](QWidget *sizeDialog) {
+            sizeDialog->findChild<QSpinBox *>(QStringLiteral("spnWidth"))->setValue(Size.width());
+            sizeDialog->findChild<QSpinBox *>(QStringLiteral("spnHeight"))->setValue(Size.height());
+            static_cast<QDialog *>(sizeDialog)->accept();
+        });
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    MenuCommand(Chart, "actSaveChart")->trigger();
+}
+
 } // namespace
 
 class TestQuorChart : public QObject
 {
     Q_OBJECT
 private slots:
+    void menuCopiesAndSavesTheChart()
+    {
+        TQuorChart chart;
+        chart.resize(500, 260);
+        chart.SetAxisTitle(caLeft, "声功率级 [dB(A)]");
+        TQuorSeries *line = chart.AddLineSeries("模式 1", Qt::red);
+        for (int v = 3; v <= 20; ++v)
+            line->AddXY(v, 90 + v);
+        chart.show();
+        chart.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&chart));
+        QCOMPARE(MenuCommand(chart, "actCopyChart")->text(), QStringLiteral("复制图表"));
+        QCOMPARE(MenuCommand(chart, "actSaveChart")->text(), QStringLiteral("保存图表…"));
+
+        // The keyboard reaches the menu too.
+        chart.setFocus();
+        QVERIFY(chart.hasFocus());
+        QTest::keyClick(&chart, Qt::Key_F10, Qt::ShiftModifier);
+        auto *menu = chart.findChild<QMenu *>(QStringLiteral("ChartContextMenu"));
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+
+        MenuCommand(chart, "actCopyChart")->trigger();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(500, 260));
+        QVERIFY(Near(copied.pixel(qRound(chart.Geometry().Map({10, 100}, caLeft).x()),
+                                  qRound(chart.Geometry().Map({10, 100}, caLeft).y())),
+                     Qt::red, 80));
+
+        QTemporaryDir dir;
+        // A PNG at the size asked for; the suffix comes with the type.
+        SaveThroughMenu(chart, dir.filePath("chart"), "PNG 图片 (*.png)", QSize(1200, 700));
+        const QImage png(dir.filePath("chart.png"));
+        QCOMPARE(png.size(), QSize(1200, 700));
+        // An SVG drawing that parses, with the chart's texts in it.
+        SaveThroughMenu(chart, dir.filePath("chart.svg"), "SVG 图形 (*.svg)", {});
+        QFile svgFile(dir.filePath("chart.svg"));
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svgFile);
+        QString root;
+        bool hasTitle = false;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && root.isEmpty())
+                root = xml.name().toString();
+            if (xml.isCharacters() && xml.text().contains(QStringLiteral("声功率级")))
+                hasTitle = true;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(root, QStringLiteral("svg"));
+        QVERIFY(hasTitle);
+    }
+
+    void failedSaveIsReported()
+    {
+        TQuorChart chart;
+        QTemporaryDir dir;
+        const QString blocked = dir.filePath("blocked.png");
+        QVERIFY(QDir().mkpath(blocked));
+        try {
+            chart.SaveChart(blocked, {100, 100});
+            QFAIL("no error");
+        } catch (const std::runtime_error &e) {
+            QVERIFY(QString::fromUtf8(e.what()).startsWith(QStringLiteral("无法写入文件")));
+        }
+        QVERIFY(QFileInfo(blocked).isDir());
+    }
+
     void paintsNeverShownChartAtDefaultSize_data()
     {
         QTest::addColumn<bool>("filledFirst");

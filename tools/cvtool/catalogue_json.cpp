@@ -664,10 +664,9 @@ void WriteItemJson(TJsonWriter &w, const TTurbineInfo &item, int index,
     w.EndObject();
 }
 
-QByteArray CatalogueToJson(const TTurbineDatabase &db, double version,
-                           const TJsonDumpOptions &options)
+void WriteCatalogueJson(TJsonWriter &w, const TTurbineDatabase &db, double version,
+                        const TJsonDumpOptions &options)
 {
-    TJsonWriter w;
     w.BeginObject();
     w.Key("Version");
     w.Value(version);
@@ -679,6 +678,13 @@ QByteArray CatalogueToJson(const TTurbineDatabase &db, double version,
         WriteItemJson(w, *db.GetItems(i), i, options);
     w.EndArray();
     w.EndObject();
+}
+
+QByteArray CatalogueToJson(const TTurbineDatabase &db, double version,
+                           const TJsonDumpOptions &options)
+{
+    TJsonWriter w;
+    WriteCatalogueJson(w, db, version, options);
     return w.Text();
 }
 

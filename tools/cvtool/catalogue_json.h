@@ -25,7 +25,11 @@ struct TJsonDumpOptions
     std::function<QString(int index, const TEntryPicture &picture)> SavePicture;
 };
 
-/// The catalogue as JSON text; version is the file version to report.
+/// Writes the catalogue as one JSON document; version is the file version to report. A writer
+/// with a sink hands the text on item by item.
+void WriteCatalogueJson(TJsonWriter &writer, const TTurbineDatabase &db, double version,
+                        const TJsonDumpOptions &options = {});
+/// The catalogue as JSON text, as WriteCatalogueJson writes it.
 QByteArray CatalogueToJson(const TTurbineDatabase &db, double version,
                            const TJsonDumpOptions &options = {});
 /// One item as a JSON object, written into an open array or after a key.

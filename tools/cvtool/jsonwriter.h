@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,11 +16,20 @@ void AppendJsonNumber(QByteArray &out, double value);
 /// Appends the string as a JSON string literal in UTF-8.
 void AppendJsonString(QByteArray &out, const QString &value);
 
+/// Where a writer hands its text on as it goes; it reports a failure by throwing.
+using TJsonSink = std::function<void(const char *data, std::size_t size)>;
+
 /// Writes indented JSON text. Objects put each member on a line of its own; an array opened as
 /// compact keeps its elements on one line, which suits the many short number tables of a catalogue.
 class TJsonWriter
 {
 public:
+    /// Keeps the whole text, for Text().
+    TJsonWriter() = default;
+    /// Hands the text to sink in pieces of about chunkSize bytes while it is written, and what is
+    /// left once the outermost value is closed, so that a large document never sits in memory.
+    explicit TJsonWriter(TJsonSink sink, std::size_t chunkSize = 256 * 1024);
+
     void BeginObject();
     void EndObject();
     void BeginArray(bool compact = false);
@@ -31,8 +43,11 @@ public:
     void Value(const QString &value);
     void Null();
 
-    /// The text written so far, with a final line break once the outermost value is closed.
-    const QByteArray &Text() const { return FText; }
+    /// The text written so far (with a sink: not yet handed on), with a final line break once
+    /// the outermost value is closed.
+    QByteArray Text() const;
+    /// Hands the text written so far to the sink.
+    void Flush();
 
 private:
     struct Level
@@ -43,8 +58,16 @@ private:
     };
     void BeforeValue();
     void NewLine(std::size_t depth);
+    /// Hands the text on once a chunk is full or the document is complete.
+    void AfterValue()
+    {
+        if (FSink && (FText.size() >= FChunkSize || FLevels.empty()))
+            Flush();
+    }
 
-    QByteArray FText;
+    TJsonSink FSink;
+    std::size_t FChunkSize = 0;
+    std::string FText;
     std::vector<Level> FLevels;
     bool FAfterKey = false;
 };

@@ -5,6 +5,7 @@
 
 #include "catalogue_json.h"
 #include "exchangecommands.h"
+#include "jsonwriter.h"
 #include "recalculate.h"
 #include "regularfile.h"
 #include "turbinedatabase.h"
@@ -67,7 +68,9 @@ const char Usage[] =
     "           new catalogue or appended to CATALOGUE; H picks the hub height\n"
     "  export-iec  item N (0-based) of FILE as IEC 61400-16 JSON\n"
     "  export-csv  item N's spectra per hub-height wind speed as CSV; --mode M\n"
-    "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals\n" REPORT_HELP;
+    "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals\n" REPORT_HELP
+    "Details of failures with catalogue files, pictures and report files are in\n"
+    "English, for scripts (the program shows them in Chinese).\n";
 
 void WriteErr(const QString &text)
 {
@@ -246,19 +249,27 @@ int RunDump(const TArguments &args)
         };
     }
 
-    QByteArray json;
+    // The JSON goes out as it is written: a catalogue's text is several times its file.
+    const auto failed = [] {
+        return TOutputFileError{QStringLiteral("standard output"),
+                                errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                           : QStringLiteral("write error")};
+    };
+    const auto writeOut = [&failed](const char *data, std::size_t size) {
+        errno = 0;
+        if (std::fwrite(data, 1, size, stdout) != size)
+            throw failed();
+    };
     try {
-        json = CatalogueToJson(db, db.LoadedVersion(), options);
+        TJsonWriter writer(writeOut);
+        WriteCatalogueJson(writer, db, db.LoadedVersion(), options);
+        writer.Flush();
+        errno = 0;
+        if (std::fflush(stdout) != 0)
+            throw failed();
     } catch (const TOutputFileError &e) {
         return FileError(e.File, e.Reason);
     }
-    errno = 0;
-    if (std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout) !=
-            static_cast<std::size_t>(json.size()) ||
-        std::fflush(stdout) != 0)
-        return FileError(QStringLiteral("standard output"),
-                         errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                                    : QStringLiteral("write error"));
     return ExitOk;
 }
 

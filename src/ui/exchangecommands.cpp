@@ -1,0 +1,234 @@
+// The main window's exchange commands: IEC 61400-16 documents in and out, and the spectra per
+// wind speed as CSV for noise-mapping programs.
+
+#include "catalogueform.h"
+
+#include "appinfo.h"
+#include "exceptiontext.h"
+#include "iecexport.h"
+#include "iecimport.h"
+#include "registrysection.h"
+#include "spectracsv.h"
+#include "turbineinfo.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStatusBar>
+
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+const QString IecFilter = QStringLiteral("IEC 61400-16 文档 (*.json)");
+const QStringList CsvFilters = {QStringLiteral("CSV 文件，逗号分隔，小数点 (*.csv)"),
+                                QStringLiteral("CSV 文件，分号分隔，小数逗号 (*.csv)")};
+
+std::runtime_error FileError(const QString &Text, const QString &FileName, const QString &Reason)
+{
+    return std::runtime_error(Text.arg(QDir::toNativeSeparators(FileName), Reason).toStdString());
+}
+
+QByteArray ReadDocument(const QString &FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("无法读取文件“%1”：%2"), FileName, file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("无法读取文件“%1”：%2"), FileName, file.errorString());
+    return bytes;
+}
+
+/// Writes the whole file or, on any failure, leaves an existing file as it was.
+void WriteDocument(const QString &FileName, const QByteArray &Bytes)
+{
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Bytes) != Bytes.size() || !file.commit())
+        throw FileError(QStringLiteral("无法写入文件“%1”：%2"), FileName, file.errorString());
+}
+
+/// The item's name as a file name in Folder: characters that file systems refuse become "_".
+QString ProposedPath(const QString &Folder, const QString &ItemName, const QString &Suffix)
+{
+    QString name = ItemName.trimmed();
+    for (QChar &c : name)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32)
+            c = QLatin1Char('_');
+    if (name.isEmpty())
+        name = QStringLiteral("项目");
+    return QDir(Folder).filePath(name + Suffix);
+}
+
+/// The path with Suffix appended unless it already ends in it.
+QString WithSuffix(const QString &Path, const QString &Suffix)
+{
+    return Path.endsWith(Suffix, Qt::CaseInsensitive) ? Path : Path + Suffix;
+}
+
+/// Runs F; any exception it raises is shown in an error box over Owner and goes no further.
+template <typename F> void Shielded(QWidget *Owner, F &&f)
+{
+    try {
+        f();
+    } catch (const std::exception &e) {
+        QMessageBox::critical(Owner, ProgramTitle(), ExceptionText(e));
+    } catch (...) {
+        QMessageBox::critical(Owner, ProgramTitle(), QStringLiteral("发生未知错误"));
+    }
+}
+
+} // namespace
+
+void TFCatalogueForm::CreateExchangeMenus(QMenu *File)
+{
+    auto make = [this](const char *name, const QString &text, const QString &hint,
+                       bool (TFCatalogueForm::*handler)()) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        FActions.push_back(action);
+        return action;
+    };
+    QMenu *import = File->addMenu(QStringLiteral("导入"));
+    import->setObjectName(QStringLiteral("mnuImport"));
+    import->addAction(make("actImportIec", QStringLiteral("IEC 61400-16…"),
+                           QStringLiteral("从 IEC 61400-16 功率曲线文档增加产品项目"),
+                           &TFCatalogueForm::ImportIecClick));
+    QMenu *exportMenu = File->addMenu(QStringLiteral("导出"));
+    exportMenu->setObjectName(QStringLiteral("mnuExport"));
+    exportMenu->addAction(make("actExportIec", QStringLiteral("IEC 61400-16…"),
+                               QStringLiteral("把当前项目写成 IEC 61400-16 文档"),
+                               &TFCatalogueForm::ExportIecClick));
+    exportMenu->addAction(make("actExportCsv", QStringLiteral("声功率谱 (CSV)…"),
+                               QStringLiteral("把当前项目各风速的声功率谱写成 CSV 文件"),
+                               &TFCatalogueForm::ExportCsvClick));
+}
+
+bool TFCatalogueForm::ImportIecClick()
+{
+    bool done = false;
+    Shielded(this, [&] {
+        if (!TakeOverEntry())
+            return;
+        const QString fileName = ChooseImportFile(QStringLiteral("导入 IEC 61400-16 文档"),
+                                                  ReadCatalogueFolder(), IecFilter);
+        if (fileName.isEmpty())
+            return;
+        const QByteArray json = ReadDocument(fileName);
+        std::optional<double> height;
+        const std::vector<double> heights = IecHubHeights(json);
+        if (heights.size() > 1) {
+            const int chosen = ChooseHubHeight(heights);
+            if (chosen < 0 || chosen >= static_cast<int>(heights.size()))
+                return;
+            height = heights[static_cast<std::size_t>(chosen)];
+        }
+        // A document that cannot be imported throws here, before the catalogue changes.
+        TIecImport imported = ImportIecDocument(json, height);
+        const QString name = imported.Item->Name();
+        AddItem(std::move(imported.Item), QStringLiteral("导入%1").arg(name));
+        done = true;
+        if (!imported.Notices.isEmpty())
+            QMessageBox::information(this, ProgramTitle(),
+                                     imported.Notices.join(QLatin1Char('\n')));
+    });
+    return done;
+}
+
+bool TFCatalogueForm::ExportIecClick()
+{
+    bool done = false;
+    Shielded(this, [&] {
+        if (!FSession.Current() || !TakeOverEntry())
+            return;
+        const TTurbineInfo &item = *FSession.Current();
+        // The document is made first, so an item without levels is reported before the dialog.
+        const TIecExport exported = ExportIecDocument(item);
+        int filter = 0;
+        const QString chosen = ChooseExportFile(
+            QStringLiteral("导出 IEC 61400-16 文档"),
+            ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".json")), {IecFilter},
+            filter);
+        if (chosen.isEmpty())
+            return;
+        const QString target = WithSuffix(chosen, QStringLiteral(".json"));
+        WriteDocument(target, exported.Json);
+        QStringList lines{QStringLiteral("已写入“%1”。").arg(QDir::toNativeSeparators(target))};
+        lines << exported.Notices;
+        statusBar()->showMessage(lines.join(QLatin1Char(' ')));
+        done = true;
+    });
+    return done;
+}
+
+bool TFCatalogueForm::ExportCsvClick()
+{
+    bool done = false;
+    Shielded(this, [&] {
+        if (!FSession.Current() || !TakeOverEntry())
+            return;
+        const TTurbineInfo &item = *FSession.Current();
+        // The decimal comma is proposed where the user's locale writes one.
+        int filter = QLocale().decimalPoint() == QStringLiteral(",") ? 1 : 0;
+        const QString chosen = ChooseExportFile(
+            QStringLiteral("导出声功率谱"),
+            ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".csv")), CsvFilters,
+            filter);
+        if (chosen.isEmpty())
+            return;
+        TSpectraCsvOptions options;
+        options.DecimalComma = filter == 1;
+        const QByteArray csv = SpectraCsv(item, options);
+        const QString target = WithSuffix(chosen, QStringLiteral(".csv"));
+        WriteDocument(target, csv);
+        statusBar()->showMessage(
+            QStringLiteral("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
+        done = true;
+    });
+    return done;
+}
+
+QString TFCatalogueForm::ChooseImportFile(const QString &Title, const QString &InitialDir,
+                                          const QString &Filter)
+{
+    return QFileDialog::getOpenFileName(this, Title, InitialDir, Filter);
+}
+
+QString TFCatalogueForm::ChooseExportFile(const QString &Title, const QString &ProposedPath,
+                                          const QStringList &Filters, int &Filter)
+{
+    QFileDialog dialog(this, Title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(Filters);
+    if (Filter >= 0 && Filter < Filters.size())
+        dialog.selectNameFilter(Filters[Filter]);
+    dialog.setDefaultSuffix(QFileInfo(ProposedPath).suffix());
+    dialog.selectFile(ProposedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    Filter = static_cast<int>(Filters.indexOf(dialog.selectedNameFilter()));
+    return dialog.selectedFiles().constFirst();
+}
+
+int TFCatalogueForm::ChooseHubHeight(const std::vector<double> &Heights)
+{
+    QStringList items;
+    for (double h : Heights)
+        items << QStringLiteral("%1 米").arg(QLocale().toString(h, 'g', 6));
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(
+        this, QStringLiteral("轮毂高度"), QStringLiteral("文档给出几个轮毂高度，导入哪一个？"),
+        items, 0, false, &ok);
+    return ok ? static_cast<int>(items.indexOf(chosen)) : -1;
+}

@@ -1,0 +1,425 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>Expected %1 bytes but %2 are read.</source>
+        <translation>应读取 %1 个字节，但只读到 %2 个。</translation>
+    </message>
+    <message>
+        <source>Expected %1 bytes but %2 are written.</source>
+        <translation>应写入 %1 个字节，但只写入了 %2 个。</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>Stringlength %1 exceeds max of %2.</source>
+        <translation>字符串长度 %1 超过上限 %2。</translation>
+    </message>
+    <message>
+        <source>Negative string length found.</source>
+        <translation>字符串长度为负数。</translation>
+    </message>
+    <message>
+        <source>Unexpected char size</source>
+        <translation>字符宽度不符</translation>
+    </message>
+    <message>
+        <source>The text of %1 characters is longer than the %2 a catalogue can hold.</source>
+        <translation>文字有 %1 个字符，超过目录能保存的 %2 个。</translation>
+    </message>
+    <message>
+        <source>Expected header &quot;%1&quot; but found &quot;%2&quot;.</source>
+        <translation>应为文件头“%1”，但读到“%2”。</translation>
+    </message>
+    <message>
+        <source>Blob size %1 exceeds max of %2.</source>
+        <translation>数据块大小 %1 超过上限 %2。</translation>
+    </message>
+    <message>
+        <source>Negative BLOB size found.</source>
+        <translation>数据块大小为负数。</translation>
+    </message>
+    <message>
+        <source>Stream too small for expected data.</source>
+        <translation>剩余的数据比预期的少。</translation>
+    </message>
+    <message>
+        <source>the picture is shorter than a bitmap header.</source>
+        <translation>图片比位图文件头还短。</translation>
+    </message>
+    <message>
+        <source>the picture does not start with a bitmap file header.</source>
+        <translation>图片不是以位图文件头开始的。</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s bitmap info header size %1 is not a known one.</source>
+        <translation>图片的位图信息头大小 %1 不是已知的大小。</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s bitmap info header is incomplete.</source>
+        <translation>图片的位图信息头不完整。</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size %1 x %2 is not valid.</source>
+        <translation>图片尺寸 %1 × %2 无效。</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s bit count %1 is not supported.</source>
+        <translation>不支持图片的颜色位数 %1。</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s compression %1 is not supported.</source>
+        <translation>不支持图片的压缩方式 %1。</translation>
+    </message>
+    <message>
+        <source>the picture claims %1 bytes of %2 but only %3 bytes remain.</source>
+        <translation>图片的%2应有 %1 个字节，但只剩下 %3 个字节。</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s %1: %2</source>
+        <translation>图片的%1：%2</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>文件头</translation>
+    </message>
+    <message>
+        <source>info header</source>
+        <translation>信息头</translation>
+    </message>
+    <message>
+        <source>colour table</source>
+        <translation>颜色表</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>像素数据</translation>
+    </message>
+    <message>
+        <source>the picture is not a valid bitmap.</source>
+        <translation>图片不是有效的位图。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>picture file, reason</comment>
+        <translation>无法读取图片“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the picture is too large for the memory available.</source>
+        <translation>图片太大，可用内存不足。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is negative.</source>
+        <translation>%1 %2 为负数。</translation>
+    </message>
+    <message>
+        <source>the %1 %2 needs at least %3 bytes but only %4 bytes remain.</source>
+        <translation>%1 %2 至少需要 %3 个字节，但只剩下 %4 个字节。</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is more than the %3 an item can have.</source>
+        <translation>%1 %2 超过一个项目最多能有的 %3。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is a folder.</source>
+        <translation>无法打开“%1”：这是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file (a pipe or a device).</source>
+        <translation>无法打开“%1”：这不是普通文件（而是管道或设备）。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: the file is %2 bytes, more than the %3 bytes it may have.</source>
+        <translation>无法打开“%1”：文件有 %2 个字节，超过允许的 %3 个字节。</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2: </source>
+        <translation>第 %1 项（共 %2 项）：</translation>
+    </message>
+    <message>
+        <source>The file ends before the catalogue&apos;s %1: %2</source>
+        <translation>文件在目录的%1之前就结束了：%2</translation>
+    </message>
+    <message>
+        <source>The catalogue name: %1</source>
+        <translation>目录名称：%1</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>版本号</translation>
+    </message>
+    <message>
+        <source>The version number %1 is not one of the catalogue versions 1.0 to 1.4; the file is no catalogue or comes from a newer program.</source>
+        <translation>版本号 %1 不是目录版本 1.0 至 1.4 之一；此文件不是目录，或者来自更新的程序。</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>item count</source>
+        <translation>项目数目</translation>
+    </message>
+    <message>
+        <source>The item count %1 is negative.</source>
+        <translation>项目数目 %1 为负数。</translation>
+    </message>
+    <message>
+        <source>The item count %1 needs at least %2 bytes but only %3 bytes remain.</source>
+        <translation>项目数目 %1 至少需要 %2 个字节，但只剩下 %3 个字节。</translation>
+    </message>
+    <message>
+        <source>the kind: %1</source>
+        <translation>项目类型：%1</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>无法打开“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the power %1 kW of mode %2 at %3 m/s is not a valid power.</source>
+        <translation>模式 %2 在 %3 m/s 时的功率 %1 kW 不是有效的功率。</translation>
+    </message>
+    <message>
+        <source>the %1 %2 exceeds the limit of %3.</source>
+        <translation>%1 %2 超过上限 %3。</translation>
+    </message>
+    <message>
+        <source>the name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>the manufacturer</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>the type</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>the general data</source>
+        <translation>一般数据</translation>
+    </message>
+    <message>
+        <source>the reference spectrum</source>
+        <translation>参考频谱</translation>
+    </message>
+    <message>
+        <source>note count</source>
+        <translation>备注数目</translation>
+    </message>
+    <message>
+        <source>a note</source>
+        <translation>一条备注</translation>
+    </message>
+    <message>
+        <source>mode count</source>
+        <translation>噪音模式数目</translation>
+    </message>
+    <message>
+        <source>the mode tables</source>
+        <translation>噪音模式表</translation>
+    </message>
+    <message>
+        <source>The picture of &quot;%1&quot; cannot be written as a bitmap.</source>
+        <translation>“%1”的图片无法写成位图。</translation>
+    </message>
+    <message>
+        <source>the input type</source>
+        <translation>输入类型</translation>
+    </message>
+    <message>
+        <source>sample count</source>
+        <translation>LAeq 样本数目</translation>
+    </message>
+    <message>
+        <source>the sound power levels</source>
+        <translation>声功率级</translation>
+    </message>
+    <message>
+        <source>measured point count</source>
+        <translation>测量点数目</translation>
+    </message>
+    <message>
+        <source>the measured points</source>
+        <translation>测量点</translation>
+    </message>
+    <message>
+        <source>background point count</source>
+        <translation>背景噪音点数目</translation>
+    </message>
+    <message>
+        <source>the background points</source>
+        <translation>背景噪音点</translation>
+    </message>
+    <message>
+        <source>the LAeq samples</source>
+        <translation>LAeq 样本</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>a PNG image</source>
+        <translation>PNG 图片</translation>
+    </message>
+    <message>
+        <source>a JPEG image</source>
+        <translation>JPEG 图片</translation>
+    </message>
+    <message>
+        <source>a GIF image</source>
+        <translation>GIF 图片</translation>
+    </message>
+    <message>
+        <source>a bitmap image</source>
+        <translation>BMP 位图</translation>
+    </message>
+    <message>
+        <source>a TIFF image</source>
+        <translation>TIFF 图片</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>a ZIP archive (or an Office document)</source>
+        <translation>ZIP 压缩包（或 Office 文档）</translation>
+    </message>
+    <message>
+        <source>an older Office document (Word, Excel)</source>
+        <translation>旧版 Office 文档（Word、Excel）</translation>
+    </message>
+    <message>
+        <source>a gzip archive</source>
+        <translation>gzip 压缩文件</translation>
+    </message>
+    <message>
+        <source>a 7-Zip archive</source>
+        <translation>7-Zip 压缩包</translation>
+    </message>
+    <message>
+        <source>a RAR archive</source>
+        <translation>RAR 压缩包</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>可执行程序</translation>
+    </message>
+    <message>
+        <source>an empty file</source>
+        <translation>空文件</translation>
+    </message>
+    <message>
+        <source>a text file</source>
+        <translation>文本文件</translation>
+    </message>
+    <message>
+        <source>This file is not a wind-turbine catalogue: it looks like %1.</source>
+        <translation>此文件不是风力发电机目录：看起来是%1。</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>已有的文件 %1 不可写</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not write %1</source>
+        <translation>PDF 输出无法写入 %1</translation>
+    </message>
+    <message>
+        <source>the document could not be written completely (is the disk full?)</source>
+        <translation>文档没能完整写入（磁盘是否已满？）</translation>
+    </message>
+    <message>
+        <source>Error loading file %1 --&gt; %2</source>
+        <translation>无法载入文件 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>文件或文件夹不存在</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>文件系统是只读的</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>路径中有一部分不是文件夹</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件太多</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允许此操作</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>设备或资源正忙</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>文件名太长</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>不支持的图片格式</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>文件名指向一个文件夹</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,337 @@
+// The File menu's import and export commands, driven through the main window: the item an import
+// adds (one undo step), the files the exports write, and the messages when a step fails.
+#include "boxanswerer.h"
+
+#include "catalogueform.h"
+#include "iecexport.h"
+#include "iecimport.h"
+#include "spectracsv.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
+#include "windowsession.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const char *const SampleFile = CORVANE_SOURCE_DIR "/examples/sample.cv";
+const QString Data = QStringLiteral(CORVANE_SOURCE_DIR "/tests/exchange/data");
+const QString MakerDocument = Data + QStringLiteral("/maker-three-modes.json");
+
+QByteArray ReadFile(const QString &Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class TTestForm : public TFCatalogueForm
+{
+public:
+    using TFCatalogueForm::TFCatalogueForm;
+    QString ImportAnswer;
+    QString ExportAnswer;
+    int FilterAnswer = 0;
+    int HubHeightAnswer = 0;
+    QStringList ExportFilters;
+    int HubHeightQuestions = 0;
+    /// The window's own dialogs ask, for a test that answers them.
+    bool RealDialogs = false;
+
+protected:
+    QString ChooseImportFile(const QString &, const QString &, const QString &) override
+    {
+        return ImportAnswer;
+    }
+    QString ChooseExportFile(const QString &Title, const QString &Proposed,
+                             const QStringList &Filters, int &Filter) override
+    {
+        if (RealDialogs)
+            return TFCatalogueForm::ChooseExportFile(Title, Proposed, Filters, Filter);
+        ExportFilters = Filters;
+        Filter = FilterAnswer;
+        return ExportAnswer;
+    }
+    int ChooseHubHeight(const std::vector<double> &Heights) override
+    {
+        if (RealDialogs)
+            return TFCatalogueForm::ChooseHubHeight(Heights);
+        ++HubHeightQuestions;
+        return HubHeightAnswer;
+    }
+};
+
+/// Runs Action on the next modal window of type T, once it shows.
+template <typename T> void WhenModal(std::function<void(T *)> Action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, Action] {
+        if (auto *window = qobject_cast<T *>(QApplication::activeModalWidget());
+            window && window->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            Action(window);
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestExchangeMenus : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    QString FFile;
+    std::unique_ptr<TTestForm> FForm;
+
+    /// The command of the File menu's submenu Menu at Index, as a user reaches it.
+    QAction *MenuCommand(const char *Menu, int Index) const
+    {
+        auto *file = FForm->menuBar()->findChild<QMenu *>(QStringLiteral("mnuFile"));
+        auto *menu = file ? file->findChild<QMenu *>(QLatin1String(Menu)) : nullptr;
+        return menu ? menu->actions().value(Index) : nullptr;
+    }
+
+    int ItemCount() const { return FindOpenWindow() ? OpenCatalogue()->Count() : -1; }
+
+private slots:
+    void init()
+    {
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+        FFile = FDir->filePath(QStringLiteral("sample.cv"));
+        QVERIFY(QFile::copy(QString::fromUtf8(SampleFile), FFile));
+        QFile::setPermissions(FFile, QFile::ReadOwner | QFile::WriteOwner);
+        FForm = std::make_unique<TTestForm>(FDir->path(), FFile);
+        FForm->resize(1100, 800);
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    }
+
+    void cleanup()
+    {
+        FForm.reset();
+        FDir.reset();
+    }
+
+    void menusCarryTheCommands()
+    {
+        QCOMPARE(MenuCommand("mnuImport", 0)->text(), QStringLiteral("IEC 61400-16…"));
+        QCOMPARE(MenuCommand("mnuExport", 0)->text(), QStringLiteral("IEC 61400-16…"));
+        QCOMPARE(MenuCommand("mnuExport", 1)->text(), QStringLiteral("声功率谱 (CSV)…"));
+        // Export needs a current item.
+        QVERIFY(CurrentItem());
+        QVERIFY(MenuCommand("mnuExport", 0)->isEnabled());
+        QVERIFY(FForm->NewClick());
+        QVERIFY(!MenuCommand("mnuExport", 0)->isEnabled());
+        QVERIFY(!MenuCommand("mnuExport", 1)->isEnabled());
+    }
+
+    void importAddsTheChosenHubHeightAsOneUndoStep()
+    {
+        const int before = ItemCount();
+        const int steps = FForm->History().Stack()->count();
+        FForm->ImportAnswer = MakerDocument;
+        FForm->HubHeightAnswer = 1; // 120 m of 100 and 120
+        TBoxAnswerer boxes;
+        boxes.Answer(QMessageBox::Ok); // the notices
+        MenuCommand("mnuImport", 0)->trigger();
+        QCOMPARE(FForm->HubHeightQuestions, 1);
+        QVERIFY(boxes.Errors.isEmpty());
+        QCOMPARE(ItemCount(), before + 1);
+        QCOMPARE(FForm->History().Stack()->count(), steps + 1);
+        QVERIFY(CurrentItem());
+        const TIecImport expected = ImportIecDocument(ReadFile(MakerDocument), 120.0);
+        QCOMPARE(CurrentItem()->Name(), expected.Item->Name());
+        QCOMPARE(CurrentItem()->HubHeight(), 120.0);
+        QCOMPARE(TCatalogueHistory::SavedForm(CurrentItem()),
+                 TCatalogueHistory::SavedForm(expected.Item.get()));
+        // The notices (modes, weighting) are shown in one message.
+        QCOMPARE(boxes.Questions.size(), 1);
+        QCOMPARE(boxes.Questions.first(), expected.Notices.join(QLatin1Char('\n')));
+        FForm->UndoClick();
+        QCOMPARE(ItemCount(), before);
+    }
+
+    void cancelledHubHeightImportsNothing()
+    {
+        const int before = ItemCount();
+        FForm->ImportAnswer = MakerDocument;
+        FForm->HubHeightAnswer = -1;
+        MenuCommand("mnuImport", 0)->trigger();
+        QCOMPARE(ItemCount(), before);
+    }
+
+    void badDocumentsShowTheMessageAndChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("Json");
+        QTest::addColumn<QString>("Message");
+        QTest::newRow("no acoustic emissions")
+            << ReadFile(Data + QStringLiteral("/example-generic-120-3.json"))
+            << QStringLiteral("没有任何运行模式带有声学排放数据");
+        QTest::newRow("not JSON") << QByteArray("{\"turbine\": ")
+                                  << QStringLiteral("不是有效的 JSON");
+        QTest::newRow("missing file") << QByteArray() << QStringLiteral("无法读取文件");
+    }
+
+    void badDocumentsShowTheMessageAndChangeNothing()
+    {
+        QFETCH(QByteArray, Json);
+        QFETCH(QString, Message);
+        const QString path = FDir->filePath(QStringLiteral("doc.json"));
+        if (!Json.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(Json);
+        }
+        const int before = ItemCount();
+        const int steps = FForm->History().Stack()->count();
+        FForm->ImportAnswer = path;
+        TBoxAnswerer boxes;
+        MenuCommand("mnuImport", 0)->trigger();
+        QCOMPARE(boxes.Errors.size(), 1);
+        QVERIFY2(boxes.Errors.first().contains(Message), qPrintable(boxes.Errors.first()));
+        QCOMPARE(ItemCount(), before);
+        QCOMPARE(FForm->History().Stack()->count(), steps);
+        QVERIFY(!CatalogueModified());
+    }
+
+    void iecExportWritesTheDocumentThatImportsBack()
+    {
+        QVERIFY(CurrentItem());
+        const QString path = FDir->filePath(QStringLiteral("out")); // the suffix is added
+        FForm->ExportAnswer = path;
+        TBoxAnswerer boxes;
+        MenuCommand("mnuExport", 0)->trigger();
+        QVERIFY(boxes.Errors.isEmpty());
+        const QByteArray written = ReadFile(path + QStringLiteral(".json"));
+        QCOMPARE(written, ExportIecDocument(*CurrentItem()).Json);
+        // What Corvane writes it reads again: the levels at hub height come back.
+        if (dynamic_cast<TTurbineProductInformation *>(CurrentItem())) {
+            const TIecImport back = ImportIecDocument(written);
+            QCOMPARE(back.Item->Name(), CurrentItem()->Name());
+        }
+    }
+
+    void csvExportTakesTheChosenSeparators_data()
+    {
+        QTest::addColumn<int>("Filter");
+        QTest::addColumn<bool>("DecimalComma");
+        QTest::newRow("comma, point") << 0 << false;
+        QTest::newRow("semicolon, comma") << 1 << true;
+    }
+
+    void csvExportTakesTheChosenSeparators()
+    {
+        QFETCH(int, Filter);
+        QFETCH(bool, DecimalComma);
+        QVERIFY(CurrentItem());
+        const QString path = FDir->filePath(QStringLiteral("spectra.csv"));
+        FForm->ExportAnswer = path;
+        FForm->FilterAnswer = Filter;
+        TBoxAnswerer boxes;
+        MenuCommand("mnuExport", 1)->trigger();
+        QVERIFY(boxes.Errors.isEmpty());
+        QCOMPARE(FForm->ExportFilters.size(), 2);
+        TSpectraCsvOptions options;
+        options.DecimalComma = DecimalComma;
+        const QByteArray written = ReadFile(path);
+        QCOMPARE(written, SpectraCsv(*CurrentItem(), options));
+        QVERIFY(written.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(written.contains(';'), DecimalComma);
+    }
+
+    void theWindowsDialogsChooseHeightAndSeparators()
+    {
+        FForm->RealDialogs = true;
+        // The hub height is picked from the list the document offers.
+        FForm->ImportAnswer = MakerDocument;
+        QStringList offered;
+        WhenModal<QInputDialog>([&](QInputDialog *dialog) {
+            offered = dialog->comboBoxItems();
+            dialog->setTextValue(offered.value(1));
+            dialog->accept();
+        });
+        TBoxAnswerer boxes;
+        boxes.Answer(QMessageBox::Ok);
+        MenuCommand("mnuImport", 0)->trigger();
+        QCOMPARE(offered, QStringList({QStringLiteral("100 米"), QStringLiteral("120 米")}));
+        QVERIFY(CurrentItem());
+        QCOMPARE(CurrentItem()->HubHeight(), 120.0);
+        // The save dialog's second file type writes ";" and decimal commas.
+        const QString path = FDir->filePath(QStringLiteral("semicolons"));
+        WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(dialog->nameFilters().size(), 2);
+            dialog->selectNameFilter(dialog->nameFilters().at(1));
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        MenuCommand("mnuExport", 1)->trigger();
+        TSpectraCsvOptions options;
+        options.DecimalComma = true;
+        QCOMPARE(ReadFile(path + QStringLiteral(".csv")), SpectraCsv(*CurrentItem(), options));
+        QVERIFY(boxes.Errors.isEmpty());
+    }
+
+    void measurementItemExportsOneMode()
+    {
+        // The sample's measurement item.
+        TTurbineInfo *measurement = nullptr;
+        for (int i = 0; i < OpenCatalogue()->Count() && !measurement; ++i)
+            if (dynamic_cast<TTurbineMeasurementInformation *>(OpenCatalogue()->GetItems(i)))
+                measurement = OpenCatalogue()->GetItems(i);
+        QVERIFY(measurement);
+        // A click on each row in turn until the measurement item is the current one.
+        QTableView *list = FForm->ItemList();
+        for (int r = 0; r < ListLines(*FForm) && CurrentItem() != measurement; ++r) {
+            const QRect rect = list->visualRect(list->model()->index(r, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(CurrentItem(), measurement);
+        const QString path = FDir->filePath(QStringLiteral("measurement.json"));
+        FForm->ExportAnswer = path;
+        TBoxAnswerer boxes;
+        MenuCommand("mnuExport", 0)->trigger();
+        QVERIFY(boxes.Errors.isEmpty());
+        const TIecExport expected = ExportIecDocument(*measurement);
+        QCOMPARE(ReadFile(path), expected.Json);
+        // What the user should know about the document is said without a box.
+        QVERIFY(FForm->statusBar()->currentMessage().contains(expected.Notices.value(0)));
+    }
+
+    void failedWriteIsReportedAndKeepsTheOldFile()
+    {
+        // A folder in place of the file: nothing can be written there.
+        const QString blocked = FDir->filePath(QStringLiteral("blocked.csv"));
+        QVERIFY(QDir().mkpath(blocked));
+        FForm->ExportAnswer = blocked;
+        TBoxAnswerer boxes;
+        MenuCommand("mnuExport", 1)->trigger();
+        QCOMPARE(boxes.Errors.size(), 1);
+        QVERIFY(boxes.Errors.first().startsWith(QStringLiteral("无法写入文件")));
+        QVERIFY(QFileInfo(blocked).isDir());
+    }
+};
+
+QTEST_MAIN(TestExchangeMenus)
+#include "tst_exchangemenus.moc"
