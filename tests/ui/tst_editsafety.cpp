@@ -13,6 +13,7 @@
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "validateedit.h"
+#include "windowfixture.h"
 #include "windowsession.h"
 
 #include <QAbstractItemView>
@@ -31,10 +32,9 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+using namespace WindowTests;
 
-using TMeasureItem = TTurbineMeasurementInformation;
-using TProductItem = TTurbineProductInformation;
+namespace {
 
 enum TTab
 {
@@ -43,40 +43,6 @@ enum TTab
     BackgroundTab = 2,
     AdjustTab = 3
 };
-
-const char *const SampleFile = CORVANE_SOURCE_DIR "/examples/sample.cv";
-
-/// One notch of the wheel (Steps > 0 turns it away from the user) with the pointer over Target.
-void Wheel(QWidget *Target, int Steps)
-{
-    const QPointF centre = QRectF(Target->rect()).center();
-    QWheelEvent event(centre, Target->mapToGlobal(centre), QPoint(), QPoint(0, 120 * Steps),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Target, &event);
-    QCoreApplication::processEvents();
-}
-
-/// Replaces the text of an edit as a user does, and leaves it with Tab.
-void Retype(QLineEdit *Edit, const QString &Text)
-{
-    Edit->setFocus();
-    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(Edit, Text);
-    QTest::keyClick(Edit, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
-
-/// Types Text into a cell: the first key opens the cell editor; Enter closes it when Commit.
-void TypeInto(TquorGrid *Grid, int ACol, int ARow, const QString &Text, bool Commit = true)
-{
-    Grid->setFocus();
-    Grid->SetCurrentCell(ACol, ARow);
-    for (QChar ch : Text)
-        QTest::keyClicks(QApplication::focusWidget(), QString(ch));
-    if (Commit)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
 
 void ClickTab(QTabWidget *Tabs, int Index)
 {
@@ -89,21 +55,6 @@ bool FocusIn(const QWidget *Widget)
 {
     const QWidget *focus = QApplication::focusWidget();
     return focus && (focus == Widget || Widget->isAncestorOf(focus));
-}
-
-std::unique_ptr<TTurbineDatabase> ReadBack(const QString &Path)
-{
-    auto database = std::make_unique<TTurbineDatabase>();
-    database->LoadFromFile(Path);
-    return database;
-}
-
-TTurbineInfo *ItemNamed(const TTurbineDatabase &Database, const QString &Name)
-{
-    for (int i = 0; i < Database.Count(); ++i)
-        if (Database.GetItems(i)->Name() == Name)
-            return Database.GetItems(i);
-    return nullptr;
 }
 
 /// The derived values as the recalculation (and so `cvtool dump --recalc`) gives them for the
@@ -136,84 +87,13 @@ void CompareWithRecalculation(const TTurbineInfo &Item)
     }
 }
 
-/// An octave measurement item with three empty measured and background points.
-std::unique_ptr<TMeasureItem> EmptyPointsItem()
-{
-    auto item = std::make_unique<TMeasureItem>(9);
-    item->SetName(QStringLiteral("空的测量"));
-    item->SetHubHeight(80);
-    item->DeltaLList[0].Distance = 100;
-    for (int k = 0; k < 3; ++k) {
-        item->MeasurementList.emplace_back(9);
-        item->BackgroundList.emplace_back(9);
-    }
-    return item;
-}
-
 } // namespace
 
-class TestEditSafety : public QObject
+class TestEditSafety : public QObject, public TWindowFixture<TFCatalogueForm>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TBoxAnswerer> FBoxes;
-    std::unique_ptr<TFCatalogueForm> FForm;
-    QString FFile;
-
-    /// The main window on a copy of the sample catalogue.
-    void StartOnSample()
-    {
-        FFile = FDir->filePath(QStringLiteral("sample.cv"));
-        QVERIFY(QFile::copy(QString::fromUtf8(SampleFile), FFile));
-        QFile::setPermissions(FFile, QFile::ReadOwner | QFile::WriteOwner);
-        Show();
-    }
-
-    /// The main window on a catalogue holding Item alone.
-    void StartWith(std::unique_ptr<TTurbineInfo> Item)
-    {
-        FFile = FDir->filePath(QStringLiteral("items.cv"));
-        {
-            TTurbineDatabase database;
-            RecalculateItem(*Item);
-            database.Add(std::move(Item));
-            database.SaveToFile(FFile);
-        }
-        Show();
-    }
-
-    void Show()
-    {
-        FForm = std::make_unique<TFCatalogueForm>(FDir->path(), FFile);
-        FForm->resize(1100, 800);
-        FForm->show();
-        FForm->activateWindow();
-        if (!QTest::qWaitForWindowActive(FForm.get()))
-            qWarning("the main window did not become active");
-    }
-
-    /// Makes the item with this name current as a click on its row does.
-    TTurbineInfo *Select(const QString &Name)
-    {
-        QTableView *list = FForm->ItemList();
-        for (int r = 1; r <= ListLines(*FForm); ++r)
-            if (ListCell(*FForm, r, 0) == Name) {
-                const QRect rect = list->visualRect(list->model()->index(r - 1, 0));
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-                QCoreApplication::processEvents();
-                return CurrentItem();
-            }
-        return nullptr;
-    }
-
-    template <typename T> T *Page(int Tab)
-    {
-        FForm->TabPage()->setCurrentIndex(Tab);
-        return dynamic_cast<T *>(FForm->DisplayList.at(static_cast<std::size_t>(Tab)));
-    }
-
     /// The Lw min and max columns of the current item's list row.
     QStringList LwColumns() const
     {
