@@ -473,6 +473,9 @@ void TFCatalogueForm::CreateCentralArea()
     // The columns share the list's width equally.
     FItemList->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     FItemList->horizontalHeader()->setSectionsClickable(true);
+    // The list always selects a whole row; highlighting would set every title in bold, which
+    // no longer fits its column.
+    FItemList->horizontalHeader()->setHighlightSections(false);
     FItemList->horizontalHeader()->setSortIndicatorShown(true);
     FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     // A header click sorts by its column, the second click on it the other way round.
