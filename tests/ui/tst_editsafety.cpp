@@ -108,31 +108,10 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void initTestCase() { UseTestEnvironment(); }
+    void init() { BeginTest(); }
 
-    void init()
-    {
-        FDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(FDir->isValid());
-        FBoxes = std::make_unique<TBoxAnswerer>();
-    }
-
-    void cleanup()
-    {
-        if (FForm) {
-            MarkCatalogueSaved();
-            FForm->close();
-            FForm.reset();
-        }
-        QCOMPARE(FBoxes->Errors, QStringList());
-        QCOMPARE(FBoxes->Unexpected, 0);
-        QCOMPARE(FBoxes->Pending(), 0);
-        FBoxes.reset();
-    }
+    void cleanup() { EndTest(); }
 
     // --- The wheel and the keys of drop-down lists ------------------------------------------
 

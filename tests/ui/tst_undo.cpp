@@ -139,31 +139,13 @@ private:
     QUndoStack *Stack() { return FForm->History().Stack(); }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-
-    void init()
-    {
-        FDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(FDir->isValid());
-        FBoxes = std::make_unique<TBoxAnswerer>();
-    }
+    void initTestCase() { UseTestEnvironment(); }
+    void init() { BeginTest(); }
 
     void cleanup()
     {
         TGeneralForm::SetPictureChooser(nullptr);
-        if (FForm) {
-            MarkCatalogueSaved();
-            FForm->close();
-            FForm.reset();
-        }
-        QCOMPARE(FBoxes->Errors, QStringList());
-        QCOMPARE(FBoxes->Unexpected, 0);
-        QCOMPARE(FBoxes->Pending(), 0);
-        FBoxes.reset();
+        EndTest();
     }
 
     // --- Snapshots ------------------------------------------------------------------------

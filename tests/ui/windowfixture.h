@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -100,6 +102,36 @@ protected:
     std::unique_ptr<TBoxAnswerer> FBoxes;
     std::unique_ptr<TForm> FForm;
     QString FFile;
+
+    /// Settings in the test's own folder and a fixed number format, for the whole test.
+    static void UseTestEnvironment()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    /// Before each test: a new folder and a new answerer of message boxes.
+    void BeginTest()
+    {
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+        FBoxes = std::make_unique<TBoxAnswerer>();
+    }
+
+    /// After each test: the window closes without a question, and no message box was an error,
+    /// unexpected or left unanswered.
+    void EndTest()
+    {
+        if (FForm) {
+            MarkCatalogueSaved();
+            FForm->close();
+            FForm.reset();
+        }
+        QCOMPARE(FBoxes->Errors, QStringList());
+        QCOMPARE(FBoxes->Unexpected, 0);
+        QCOMPARE(FBoxes->Pending(), 0);
+        FBoxes.reset();
+    }
 
     /// The main window on a copy of the sample catalogue.
     void StartOnSample()
