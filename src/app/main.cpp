@@ -1,11 +1,10 @@
-// The program's entry: the application object, its title and the toolkit's translation, the main
+// The program's entry: the application object, its title and the chosen language's translations, the main
 // window and the event loop.
 #include "appinfo.h"
 #include "catalogueform.h"
-#include "messagetranslation.h"
+#include "programlanguage.h"
 #include "reportform.h"
 #include "toolicons.h"
-#include "toolkittranslation.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -19,11 +18,9 @@ int main(int argc, char *argv[])
     app.setWindowIcon(ApplicationIcon());
     // Ties the windows to the installed corvane.desktop entry (its icon and name on the panel).
     QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));
-    // Without the translation the toolkit's own buttons and dialogs stay English; the program
-    // still works.
-    InstallToolkitTranslation();
-    // The catalogue's messages (damaged files, failed saves, pictures) in Chinese.
-    InstallMessageTranslation();
+    // Chinese unless the user chose English under 设置 ▸ 语言. Without a translation the texts
+    // stay in their source language; the program still works.
+    InstallLanguage(StoredLanguage());
 
     // "corvane FILE.cv" opens that catalogue instead of the default one.
     QString fileToOpen;

@@ -1,4 +1,5 @@
 #include "autoposform.h"
+#include "language.h"
 #include "placement.h"
 #include "registrysection.h"
 
@@ -187,6 +188,19 @@ private slots:
         QVERIFY(s.ValueExists("Count"));
         QVERIFY(QFile::exists(TRegistrySection::StoreLocation()));
         QVERIFY(TRegistrySection::StoreLocation().endsWith("/Quor/tst_settings.ini"));
+    }
+
+    void languageIsChineseUnlessEnglishIsStored()
+    {
+        QCOMPARE(StoredLanguage(), TLanguage::Chinese);
+        StoreLanguage(TLanguage::English);
+        QCOMPARE(StoredLanguage(), TLanguage::English);
+        QCOMPARE(TRegistrySection("Settings").ReadString("Language", {}), QString("en"));
+        StoreLanguage(TLanguage::Chinese);
+        QCOMPARE(StoredLanguage(), TLanguage::Chinese);
+        // A value edited by hand to something unknown falls back to Chinese.
+        TRegistrySection("Settings").WriteString("Language", "fr");
+        QCOMPARE(StoredLanguage(), TLanguage::Chinese);
     }
 
     void catalogueFolder()

@@ -1,0 +1,425 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>Expected %1 bytes but %2 are read.</source>
+        <translation>Expected %1 bytes but %2 are read.</translation>
+    </message>
+    <message>
+        <source>Expected %1 bytes but %2 are written.</source>
+        <translation>Expected %1 bytes but %2 are written.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Stringlength %1 exceeds max of %2.</source>
+        <translation>Stringlength %1 exceeds max of %2.</translation>
+    </message>
+    <message>
+        <source>Negative string length found.</source>
+        <translation>Negative string length found.</translation>
+    </message>
+    <message>
+        <source>Unexpected char size</source>
+        <translation>Unexpected char size</translation>
+    </message>
+    <message>
+        <source>The text of %1 characters is longer than the %2 a catalogue can hold.</source>
+        <translation>The text of %1 characters is longer than the %2 a catalogue can hold.</translation>
+    </message>
+    <message>
+        <source>Expected header &quot;%1&quot; but found &quot;%2&quot;.</source>
+        <translation>Expected header &quot;%1&quot; but found &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Blob size %1 exceeds max of %2.</source>
+        <translation>Blob size %1 exceeds max of %2.</translation>
+    </message>
+    <message>
+        <source>Negative BLOB size found.</source>
+        <translation>Negative BLOB size found.</translation>
+    </message>
+    <message>
+        <source>Stream too small for expected data.</source>
+        <translation>Stream too small for expected data.</translation>
+    </message>
+    <message>
+        <source>the picture is shorter than a bitmap header.</source>
+        <translation>the picture is shorter than a bitmap header.</translation>
+    </message>
+    <message>
+        <source>the picture does not start with a bitmap file header.</source>
+        <translation>the picture does not start with a bitmap file header.</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s bitmap info header size %1 is not a known one.</source>
+        <translation>the picture&apos;s bitmap info header size %1 is not a known one.</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s bitmap info header is incomplete.</source>
+        <translation>the picture&apos;s bitmap info header is incomplete.</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size %1 x %2 is not valid.</source>
+        <translation>the picture&apos;s size %1 x %2 is not valid.</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s bit count %1 is not supported.</source>
+        <translation>the picture&apos;s bit count %1 is not supported.</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s compression %1 is not supported.</source>
+        <translation>the picture&apos;s compression %1 is not supported.</translation>
+    </message>
+    <message>
+        <source>the picture claims %1 bytes of %2 but only %3 bytes remain.</source>
+        <translation>the picture claims %1 bytes of %2 but only %3 bytes remain.</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s %1: %2</source>
+        <translation>the picture&apos;s %1: %2</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>info header</source>
+        <translation>info header</translation>
+    </message>
+    <message>
+        <source>colour table</source>
+        <translation>colour table</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>pixel data</translation>
+    </message>
+    <message>
+        <source>the picture is not a valid bitmap.</source>
+        <translation>the picture is not a valid bitmap.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>picture file, reason</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the picture is too large for the memory available.</source>
+        <translation>the picture is too large for the memory available.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is negative.</source>
+        <translation>the %1 %2 is negative.</translation>
+    </message>
+    <message>
+        <source>the %1 %2 needs at least %3 bytes but only %4 bytes remain.</source>
+        <translation>the %1 %2 needs at least %3 bytes but only %4 bytes remain.</translation>
+    </message>
+    <message>
+        <source>the %1 %2 is more than the %3 an item can have.</source>
+        <translation>the %1 %2 is more than the %3 an item can have.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is a folder.</source>
+        <translation>Cannot open &quot;%1&quot;: it is a folder.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file (a pipe or a device).</source>
+        <translation>Cannot open &quot;%1&quot;: it is not a regular file (a pipe or a device).</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: the file is %2 bytes, more than the %3 bytes it may have.</source>
+        <translation>Cannot open &quot;%1&quot;: the file is %2 bytes, more than the %3 bytes it may have.</translation>
+    </message>
+    <message>
+        <source>Item %1 of %2: </source>
+        <translation>Item %1 of %2: </translation>
+    </message>
+    <message>
+        <source>The file ends before the catalogue&apos;s %1: %2</source>
+        <translation>The file ends before the catalogue&apos;s %1: %2</translation>
+    </message>
+    <message>
+        <source>The catalogue name: %1</source>
+        <translation>The catalogue name: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>The version number %1 is not one of the catalogue versions 1.0 to 1.4; the file is no catalogue or comes from a newer program.</source>
+        <translation>The version number %1 is not one of the catalogue versions 1.0 to 1.4; the file is no catalogue or comes from a newer program.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>item count</source>
+        <translation>item count</translation>
+    </message>
+    <message>
+        <source>The item count %1 is negative.</source>
+        <translation>The item count %1 is negative.</translation>
+    </message>
+    <message>
+        <source>The item count %1 needs at least %2 bytes but only %3 bytes remain.</source>
+        <translation>The item count %1 needs at least %2 bytes but only %3 bytes remain.</translation>
+    </message>
+    <message>
+        <source>the kind: %1</source>
+        <translation>the kind: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Cannot open &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the power %1 kW of mode %2 at %3 m/s is not a valid power.</source>
+        <translation>the power %1 kW of mode %2 at %3 m/s is not a valid power.</translation>
+    </message>
+    <message>
+        <source>the %1 %2 exceeds the limit of %3.</source>
+        <translation>the %1 %2 exceeds the limit of %3.</translation>
+    </message>
+    <message>
+        <source>the name</source>
+        <translation>the name</translation>
+    </message>
+    <message>
+        <source>the manufacturer</source>
+        <translation>the manufacturer</translation>
+    </message>
+    <message>
+        <source>the type</source>
+        <translation>the type</translation>
+    </message>
+    <message>
+        <source>the general data</source>
+        <translation>the general data</translation>
+    </message>
+    <message>
+        <source>the reference spectrum</source>
+        <translation>the reference spectrum</translation>
+    </message>
+    <message>
+        <source>note count</source>
+        <translation>note count</translation>
+    </message>
+    <message>
+        <source>a note</source>
+        <translation>a note</translation>
+    </message>
+    <message>
+        <source>mode count</source>
+        <translation>mode count</translation>
+    </message>
+    <message>
+        <source>the mode tables</source>
+        <translation>the mode tables</translation>
+    </message>
+    <message>
+        <source>The picture of &quot;%1&quot; cannot be written as a bitmap.</source>
+        <translation>The picture of &quot;%1&quot; cannot be written as a bitmap.</translation>
+    </message>
+    <message>
+        <source>the input type</source>
+        <translation>the input type</translation>
+    </message>
+    <message>
+        <source>sample count</source>
+        <translation>sample count</translation>
+    </message>
+    <message>
+        <source>the sound power levels</source>
+        <translation>the sound power levels</translation>
+    </message>
+    <message>
+        <source>measured point count</source>
+        <translation>measured point count</translation>
+    </message>
+    <message>
+        <source>the measured points</source>
+        <translation>the measured points</translation>
+    </message>
+    <message>
+        <source>background point count</source>
+        <translation>background point count</translation>
+    </message>
+    <message>
+        <source>the background points</source>
+        <translation>the background points</translation>
+    </message>
+    <message>
+        <source>the LAeq samples</source>
+        <translation>the LAeq samples</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>a PNG image</source>
+        <translation>a PNG image</translation>
+    </message>
+    <message>
+        <source>a JPEG image</source>
+        <translation>a JPEG image</translation>
+    </message>
+    <message>
+        <source>a GIF image</source>
+        <translation>a GIF image</translation>
+    </message>
+    <message>
+        <source>a bitmap image</source>
+        <translation>a bitmap image</translation>
+    </message>
+    <message>
+        <source>a TIFF image</source>
+        <translation>a TIFF image</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>a PDF document</translation>
+    </message>
+    <message>
+        <source>a ZIP archive (or an Office document)</source>
+        <translation>a ZIP archive (or an Office document)</translation>
+    </message>
+    <message>
+        <source>an older Office document (Word, Excel)</source>
+        <translation>an older Office document (Word, Excel)</translation>
+    </message>
+    <message>
+        <source>a gzip archive</source>
+        <translation>a gzip archive</translation>
+    </message>
+    <message>
+        <source>a 7-Zip archive</source>
+        <translation>a 7-Zip archive</translation>
+    </message>
+    <message>
+        <source>a RAR archive</source>
+        <translation>a RAR archive</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>a program</translation>
+    </message>
+    <message>
+        <source>an empty file</source>
+        <translation>an empty file</translation>
+    </message>
+    <message>
+        <source>a text file</source>
+        <translation>a text file</translation>
+    </message>
+    <message>
+        <source>This file is not a wind-turbine catalogue: it looks like %1.</source>
+        <translation>This file is not a wind-turbine catalogue: it looks like %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Error loading file %1 --&gt; %2</source>
+        <translation>Error loading file %1 --&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Existing file %1 is not writable</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not write %1</source>
+        <translation>the PDF writer could not write %1</translation>
+    </message>
+    <message>
+        <source>the document could not be written completely (is the disk full?)</source>
+        <translation>the document could not be written completely (is the disk full?)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>Unsupported image format</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Filename refers to a directory</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+</TS>
