@@ -6,6 +6,7 @@
 #include "quorgrid.h"
 #include "turbineinfo.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <exception>
@@ -17,7 +18,8 @@ void RunGuarded(QWidget *Page, const std::function<void()> &Work)
     } catch (const std::exception &e) {
         QMessageBox::critical(Page, ProgramTitle(), ExceptionText(e));
     } catch (...) {
-        QMessageBox::critical(Page, ProgramTitle(), QStringLiteral("发生未知错误"));
+        QMessageBox::critical(Page, ProgramTitle(),
+                              QCoreApplication::translate("EditorPage", "发生未知错误"));
     }
 }
 
