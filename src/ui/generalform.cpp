@@ -299,7 +299,8 @@ void TGeneralForm::CreateControls()
     // that a level such as "-27.35" and the longest title of the first column still fit.
     const QFontMetrics metrics(FReferenceGrid->font());
     int titleWidth = FixedColumnWidth;
-    for (const QString &title : RowTitles() << tr("频率 Hz"))
+    const QStringList titles = RowTitles() << tr("频率 Hz");
+    for (const QString &title : titles)
         titleWidth = std::max(titleWidth, metrics.horizontalAdvance(title) + 12);
     const int levelWidth =
         std::max(BandColumnWidth, metrics.horizontalAdvance(QStringLiteral("-188.88")) + 10);

@@ -138,6 +138,7 @@ void TProductInfoForm::LabelCorners()
     const QString corner = CornerText(CurrentItem ? CurrentItem->InputType() : 0);
     FLwGrid->SetCells(0, 0, corner);
     FPowerGrid->SetCells(0, 0, corner);
+    FitTitleColumns();
 }
 
 void TProductInfoForm::SetGridProps(TTurbineProductInformation *Item)
@@ -160,6 +161,18 @@ void TProductInfoForm::SetGridProps(TTurbineProductInformation *Item)
     }
     FitGridHeight(FLwGrid);
     FitGridHeight(FPowerGrid);
+    FitTitleColumns();
+}
+
+void TProductInfoForm::FitTitleColumns()
+{
+    // Both grids keep one title width, so that their speed columns stay aligned.
+    const int title =
+        std::max(TitleColumnWidth(FLwGrid, FixedColumnWidth), TitleColumnWidth(FPowerGrid, 0));
+    if (FLwGrid->ColWidth(0) != title)
+        FLwGrid->SetColWidth(0, title);
+    if (FPowerGrid->ColWidth(0) != title)
+        FPowerGrid->SetColWidth(0, title);
 }
 
 void TProductInfoForm::FitGridHeight(TquorGrid *Grid)

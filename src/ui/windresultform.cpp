@@ -167,6 +167,7 @@ void TWindResultForm::FillGrid(int View)
                                      View == vwPower ? mode.Power[v] : mode.LwHubHeight[v]);
         }
     }
+    FListGrid->SetColWidth(0, TitleColumnWidth(FListGrid, FixedColumnWidth));
     ListGridResize();
 }
 
