@@ -43,7 +43,7 @@ QUrl UrlOfFile(const QString &FileName)
 THelpWindow::THelpWindow(QWidget *Parent) : QWidget(Parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Corvane 帮助"));
+    setWindowTitle(tr("Corvane 帮助"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(960, 680);
@@ -52,21 +52,21 @@ THelpWindow::THelpWindow(QWidget *Parent) : QWidget(Parent, Qt::Window)
     auto *sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto *searchLabel = new QLabel(QStringLiteral("搜索(&S):"));
+    auto *searchLabel = new QLabel(tr("搜索(&S):"));
     FSearch = new QLineEdit;
     FSearch->setObjectName(QStringLiteral("HelpSearch"));
-    FSearch->setAccessibleName(QStringLiteral("搜索用户手册"));
-    FSearch->setPlaceholderText(QStringLiteral("输入要查找的文字，回车查找下一处"));
+    FSearch->setAccessibleName(tr("搜索用户手册"));
+    FSearch->setPlaceholderText(tr("输入要查找的文字，回车查找下一处"));
     FSearch->setClearButtonEnabled(true);
     searchLabel->setBuddy(FSearch);
     FSearchResult = new QLabel;
     FSearchResult->setObjectName(QStringLiteral("HelpSearchResult"));
-    FSearchResult->setAccessibleName(QStringLiteral("搜索结果"));
+    FSearchResult->setAccessibleName(tr("搜索结果"));
 
-    auto *contentsLabel = new QLabel(QStringLiteral("目录(&C):"));
+    auto *contentsLabel = new QLabel(tr("目录(&C):"));
     FContents = new QTreeWidget;
     FContents->setObjectName(QStringLiteral("HelpContents"));
-    FContents->setAccessibleName(QStringLiteral("目录"));
+    FContents->setAccessibleName(tr("目录"));
     FContents->setHeaderHidden(true);
     FContents->setColumnCount(1);
     contentsLabel->setBuddy(FContents);
@@ -79,7 +79,7 @@ THelpWindow::THelpWindow(QWidget *Parent) : QWidget(Parent, Qt::Window)
 
     FBrowser = new QTextBrowser;
     FBrowser->setObjectName(QStringLiteral("HelpBrowser"));
-    FBrowser->setAccessibleName(QStringLiteral("用户手册"));
+    FBrowser->setAccessibleName(tr("用户手册"));
     FBrowser->setOpenExternalLinks(true);
 
     auto *splitter = new QSplitter(Qt::Horizontal);
@@ -246,9 +246,9 @@ void THelpWindow::Search(const QString &Text)
     if (term.isEmpty())
         FSearchResult->clear();
     else if (marks.isEmpty())
-        FSearchResult->setText(QStringLiteral("未找到“%1”").arg(term));
+        FSearchResult->setText(tr("未找到“%1”").arg(term));
     else
-        FSearchResult->setText(QStringLiteral("找到 %1 处").arg(marks.size()));
+        FSearchResult->setText(tr("找到 %1 处").arg(marks.size()));
 }
 
 void THelpWindow::FindNext()
