@@ -1,6 +1,7 @@
 #include "helpwindow.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -16,7 +17,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+/// The usual width of the side panel (search and contents).
+constexpr int SideWidth = 260;
 
 /// The first anchor name inside Block (the id of a heading).
 QString AnchorOfBlock(const QTextBlock &Block)
@@ -82,14 +88,14 @@ THelpWindow::THelpWindow(QWidget *Parent) : QWidget(Parent, Qt::Window)
     FBrowser->setAccessibleName(tr("用户手册"));
     FBrowser->setOpenExternalLinks(true);
 
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(side);
-    splitter->addWidget(FBrowser);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 700});
-    splitter->setChildrenCollapsible(false);
+    FSplitter = new QSplitter(Qt::Horizontal);
+    FSplitter->addWidget(side);
+    FSplitter->addWidget(FBrowser);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setSizes({SideWidth, 700});
+    FSplitter->setChildrenCollapsible(false);
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(splitter);
+    layout->addWidget(FSplitter);
 
     setTabOrder(FSearch, FContents);
     setTabOrder(FContents, FBrowser);
@@ -119,7 +125,29 @@ bool THelpWindow::LoadManual(const QString &FileName)
     if (FBrowser->document()->isEmpty())
         return false;
     BuildContents();
+    FitContentsWidth();
     return true;
+}
+
+void THelpWindow::FitContentsWidth()
+{
+    // The side panel widens for section titles longer than its usual width (English ones run
+    // longer than Chinese ones), but leaves at least half the window to the manual itself.
+    const QFontMetrics metrics(FContents->font());
+    int titles = 0;
+    for (const TSection &section : FSections) {
+        // One indentation for the branch marks, one more for a subsection.
+        const int depth = section.Item->parent() ? 2 : 1;
+        titles = std::max(titles, depth * FContents->indentation() +
+                                      metrics.horizontalAdvance(section.Title));
+    }
+    // The margins round an entry's text, the tree's frame and its scroll bar.
+    const int needed = titles + 2 * metrics.averageCharWidth() + 2 * FContents->frameWidth() +
+                       FContents->verticalScrollBar()->sizeHint().width();
+    const int side = std::max(SideWidth, std::min(needed, width() / 2));
+    const QList<int> sizes = FSplitter->sizes();
+    if (sizes.size() == 2 && sizes[0] < side)
+        FSplitter->setSizes({side, std::max(sizes[0] + sizes[1] - side, 1)});
 }
 
 void THelpWindow::BuildContents()

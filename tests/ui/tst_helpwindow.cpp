@@ -455,6 +455,14 @@ private slots:
         QCOMPARE(help->ManualFile(), EnglishManual);
         help->show();
         QVERIFY(QTest::qWaitForWindowExposed(help.get()));
+        // The English section titles, longer than the Chinese ones, fit the contents uncut.
+        const QTreeWidget *contents = help->Contents();
+        const QFontMetrics metrics(contents->font());
+        for (QTreeWidgetItemIterator it(help->Contents()); *it; ++it) {
+            const int right =
+                contents->visualItemRect(*it).left() + metrics.horizontalAdvance((*it)->text(0));
+            QVERIFY2(right <= contents->viewport()->width(), qPrintable((*it)->text(0)));
+        }
 
         Type(help->SearchEdit(), QStringLiteral("cvtool"));
         const int marks = static_cast<int>(help->Browser()->extraSelections().size());
