@@ -422,4 +422,59 @@
         <translation>Unknown error</translation>
     </message>
 </context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>找不到用户手册 &quot;%1&quot;，无法显示帮助。</source>
+        <translation>The user manual &quot;%1&quot; cannot be found, so no help can be shown.</translation>
+    </message>
+    <message>
+        <source>无法读取用户手册 &quot;%1&quot;。</source>
+        <translation>The user manual &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Corvane 帮助</source>
+        <translation>Corvane Help</translation>
+    </message>
+    <message>
+        <source>搜索(&amp;S):</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>搜索用户手册</source>
+        <translation>Search the user manual</translation>
+    </message>
+    <message>
+        <source>输入要查找的文字，回车查找下一处</source>
+        <translation>Type to search; Return for next</translation>
+    </message>
+    <message>
+        <source>搜索结果</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <source>目录(&amp;C):</source>
+        <translation>&amp;Contents:</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation>User manual</translation>
+    </message>
+    <message>
+        <source>未找到“%1”</source>
+        <translation>“%1” not found</translation>
+    </message>
+    <message>
+        <source>找到 %1 处</source>
+        <translation>Matches found: %1</translation>
+    </message>
+</context>
 </TS>

@@ -422,4 +422,59 @@
         <translation>文件名指向一个文件夹</translation>
     </message>
 </context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>帮助</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>找不到用户手册 &quot;%1&quot;，无法显示帮助。</source>
+        <translation>找不到用户手册 &quot;%1&quot;，无法显示帮助。</translation>
+    </message>
+    <message>
+        <source>无法读取用户手册 &quot;%1&quot;。</source>
+        <translation>无法读取用户手册 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Corvane 帮助</source>
+        <translation>Corvane 帮助</translation>
+    </message>
+    <message>
+        <source>搜索(&amp;S):</source>
+        <translation>搜索(&amp;S):</translation>
+    </message>
+    <message>
+        <source>搜索用户手册</source>
+        <translation>搜索用户手册</translation>
+    </message>
+    <message>
+        <source>输入要查找的文字，回车查找下一处</source>
+        <translation>输入要查找的文字，回车查找下一处</translation>
+    </message>
+    <message>
+        <source>搜索结果</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>目录(&amp;C):</source>
+        <translation>目录(&amp;C):</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation>用户手册</translation>
+    </message>
+    <message>
+        <source>未找到“%1”</source>
+        <translation>未找到“%1”</translation>
+    </message>
+    <message>
+        <source>找到 %1 处</source>
+        <translation>找到 %1 处</translation>
+    </message>
+</context>
 </TS>
