@@ -5,6 +5,7 @@
 #include "printdevice.h"
 #include "printjob.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -58,8 +59,8 @@ void TMetaFileJob::PrintPages(QPrinter &Printer)
     if (!painter.begin(&Printer)) {
         const QString file = Printer.outputFileName();
         throw std::runtime_error(file.isEmpty()
-                                     ? QStringLiteral("打印机无法开始打印文档").toStdString()
-                                     : QStringLiteral("无法写入文件 %1").arg(file).toStdString());
+                                     ? QCoreApplication::translate("TPrintJob", "打印机无法开始打印文档").toStdString()
+                                     : QCoreApplication::translate("TPrintJob", "无法写入文件 %1").arg(file).toStdString());
     }
     const QRectF sheet(0, 0, Printer.width(), Printer.height());
     for (int i = 0; i < Count(); ++i) {

@@ -121,8 +121,8 @@ void TPrintJob::StartDocument()
     if (!painter->begin(FPrinter)) {
         const QString file = OutputFile();
         throw std::runtime_error(file.isEmpty()
-                                     ? QStringLiteral("打印机无法开始打印文档").toStdString()
-                                     : QStringLiteral("无法写入文件 %1").arg(file).toStdString());
+                                     ? QCoreApplication::translate("TPrintJob", "打印机无法开始打印文档").toStdString()
+                                     : QCoreApplication::translate("TPrintJob", "无法写入文件 %1").arg(file).toStdString());
     }
     FDocumentOpen = true;
     SetCanvas(std::move(painter));
@@ -151,8 +151,8 @@ void TPrintJob::EndDocument()
     if (!EndPainter()) {
         const QString file = OutputFile();
         throw std::runtime_error(file.isEmpty()
-                                     ? QStringLiteral("打印机未能完成打印文档").toStdString()
-                                     : QStringLiteral("无法写入文件 %1").arg(file).toStdString());
+                                     ? QCoreApplication::translate("TPrintJob", "打印机未能完成打印文档").toStdString()
+                                     : QCoreApplication::translate("TPrintJob", "无法写入文件 %1").arg(file).toStdString());
     }
 }
 
