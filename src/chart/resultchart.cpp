@@ -77,8 +77,10 @@ AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle, 
     TExtremes extremes;
     for (int m = 0; m < modes.Count(); ++m) {
         const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
-        TQuorSeries series(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "模式 %1").arg(m + FirstModeNumber),
-                           ModeColor(m));
+        TQuorSeries series(
+            TQuorSeries::skLine,
+            QCoreApplication::translate("ResultChart", "模式 %1").arg(m + FirstModeNumber),
+            ModeColor(m));
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             const auto [value, drawn] = Value(mode, v);
             if (drawn)
@@ -101,7 +103,8 @@ TChartData ModeChart(const TModeInfo &Mode)
     const QColor lwColour = Qt::red;
     const QColor powerColour(0, 128, 0);
     // A line is drawn only when its values are not all the same (nor all empty).
-    TQuorSeries lw(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "噪声"), lwColour, caLeft);
+    TQuorSeries lw(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "噪声"),
+                   lwColour, caLeft);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
         if (Mode.LwHubHeight[v] > 0)
             lw.AddXY(v, Mode.LwHubHeight[v], lwColour);
@@ -111,7 +114,8 @@ TChartData ModeChart(const TModeInfo &Mode)
         chart.Series.push_back(std::move(lw));
     }
     // As in the power view, an empty power gets no point.
-    TQuorSeries power(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "功率"), powerColour, caRight);
+    TQuorSeries power(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "功率"),
+                      powerColour, caRight);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
         if (Mode.Power[v] >= 0)
             power.AddXY(v, Mode.Power[v], powerColour);
@@ -223,14 +227,16 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
         return TQuorSeries(TQuorSeries::skLine, Title, Color);
     };
 
-    TQuorSeries corrected = points(QCoreApplication::translate("ResultChart", "修正 Lp") + unit, CorrectedColor);
+    TQuorSeries corrected =
+        points(QCoreApplication::translate("ResultChart", "修正 Lp") + unit, CorrectedColor);
     for (const TMeasurement &m : Item.MeasurementList)
         corrected.AddXY(m.V10, LevelOf(m.CorrectedLw, Band, bands));
     corrected.AddXY(25, 20);
     chart.Series.push_back(std::move(corrected));
 
     if (haveBackground) {
-        TQuorSeries background = points(QCoreApplication::translate("ResultChart", "背景 Lp") + unit, BackgroundColor);
+        TQuorSeries background =
+            points(QCoreApplication::translate("ResultChart", "背景 Lp") + unit, BackgroundColor);
         for (const TBackgroundMeasurement &m : Item.BackgroundList)
             background.AddXY(m.V10, LevelOf(m.LwSpectrum, Band, bands));
         background.AddXY(25, 35);
@@ -238,15 +244,16 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     }
 
     // The corrected levels at the hub-height wind speed, without the density correction.
-    TQuorSeries hubHeight = points(QCoreApplication::translate("ResultChart", "水平轴的高度 Lp") + unit, HubHeightColor);
+    TQuorSeries hubHeight = points(
+        QCoreApplication::translate("ResultChart", "水平轴的高度 Lp") + unit, HubHeightColor);
     if (haveFactor)
         for (const TMeasurement &m : Item.MeasurementList)
             hubHeight.AddXY(m.V10 * f, LevelOf(m.CorrectedLw, Band, bands));
     hubHeight.AddXY(25, 20);
     chart.Series.push_back(std::move(hubHeight));
 
-    TQuorSeries lw = points(
-        QCoreApplication::translate("ResultChart", "Lw 轴的高度") + unit, LwColor);
+    TQuorSeries lw =
+        points(QCoreApplication::translate("ResultChart", "Lw 轴的高度") + unit, LwColor);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
         if (!(Item.Lw[v] > 0))
             continue;
@@ -260,7 +267,8 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     const int cutIn = std::max(Item.CutInSpeed(), 0);
     const int cutOut = std::min(Item.CutOutSpeed(), HighestSpeed);
     if (haveBackground) {
-        TQuorSeries polynomial = line(QCoreApplication::translate("ResultChart", "多项式的背景 Lp"), BackgroundColor);
+        TQuorSeries polynomial =
+            line(QCoreApplication::translate("ResultChart", "多项式的背景 Lp"), BackgroundColor);
         const auto c = Coefficients(Item.BGResVector, index);
         for (int v = cutIn; v <= cutOut; ++v)
             polynomial.AddXY(v, EvaluatePolynomial(c, v));
@@ -275,7 +283,8 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
             if (m.V10 > 0)
                 vmax = std::max(vmax, m.V10 * f);
     const double VMax = std::ceil(vmax);
-    TQuorSeries polynomial = line(QCoreApplication::translate("ResultChart", "多项式的Lp"), HubHeightColor);
+    TQuorSeries polynomial =
+        line(QCoreApplication::translate("ResultChart", "多项式的Lp"), HubHeightColor);
     const auto c = Coefficients(Item.ResVector, index);
     for (int v = cutIn; v <= cutOut; ++v) {
         const double s = VMax > 0 && v > VMax ? VMax : v;

@@ -185,25 +185,20 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
         a->setStatusTip(hint);
         return a;
     };
-    aliPrint = action(tr("&打印"), tr("打印"),
-                      ToolIcon("document-print", icPrint));
+    aliPrint = action(tr("&打印"), tr("打印"), ToolIcon("document-print", icPrint));
     aliPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     aliCancel = action(tr("取消"), tr("取消"), QIcon());
     aliCancel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    aliFirstPage =
-        action(tr("第一页"), tr("第一页"), ToolIcon("go-first", icFirst));
-    aliPreviousPage = action(tr("上一页"), tr("上一页"),
-                             ToolIcon("go-previous", icPrevious));
-    aliNextPage =
-        action(tr("下一页"), tr("下一页"), ToolIcon("go-next", icNext));
-    aliLastPage =
-        action(tr("最后一页"), tr("最后一页"), ToolIcon("go-last", icLast));
-    aliZoomNormal = action(QStringLiteral("ZoomNormal"), tr("显示全页"),
-                           ToolIcon("zoom-fit-best", icPage));
+    aliFirstPage = action(tr("第一页"), tr("第一页"), ToolIcon("go-first", icFirst));
+    aliPreviousPage = action(tr("上一页"), tr("上一页"), ToolIcon("go-previous", icPrevious));
+    aliNextPage = action(tr("下一页"), tr("下一页"), ToolIcon("go-next", icNext));
+    aliLastPage = action(tr("最后一页"), tr("最后一页"), ToolIcon("go-last", icLast));
+    aliZoomNormal =
+        action(QStringLiteral("ZoomNormal"), tr("显示全页"), ToolIcon("zoom-fit-best", icPage));
     aliZoomAndHalf = action(QStringLiteral("ZoomAndHalf"), tr("显示每页的宽度"),
                             ToolIcon("zoom-fit-width", icWidth));
-    aliZoomTwice = action(QStringLiteral("ZoomTwice"), tr("细节显示"),
-                          ToolIcon("zoom-in", icDetail));
+    aliZoomTwice =
+        action(QStringLiteral("ZoomTwice"), tr("细节显示"), ToolIcon("zoom-in", icDetail));
     FZoomGroup = new QActionGroup(this);
     for (QAction *a : {aliZoomNormal, aliZoomAndHalf, aliZoomTwice}) {
         a->setCheckable(true);

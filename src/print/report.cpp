@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -334,13 +334,18 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
         table.AddRow({QCoreApplication::translate("TurbineReport", "制造商"), Item.Manufacturer()});
         table.AddRow({QCoreApplication::translate("TurbineReport", "水平轴的高度 [米]"),
                       ReportFloat(Item.HubHeight())});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "转子直径 [米]"), ReportFloat(Item.RotorWidth())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "转子直径 [米]"),
+                      ReportFloat(Item.RotorWidth())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "输入日期"),
                       QLocale().toString(DateTimeToDate(Item.Modified()), QLocale::ShortFormat)});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "切入速度 [m/s]"), ReportFloat(Item.CutInSpeed())});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "切出速度 [m/s]"), ReportFloat(Item.CutOutSpeed())});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "粗糙度 [m]"), ReportFloat(Item.Roughness())});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "方向修正 [dB]"), ReportFloat(Item.DirectionCorrection())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "切入速度 [m/s]"),
+                      ReportFloat(Item.CutInSpeed())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "切出速度 [m/s]"),
+                      ReportFloat(Item.CutOutSpeed())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "粗糙度 [m]"),
+                      ReportFloat(Item.Roughness())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "方向修正 [dB]"),
+                      ReportFloat(Item.DirectionCorrection())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "额外信息")});
         PrintFittedTable(PrintJob, table);
     }
@@ -357,7 +362,8 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
     {
         TPrintTableData table;
         PrepareTable(table, {3.5, 13.5}, ReportFont());
-        table.AddRow({QCoreApplication::translate("TurbineReport", "模式的数目: "), Int(Item.NrOfModes())});
+        table.AddRow(
+            {QCoreApplication::translate("TurbineReport", "模式的数目: "), Int(Item.NrOfModes())});
         PrintFittedTable(PrintJob, table);
     }
 
@@ -409,10 +415,11 @@ void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
         table.AddHeaderRow({QCoreApplication::translate("TurbineReport", "模式 %1").arg(m)});
         // The entered levels and powers stand at the wind speed at 10 m or at hub height, as
         // the product data page says; the derived levels at the wind speed at hub height.
-        table.AddHeaderRow({QCoreApplication::translate("TurbineReport", "风速 [m/s]"),
-                            QStringLiteral("Lw ") + EnteredAt(Item) + QLatin1Char(' ') + DbA,
-                            QCoreApplication::translate("TurbineReport", "功率 %1 [kW]").arg(EnteredAt(Item)),
-                            HubHeightColumn(Item)});
+        table.AddHeaderRow(
+            {QCoreApplication::translate("TurbineReport", "风速 [m/s]"),
+             QStringLiteral("Lw ") + EnteredAt(Item) + QLatin1Char(' ') + DbA,
+             QCoreApplication::translate("TurbineReport", "功率 %1 [kW]").arg(EnteredAt(Item)),
+             HubHeightColumn(Item)});
         PrintJob.NewLine();
         for (int k = TWindSpeeds::First; k <= TWindSpeeds::Last; ++k)
             table.AddRow({Int(k), ReportLevel(mode.Lw[k]), Int(mode.Power[k]),
@@ -433,9 +440,10 @@ void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJo
     {
         TPrintTableData table;
         PrepareTable(table, {3.5, 3.5}, font);
-        table.AddRow({QCoreApplication::translate("TurbineReport", "测量的数目"), Int(Item.NrOfValidMeasurement())});
-        table.AddRow(
-            {QCoreApplication::translate("TurbineReport", "背景测量的数目"), Int(Item.NrOfValidBackgroundMeasurements())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "测量的数目"),
+                      Int(Item.NrOfValidMeasurement())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "背景测量的数目"),
+                      Int(Item.NrOfValidBackgroundMeasurements())});
         PrintFittedTable(PrintJob, table);
         PrintJob.NewLine();
     }
@@ -443,22 +451,26 @@ void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJo
         PrintJob.WriteLn(QCoreApplication::translate("TurbineReport", "气象修正"));
         TPrintTableData table;
         PrepareTable(table, {3.5, 3.5}, font);
-        table.AddRow({QCoreApplication::translate("TurbineReport", "温度 [K]"), ReportFloat(Item.Temp())});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "气压 [kPa]"), ReportFloat(Item.Pressure())});
+        table.AddRow(
+            {QCoreApplication::translate("TurbineReport", "温度 [K]"), ReportFloat(Item.Temp())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "气压 [kPa]"),
+                      ReportFloat(Item.Pressure())});
         PrintFittedTable(PrintJob, table);
         PrintJob.NewLine();
     }
     PrintJob.WriteLn(QCoreApplication::translate("TurbineReport", "结果"));
     if (Item.NrOfValidMeasurement() <= 0) {
         // Whatever the item still holds was not derived from its measurements.
-        PrintJob.WriteLn(QCoreApplication::translate("TurbineReport", "没有有效的测量，无法得出结果。"));
+        PrintJob.WriteLn(
+            QCoreApplication::translate("TurbineReport", "没有有效的测量，无法得出结果。"));
         PrintJob.NewLine();
         return;
     }
     {
         TPrintTableData table;
         PrepareTable(table, {3.5, 3.5}, font);
-        table.AddHeaderRow({QCoreApplication::translate("TurbineReport", "V 水平轴 [m/s]"), HubHeightColumn(Item)});
+        table.AddHeaderRow({QCoreApplication::translate("TurbineReport", "V 水平轴 [m/s]"),
+                            HubHeightColumn(Item)});
         for (int k = TWindSpeeds::First; k <= TWindSpeeds::Last; ++k)
             table.AddRow({Int(k), ReportLevel2(Item.Lw[k])});
         PrintFittedTable(PrintJob, table);
