@@ -56,6 +56,8 @@ void PrepareTable(TPrintTableData &Table, const QList<double> &Widths, const QFo
 /// A table whose texts all fit keeps its widths exactly.
 void FitColumns(TPrintTableData &Table, TPrintJob &Job)
 {
+    // The report's tables have no padding: this keeps a widened column's text off the next one.
+    constexpr double ColumnGap = 0.15; // cm
     const int columns = Table.NrCols();
     if (columns <= 0)
         return;
@@ -85,8 +87,8 @@ void FitColumns(TPrintTableData &Table, TPrintJob &Job)
             widest = std::max(widest, headerMetrics.horizontalAdvance(Table.HeaderCell(r, c)));
         for (int r = 0; r < Table.NrRows(); ++r)
             widest = std::max(widest, bodyMetrics.horizontalAdvance(Table.Cell(r, c)));
-        // The text, the padding on both sides and a pixel of rounding.
-        needed << (std::ceil(widest) + 2) / pxPerCm + 2 * Table.CellPadHorz();
+        // The text, the padding on both sides and a gap before the next column's text.
+        needed << (std::ceil(widest) + 2) / pxPerCm + 2 * Table.CellPadHorz() + ColumnGap;
         widths[c] *= scale;
         growth += std::max(0.0, needed[c] - widths[c]);
         slack += std::max(0.0, widths[c] - needed[c]);
