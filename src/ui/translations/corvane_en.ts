@@ -356,6 +356,65 @@
     </message>
 </context>
 <context>
+    <name>ResultChart</name>
+    <message>
+        <source>功率 kW</source>
+        <translation>Power [kW]</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>Wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>Mode %1</translation>
+    </message>
+    <message>
+        <source>噪声</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>模式  %1</source>
+        <translation>Mode %1</translation>
+    </message>
+    <message>
+        <source>总 [dB(A)]</source>
+        <translation>Total [dB(A)]</translation>
+    </message>
+    <message>
+        <source>功率 [kW]</source>
+        <translation>Power [kW]</translation>
+    </message>
+    <message>
+        <source>修正 Lp</source>
+        <translation>Corrected Lp</translation>
+    </message>
+    <message>
+        <source>背景 Lp</source>
+        <translation>Background Lp</translation>
+    </message>
+    <message>
+        <source>水平轴的高度 Lp</source>
+        <translation>Lp at hub height</translation>
+    </message>
+    <message>
+        <source>Lw 轴的高度</source>
+        <translation>Lw at hub height</translation>
+    </message>
+    <message>
+        <source>多项式的背景 Lp</source>
+        <translation>Polynomial background Lp</translation>
+    </message>
+    <message>
+        <source>多项式的Lp</source>
+        <translation>Polynomial Lp</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No space left on device</source>
@@ -423,6 +482,92 @@
     </message>
 </context>
 <context>
+    <name>TCupsSubmitter</name>
+    <message>
+        <source>原因不明</source>
+        <translation>unknown reason</translation>
+    </message>
+    <message>
+        <source>无法连接打印服务 %1，打印作业没有发出：%2</source>
+        <translation>Cannot connect to the print service %1; the print job was not sent: %2</translation>
+    </message>
+    <message>
+        <source>打印机“%1”没有接受打印作业：%2</source>
+        <translation>The printer “%1” did not accept the print job: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmPrintPreview</name>
+    <message>
+        <source>页面</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>预览打印</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>&amp;打印</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>第一页</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>最后一页</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>显示全页</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>显示每页的宽度</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>细节显示</source>
+        <translation>Detail view</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>第1页共 N页</source>
+        <translation>Page 1 of N</translation>
+    </message>
+    <message>
+        <source>页</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>THelpWindow</name>
     <message>
         <source>帮助</source>
@@ -475,6 +620,292 @@
     <message>
         <source>找到 %1 处</source>
         <translation>Matches found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintJob</name>
+    <message>
+        <source>打印机无法开始打印文档</source>
+        <translation>The printer could not start printing the document</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>打印机未能完成打印文档</source>
+        <translation>The printer could not finish printing the document</translation>
+    </message>
+</context>
+<context>
+    <name>TSpoolJob</name>
+    <message>
+        <source>无法创建临时打印文件：没有临时文件夹</source>
+        <translation>Cannot create the temporary print file: there is no temporary folder</translation>
+    </message>
+    <message>
+        <source>无法创建临时打印文件：%1</source>
+        <translation>Cannot create the temporary print file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrintCV</name>
+    <message>
+        <source>风力发电机摘要</source>
+        <translation>Wind turbine summary</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印机</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>打印机名称</source>
+        <translation>Printer name</translation>
+    </message>
+    <message>
+        <source>&amp;属性</source>
+        <translation>P&amp;roperties</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>复制数量:</source>
+        <translation>Copies:</translation>
+    </message>
+    <message>
+        <source>复制数量</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>包括图表</source>
+        <translation>Include chart</translation>
+    </message>
+    <message>
+        <source>页眉和页脚</source>
+        <translation>Header and footer</translation>
+    </message>
+    <message>
+        <source>页眉文字</source>
+        <translation>Header text</translation>
+    </message>
+    <message>
+        <source>Voetteksten</source>
+        <translation>Footer text</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>页眉文字 左</source>
+        <translation>Header text left</translation>
+    </message>
+    <message>
+        <source>页眉文字 右</source>
+        <translation>Header text right</translation>
+    </message>
+    <message>
+        <source>Voetteksten 左</source>
+        <translation>Footer text left</translation>
+    </message>
+    <message>
+        <source>Voetteksten 右</source>
+        <translation>Footer text right</translation>
+    </message>
+    <message>
+        <source>&amp;打印</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>制作成 &amp;PDF</source>
+        <translation>Make PD&amp;F</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>发生未知错误</source>
+        <translation>An unknown error occurred</translation>
+    </message>
+    <message>
+        <source>制作成 PDF</source>
+        <translation>Make PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TurbineReport</name>
+    <message>
+        <source>[米]</source>
+        <translation>[m]</translation>
+    </message>
+    <message>
+        <source>(V 水平轴)</source>
+        <translation>(V hub)</translation>
+    </message>
+    <message>
+        <source>(V10米)</source>
+        <translation>(V10m)</translation>
+    </message>
+    <message>
+        <source>图表 : %1</source>
+        <translation>Chart: %1</translation>
+    </message>
+    <message>
+        <source>%1 uur</source>
+        <comment>time of day</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>, blz. ##</source>
+        <comment>page number</comment>
+        <translation>, page ##</translation>
+    </message>
+    <message>
+        <source>风力发电机摘要</source>
+        <translation>Wind turbine summary</translation>
+    </message>
+    <message>
+        <source>名称: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>水平轴的高度 [米]</source>
+        <translation>Hub height [m]</translation>
+    </message>
+    <message>
+        <source>转子直径 [米]</source>
+        <translation>Rotor diameter [m]</translation>
+    </message>
+    <message>
+        <source>输入日期</source>
+        <translation>Date entered</translation>
+    </message>
+    <message>
+        <source>切入速度 [m/s]</source>
+        <translation>Cut-in wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>切出速度 [m/s]</source>
+        <translation>Cut-out wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>粗糙度 [m]</source>
+        <translation>Roughness length [m]</translation>
+    </message>
+    <message>
+        <source>方向修正 [dB]</source>
+        <translation>Directivity correction [dB]</translation>
+    </message>
+    <message>
+        <source>额外信息</source>
+        <translation>Additional information</translation>
+    </message>
+    <message>
+        <source>模式的数目: </source>
+        <translation>Number of modes: </translation>
+    </message>
+    <message>
+        <source>频率 Hz</source>
+        <translation>Frequency Hz</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>中间</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>Mode %1</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>Wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>功率 %1 [kW]</source>
+        <translation>Power %1 [kW]</translation>
+    </message>
+    <message>
+        <source>测量的数目</source>
+        <translation>Number of measurements</translation>
+    </message>
+    <message>
+        <source>背景测量的数目</source>
+        <translation>Number of background measurements</translation>
+    </message>
+    <message>
+        <source>气象修正</source>
+        <translation>Meteorological correction</translation>
+    </message>
+    <message>
+        <source>温度 [K]</source>
+        <translation>Temperature [K]</translation>
+    </message>
+    <message>
+        <source>气压 [kPa]</source>
+        <translation>Air pressure [kPa]</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>没有有效的测量，无法得出结果。</source>
+        <translation>There are no valid measurements, so no results can be derived.</translation>
+    </message>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation>Cannot write the file %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -356,6 +356,65 @@
     </message>
 </context>
 <context>
+    <name>ResultChart</name>
+    <message>
+        <source>功率 kW</source>
+        <translation>功率 kW</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>风速 [m/s]</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>模式 %1</translation>
+    </message>
+    <message>
+        <source>噪声</source>
+        <translation>噪声</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>模式  %1</source>
+        <translation>模式  %1</translation>
+    </message>
+    <message>
+        <source>总 [dB(A)]</source>
+        <translation>总 [dB(A)]</translation>
+    </message>
+    <message>
+        <source>功率 [kW]</source>
+        <translation>功率 [kW]</translation>
+    </message>
+    <message>
+        <source>修正 Lp</source>
+        <translation>修正 Lp</translation>
+    </message>
+    <message>
+        <source>背景 Lp</source>
+        <translation>背景 Lp</translation>
+    </message>
+    <message>
+        <source>水平轴的高度 Lp</source>
+        <translation>水平轴的高度 Lp</translation>
+    </message>
+    <message>
+        <source>Lw 轴的高度</source>
+        <translation>Lw 轴的高度</translation>
+    </message>
+    <message>
+        <source>多项式的背景 Lp</source>
+        <translation>多项式的背景 Lp</translation>
+    </message>
+    <message>
+        <source>多项式的Lp</source>
+        <translation>多项式的Lp</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No space left on device</source>
@@ -423,6 +482,92 @@
     </message>
 </context>
 <context>
+    <name>TCupsSubmitter</name>
+    <message>
+        <source>原因不明</source>
+        <translation>原因不明</translation>
+    </message>
+    <message>
+        <source>无法连接打印服务 %1，打印作业没有发出：%2</source>
+        <translation>无法连接打印服务 %1，打印作业没有发出：%2</translation>
+    </message>
+    <message>
+        <source>打印机“%1”没有接受打印作业：%2</source>
+        <translation>打印机“%1”没有接受打印作业：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmPrintPreview</name>
+    <message>
+        <source>页面</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>预览打印</source>
+        <translation>预览打印</translation>
+    </message>
+    <message>
+        <source>&amp;打印</source>
+        <translation>&amp;打印</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>第一页</source>
+        <translation>第一页</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>最后一页</source>
+        <translation>最后一页</translation>
+    </message>
+    <message>
+        <source>显示全页</source>
+        <translation>显示全页</translation>
+    </message>
+    <message>
+        <source>显示每页的宽度</source>
+        <translation>显示每页的宽度</translation>
+    </message>
+    <message>
+        <source>细节显示</source>
+        <translation>细节显示</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>第1页共 N页</source>
+        <translation>第1页共 N页</translation>
+    </message>
+    <message>
+        <source>页</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
     <name>THelpWindow</name>
     <message>
         <source>帮助</source>
@@ -475,6 +620,292 @@
     <message>
         <source>找到 %1 处</source>
         <translation>找到 %1 处</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintJob</name>
+    <message>
+        <source>打印机无法开始打印文档</source>
+        <translation>打印机无法开始打印文档</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1</source>
+        <translation>无法写入文件 %1</translation>
+    </message>
+    <message>
+        <source>打印机未能完成打印文档</source>
+        <translation>打印机未能完成打印文档</translation>
+    </message>
+</context>
+<context>
+    <name>TSpoolJob</name>
+    <message>
+        <source>无法创建临时打印文件：没有临时文件夹</source>
+        <translation>无法创建临时打印文件：没有临时文件夹</translation>
+    </message>
+    <message>
+        <source>无法创建临时打印文件：%1</source>
+        <translation>无法创建临时打印文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrintCV</name>
+    <message>
+        <source>风力发电机摘要</source>
+        <translation>风力发电机摘要</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>打印机</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>名称:</translation>
+    </message>
+    <message>
+        <source>打印机名称</source>
+        <translation>打印机名称</translation>
+    </message>
+    <message>
+        <source>&amp;属性</source>
+        <translation>&amp;属性</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>复制数量:</source>
+        <translation>复制数量:</translation>
+    </message>
+    <message>
+        <source>复制数量</source>
+        <translation>复制数量</translation>
+    </message>
+    <message>
+        <source>包括图表</source>
+        <translation>包括图表</translation>
+    </message>
+    <message>
+        <source>页眉和页脚</source>
+        <translation>页眉和页脚</translation>
+    </message>
+    <message>
+        <source>页眉文字</source>
+        <translation>页眉文字</translation>
+    </message>
+    <message>
+        <source>Voetteksten</source>
+        <translation>Voetteksten</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>页眉文字 左</source>
+        <translation>页眉文字 左</translation>
+    </message>
+    <message>
+        <source>页眉文字 右</source>
+        <translation>页眉文字 右</translation>
+    </message>
+    <message>
+        <source>Voetteksten 左</source>
+        <translation>Voetteksten 左</translation>
+    </message>
+    <message>
+        <source>Voetteksten 右</source>
+        <translation>Voetteksten 右</translation>
+    </message>
+    <message>
+        <source>&amp;打印</source>
+        <translation>&amp;打印</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>制作成 &amp;PDF</source>
+        <translation>制作成 &amp;PDF</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>发生未知错误</source>
+        <translation>发生未知错误</translation>
+    </message>
+    <message>
+        <source>制作成 PDF</source>
+        <translation>制作成 PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TurbineReport</name>
+    <message>
+        <source>[米]</source>
+        <translation>[米]</translation>
+    </message>
+    <message>
+        <source>(V 水平轴)</source>
+        <translation>(V 水平轴)</translation>
+    </message>
+    <message>
+        <source>(V10米)</source>
+        <translation>(V10米)</translation>
+    </message>
+    <message>
+        <source>图表 : %1</source>
+        <translation>图表 : %1</translation>
+    </message>
+    <message>
+        <source>%1 uur</source>
+        <comment>time of day</comment>
+        <translation>%1 uur</translation>
+    </message>
+    <message>
+        <source>, blz. ##</source>
+        <comment>page number</comment>
+        <translation>, blz. ##</translation>
+    </message>
+    <message>
+        <source>风力发电机摘要</source>
+        <translation>风力发电机摘要</translation>
+    </message>
+    <message>
+        <source>名称: </source>
+        <translation>名称: </translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>水平轴的高度 [米]</source>
+        <translation>水平轴的高度 [米]</translation>
+    </message>
+    <message>
+        <source>转子直径 [米]</source>
+        <translation>转子直径 [米]</translation>
+    </message>
+    <message>
+        <source>输入日期</source>
+        <translation>输入日期</translation>
+    </message>
+    <message>
+        <source>切入速度 [m/s]</source>
+        <translation>切入速度 [m/s]</translation>
+    </message>
+    <message>
+        <source>切出速度 [m/s]</source>
+        <translation>切出速度 [m/s]</translation>
+    </message>
+    <message>
+        <source>粗糙度 [m]</source>
+        <translation>粗糙度 [m]</translation>
+    </message>
+    <message>
+        <source>方向修正 [dB]</source>
+        <translation>方向修正 [dB]</translation>
+    </message>
+    <message>
+        <source>额外信息</source>
+        <translation>额外信息</translation>
+    </message>
+    <message>
+        <source>模式的数目: </source>
+        <translation>模式的数目: </translation>
+    </message>
+    <message>
+        <source>频率 Hz</source>
+        <translation>频率 Hz</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>中间</source>
+        <translation>中间</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>模式 %1</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>风速 [m/s]</translation>
+    </message>
+    <message>
+        <source>功率 %1 [kW]</source>
+        <translation>功率 %1 [kW]</translation>
+    </message>
+    <message>
+        <source>测量的数目</source>
+        <translation>测量的数目</translation>
+    </message>
+    <message>
+        <source>背景测量的数目</source>
+        <translation>背景测量的数目</translation>
+    </message>
+    <message>
+        <source>气象修正</source>
+        <translation>气象修正</translation>
+    </message>
+    <message>
+        <source>温度 [K]</source>
+        <translation>温度 [K]</translation>
+    </message>
+    <message>
+        <source>气压 [kPa]</source>
+        <translation>气压 [kPa]</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>没有有效的测量，无法得出结果。</source>
+        <translation>没有有效的测量，无法得出结果。</translation>
+    </message>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V 水平轴 [m/s]</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation>无法写入文件 %1：%2</translation>
     </message>
 </context>
 </TS>
