@@ -1184,6 +1184,35 @@ private slots:
         }
     }
 
+    void listTitlesFitTheirColumnsInEnglish()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/corvane/translations/corvane_en.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto removeTranslator =
+            qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        TItems items;
+        items.push_back(Product(QStringLiteral("A")));
+        auto form = StartWith(std::move(items));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QHeaderView *header = form->ItemList()->horizontalHeader();
+        const int margins =
+            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        // The titles are English (none holds a Chinese character) ...
+        QVERIFY(!header->model()
+                     ->headerData(0, Qt::Horizontal)
+                     .toString()
+                     .contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
+        // ... and each fits its column in the window's default width.
+        for (int column = 0; column < header->count(); ++column) {
+            const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->fontMetrics().horizontalAdvance(title) + margins <=
+                         header->sectionSize(column),
+                     qPrintable(title));
+        }
+    }
+
     void textsPutTogetherReadWellInEitherLanguage_data()
     {
         QTest::addColumn<bool>("english");

@@ -826,11 +826,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Lw最小[dB(A)]</source>
-        <translation>Lw min [dB(A)]</translation>
+        <translation>LwA min [dB]</translation>
     </message>
     <message>
         <source>Lw最大[dB(A)]</source>
-        <translation>Lw max [dB(A)]</translation>
+        <translation>LwA max [dB]</translation>
     </message>
     <message>
         <source>测量</source>
@@ -846,7 +846,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>1/3倍频程</source>
-        <translation>One-third octave</translation>
+        <translation>1/3 octave</translation>
     </message>
 </context>
 <context>
