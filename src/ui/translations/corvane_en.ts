@@ -270,6 +270,41 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>、</source>
+        <comment>list of numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>模式 %1 的数据将被删除。要继续吗?</source>
+        <comment>one mode</comment>
+        <translation>The data of mode %1 will be deleted. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>模式 %1 的数据将被删除。要继续吗?</source>
+        <comment>several modes</comment>
+        <translation>The data of modes %1 will be deleted. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>点 %1 的数据将被删除。要继续吗?</source>
+        <comment>one point</comment>
+        <translation>The data of point %1 will be deleted. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>点 %1 的数据将被删除。要继续吗?</source>
+        <comment>several points</comment>
+        <translation>The data of points %1 will be deleted. Do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionText</name>
+    <message>
+        <source>内存不足，无法完成此操作。</source>
+        <translation>There is not enough memory to complete this operation.</translation>
+    </message>
+</context>
+<context>
     <name>FileKind</name>
     <message>
         <source>a PNG image</source>
@@ -482,6 +517,22 @@
     </message>
 </context>
 <context>
+    <name>TCatalogueHistory</name>
+    <message>
+        <source>项目</source>
+        <comment>a step&apos;s unnamed item</comment>
+        <translation>item</translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>删除%1</source>
+        <translation>Delete %1</translation>
+    </message>
+</context>
+<context>
     <name>TCupsSubmitter</name>
     <message>
         <source>原因不明</source>
@@ -494,6 +545,325 @@
     <message>
         <source>打印机“%1”没有接受打印作业：%2</source>
         <translation>The printer “%1” did not accept the print job: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFCatalogueForm</name>
+    <message>
+        <source>发生未知错误</source>
+        <translation>An unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>风力发电机数据库档案 (*.cv)</source>
+        <translation>Turbine catalogues (*.cv)</translation>
+    </message>
+    <message>
+        <source>撤消</source>
+        <comment>tool tip</comment>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>撤消%1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <comment>tool tip</comment>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>重做%1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>增加风力发电机信息</source>
+        <translation>Add a wind turbine product</translation>
+    </message>
+    <message>
+        <source>增加测量数据</source>
+        <translation>Add measurement</translation>
+    </message>
+    <message>
+        <source>&amp;新建</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>建立新的数据库</source>
+        <translation>Create a new catalogue</translation>
+    </message>
+    <message>
+        <source>&amp;打开...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>打开目前的数据库</source>
+        <translation>Open an existing catalogue</translation>
+    </message>
+    <message>
+        <source>&amp;保存</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>保存当前的数据库</source>
+        <translation>Save the current catalogue</translation>
+    </message>
+    <message>
+        <source>另存为...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <comment>tool tip</comment>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>倍频程</source>
+        <translation>&amp;Octave bands</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>O&amp;ne-third octave bands</translation>
+    </message>
+    <message>
+        <source>删除项目</source>
+        <translation>&amp;Delete item</translation>
+    </message>
+    <message>
+        <source>删除当前的输入</source>
+        <translation>Delete the current item</translation>
+    </message>
+    <message>
+        <source>复制项目</source>
+        <translation>Dup&amp;licate item</translation>
+    </message>
+    <message>
+        <source>复制当前的项目</source>
+        <translation>Duplicate the current item</translation>
+    </message>
+    <message>
+        <source>撤消</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>关于...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;文件</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;编辑</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>增加产品信息</source>
+        <comment>menu</comment>
+        <translation>Add &amp;product</translation>
+    </message>
+    <message>
+        <source>增加测量数据</source>
+        <comment>menu</comment>
+        <translation>Add &amp;measurement</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>以中文显示程序</source>
+        <translation>Show the program in Chinese</translation>
+    </message>
+    <message>
+        <source>以英文显示程序</source>
+        <translation>Show the program in English</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>增加产品信息</source>
+        <translation>Add product</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>项目页</source>
+        <translation>Item pages</translation>
+    </message>
+    <message>
+        <source>筛选项目</source>
+        <translation>Filter items</translation>
+    </message>
+    <message>
+        <source>筛选名称、制造商或类型 (Ctrl+F)</source>
+        <translation>Filter by name, manufacturer or type (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>项目列表</source>
+        <translation>Item list</translation>
+    </message>
+    <message>
+        <source>当打开要求的文档时出现错误</source>
+        <translation>An error occurred while opening the requested file.</translation>
+    </message>
+    <message>
+        <source>保存当前数据库?</source>
+        <translation>Save the current catalogue?</translation>
+    </message>
+    <message>
+        <source>文件“%1”已经存在。
+要替换它吗?</source>
+        <translation>The file “%1” already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>增加项目</source>
+        <translation>Add item</translation>
+    </message>
+    <message>
+        <source>移除选择的项?</source>
+        <translation>Remove the selected item?</translation>
+    </message>
+    <message>
+        <source>复制%1</source>
+        <translation>Duplicate %1</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>IEC 61400-16 文档 (*.json)</source>
+        <translation>IEC 61400-16 documents (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，逗号分隔，小数点 (*.csv)</source>
+        <translation>CSV files, comma-separated, decimal point (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，分号分隔，小数逗号 (*.csv)</source>
+        <translation>CSV files, semicolon-separated, decimal comma (*.csv)</translation>
+    </message>
+    <message>
+        <source>无法读取文件“%1”：%2</source>
+        <translation>Cannot read the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>Cannot write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <comment>file name of an unnamed item</comment>
+        <translation>item</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>从 IEC 61400-16 功率曲线文档增加产品项目</source>
+        <translation>Add a product item from an IEC 61400-16 power curve document</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>把当前项目写成 IEC 61400-16 文档</source>
+        <translation>Write the current item as an IEC 61400-16 document</translation>
+    </message>
+    <message>
+        <source>声功率谱 (CSV)…</source>
+        <translation>Sound power spectra (CSV)…</translation>
+    </message>
+    <message>
+        <source>把当前项目各风速的声功率谱写成 CSV 文件</source>
+        <translation>Write the current item&apos;s sound power spectra per wind speed to a CSV file</translation>
+    </message>
+    <message>
+        <source>导入 IEC 61400-16 文档</source>
+        <translation>Import IEC 61400-16 Document</translation>
+    </message>
+    <message>
+        <source>导入%1</source>
+        <translation>Import %1</translation>
+    </message>
+    <message>
+        <source>导出 IEC 61400-16 文档</source>
+        <translation>Export IEC 61400-16 Document</translation>
+    </message>
+    <message>
+        <source>已写入“%1”。</source>
+        <translation>Wrote “%1”.</translation>
+    </message>
+    <message>
+        <source>导出声功率谱</source>
+        <translation>Export Sound Power Spectra</translation>
+    </message>
+    <message>
+        <source>%1 米</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>轮毂高度</source>
+        <translation>Hub Height</translation>
+    </message>
+    <message>
+        <source>文档给出几个轮毂高度，导入哪一个？</source>
+        <translation>The document gives several hub heights. Which one should be imported?</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Lw以及功率</source>
+        <translation>Lw and power</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>测量数据</source>
+        <translation>Measurement data</translation>
+    </message>
+    <message>
+        <source>背景数据</source>
+        <translation>Background data</translation>
+    </message>
+    <message>
+        <source>方向性</source>
+        <translation>Directivity</translation>
     </message>
 </context>
 <context>
@@ -623,6 +993,63 @@
     </message>
 </context>
 <context>
+    <name>TItemListModel</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <comment>turbine type</comment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>高度 [米]</source>
+        <translation>Height [m]</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <comment>item kind</comment>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>倍频程 风格</source>
+        <translation>Bands</translation>
+    </message>
+    <message>
+        <source>输入日期</source>
+        <translation>Date entered</translation>
+    </message>
+    <message>
+        <source>Lw最小[dB(A)]</source>
+        <translation>LwA min [dB]</translation>
+    </message>
+    <message>
+        <source>Lw最大[dB(A)]</source>
+        <translation>LwA max [dB]</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>产品信息</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>倍频程</source>
+        <translation>Octave</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>1/3 octave</translation>
+    </message>
+</context>
+<context>
     <name>TPrintJob</name>
     <message>
         <source>打印机无法开始打印文档</source>
@@ -646,6 +1073,27 @@
     <message>
         <source>无法创建临时打印文件：%1</source>
         <translation>Cannot create the temporary print file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAboutCV</name>
+    <message>
+        <source>版权 </source>
+        <translation>Copyright </translation>
+    </message>
+    <message>
+        <source>Quor 风力发电机声学软件
+保留所有权利。</source>
+        <translation>Quor wind turbine acoustics software
+All rights reserved.</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,41 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>、</source>
+        <comment>list of numbers</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>模式 %1 的数据将被删除。要继续吗?</source>
+        <comment>one mode</comment>
+        <translation>模式 %1 的数据将被删除。要继续吗?</translation>
+    </message>
+    <message>
+        <source>模式 %1 的数据将被删除。要继续吗?</source>
+        <comment>several modes</comment>
+        <translation>模式 %1 的数据将被删除。要继续吗?</translation>
+    </message>
+    <message>
+        <source>点 %1 的数据将被删除。要继续吗?</source>
+        <comment>one point</comment>
+        <translation>点 %1 的数据将被删除。要继续吗?</translation>
+    </message>
+    <message>
+        <source>点 %1 的数据将被删除。要继续吗?</source>
+        <comment>several points</comment>
+        <translation>点 %1 的数据将被删除。要继续吗?</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionText</name>
+    <message>
+        <source>内存不足，无法完成此操作。</source>
+        <translation>内存不足，无法完成此操作。</translation>
+    </message>
+</context>
+<context>
     <name>FileKind</name>
     <message>
         <source>a PNG image</source>
@@ -482,6 +517,22 @@
     </message>
 </context>
 <context>
+    <name>TCatalogueHistory</name>
+    <message>
+        <source>项目</source>
+        <comment>a step&apos;s unnamed item</comment>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation>修改%1</translation>
+    </message>
+    <message>
+        <source>删除%1</source>
+        <translation>删除%1</translation>
+    </message>
+</context>
+<context>
     <name>TCupsSubmitter</name>
     <message>
         <source>原因不明</source>
@@ -494,6 +545,325 @@
     <message>
         <source>打印机“%1”没有接受打印作业：%2</source>
         <translation>打印机“%1”没有接受打印作业：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TFCatalogueForm</name>
+    <message>
+        <source>发生未知错误</source>
+        <translation>发生未知错误</translation>
+    </message>
+    <message>
+        <source>风力发电机数据库档案 (*.cv)</source>
+        <translation>风力发电机数据库档案 (*.cv)</translation>
+    </message>
+    <message>
+        <source>撤消</source>
+        <comment>tool tip</comment>
+        <translation>撤消</translation>
+    </message>
+    <message>
+        <source>撤消%1</source>
+        <translation>撤消%1</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <comment>tool tip</comment>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>重做%1</source>
+        <translation>重做%1</translation>
+    </message>
+    <message>
+        <source>增加风力发电机信息</source>
+        <translation>增加风力发电机信息</translation>
+    </message>
+    <message>
+        <source>增加测量数据</source>
+        <translation>增加测量数据</translation>
+    </message>
+    <message>
+        <source>&amp;新建</source>
+        <translation>&amp;新建</translation>
+    </message>
+    <message>
+        <source>建立新的数据库</source>
+        <translation>建立新的数据库</translation>
+    </message>
+    <message>
+        <source>&amp;打开...</source>
+        <translation>&amp;打开...</translation>
+    </message>
+    <message>
+        <source>打开目前的数据库</source>
+        <translation>打开目前的数据库</translation>
+    </message>
+    <message>
+        <source>&amp;保存</source>
+        <translation>&amp;保存</translation>
+    </message>
+    <message>
+        <source>保存当前的数据库</source>
+        <translation>保存当前的数据库</translation>
+    </message>
+    <message>
+        <source>另存为...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <comment>tool tip</comment>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>倍频程</source>
+        <translation>倍频程</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>1/3倍频程</translation>
+    </message>
+    <message>
+        <source>删除项目</source>
+        <translation>删除项目</translation>
+    </message>
+    <message>
+        <source>删除当前的输入</source>
+        <translation>删除当前的输入</translation>
+    </message>
+    <message>
+        <source>复制项目</source>
+        <translation>复制项目</translation>
+    </message>
+    <message>
+        <source>复制当前的项目</source>
+        <translation>复制当前的项目</translation>
+    </message>
+    <message>
+        <source>撤消</source>
+        <translation>撤消</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>关于...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>&amp;文件</source>
+        <translation>&amp;文件</translation>
+    </message>
+    <message>
+        <source>&amp;编辑</source>
+        <translation>&amp;编辑</translation>
+    </message>
+    <message>
+        <source>增加产品信息</source>
+        <comment>menu</comment>
+        <translation>增加产品信息</translation>
+    </message>
+    <message>
+        <source>增加测量数据</source>
+        <comment>menu</comment>
+        <translation>增加测量数据</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>以中文显示程序</source>
+        <translation>以中文显示程序</translation>
+    </message>
+    <message>
+        <source>以英文显示程序</source>
+        <translation>以英文显示程序</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>增加产品信息</source>
+        <translation>增加产品信息</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <source>项目页</source>
+        <translation>项目页</translation>
+    </message>
+    <message>
+        <source>筛选项目</source>
+        <translation>筛选项目</translation>
+    </message>
+    <message>
+        <source>筛选名称、制造商或类型 (Ctrl+F)</source>
+        <translation>筛选名称、制造商或类型 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>项目列表</source>
+        <translation>项目列表</translation>
+    </message>
+    <message>
+        <source>当打开要求的文档时出现错误</source>
+        <translation>当打开要求的文档时出现错误</translation>
+    </message>
+    <message>
+        <source>保存当前数据库?</source>
+        <translation>保存当前数据库?</translation>
+    </message>
+    <message>
+        <source>文件“%1”已经存在。
+要替换它吗?</source>
+        <translation>文件“%1”已经存在。
+要替换它吗?</translation>
+    </message>
+    <message>
+        <source>增加项目</source>
+        <translation>增加项目</translation>
+    </message>
+    <message>
+        <source>移除选择的项?</source>
+        <translation>移除选择的项?</translation>
+    </message>
+    <message>
+        <source>复制%1</source>
+        <translation>复制%1</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>IEC 61400-16 文档 (*.json)</source>
+        <translation>IEC 61400-16 文档 (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，逗号分隔，小数点 (*.csv)</source>
+        <translation>CSV 文件，逗号分隔，小数点 (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，分号分隔，小数逗号 (*.csv)</source>
+        <translation>CSV 文件，分号分隔，小数逗号 (*.csv)</translation>
+    </message>
+    <message>
+        <source>无法读取文件“%1”：%2</source>
+        <translation>无法读取文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>无法写入文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <comment>file name of an unnamed item</comment>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>从 IEC 61400-16 功率曲线文档增加产品项目</source>
+        <translation>从 IEC 61400-16 功率曲线文档增加产品项目</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>把当前项目写成 IEC 61400-16 文档</source>
+        <translation>把当前项目写成 IEC 61400-16 文档</translation>
+    </message>
+    <message>
+        <source>声功率谱 (CSV)…</source>
+        <translation>声功率谱 (CSV)…</translation>
+    </message>
+    <message>
+        <source>把当前项目各风速的声功率谱写成 CSV 文件</source>
+        <translation>把当前项目各风速的声功率谱写成 CSV 文件</translation>
+    </message>
+    <message>
+        <source>导入 IEC 61400-16 文档</source>
+        <translation>导入 IEC 61400-16 文档</translation>
+    </message>
+    <message>
+        <source>导入%1</source>
+        <translation>导入%1</translation>
+    </message>
+    <message>
+        <source>导出 IEC 61400-16 文档</source>
+        <translation>导出 IEC 61400-16 文档</translation>
+    </message>
+    <message>
+        <source>已写入“%1”。</source>
+        <translation>已写入“%1”。</translation>
+    </message>
+    <message>
+        <source>导出声功率谱</source>
+        <translation>导出声功率谱</translation>
+    </message>
+    <message>
+        <source>%1 米</source>
+        <translation>%1 米</translation>
+    </message>
+    <message>
+        <source>轮毂高度</source>
+        <translation>轮毂高度</translation>
+    </message>
+    <message>
+        <source>文档给出几个轮毂高度，导入哪一个？</source>
+        <translation>文档给出几个轮毂高度，导入哪一个？</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Lw以及功率</source>
+        <translation>Lw以及功率</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>测量数据</source>
+        <translation>测量数据</translation>
+    </message>
+    <message>
+        <source>背景数据</source>
+        <translation>背景数据</translation>
+    </message>
+    <message>
+        <source>方向性</source>
+        <translation>方向性</translation>
     </message>
 </context>
 <context>
@@ -623,6 +993,63 @@
     </message>
 </context>
 <context>
+    <name>TItemListModel</name>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <comment>turbine type</comment>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>高度 [米]</source>
+        <translation>高度 [米]</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <comment>item kind</comment>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>倍频程 风格</source>
+        <translation>倍频程 风格</translation>
+    </message>
+    <message>
+        <source>输入日期</source>
+        <translation>输入日期</translation>
+    </message>
+    <message>
+        <source>Lw最小[dB(A)]</source>
+        <translation>Lw最小[dB(A)]</translation>
+    </message>
+    <message>
+        <source>Lw最大[dB(A)]</source>
+        <translation>Lw最大[dB(A)]</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>产品信息</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>倍频程</source>
+        <translation>倍频程</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>1/3倍频程</translation>
+    </message>
+</context>
+<context>
     <name>TPrintJob</name>
     <message>
         <source>打印机无法开始打印文档</source>
@@ -646,6 +1073,27 @@
     <message>
         <source>无法创建临时打印文件：%1</source>
         <translation>无法创建临时打印文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAboutCV</name>
+    <message>
+        <source>版权 </source>
+        <translation>版权 </translation>
+    </message>
+    <message>
+        <source>Quor 风力发电机声学软件
+保留所有权利。</source>
+        <translation>Quor 风力发电机声学软件
+保留所有权利。</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
     </message>
 </context>
 <context>
