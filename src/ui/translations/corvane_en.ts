@@ -368,6 +368,139 @@
     </message>
 </context>
 <context>
+    <name>IecExport</name>
+    <message>
+        <source>模式 %1</source>
+        <translation>Mode %1</translation>
+    </message>
+    <message>
+        <source>模式 %1 没有声功率级，写出时不带声学排放数据。</source>
+        <translation>Mode %1 has no sound power levels and is written without acoustic emission data.</translation>
+    </message>
+    <message>
+        <source>该测量项目还没有计算出声功率级（需要有风速的测量点），没有可导出的内容。</source>
+        <translation>No sound power levels have been calculated for this measurement item yet (this needs measured points with a wind speed), so there is nothing to export.</translation>
+    </message>
+    <message>
+        <source>该项目没有任何声功率级，没有可导出的内容。</source>
+        <translation>This item has no sound power levels, so there is nothing to export.</translation>
+    </message>
+    <message>
+        <source>IEC 61400-16 要求的部分数据（推力系数、传动类型、叶片数等）本目录没有保存，因此写出的是片段：其中各模式的声学排放数据（acoustic_emissions）符合该标准的格式。</source>
+        <translation>The catalogue does not hold some of the data IEC 61400-16 requires (thrust coefficients, drive-train type, number of blades and more), so the file written is a fragment: the acoustic emission data (acoustic_emissions) of each mode follows the standard&apos;s format.</translation>
+    </message>
+</context>
+<context>
+    <name>IecImport</name>
+    <message>
+        <source>第 %1 个</source>
+        <translation>number %1</translation>
+    </message>
+    <message>
+        <source>IEC 61400-16 文档有误：%1：%2。</source>
+        <translation>Error in the IEC 61400-16 document: %1: %2.</translation>
+    </message>
+    <message>
+        <source>应为数字数组</source>
+        <translation>should be an array of numbers</translation>
+    </message>
+    <message>
+        <source>频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程</source>
+        <translation>the %1 frequencies are neither the octave bands from 31.5 Hz to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz</translation>
+    </message>
+    <message>
+        <source>应为 A、B、C、D 或 None</source>
+        <translation>should be A, B, C, D or None</translation>
+    </message>
+    <message>
+        <source>模式 %1 的声功率级为 %2 计权，无法换算为本目录所用的 A 计权。</source>
+        <translation>The sound power levels of mode %1 are %2-weighted and cannot be converted to the A-weighting the catalogue uses.</translation>
+    </message>
+    <message>
+        <source>模式 %1 建议的裕量 %2 dB 未计入声功率级。</source>
+        <translation>The margin of %2 dB recommended for mode %1 is not included in the sound power levels.</translation>
+    </message>
+    <message>
+        <source>应与 wind_speed 一样长（%1 个风速）</source>
+        <translation>should be as long as wind_speed (%1 wind speeds)</translation>
+    </message>
+    <message>
+        <source>模式 %1 的声功率级未计权（Z），已按频带表进行 A 计权。</source>
+        <translation>The sound power levels of mode %1 are unweighted (Z) and have been A-weighted band by band.</translation>
+    </message>
+    <message>
+        <source>应与 frequency 一样长（%1 个频带）</source>
+        <translation>should be as long as frequency (%1 bands)</translation>
+    </message>
+    <message>
+        <source>%1 不是有效的声级</source>
+        <translation>%1 is not a valid sound level</translation>
+    </message>
+    <message>
+        <source>模式 %1 只给出未计权（Z）的总声功率级，没有频带，无法换算为 A 计权。</source>
+        <translation>Mode %1 gives only unweighted (Z) total sound power levels without bands, which cannot be converted to A-weighting.</translation>
+    </message>
+    <message>
+        <source>风速 %1 m/s 出现了两次</source>
+        <translation>the wind speed %1 m/s occurs twice</translation>
+    </message>
+    <message>
+        <source>模式 %1 的功率曲线格式无法读取，功率未导入。</source>
+        <translation>The power curve of mode %1 is in a form that cannot be read, so its power was not imported.</translation>
+    </message>
+    <message>
+        <source>模式 %1 的功率取自空气密度 %2 kg/m³ 的功率曲线。</source>
+        <translation>The power of mode %1 is taken from the power curve for an air density of %2 kg/m³.</translation>
+    </message>
+    <message>
+        <source>文件不是有效的 JSON（第 %1 个字节处：%2）。</source>
+        <translation>The file is not valid JSON (at byte %1: %2).</translation>
+    </message>
+    <message>
+        <source>文件不是 IEC 61400-16 文档：最外层应为 JSON 对象。</source>
+        <translation>The file is not an IEC 61400-16 document: its top level should be a JSON object.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the entries of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>模式 %1 没有声学排放数据，未导入。</source>
+        <translation>Mode %1 has no acoustic emission data and was not imported.</translation>
+    </message>
+    <message>
+        <source>文档中没有任何运行模式带有声学排放数据（acoustic_emissions），没有可导入的内容。</source>
+        <translation>No operating mode in the document has acoustic emission data (acoustic_emissions), so there is nothing to import.</translation>
+    </message>
+    <message>
+        <source>一个项目最多有 %1 个模式：模式 %2 未导入。</source>
+        <comment>one mode left out</comment>
+        <translation>An item has at most %1 modes: mode %2 was not imported.</translation>
+    </message>
+    <message>
+        <source>一个项目最多有 %1 个模式：模式 %2 未导入。</source>
+        <comment>several modes left out</comment>
+        <translation>An item has at most %1 modes: modes %2 were not imported.</translation>
+    </message>
+    <message>
+        <source>水平轴的高度应大于 0 米。</source>
+        <translation>The hub height must be greater than 0 m.</translation>
+    </message>
+    <message>
+        <source>文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。</source>
+        <translation>The document gives several hub heights (%1 m); the first, %2 m, has been used.</translation>
+    </message>
+    <message>
+        <source>文档没有给出水平轴的高度，采用默认值 %1 米。</source>
+        <translation>The document gives no hub height; the default of %1 m is used.</translation>
+    </message>
+    <message>
+        <source>默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。</source>
+        <translation>The default mode %1 gives only total sound power levels, so the reference spectrum is the default octave-band spectrum.</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Error loading file %1 --&gt; %2</source>
@@ -447,6 +580,57 @@
     <message>
         <source>多项式的Lp</source>
         <translation>Polynomial Lp</translation>
+    </message>
+</context>
+<context>
+    <name>SpectraCsv</name>
+    <message>
+        <source>该项目没有模式 %1（共有 %2 个模式）。</source>
+        <translation>This item has no mode %1 (it has %2 modes).</translation>
+    </message>
+    <message>
+        <source>测量项目只有一个结果，不能选择模式 %1。</source>
+        <translation>A measurement item has only one result, so mode %1 cannot be chosen.</translation>
+    </message>
+    <message>
+        <source>名称: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>类型: %1</source>
+        <translation>Type: %1</translation>
+    </message>
+    <message>
+        <source>水平轴的高度: %1 米</source>
+        <translation>Hub height: %1 m</translation>
+    </message>
+    <message>
+        <source>风速: V 水平轴 [m/s]</source>
+        <translation>Wind speed: V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>声功率级: 线性 [dB]</source>
+        <translation>Sound power level: Linear [dB]</translation>
+    </message>
+    <message>
+        <source>声功率级: A计权 [dB(A)]</source>
+        <translation>Sound power level: A-weighted [dB(A)]</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>Mode %1</translation>
+    </message>
+    <message>
+        <source>测量结果</source>
+        <translation>Measurement results</translation>
+    </message>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>总计 [%1]</source>
+        <translation>Total [%1]</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1249,32 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>TQuorDoubleEdit</name>
+    <message>
+        <source>最小值是%1</source>
+        <translation>The minimum is %1</translation>
+    </message>
+    <message>
+        <source>最大值是%1</source>
+        <translation>The maximum is %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQuorIntegerEdit</name>
+    <message>
+        <source>最小值是 %1</source>
+        <translation>The minimum is %1</translation>
+    </message>
+    <message>
+        <source>最大值是 %1</source>
+        <translation>The maximum is %1</translation>
+    </message>
+    <message>
+        <source>这里只能输入整数</source>
+        <translation>Only whole numbers can be entered here</translation>
+    </message>
+</context>
+<context>
     <name>TSpoolJob</name>
     <message>
         <source>无法创建临时打印文件：没有临时文件夹</source>
@@ -1073,6 +1283,56 @@ Do you want to replace it?</translation>
     <message>
         <source>无法创建临时打印文件：%1</source>
         <translation>Cannot create the temporary print file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTurbineDatabase</name>
+    <message>
+        <source>当打开要求的文档时出现错误</source>
+        <translation>An error occurred while opening the catalogue</translation>
+    </message>
+</context>
+<context>
+    <name>TTurbineInfo</name>
+    <message>
+        <source>新的涡轮机</source>
+        <translation>New turbine</translation>
+    </message>
+    <message>
+        <source>倍频程</source>
+        <translation>Octave band</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>One-third octave band</translation>
+    </message>
+    <message>
+        <source>复制%1</source>
+        <comment>name of a cloned item</comment>
+        <translation>Copy of %1</translation>
+    </message>
+    <message>
+        <source>产品信息</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Measurement</translation>
+    </message>
+</context>
+<context>
+    <name>TValidateEdit</name>
+    <message>
+        <source>值无效</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>非有效值</source>
+        <translation>Not a valid value</translation>
+    </message>
+    <message>
+        <source>这里只能输入数字</source>
+        <translation>Only numbers can be entered here</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1465,36 @@ All rights reserved.</translation>
     <message>
         <source>PDF 文件 (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TquorGrid</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>TquorGridEditLink</name>
+    <message>
+        <source>%1 &lt;= 值 &lt;= %2</source>
+        <comment>the range a grid cell accepts</comment>
+        <translation>%1 &lt;= value &lt;= %2</translation>
+    </message>
+</context>
+<context>
+    <name>TquorToolBar</name>
+    <message>
+        <source>选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>添加或者移除键</source>
+        <translation>Add or Remove Buttons</translation>
     </message>
 </context>
 <context>

@@ -368,6 +368,139 @@
     </message>
 </context>
 <context>
+    <name>IecExport</name>
+    <message>
+        <source>模式 %1</source>
+        <translation>模式 %1</translation>
+    </message>
+    <message>
+        <source>模式 %1 没有声功率级，写出时不带声学排放数据。</source>
+        <translation>模式 %1 没有声功率级，写出时不带声学排放数据。</translation>
+    </message>
+    <message>
+        <source>该测量项目还没有计算出声功率级（需要有风速的测量点），没有可导出的内容。</source>
+        <translation>该测量项目还没有计算出声功率级（需要有风速的测量点），没有可导出的内容。</translation>
+    </message>
+    <message>
+        <source>该项目没有任何声功率级，没有可导出的内容。</source>
+        <translation>该项目没有任何声功率级，没有可导出的内容。</translation>
+    </message>
+    <message>
+        <source>IEC 61400-16 要求的部分数据（推力系数、传动类型、叶片数等）本目录没有保存，因此写出的是片段：其中各模式的声学排放数据（acoustic_emissions）符合该标准的格式。</source>
+        <translation>IEC 61400-16 要求的部分数据（推力系数、传动类型、叶片数等）本目录没有保存，因此写出的是片段：其中各模式的声学排放数据（acoustic_emissions）符合该标准的格式。</translation>
+    </message>
+</context>
+<context>
+    <name>IecImport</name>
+    <message>
+        <source>第 %1 个</source>
+        <translation>第 %1 个</translation>
+    </message>
+    <message>
+        <source>IEC 61400-16 文档有误：%1：%2。</source>
+        <translation>IEC 61400-16 文档有误：%1：%2。</translation>
+    </message>
+    <message>
+        <source>应为数字数组</source>
+        <translation>应为数字数组</translation>
+    </message>
+    <message>
+        <source>频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程</source>
+        <translation>频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程</translation>
+    </message>
+    <message>
+        <source>应为 A、B、C、D 或 None</source>
+        <translation>应为 A、B、C、D 或 None</translation>
+    </message>
+    <message>
+        <source>模式 %1 的声功率级为 %2 计权，无法换算为本目录所用的 A 计权。</source>
+        <translation>模式 %1 的声功率级为 %2 计权，无法换算为本目录所用的 A 计权。</translation>
+    </message>
+    <message>
+        <source>模式 %1 建议的裕量 %2 dB 未计入声功率级。</source>
+        <translation>模式 %1 建议的裕量 %2 dB 未计入声功率级。</translation>
+    </message>
+    <message>
+        <source>应与 wind_speed 一样长（%1 个风速）</source>
+        <translation>应与 wind_speed 一样长（%1 个风速）</translation>
+    </message>
+    <message>
+        <source>模式 %1 的声功率级未计权（Z），已按频带表进行 A 计权。</source>
+        <translation>模式 %1 的声功率级未计权（Z），已按频带表进行 A 计权。</translation>
+    </message>
+    <message>
+        <source>应与 frequency 一样长（%1 个频带）</source>
+        <translation>应与 frequency 一样长（%1 个频带）</translation>
+    </message>
+    <message>
+        <source>%1 不是有效的声级</source>
+        <translation>%1 不是有效的声级</translation>
+    </message>
+    <message>
+        <source>模式 %1 只给出未计权（Z）的总声功率级，没有频带，无法换算为 A 计权。</source>
+        <translation>模式 %1 只给出未计权（Z）的总声功率级，没有频带，无法换算为 A 计权。</translation>
+    </message>
+    <message>
+        <source>风速 %1 m/s 出现了两次</source>
+        <translation>风速 %1 m/s 出现了两次</translation>
+    </message>
+    <message>
+        <source>模式 %1 的功率曲线格式无法读取，功率未导入。</source>
+        <translation>模式 %1 的功率曲线格式无法读取，功率未导入。</translation>
+    </message>
+    <message>
+        <source>模式 %1 的功率取自空气密度 %2 kg/m³ 的功率曲线。</source>
+        <translation>模式 %1 的功率取自空气密度 %2 kg/m³ 的功率曲线。</translation>
+    </message>
+    <message>
+        <source>文件不是有效的 JSON（第 %1 个字节处：%2）。</source>
+        <translation>文件不是有效的 JSON（第 %1 个字节处：%2）。</translation>
+    </message>
+    <message>
+        <source>文件不是 IEC 61400-16 文档：最外层应为 JSON 对象。</source>
+        <translation>文件不是 IEC 61400-16 文档：最外层应为 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the entries of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>模式 %1 没有声学排放数据，未导入。</source>
+        <translation>模式 %1 没有声学排放数据，未导入。</translation>
+    </message>
+    <message>
+        <source>文档中没有任何运行模式带有声学排放数据（acoustic_emissions），没有可导入的内容。</source>
+        <translation>文档中没有任何运行模式带有声学排放数据（acoustic_emissions），没有可导入的内容。</translation>
+    </message>
+    <message>
+        <source>一个项目最多有 %1 个模式：模式 %2 未导入。</source>
+        <comment>one mode left out</comment>
+        <translation>一个项目最多有 %1 个模式：模式 %2 未导入。</translation>
+    </message>
+    <message>
+        <source>一个项目最多有 %1 个模式：模式 %2 未导入。</source>
+        <comment>several modes left out</comment>
+        <translation>一个项目最多有 %1 个模式：模式 %2 未导入。</translation>
+    </message>
+    <message>
+        <source>水平轴的高度应大于 0 米。</source>
+        <translation>水平轴的高度应大于 0 米。</translation>
+    </message>
+    <message>
+        <source>文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。</source>
+        <translation>文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。</translation>
+    </message>
+    <message>
+        <source>文档没有给出水平轴的高度，采用默认值 %1 米。</source>
+        <translation>文档没有给出水平轴的高度，采用默认值 %1 米。</translation>
+    </message>
+    <message>
+        <source>默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。</source>
+        <translation>默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -447,6 +580,57 @@
     <message>
         <source>多项式的Lp</source>
         <translation>多项式的Lp</translation>
+    </message>
+</context>
+<context>
+    <name>SpectraCsv</name>
+    <message>
+        <source>该项目没有模式 %1（共有 %2 个模式）。</source>
+        <translation>该项目没有模式 %1（共有 %2 个模式）。</translation>
+    </message>
+    <message>
+        <source>测量项目只有一个结果，不能选择模式 %1。</source>
+        <translation>测量项目只有一个结果，不能选择模式 %1。</translation>
+    </message>
+    <message>
+        <source>名称: %1</source>
+        <translation>名称: %1</translation>
+    </message>
+    <message>
+        <source>类型: %1</source>
+        <translation>类型: %1</translation>
+    </message>
+    <message>
+        <source>水平轴的高度: %1 米</source>
+        <translation>水平轴的高度: %1 米</translation>
+    </message>
+    <message>
+        <source>风速: V 水平轴 [m/s]</source>
+        <translation>风速: V 水平轴 [m/s]</translation>
+    </message>
+    <message>
+        <source>声功率级: 线性 [dB]</source>
+        <translation>声功率级: 线性 [dB]</translation>
+    </message>
+    <message>
+        <source>声功率级: A计权 [dB(A)]</source>
+        <translation>声功率级: A计权 [dB(A)]</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>模式 %1</translation>
+    </message>
+    <message>
+        <source>测量结果</source>
+        <translation>测量结果</translation>
+    </message>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V 水平轴 [m/s]</translation>
+    </message>
+    <message>
+        <source>总计 [%1]</source>
+        <translation>总计 [%1]</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1249,32 @@
     </message>
 </context>
 <context>
+    <name>TQuorDoubleEdit</name>
+    <message>
+        <source>最小值是%1</source>
+        <translation>最小值是%1</translation>
+    </message>
+    <message>
+        <source>最大值是%1</source>
+        <translation>最大值是%1</translation>
+    </message>
+</context>
+<context>
+    <name>TQuorIntegerEdit</name>
+    <message>
+        <source>最小值是 %1</source>
+        <translation>最小值是 %1</translation>
+    </message>
+    <message>
+        <source>最大值是 %1</source>
+        <translation>最大值是 %1</translation>
+    </message>
+    <message>
+        <source>这里只能输入整数</source>
+        <translation>这里只能输入整数</translation>
+    </message>
+</context>
+<context>
     <name>TSpoolJob</name>
     <message>
         <source>无法创建临时打印文件：没有临时文件夹</source>
@@ -1073,6 +1283,56 @@
     <message>
         <source>无法创建临时打印文件：%1</source>
         <translation>无法创建临时打印文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TTurbineDatabase</name>
+    <message>
+        <source>当打开要求的文档时出现错误</source>
+        <translation>当打开要求的文档时出现错误</translation>
+    </message>
+</context>
+<context>
+    <name>TTurbineInfo</name>
+    <message>
+        <source>新的涡轮机</source>
+        <translation>新的涡轮机</translation>
+    </message>
+    <message>
+        <source>倍频程</source>
+        <translation>倍频程</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>1/3倍频程</translation>
+    </message>
+    <message>
+        <source>复制%1</source>
+        <comment>name of a cloned item</comment>
+        <translation>复制%1</translation>
+    </message>
+    <message>
+        <source>产品信息</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>测量</translation>
+    </message>
+</context>
+<context>
+    <name>TValidateEdit</name>
+    <message>
+        <source>值无效</source>
+        <translation>值无效</translation>
+    </message>
+    <message>
+        <source>非有效值</source>
+        <translation>非有效值</translation>
+    </message>
+    <message>
+        <source>这里只能输入数字</source>
+        <translation>这里只能输入数字</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1465,36 @@
     <message>
         <source>PDF 文件 (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TquorGrid</name>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>粘贴</translation>
+    </message>
+</context>
+<context>
+    <name>TquorGridEditLink</name>
+    <message>
+        <source>%1 &lt;= 值 &lt;= %2</source>
+        <comment>the range a grid cell accepts</comment>
+        <translation>%1 &lt;= 值 &lt;= %2</translation>
+    </message>
+</context>
+<context>
+    <name>TquorToolBar</name>
+    <message>
+        <source>选项</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>添加或者移除键</source>
+        <translation>添加或者移除键</translation>
     </message>
 </context>
 <context>
