@@ -1113,7 +1113,7 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
         // first value that could not be read.
         if (const QString foreign = ForeignFileMessage(FileName); !foreign.isEmpty())
             reason = foreign;
-        const QString headline = tr("当打开要求的文档时出现错误");
+        const QString headline = CatalogueOpenErrorText();
         QString message = headline;
         if (!reason.isEmpty() && reason != headline)
             message += QLatin1Char('\n') + reason;

@@ -911,10 +911,6 @@
         <translation>Item list</translation>
     </message>
     <message>
-        <source>当打开要求的文档时出现错误</source>
-        <translation>An error occurred while opening the requested file.</translation>
-    </message>
-    <message>
         <source>保存当前数据库?</source>
         <translation>Save the current catalogue?</translation>
     </message>

@@ -911,10 +911,6 @@
         <translation>项目列表</translation>
     </message>
     <message>
-        <source>当打开要求的文档时出现错误</source>
-        <translation>当打开要求的文档时出现错误</translation>
-    </message>
-    <message>
         <source>保存当前数据库?</source>
         <translation>保存当前数据库?</translation>
     </message>
