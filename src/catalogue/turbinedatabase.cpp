@@ -7,6 +7,7 @@
 #include "turbineproductinformationversion11.h"
 #include "turbineproductinformationversion12.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -118,9 +119,14 @@ int TTurbineDatabase::Remove(const TTurbineInfo *Item)
     return index;
 }
 
+QString CatalogueOpenErrorText()
+{
+    return QCoreApplication::translate("TTurbineDatabase", "当打开要求的文档时出现错误");
+}
+
 QString TTurbineDatabase::OpenErrorMessage(const QString &reason)
 {
-    return CatalogueOpenErrorText + QLatin1Char('\n') + reason;
+    return CatalogueOpenErrorText() + QLatin1Char('\n') + reason;
 }
 
 // --- writing -------------------------------------------------------------------------------

@@ -11,8 +11,9 @@
 class QIODevice;
 class TBinaryStreamer;
 
-/// The line the program shows before the reason when a catalogue cannot be opened.
-inline const QString CatalogueOpenErrorText = QStringLiteral("当打开要求的文档时出现错误");
+/// The line the program shows before the reason when a catalogue cannot be opened, in the
+/// program's language (so it is looked up when shown, after the translation is installed).
+QString CatalogueOpenErrorText();
 
 /// The catalogue: the ordered, owning list of items with a catalogue name, and its .cv file.
 class TTurbineDatabase
@@ -61,7 +62,7 @@ public:
     /// for a file that cannot be opened, is no regular file, or is damaged.
     bool LoadFromFile(const QString &FName);
 
-    /// The text to show for a failed load: CatalogueOpenErrorText, then the reason on a line of
+    /// The text to show for a failed load: CatalogueOpenErrorText(), then the reason on a line of
     /// its own.
     static QString OpenErrorMessage(const QString &reason);
 

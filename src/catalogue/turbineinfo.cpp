@@ -3,6 +3,8 @@
 #include "bandtables.h"
 #include "tdatetime.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -41,7 +43,7 @@ TTurbineInfo::TTurbineInfo(int SpectrumSize, int NrOfModes)
 
 void TTurbineInfo::Clear()
 {
-    FName = QStringLiteral("新的涡轮机");
+    FName = QCoreApplication::translate("TTurbineInfo", "新的涡轮机");
     FManufacturer.clear();
     FCVType.clear();
     FHubHeight = 80;
@@ -63,13 +65,16 @@ void TTurbineInfo::Clear()
 
 QString TTurbineInfo::getSpectrumDescription() const
 {
-    return FSpectrumSize == OctaveBandCount ? QStringLiteral("倍频程")
-                                            : QStringLiteral("1/3倍频程");
+    return FSpectrumSize == OctaveBandCount
+               ? QCoreApplication::translate("TTurbineInfo", "倍频程")
+               : QCoreApplication::translate("TTurbineInfo", "1/3倍频程");
 }
 
 void TTurbineInfo::CopyGeneralTo(TTurbineInfo &Target) const
 {
-    Target.FName = QStringLiteral("复制") + FName;
+    // The copy's name is stored with it, so it is in the language the program runs in.
+    Target.FName =
+        QCoreApplication::translate("TTurbineInfo", "复制%1", "name of a cloned item").arg(FName);
     Target.FManufacturer = FManufacturer;
     Target.FCVType = FCVType;
     Target.FHubHeight = FHubHeight;
@@ -131,7 +136,7 @@ void TTurbineProductInformation::getMinMaxResults(double &Min, double &Max) cons
 
 QString TTurbineProductInformation::getClassType() const
 {
-    return QStringLiteral("产品信息");
+    return QCoreApplication::translate("TTurbineInfo", "产品信息");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -189,7 +194,7 @@ void TTurbineMeasurementInformation::getMinMaxResults(double &Min, double &Max) 
 
 QString TTurbineMeasurementInformation::getClassType() const
 {
-    return QStringLiteral("测量");
+    return QCoreApplication::translate("TTurbineInfo", "测量");
 }
 
 int TTurbineMeasurementInformation::NrOfValidMeasurement() const

@@ -151,8 +151,9 @@ public:
     TResultType ResultType() const { return FResultType; }
     void SetResultType(TResultType v) { FResultType = v; }
 
-    /// Resets the general data: name, identity, turbine data, picture, date, notes, ΔL and the
-    /// default reference spectrum and mid-band frequencies of the band count.
+    /// Resets the general data: name (a new item's, in the program's language), identity, turbine
+    /// data, picture, date, notes, ΔL and the default reference spectrum and mid-band frequencies
+    /// of the band count.
     void Clear();
 
     /// Writes the item's record in the current (1.4) layout. Throws TCatalogueError when the
@@ -166,9 +167,9 @@ public:
     /// Smallest and largest result level; -200 for each when there is none.
     virtual void getMinMaxResults(double &Min, double &Max) const = 0;
 
-    /// "倍频程" for 9 bands, "1/3倍频程" otherwise.
+    /// "倍频程" for 9 bands, "1/3倍频程" otherwise, in the program's language.
     QString getSpectrumDescription() const;
-    /// "产品信息" or "测量".
+    /// "产品信息" or "测量", in the program's language.
     virtual QString getClassType() const = 0;
 
     std::vector<double> Spectrum;     ///< reference spectrum, dB relative to the overall level

@@ -7,6 +7,7 @@
 #include "measurementlw.h"
 #include "turbineinfo.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -19,8 +20,17 @@
 namespace {
 
 const QString LwTitle = QStringLiteral("Lw  [dB(A)]");
-const QString PowerTitle = QStringLiteral("功率 kW");
-const QString WindSpeedTitle = QStringLiteral("风速 [m/s]");
+
+/// The axis titles, in the language of the program when the chart is drawn.
+QString PowerTitle()
+{
+    return QCoreApplication::translate("ResultChart", "功率 kW");
+}
+
+QString WindSpeedTitle()
+{
+    return QCoreApplication::translate("ResultChart", "风速 [m/s]");
+}
 
 /// The polynomial lines never run outside the speeds a General page accepts.
 constexpr int HighestSpeed = 50;
@@ -52,7 +62,7 @@ void SetValueRange(TChartAxisRange &Axis, double Minimum, double Maximum)
 TChartData ProductChartBase()
 {
     TChartData chart;
-    chart.Axis(caBottom).Title = WindSpeedTitle;
+    chart.Axis(caBottom).Title = WindSpeedTitle();
     return chart;
 }
 
@@ -67,8 +77,10 @@ AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle, 
     TExtremes extremes;
     for (int m = 0; m < modes.Count(); ++m) {
         const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
-        TQuorSeries series(TQuorSeries::skLine, QStringLiteral("模式 %1").arg(m + FirstModeNumber),
-                           ModeColor(m));
+        TQuorSeries series(
+            TQuorSeries::skLine,
+            QCoreApplication::translate("ResultChart", "模式 %1").arg(m + FirstModeNumber),
+            ModeColor(m));
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             const auto [value, drawn] = Value(mode, v);
             if (drawn)
@@ -91,7 +103,8 @@ TChartData ModeChart(const TModeInfo &Mode)
     const QColor lwColour = Qt::red;
     const QColor powerColour(0, 128, 0);
     // A line is drawn only when its values are not all the same (nor all empty).
-    TQuorSeries lw(TQuorSeries::skLine, QStringLiteral("噪声"), lwColour, caLeft);
+    TQuorSeries lw(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "噪声"),
+                   lwColour, caLeft);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
         if (Mode.LwHubHeight[v] > 0)
             lw.AddXY(v, Mode.LwHubHeight[v], lwColour);
@@ -101,12 +114,13 @@ TChartData ModeChart(const TModeInfo &Mode)
         chart.Series.push_back(std::move(lw));
     }
     // As in the power view, an empty power gets no point.
-    TQuorSeries power(TQuorSeries::skLine, QStringLiteral("功率"), powerColour, caRight);
+    TQuorSeries power(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "功率"),
+                      powerColour, caRight);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
         if (Mode.Power[v] >= 0)
             power.AddXY(v, Mode.Power[v], powerColour);
     if (power.MinYValue() != power.MaxYValue()) {
-        chart.Axis(caRight).Title = PowerTitle;
+        chart.Axis(caRight).Title = PowerTitle();
         SetValueRange(chart.Axis(caRight), power.MinYValue(), power.MaxYValue());
         chart.Series.push_back(std::move(power));
     }
@@ -151,9 +165,9 @@ QColor ModeColor(int Mode)
 
 QStringList ProductViewTexts(const TTurbineProductInformation &Item, int FirstModeNumber)
 {
-    QStringList items{QStringLiteral("Lw"), QStringLiteral("功率")};
+    QStringList items{QStringLiteral("Lw"), QCoreApplication::translate("ResultChart", "功率")};
     for (int m = 0; m < Item.ModeInformationList().Count(); ++m)
-        items << QStringLiteral("模式  %1").arg(m + FirstModeNumber);
+        items << QCoreApplication::translate("ResultChart", "模式  %1").arg(m + FirstModeNumber);
     return items;
 }
 
@@ -161,7 +175,7 @@ TChartData ProductResultChart(const TTurbineProductInformation &Item, int View, 
 {
     if (View == pvPower)
         // An empty power (-200) gets no point: it would stretch the axis down to -200 kW.
-        return AllModesChart(Item, PowerTitle, FirstModeNumber, [](const TModeInfo &mode, int v) {
+        return AllModesChart(Item, PowerTitle(), FirstModeNumber, [](const TModeInfo &mode, int v) {
             const double power = mode.Power[v];
             return std::pair(power, power >= 0);
         });
@@ -184,18 +198,18 @@ QStringList MeasurementViewTexts(const TTurbineMeasurementInformation &Item)
     for (int b = 0; b < bands && b < static_cast<int>(centres.size()); ++b)
         items << locale.toString(centres[static_cast<std::size_t>(b)], 'g', 15) +
                      QStringLiteral(" Hz");
-    items << QStringLiteral("总") + QStringLiteral(" ") + QStringLiteral("[dB(A)]");
+    items << QCoreApplication::translate("ResultChart", "总 [dB(A)]");
     return items;
 }
 
 TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, int Band)
 {
     TChartData chart;
-    chart.Axis(caBottom).Title = WindSpeedTitle;
+    chart.Axis(caBottom).Title = WindSpeedTitle();
     chart.Axis(caLeft) = {0, 150, 25,
                           QStringLiteral("Lp") + QStringLiteral(" & ") + QStringLiteral("Lw") +
                               QStringLiteral("  [dB(A)]")};
-    chart.Axis(caRight).Title = QStringLiteral("功率 [kW]");
+    chart.Axis(caRight).Title = QCoreApplication::translate("ResultChart", "功率 [kW]");
 
     const int bands = Item.SpectrumSize();
     if (Band < 0)
@@ -213,14 +227,16 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
         return TQuorSeries(TQuorSeries::skLine, Title, Color);
     };
 
-    TQuorSeries corrected = points(QStringLiteral("修正 Lp") + unit, CorrectedColor);
+    TQuorSeries corrected =
+        points(QCoreApplication::translate("ResultChart", "修正 Lp") + unit, CorrectedColor);
     for (const TMeasurement &m : Item.MeasurementList)
         corrected.AddXY(m.V10, LevelOf(m.CorrectedLw, Band, bands));
     corrected.AddXY(25, 20);
     chart.Series.push_back(std::move(corrected));
 
     if (haveBackground) {
-        TQuorSeries background = points(QStringLiteral("背景 Lp") + unit, BackgroundColor);
+        TQuorSeries background =
+            points(QCoreApplication::translate("ResultChart", "背景 Lp") + unit, BackgroundColor);
         for (const TBackgroundMeasurement &m : Item.BackgroundList)
             background.AddXY(m.V10, LevelOf(m.LwSpectrum, Band, bands));
         background.AddXY(25, 35);
@@ -228,15 +244,16 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     }
 
     // The corrected levels at the hub-height wind speed, without the density correction.
-    TQuorSeries hubHeight = points(QStringLiteral("水平轴的高度 Lp") + unit, HubHeightColor);
+    TQuorSeries hubHeight = points(
+        QCoreApplication::translate("ResultChart", "水平轴的高度 Lp") + unit, HubHeightColor);
     if (haveFactor)
         for (const TMeasurement &m : Item.MeasurementList)
             hubHeight.AddXY(m.V10 * f, LevelOf(m.CorrectedLw, Band, bands));
     hubHeight.AddXY(25, 20);
     chart.Series.push_back(std::move(hubHeight));
 
-    TQuorSeries lw = points(
-        QStringLiteral("Lw") + QStringLiteral(" ") + QStringLiteral("轴的高度") + unit, LwColor);
+    TQuorSeries lw =
+        points(QCoreApplication::translate("ResultChart", "Lw 轴的高度") + unit, LwColor);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
         if (!(Item.Lw[v] > 0))
             continue;
@@ -250,7 +267,8 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     const int cutIn = std::max(Item.CutInSpeed(), 0);
     const int cutOut = std::min(Item.CutOutSpeed(), HighestSpeed);
     if (haveBackground) {
-        TQuorSeries polynomial = line(QStringLiteral("多项式的背景 Lp"), BackgroundColor);
+        TQuorSeries polynomial =
+            line(QCoreApplication::translate("ResultChart", "多项式的背景 Lp"), BackgroundColor);
         const auto c = Coefficients(Item.BGResVector, index);
         for (int v = cutIn; v <= cutOut; ++v)
             polynomial.AddXY(v, EvaluatePolynomial(c, v));
@@ -265,7 +283,8 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
             if (m.V10 > 0)
                 vmax = std::max(vmax, m.V10 * f);
     const double VMax = std::ceil(vmax);
-    TQuorSeries polynomial = line(QStringLiteral("多项式的Lp"), HubHeightColor);
+    TQuorSeries polynomial =
+        line(QCoreApplication::translate("ResultChart", "多项式的Lp"), HubHeightColor);
     const auto c = Coefficients(Item.ResVector, index);
     for (int v = cutIn; v <= cutOut; ++v) {
         const double s = VMax > 0 && v > VMax ? VMax : v;

@@ -3,13 +3,6 @@
 #include "quorgrid.h"
 #include "validateedit.h"
 
-namespace {
-
-const QString Between = QStringLiteral(" <= ");
-const QString ValueWord = QStringLiteral("值");
-
-} // namespace
-
 TquorGridEditLink::TquorGridEditLink(QObject *parent) : QObject(parent) {}
 
 void TquorGridEditLink::Attach(TquorGrid *Grid, int ACol, int ARow)
@@ -64,6 +57,11 @@ bool TquorGridEditLink::EditorModified() const
     return FEditControl && FEditControl->isModified();
 }
 
+QString TquorGridEditLink::RangeText(const QString &Min, const QString &Max)
+{
+    return tr("%1 <= 值 <= %2", "the range a grid cell accepts").arg(Min, Max);
+}
+
 void TquorGridEditLink::PressEnter()
 {
     if (FEditControl)
@@ -76,8 +74,7 @@ TquorGridIntegerEdit::TquorGridIntegerEdit(QObject *parent) : TquorGridEditLink(
 
 QString TquorGridIntegerEdit::ErrorText() const
 {
-    return IntegerToString(MinValue()) + Between + ValueWord + Between +
-           IntegerToString(MaxValue());
+    return RangeText(IntegerToString(MinValue()), IntegerToString(MaxValue()));
 }
 
 QWidget *TquorGridIntegerEdit::CreateEditor(QWidget *aParent)
@@ -118,7 +115,7 @@ TquorGridDoubleEdit::TquorGridDoubleEdit(QObject *parent) : TquorGridEditLink(pa
 
 QString TquorGridDoubleEdit::ErrorText() const
 {
-    return DoubleToString(MinValue()) + Between + ValueWord + Between + DoubleToString(MaxValue());
+    return RangeText(DoubleToString(MinValue()), DoubleToString(MaxValue()));
 }
 
 QWidget *TquorGridDoubleEdit::CreateEditor(QWidget *aParent)
@@ -160,7 +157,7 @@ TquorGridStringEdit::TquorGridStringEdit(QObject *parent) : TquorGridEditLink(pa
 
 QString TquorGridStringEdit::ErrorText() const
 {
-    return QStringLiteral("值无效");
+    return TValidateEdit::tr("值无效");
 }
 
 QWidget *TquorGridStringEdit::CreateEditor(QWidget *aParent)

@@ -54,6 +54,8 @@ protected:
     void AdoptEdit(TValidateEdit *Edit);
     /// Puts the inner edit into multi-edit mode with differing values.
     virtual void MarkDifferent() = 0;
+    /// The error text of a number cell: "<min> <= 值 <= <max>" in the program's language.
+    static QString RangeText(const QString &Min, const QString &Max);
 
     QPointer<TValidateEdit> FEditControl;
 

@@ -1206,12 +1206,10 @@ void TquorGrid::contextMenuEvent(QContextMenuEvent *event)
     if (!menu) {
         menu = new QMenu(this);
         menu->setObjectName(QStringLiteral("GridContextMenu"));
-        QAction *copy =
-            menu->addAction(QStringLiteral("复制"), this, [this] { CopyToClipboard(); });
+        QAction *copy = menu->addAction(tr("复制"), this, [this] { CopyToClipboard(); });
         copy->setObjectName(QStringLiteral("actGridCopy"));
         copy->setShortcut(QKeySequence::Copy);
-        QAction *paste =
-            menu->addAction(QStringLiteral("粘贴"), this, [this] { PasteFromClipboard(); });
+        QAction *paste = menu->addAction(tr("粘贴"), this, [this] { PasteFromClipboard(); });
         paste->setObjectName(QStringLiteral("actGridPaste"));
         paste->setShortcut(QKeySequence::Paste);
     }

@@ -14,8 +14,8 @@ TquorToolBar::TquorToolBar(const QString &title, QWidget *parent) : QToolBar(tit
 
 QMenu *TquorToolBar::CreateOptionMenu(QWidget *parent)
 {
-    auto *menu = new TquorPopupMenu(QStringLiteral("选项"), parent);
-    QMenu *buttons = menu->addMenu(QStringLiteral("添加或者移除键"));
+    auto *menu = new TquorPopupMenu(tr("选项"), parent);
+    QMenu *buttons = menu->addMenu(tr("添加或者移除键"));
     for (QAction *action : actions()) {
         if (action->isSeparator())
             continue;

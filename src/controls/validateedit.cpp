@@ -11,8 +11,21 @@
 
 namespace {
 
-const QString NotAValue = QStringLiteral("非有效值");
-const QString InvalidValue = QStringLiteral("值无效");
+// The edits share these texts, so they have one translation context.
+QString NotAValue()
+{
+    return TValidateEdit::tr("非有效值");
+}
+
+QString InvalidValue()
+{
+    return TValidateEdit::tr("值无效");
+}
+
+QString OnlyNumbers()
+{
+    return TValidateEdit::tr("这里只能输入数字");
+}
 
 bool IsEnter(const QKeyEvent *event)
 {
@@ -299,7 +312,7 @@ bool TquorStringEdit::IsValid()
 {
     ClearError();
     if (FMustBeFilled && text().isEmpty()) {
-        SetError(1, InvalidValue);
+        SetError(1, InvalidValue());
         return false;
     }
     return true;
@@ -388,9 +401,9 @@ QString TQuorIntegerEdit::RangeMessage(int Value) const
     if (Value == FEmptyValue)
         return {};
     if (Value < FMinValue)
-        return QStringLiteral("最小值是 %1").arg(FMinValue);
+        return tr("最小值是 %1").arg(FMinValue);
     if (Value > FMaxValue)
-        return QStringLiteral("最大值是 %1").arg(FMaxValue);
+        return tr("最大值是 %1").arg(FMaxValue);
     return {};
 }
 
@@ -415,7 +428,7 @@ bool TQuorIntegerEdit::IsValid()
         return true;
     }
     if (!ParseText()) {
-        SetError(FErrorCode, NotAValue);
+        SetError(FErrorCode, NotAValue());
         return false;
     }
     const QString range = RangeMessage(FValue);
@@ -443,8 +456,8 @@ QString TQuorIntegerEdit::RefusedKeyHint(const QString &Typed) const
 {
     if (Typed == QLatin1String(".") || Typed == QLatin1String(",") ||
         Typed == QLocale().decimalPoint())
-        return QStringLiteral("这里只能输入整数");
-    return QStringLiteral("这里只能输入数字");
+        return tr("这里只能输入整数");
+    return OnlyNumbers();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -520,9 +533,9 @@ QString TQuorDoubleEdit::RangeMessage(double Value) const
         return {};
     const double shown = TDoubleFormat::Round(Value, FNumberOfDecimals);
     if (shown < FMinValue - TDoubleFormat::Tolerance)
-        return QStringLiteral("最小值是%1").arg(TDoubleFormat::Fixed(FMinValue, FNumberOfDecimals));
+        return tr("最小值是%1").arg(TDoubleFormat::Fixed(FMinValue, FNumberOfDecimals));
     if (shown > FMaxValue + TDoubleFormat::Tolerance)
-        return QStringLiteral("最大值是%1").arg(TDoubleFormat::Fixed(FMaxValue, FNumberOfDecimals));
+        return tr("最大值是%1").arg(TDoubleFormat::Fixed(FMaxValue, FNumberOfDecimals));
     return {};
 }
 
@@ -547,7 +560,7 @@ bool TQuorDoubleEdit::IsValid()
         return true;
     }
     if (!ParseText()) {
-        SetError(1, NotAValue);
+        SetError(1, NotAValue());
         return false;
     }
     if (FValue != FEmptyValue) {
@@ -576,7 +589,7 @@ bool TQuorDoubleEdit::AcceptsKey(const QString &Candidate) const
 
 QString TQuorDoubleEdit::RefusedKeyHint(const QString &) const
 {
-    return QStringLiteral("这里只能输入数字");
+    return OnlyNumbers();
 }
 
 QString TQuorDoubleEdit::TypedText(const QKeyEvent *event)

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 /// A document that cannot be imported or an item that cannot be exported. The message is a
-/// complete sentence for the user, in Chinese; nothing has been written.
+/// complete sentence for the user, in the program's language; nothing has been written.
 class TExchangeError : public std::runtime_error
 {
 public:

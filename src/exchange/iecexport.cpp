@@ -6,6 +6,7 @@
 #include "measurementlw.h"
 #include "turbineinfo.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,7 +65,8 @@ QJsonObject Mode(int number)
 {
     QJsonObject mode;
     mode.insert(QStringLiteral("label"), QStringLiteral("mode_%1").arg(number));
-    mode.insert(QStringLiteral("name"), QStringLiteral("模式 %1").arg(number));
+    mode.insert(QStringLiteral("name"),
+                QCoreApplication::translate("IecExport", "模式 %1").arg(number));
     return mode;
 }
 
@@ -119,7 +121,9 @@ void AddProductModes(const TTurbineProductInformation &item, QJsonArray &modes,
                 bands.push_back(SpreadBySpectrum(info.Lw[v], item.Spectrum));
         }
         if (totals.empty())
-            notices << QStringLiteral("模式 %1 没有声功率级，写出时不带声学排放数据。").arg(m + 1);
+            notices << QCoreApplication::translate("IecExport",
+                                                   "模式 %1 没有声功率级，写出时不带声学排放数据。")
+                           .arg(m + 1);
         else {
             mode.insert(QStringLiteral("acoustic_emissions"),
                         Emissions(levelSpeeds, bands, totals, item.SpectrumSize(), true));
@@ -135,7 +139,8 @@ void AddMeasurementMode(const TTurbineMeasurementInformation &item, QJsonArray &
     const bool linear = item.ResultType() == mtLinear;
     const std::vector<TSpectraBlock> blocks = HubHeightSpectra(item, linear);
     if (blocks.empty() || blocks.front().WindSpeeds.empty())
-        throw TExchangeError(QStringLiteral(
+        throw TExchangeError(QCoreApplication::translate(
+            "IecExport",
             "该测量项目还没有计算出声功率级（需要有风速的测量点），没有可导出的内容。"));
     const TSpectraBlock &block = blocks.front();
     QJsonObject mode = Mode(1);
@@ -160,7 +165,8 @@ TIecExport ExportIecDocument(const TTurbineInfo &Item)
     for (const QJsonValue &mode : modes)
         anyLevels = anyLevels || mode.toObject().contains(QLatin1String("acoustic_emissions"));
     if (!anyLevels)
-        throw TExchangeError(QStringLiteral("该项目没有任何声功率级，没有可导出的内容。"));
+        throw TExchangeError(
+            QCoreApplication::translate("IecExport", "该项目没有任何声功率级，没有可导出的内容。"));
 
     QJsonObject turbine;
     const QString model =
@@ -207,7 +213,8 @@ TIecExport ExportIecDocument(const TTurbineInfo &Item)
     root.insert(QStringLiteral("power_curves"), curves);
     root.insert(QStringLiteral("additional"), additional);
     result.Json = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    result.Notices.prepend(QStringLiteral(
+    result.Notices.prepend(QCoreApplication::translate(
+        "IecExport",
         "IEC 61400-16 要求的部分数据（推力系数、传动类型、叶片数等）本目录没有保存，因此写出的是"
         "片段：其中各模式的声学排放数据（acoustic_emissions）符合该标准的格式。"));
     return result;

@@ -6,6 +6,7 @@
 #include "productlw.h"
 #include "turbineinfo.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,22 +50,23 @@ QString ModeTitle(const QJsonObject &mode, int index)
     const QString label = mode.value(QLatin1String("label")).toString();
     if (!label.isEmpty())
         return QStringLiteral("“%1”").arg(label);
-    return QStringLiteral("第 %1 个").arg(index + 1);
+    return QCoreApplication::translate("IecImport", "第 %1 个").arg(index + 1);
 }
 
 [[noreturn]] void Fail(const QString &path, const QString &what)
 {
-    throw TExchangeError(QStringLiteral("IEC 61400-16 文档有误：%1：%2。").arg(path, what));
+    throw TExchangeError(QCoreApplication::translate("IecImport", "IEC 61400-16 文档有误：%1：%2。")
+                             .arg(path, what));
 }
 
 std::vector<double> Numbers(const QJsonValue &value, const QString &path)
 {
     if (!value.isArray())
-        Fail(path, QStringLiteral("应为数字数组"));
+        Fail(path, QCoreApplication::translate("IecImport", "应为数字数组"));
     std::vector<double> numbers;
     for (const QJsonValue &v : value.toArray()) {
         if (!v.isDouble())
-            Fail(path, QStringLiteral("应为数字数组"));
+            Fail(path, QCoreApplication::translate("IecImport", "应为数字数组"));
         numbers.push_back(v.toDouble());
     }
     return numbers;
@@ -100,7 +102,8 @@ struct TModeEmissions
 int FitBands(const std::vector<double> &frequencies, const QString &path, std::vector<int> &bands)
 {
     const QString fitsNeither =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "IecImport",
             "频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程")
             .arg(frequencies.size());
     bands.clear();
@@ -136,16 +139,19 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
 
     const QJsonValue weightingValue = ae.value(QLatin1String("weighting"));
     if (!weightingValue.isUndefined() && !weightingValue.isString())
-        Fail(e.Path + QStringLiteral(".weighting"), QStringLiteral("应为 A、B、C、D 或 None"));
+        Fail(e.Path + QStringLiteral(".weighting"),
+             QCoreApplication::translate("IecImport", "应为 A、B、C、D 或 None"));
     const QString weighting = weightingValue.toString(QStringLiteral("None"));
     const bool zWeighted = weighting == QLatin1String("None");
     if (!zWeighted && weighting != QLatin1String("A"))
         throw TExchangeError(
-            QStringLiteral("模式 %1 的声功率级为 %2 计权，无法换算为本目录所用的 A 计权。")
+            QCoreApplication::translate(
+                "IecImport", "模式 %1 的声功率级为 %2 计权，无法换算为本目录所用的 A 计权。")
                 .arg(e.Title, weighting));
     const double margin = ae.value(QLatin1String("margin")).toDouble(0);
     if (margin > 0)
-        notices << QStringLiteral("模式 %1 建议的裕量 %2 dB 未计入声功率级。")
+        notices << QCoreApplication::translate("IecImport",
+                                               "模式 %1 建议的裕量 %2 dB 未计入声功率级。")
                        .arg(e.Title, QString::number(margin));
 
     const std::vector<double> speeds =
@@ -153,7 +159,9 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
     const QJsonValue levels = ae.value(QLatin1String("sound_power_level"));
     const QString levelsPath = e.Path + QStringLiteral(".sound_power_level");
     if (!levels.isArray() || levels.toArray().size() != qsizetype(speeds.size()) || speeds.empty())
-        Fail(levelsPath, QStringLiteral("应与 wind_speed 一样长（%1 个风速）").arg(speeds.size()));
+        Fail(levelsPath,
+             QCoreApplication::translate("IecImport", "应与 wind_speed 一样长（%1 个风速）")
+                 .arg(speeds.size()));
     const QJsonArray rows = levels.toArray();
 
     std::vector<double> totals;
@@ -166,18 +174,21 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
         const int first = e.SpectrumSize == OctaveBandCount ? FirstOctave : FirstThird;
         const int step = e.SpectrumSize == OctaveBandCount ? 3 : 1;
         if (zWeighted)
-            notices << QStringLiteral("模式 %1 的声功率级未计权（Z），已按频带表进行 A 计权。")
+            notices << QCoreApplication::translate(
+                           "IecImport", "模式 %1 的声功率级未计权（Z），已按频带表进行 A 计权。")
                            .arg(e.Title);
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QString rowPath = levelsPath + QStringLiteral("[%1]").arg(r);
             std::vector<double> row = Numbers(rows[r], rowPath);
             if (row.size() != frequencies.size())
                 Fail(rowPath,
-                     QStringLiteral("应与 frequency 一样长（%1 个频带）").arg(frequencies.size()));
+                     QCoreApplication::translate("IecImport", "应与 frequency 一样长（%1 个频带）")
+                         .arg(frequencies.size()));
             std::vector<double> ours(std::size_t(e.SpectrumSize), TDecibel::Empty);
             for (std::size_t i = 0; i < row.size(); ++i) {
                 if (TDecibel::StatusOf(row[i]) != TDecibelStatus::dsValid)
-                    Fail(rowPath, QStringLiteral("%1 不是有效的声级").arg(row[i]));
+                    Fail(rowPath,
+                         QCoreApplication::translate("IecImport", "%1 不是有效的声级").arg(row[i]));
                 if (zWeighted)
                     row[i] += AWeightOfBand(bandNumbers[i]);
                 const int offset = bandNumbers[i] - first;
@@ -190,13 +201,15 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
     } else {
         if (zWeighted)
             throw TExchangeError(
-                QStringLiteral("模式 %1 只给出未计权（Z）的总声功率级，没有频带，无法换算为 A "
-                               "计权。")
+                QCoreApplication::translate(
+                    "IecImport", "模式 %1 只给出未计权（Z）的总声功率级，没有频带，无法换算为 A "
+                                 "计权。")
                     .arg(e.Title));
         totals = Numbers(levels, levelsPath);
         for (double total : totals)
             if (TDecibel::StatusOf(total) != TDecibelStatus::dsValid)
-                Fail(levelsPath, QStringLiteral("%1 不是有效的声级").arg(total));
+                Fail(levelsPath,
+                     QCoreApplication::translate("IecImport", "%1 不是有效的声级").arg(total));
     }
 
     for (std::size_t i = 0; i < speeds.size(); ++i)
@@ -206,7 +219,8 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
     for (std::size_t i = 0; i + 1 < e.Totals.size(); ++i)
         if (e.Totals[i].first == e.Totals[i + 1].first)
             Fail(e.Path + QStringLiteral(".wind_speed"),
-                 QStringLiteral("风速 %1 m/s 出现了两次").arg(e.Totals[i].first));
+                 QCoreApplication::translate("IecImport", "风速 %1 m/s 出现了两次")
+                     .arg(e.Totals[i].first));
     return e;
 }
 
@@ -218,7 +232,8 @@ std::vector<std::pair<double, double>> ReadPowerCurve(const TModeEmissions &e, Q
     if (power.isUndefined())
         return {};
     const QString cannot =
-        QStringLiteral("模式 %1 的功率曲线格式无法读取，功率未导入。").arg(e.Title);
+        QCoreApplication::translate("IecImport", "模式 %1 的功率曲线格式无法读取，功率未导入。")
+            .arg(e.Title);
     std::vector<double> windSpeeds, densities;
     int windAxis = -1, densityAxis = -1, axes = 0;
     for (const QJsonValue &p : e.Mode.value(QLatin1String("parameters")).toArray()) {
@@ -286,7 +301,8 @@ std::vector<std::pair<double, double>> ReadPowerCurve(const TModeEmissions &e, Q
                 break;
             }
         }
-        notices << QStringLiteral("模式 %1 的功率取自空气密度 %2 kg/m³ 的功率曲线。")
+        notices << QCoreApplication::translate("IecImport",
+                                               "模式 %1 的功率取自空气密度 %2 kg/m³ 的功率曲线。")
                        .arg(e.Title, QString::number(DefaultAirDensity));
     }
     std::vector<std::pair<double, double>> curve;
@@ -338,12 +354,20 @@ QJsonObject ParseObject(const QByteArray &json)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        throw TExchangeError(QStringLiteral("文件不是有效的 JSON（第 %1 个字节处：%2）。")
-                                 .arg(error.offset)
-                                 .arg(error.errorString()));
+        throw TExchangeError(
+            QCoreApplication::translate("IecImport", "文件不是有效的 JSON（第 %1 个字节处：%2）。")
+                .arg(error.offset)
+                .arg(error.errorString()));
     if (!doc.isObject())
-        throw TExchangeError(QStringLiteral("文件不是 IEC 61400-16 文档：最外层应为 JSON 对象。"));
+        throw TExchangeError(QCoreApplication::translate(
+            "IecImport", "文件不是 IEC 61400-16 文档：最外层应为 JSON 对象。"));
     return doc.object();
+}
+
+/// The separator between the entries of a list in a sentence.
+QString ListSeparator()
+{
+    return QCoreApplication::translate("IecImport", "、", "between the entries of a list");
 }
 
 QString HeightsText(const std::vector<double> &heights)
@@ -351,7 +375,7 @@ QString HeightsText(const std::vector<double> &heights)
     QStringList texts;
     for (double h : heights)
         texts << QString::number(h);
-    return texts.join(QStringLiteral("、"));
+    return texts.join(ListSeparator());
 }
 
 } // namespace
@@ -390,7 +414,8 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     for (qsizetype i = 0; i < modes.size(); ++i) {
         const QJsonObject mode = modes[i].toObject();
         if (!mode.value(QLatin1String("acoustic_emissions")).isObject()) {
-            notices << QStringLiteral("模式 %1 没有声学排放数据，未导入。")
+            notices << QCoreApplication::translate("IecImport",
+                                                   "模式 %1 没有声学排放数据，未导入。")
                            .arg(ModeTitle(mode, int(i)));
             continue;
         }
@@ -401,12 +426,20 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
         emissions.push_back(ReadEmissions(mode, int(i), notices));
     }
     if (emissions.empty())
-        throw TExchangeError(QStringLiteral(
+        throw TExchangeError(QCoreApplication::translate(
+            "IecImport",
             "文档中没有任何运行模式带有声学排放数据（acoustic_emissions），没有可导入的内容。"));
     if (!leftOut.isEmpty())
-        notices << QStringLiteral("一个项目最多有 %1 个模式：模式 %2 未导入。")
+        // One text for a single mode left out and one for several, which English words apart.
+        notices << (leftOut.size() == 1
+                        ? QCoreApplication::translate("IecImport",
+                                                      "一个项目最多有 %1 个模式：模式 %2 未导入。",
+                                                      "one mode left out")
+                        : QCoreApplication::translate("IecImport",
+                                                      "一个项目最多有 %1 个模式：模式 %2 未导入。",
+                                                      "several modes left out"))
                        .arg(MaxModes)
-                       .arg(leftOut.join(QStringLiteral("、")));
+                       .arg(leftOut.join(ListSeparator()));
 
     // The default mode gives the reference spectrum and the operating range.
     const QString defaultLabel =
@@ -436,15 +469,18 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     const std::vector<double> heights = IecHubHeights(Json);
     if (HubHeight) {
         if (!(*HubHeight > 0) || !std::isfinite(*HubHeight))
-            throw TExchangeError(QStringLiteral("水平轴的高度应大于 0 米。"));
+            throw TExchangeError(
+                QCoreApplication::translate("IecImport", "水平轴的高度应大于 0 米。"));
         item->SetHubHeight(*HubHeight);
     } else if (!heights.empty()) {
         item->SetHubHeight(heights.front());
         if (heights.size() > 1)
-            notices << QStringLiteral("文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。")
+            notices << QCoreApplication::translate(
+                           "IecImport", "文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。")
                            .arg(HeightsText(heights), QString::number(heights.front()));
     } else {
-        notices << QStringLiteral("文档没有给出水平轴的高度，采用默认值 %1 米。")
+        notices << QCoreApplication::translate("IecImport",
+                                               "文档没有给出水平轴的高度，采用默认值 %1 米。")
                        .arg(QString::number(item->HubHeight()));
     }
     item->SetInputType(1);
@@ -493,7 +529,8 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
         for (std::size_t i = 0; i < mean.size(); ++i)
             item->Spectrum[i] = mean[i] - sum;
     } else {
-        notices << QStringLiteral("默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。")
+        notices << QCoreApplication::translate(
+                       "IecImport", "默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。")
                        .arg(reference.Title);
     }
 

@@ -16,7 +16,7 @@ struct TIecImport
 {
     std::unique_ptr<TTurbineProductInformation> Item;
     /// What the user should know about the import: modes left out, weighting applied, a margin
-    /// not added, a hub height chosen. Chinese sentences.
+    /// not added, a hub height chosen. Sentences in the program's language.
     QStringList Notices;
 };
 

@@ -5,6 +5,7 @@
 #include "itemspectra.h"
 #include "turbineinfo.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace {
@@ -71,36 +72,41 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
 {
     const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item);
     if (Options.Mode && (!product || *Options.Mode < 1 || *Options.Mode > Item.NrOfModes()))
-        throw TExchangeError(
-            product ? QStringLiteral("该项目没有模式 %1（共有 %2 个模式）。")
-                          .arg(*Options.Mode)
-                          .arg(Item.NrOfModes())
-                    : QStringLiteral("测量项目只有一个结果，不能选择模式 %1。").arg(*Options.Mode));
+        throw TExchangeError(product ? QCoreApplication::translate(
+                                           "SpectraCsv", "该项目没有模式 %1（共有 %2 个模式）。")
+                                           .arg(*Options.Mode)
+                                           .arg(Item.NrOfModes())
+                                     : QCoreApplication::translate(
+                                           "SpectraCsv", "测量项目只有一个结果，不能选择模式 %1。")
+                                           .arg(*Options.Mode));
 
     const bool linear = !product && Item.ResultType() == mtLinear;
     const std::vector<TSpectraBlock> blocks = HubHeightSpectra(Item, linear);
     const auto centres = BandCentres(Item.SpectrumSize());
     const QString unit = linear ? QStringLiteral("dB") : QStringLiteral("dB(A)");
 
+    // The titles are written in the program's language, as the user reads them.
     TCsvWriter csv(Options.DecimalComma);
-    csv.Field(QStringLiteral("名称: %1").arg(Item.Name()));
-    csv.Field(QStringLiteral("类型: %1").arg(Item.CVTYpe()));
-    csv.Field(QStringLiteral("水平轴的高度: %1 米").arg(HeightText(Item.HubHeight())));
-    csv.Field(QStringLiteral("风速: V 水平轴 [m/s]"));
-    csv.Field(linear ? QStringLiteral("声功率级: 线性 [dB]")
-                     : QStringLiteral("声功率级: A计权 [dB(A)]"));
+    csv.Field(QCoreApplication::translate("SpectraCsv", "名称: %1").arg(Item.Name()));
+    csv.Field(QCoreApplication::translate("SpectraCsv", "类型: %1").arg(Item.CVTYpe()));
+    csv.Field(QCoreApplication::translate("SpectraCsv", "水平轴的高度: %1 米")
+                  .arg(HeightText(Item.HubHeight())));
+    csv.Field(QCoreApplication::translate("SpectraCsv", "风速: V 水平轴 [m/s]"));
+    csv.Field(linear ? QCoreApplication::translate("SpectraCsv", "声功率级: 线性 [dB]")
+                     : QCoreApplication::translate("SpectraCsv", "声功率级: A计权 [dB(A)]"));
     csv.EndLine();
 
     for (const TSpectraBlock &block : blocks) {
         if (Options.Mode && block.Mode != *Options.Mode)
             continue;
         csv.EndLine();
-        csv.Field(product ? QStringLiteral("模式 %1").arg(block.Mode) : QStringLiteral("测量结果"));
+        csv.Field(product ? QCoreApplication::translate("SpectraCsv", "模式 %1").arg(block.Mode)
+                          : QCoreApplication::translate("SpectraCsv", "测量结果"));
         csv.EndLine();
-        csv.Field(QStringLiteral("V 水平轴 [m/s]"));
+        csv.Field(QCoreApplication::translate("SpectraCsv", "V 水平轴 [m/s]"));
         for (double hz : centres)
             csv.Field(FrequencyLabel(hz));
-        csv.Field(QStringLiteral("总计 [%1]").arg(unit));
+        csv.Field(QCoreApplication::translate("SpectraCsv", "总计 [%1]").arg(unit));
         csv.EndLine();
         for (std::size_t r = 0; r < block.WindSpeeds.size(); ++r) {
             csv.Number(block.WindSpeeds[r], 0);

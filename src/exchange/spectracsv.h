@@ -19,7 +19,8 @@ struct TSpectraCsvOptions
 /// line with the item's name, type, hub height, wind-speed reference and weighting, then for each
 /// mode (one block for a measurement item) a title line, a column line with the band centre
 /// frequencies and one row per wind speed from cut-in to cut-out with the band levels and the
-/// total. A-weighted, or linear for a linear measurement item. UTF-8 with a byte-order mark, so
-/// that spreadsheet programs read the Chinese text; lines end in CR LF. The item is recalculated
+/// total. The titles are in the program's language. A-weighted, or linear for a linear
+/// measurement item. UTF-8 with a byte-order mark, so that spreadsheet programs read the Chinese
+/// text; lines end in CR LF. The item is recalculated
 /// on a copy first. Throws TExchangeError for a mode the item does not have.
 QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Options = {});

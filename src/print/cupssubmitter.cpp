@@ -1,5 +1,6 @@
 #include "cupssubmitter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cups/cups.h>
@@ -55,7 +56,7 @@ constexpr int ConnectTimeoutMs = 10000;
 QString LastCupsError()
 {
     const QString reason = QString::fromUtf8(cupsLastErrorString());
-    return reason.isEmpty() ? QStringLiteral("原因不明") : reason;
+    return reason.isEmpty() ? QCoreApplication::translate("TCupsSubmitter", "原因不明") : reason;
 }
 
 } // namespace
@@ -99,7 +100,8 @@ int TCupsSubmitter::Submit(const QString &PdfFile, const TPrintOrder &Order)
                      ConnectTimeoutMs, nullptr),
         &httpClose);
     if (!http)
-        throw std::runtime_error(QStringLiteral("无法连接打印服务 %1，打印作业没有发出：%2")
+        throw std::runtime_error(QCoreApplication::translate(
+                                     "TCupsSubmitter", "无法连接打印服务 %1，打印作业没有发出：%2")
                                      .arg(server, LastCupsError())
                                      .toStdString());
 
@@ -122,8 +124,9 @@ int TCupsSubmitter::Submit(const QString &PdfFile, const TPrintOrder &Order)
         cupsPrintFile2(http.get(), queue.constData(), QFile::encodeName(PdfFile).constData(),
                        Order.JobName.toUtf8().constData(), options.Count(), options.Options());
     if (job <= 0)
-        throw std::runtime_error(QStringLiteral("打印机“%1”没有接受打印作业：%2")
-                                     .arg(Order.Printer, LastCupsError())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TCupsSubmitter", "打印机“%1”没有接受打印作业：%2")
+                .arg(Order.Printer, LastCupsError())
+                .toStdString());
     return job;
 }

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -16,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 TPreviewLayout PreviewLayout(eZooms Zoom, QSize Area, int PrintWidth, int PrintHeight,
@@ -64,7 +67,7 @@ class TPageBox : public QWidget
 public:
     TPageBox(TFrmPrintPreview *Form, QWidget *Parent) : QWidget(Parent), FForm(Form)
     {
-        setAccessibleName(QStringLiteral("页面"));
+        setAccessibleName(QCoreApplication::translate("TFrmPrintPreview", "页面"));
         setAutoFillBackground(false);
     }
 
@@ -169,7 +172,7 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
     : TStorePosForm(AOwner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("预览打印"));
+    setWindowTitle(tr("预览打印"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
@@ -182,25 +185,20 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
         a->setStatusTip(hint);
         return a;
     };
-    aliPrint = action(QStringLiteral("&打印"), QStringLiteral("打印"),
-                      ToolIcon("document-print", icPrint));
+    aliPrint = action(tr("&打印"), tr("打印"), ToolIcon("document-print", icPrint));
     aliPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    aliCancel = action(QStringLiteral("取消"), QStringLiteral("取消"), QIcon());
+    aliCancel = action(tr("取消"), tr("取消"), QIcon());
     aliCancel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    aliFirstPage =
-        action(QStringLiteral("第一页"), QStringLiteral("第一页"), ToolIcon("go-first", icFirst));
-    aliPreviousPage = action(QStringLiteral("上一页"), QStringLiteral("上一页"),
-                             ToolIcon("go-previous", icPrevious));
-    aliNextPage =
-        action(QStringLiteral("下一页"), QStringLiteral("下一页"), ToolIcon("go-next", icNext));
-    aliLastPage =
-        action(QStringLiteral("最后一页"), QStringLiteral("最后一页"), ToolIcon("go-last", icLast));
-    aliZoomNormal = action(QStringLiteral("ZoomNormal"), QStringLiteral("显示全页"),
-                           ToolIcon("zoom-fit-best", icPage));
-    aliZoomAndHalf = action(QStringLiteral("ZoomAndHalf"), QStringLiteral("显示每页的宽度"),
+    aliFirstPage = action(tr("第一页"), tr("第一页"), ToolIcon("go-first", icFirst));
+    aliPreviousPage = action(tr("上一页"), tr("上一页"), ToolIcon("go-previous", icPrevious));
+    aliNextPage = action(tr("下一页"), tr("下一页"), ToolIcon("go-next", icNext));
+    aliLastPage = action(tr("最后一页"), tr("最后一页"), ToolIcon("go-last", icLast));
+    aliZoomNormal =
+        action(QStringLiteral("ZoomNormal"), tr("显示全页"), ToolIcon("zoom-fit-best", icPage));
+    aliZoomAndHalf = action(QStringLiteral("ZoomAndHalf"), tr("显示每页的宽度"),
                             ToolIcon("zoom-fit-width", icWidth));
-    aliZoomTwice = action(QStringLiteral("ZoomTwice"), QStringLiteral("细节显示"),
-                          ToolIcon("zoom-in", icDetail));
+    aliZoomTwice =
+        action(QStringLiteral("ZoomTwice"), tr("细节显示"), ToolIcon("zoom-in", icDetail));
     FZoomGroup = new QActionGroup(this);
     for (QAction *a : {aliZoomNormal, aliZoomAndHalf, aliZoomTwice}) {
         a->setCheckable(true);
@@ -219,12 +217,12 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
     connect(aliZoomTwice, &QAction::triggered, this, [this] { SetZoomMode(ZoomTwiceWidth); });
 
     FToolBar = new QToolBar(this);
-    FToolBar->setAccessibleName(QStringLiteral("工具栏"));
+    FToolBar->setAccessibleName(tr("工具栏"));
     FToolBar->setFixedHeight(28);
     FToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     FToolBar->addAction(aliPrint);
-    sbCancel = new QPushButton(QStringLiteral("取消"), FToolBar);
-    sbCancel->setAccessibleName(QStringLiteral("取消"));
+    sbCancel = new QPushButton(tr("取消"), FToolBar);
+    sbCancel->setAccessibleName(tr("取消"));
     sbCancel->setFixedSize(75, 22);
     connect(sbCancel, &QPushButton::clicked, this, &QDialog::reject);
     FToolBar->addWidget(sbCancel);
@@ -239,7 +237,7 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
     FToolBar->addAction(aliZoomTwice);
 
     FScrollBox = new QScrollArea(this);
-    FScrollBox->setAccessibleName(QStringLiteral("预览"));
+    FScrollBox->setAccessibleName(tr("预览"));
     FScrollBox->setWidgetResizable(false);
     FScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FContent = new QWidget;
@@ -250,9 +248,12 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
     setFocusProxy(FScrollBox);
 
     FStatusBar = new QStatusBar(this);
-    FPagePanel = new QLabel(QStringLiteral("第1页共 N页"), FStatusBar);
-    FPagePanel->setAccessibleName(QStringLiteral("页"));
-    FPagePanel->setFixedWidth(100);
+    FPagePanel = new QLabel(tr("第1页共 N页"), FStatusBar);
+    FPagePanel->setAccessibleName(tr("页"));
+    // Wide enough for the page text of a long report in the shown language.
+    const QFontMetrics panelMetrics(FPagePanel->font());
+    FPagePanel->setFixedWidth(std::max(
+        100, panelMetrics.horizontalAdvance(tr("第 %1 页，共 %2 页").arg(888).arg(888)) + 12));
     FPagePanel->setAlignment(Qt::AlignCenter);
     FEmptyPanel = new QLabel(FStatusBar);
     FEmptyPanel->setFixedWidth(50);
@@ -323,7 +324,7 @@ void TFrmPrintPreview::SetActivePage(int n)
     if (n == FActivePage)
         return;
     FActivePage = n;
-    FPagePanel->setText(QStringLiteral("页 %1 of %2").arg(n + 1).arg(PageCount()));
+    FPagePanel->setText(tr("第 %1 页，共 %2 页").arg(n + 1).arg(PageCount()));
     aliFirstPage->setEnabled(n > 0);
     aliPreviousPage->setEnabled(n > 0);
     aliNextPage->setEnabled(n < PageCount() - 1);

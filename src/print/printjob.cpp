@@ -120,9 +120,12 @@ void TPrintJob::StartDocument()
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(FPrinter)) {
         const QString file = OutputFile();
-        throw std::runtime_error(file.isEmpty()
-                                     ? QStringLiteral("打印机无法开始打印文档").toStdString()
-                                     : QStringLiteral("无法写入文件 %1").arg(file).toStdString());
+        throw std::runtime_error(
+            file.isEmpty()
+                ? QCoreApplication::translate("TPrintJob", "打印机无法开始打印文档").toStdString()
+                : QCoreApplication::translate("TPrintJob", "无法写入文件 %1")
+                      .arg(file)
+                      .toStdString());
     }
     FDocumentOpen = true;
     SetCanvas(std::move(painter));
@@ -150,9 +153,12 @@ void TPrintJob::EndDocument()
         return;
     if (!EndPainter()) {
         const QString file = OutputFile();
-        throw std::runtime_error(file.isEmpty()
-                                     ? QStringLiteral("打印机未能完成打印文档").toStdString()
-                                     : QStringLiteral("无法写入文件 %1").arg(file).toStdString());
+        throw std::runtime_error(
+            file.isEmpty()
+                ? QCoreApplication::translate("TPrintJob", "打印机未能完成打印文档").toStdString()
+                : QCoreApplication::translate("TPrintJob", "无法写入文件 %1")
+                      .arg(file)
+                      .toStdString());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -26,8 +27,13 @@
 
 namespace {
 
-const QString Meters = QStringLiteral("[米]");
 const QString DbA = QStringLiteral("[dB(A)]");
+
+/// The unit of heights and lengths in the column titles.
+QString Meters()
+{
+    return QCoreApplication::translate("TurbineReport", "[米]");
+}
 
 QFont ReportFont(double PointSize = 8, bool Bold = false)
 {
@@ -44,6 +50,68 @@ void PrepareTable(TPrintTableData &Table, const QList<double> &Widths, const QFo
     Table.SetBodyFont(Font);
 }
 
+/// Widens the columns of Table whose texts would be cut, as the labels of a longer language are:
+/// each such column grows to its widest text, taking the room from the columns that hold less
+/// than their width, so that the table keeps its overall width (at most the width of the page).
+/// A table whose texts all fit keeps its widths exactly.
+void FitColumns(TPrintTableData &Table, TPrintJob &Job)
+{
+    // The report's tables have no padding: this keeps a widened column's text off the next one.
+    constexpr double ColumnGap = 0.15; // cm
+    const int columns = Table.NrCols();
+    if (columns <= 0)
+        return;
+    const QPaintDevice &device = Job.Printer();
+    const double pxPerCm = 10.0 * device.width() / std::max(device.widthMM(), 1);
+    const QFont body = Table.BodyFont() ? *Table.BodyFont() : Job.Font();
+    const QFont header = Table.HeaderFont() ? *Table.HeaderFont() : body;
+    const QFontMetricsF bodyMetrics(PrintFont(body), &Job.Printer());
+    const QFontMetricsF headerMetrics(PrintFont(header), &Job.Printer());
+
+    QList<double> widths;
+    double total = 0;
+    for (int c = 0; c < columns; ++c) {
+        widths << Table.ColumnWidth(c);
+        total += widths.back();
+    }
+    // A table wider than the page is narrowed to it when printed.
+    const double page = (Job.FinishPoint().x() - Job.MarginsPxl().Left - 4) / pxPerCm;
+    const double scale = total > page && total > 0 ? page / total : 1.0;
+
+    QList<double> needed;
+    double growth = 0;
+    double slack = 0;
+    for (int c = 0; c < columns; ++c) {
+        double widest = 0;
+        for (int r = 0; r < Table.NrHeaderRows(); ++r)
+            widest = std::max(widest, headerMetrics.horizontalAdvance(Table.HeaderCell(r, c)));
+        for (int r = 0; r < Table.NrRows(); ++r)
+            widest = std::max(widest, bodyMetrics.horizontalAdvance(Table.Cell(r, c)));
+        // The text, the padding on both sides and a gap before the next column's text.
+        needed << (std::ceil(widest) + 2) / pxPerCm + 2 * Table.CellPadHorz() + ColumnGap;
+        widths[c] *= scale;
+        growth += std::max(0.0, needed[c] - widths[c]);
+        slack += std::max(0.0, widths[c] - needed[c]);
+    }
+    if (growth <= 0 || slack <= 0)
+        return;
+    const double moved = std::min(growth, slack);
+    for (int c = 0; c < columns; ++c) {
+        if (needed[c] > widths[c])
+            widths[c] += (needed[c] - widths[c]) * moved / growth;
+        else
+            widths[c] -= (widths[c] - needed[c]) * moved / slack;
+    }
+    Table.SetColumnWidth(widths);
+}
+
+/// Prints Table with its columns fitted to their texts.
+void PrintFittedTable(TPrintJob &Job, TPrintTableData &Table)
+{
+    FitColumns(Table, Job);
+    Job.PrintTable(Table);
+}
+
 QString Int(int Value)
 {
     return QString::number(Value);
@@ -52,14 +120,15 @@ QString Int(int Value)
 /// "Lw(80 [米])[dB(A)]": the column of levels at hub height.
 QString HubHeightColumn(const TTurbineInfo &Item)
 {
-    return QStringLiteral("Lw(") + ReportFloat(Item.HubHeight()) + QLatin1Char(' ') + Meters +
+    return QStringLiteral("Lw(") + ReportFloat(Item.HubHeight()) + QLatin1Char(' ') + Meters() +
            QLatin1Char(')') + DbA;
 }
 
 /// Where the entered levels and powers of a product item stand: "(V10米)" or "(V 水平轴)".
 QString EnteredAt(const TTurbineProductInformation &Item)
 {
-    return Item.InputType() != 0 ? QStringLiteral("(V 水平轴)") : QStringLiteral("(V10米)");
+    return Item.InputType() != 0 ? QCoreApplication::translate("TurbineReport", "(V 水平轴)")
+                                 : QCoreApplication::translate("TurbineReport", "(V10米)");
 }
 
 /// The lines of Text as they fit Width pixels in the job's current font: broken between words
@@ -107,7 +176,8 @@ bool PrintGraph(TPrintJob &PrintJob, const TReportOptions &Options)
     if (needed > left && PrintJob.Cursor().y() > pageTop)
         PrintJob.NewPage();
     PrintJob.WriteLn();
-    PrintJob.WriteLn(QStringLiteral("图表") + QStringLiteral(" : ") + Options.BmpString);
+    PrintJob.WriteLn(
+        QCoreApplication::translate("TurbineReport", "图表 : %1").arg(Options.BmpString));
     int w = 0;
     int h = 0;
     QPainter *canvas = PrintJob.StartGraphics(ReportChartWidth, ReportChartHeight, paCenter, w, h);
@@ -207,8 +277,8 @@ QString ReportLevel2(double Value)
 
 QString ReportDateTime(const QDateTime &Moment)
 {
-    return QLocale().toString(Moment, QStringLiteral("d MMMM yyyy, hh:mm")) +
-           QStringLiteral(" uur");
+    return QCoreApplication::translate("TurbineReport", "%1 uur", "time of day")
+        .arg(QLocale().toString(Moment, QStringLiteral("d MMMM yyyy, hh:mm")));
 }
 
 TRectEdges ReportMargins()
@@ -234,7 +304,8 @@ void SetReportHeaderFooter(TPrintJob &Job, const TReportTexts &Texts)
     hf.SetFooterLine(true);
     hf.Footer().clear();
     hf.Footer() << HeaderFooterText(Texts.FooterLeft) + QStringLiteral("$$") +
-                       HeaderFooterText(Texts.FooterRight) + QStringLiteral(", blz. ##");
+                       HeaderFooterText(Texts.FooterRight) +
+                       QCoreApplication::translate("TurbineReport", ", blz. ##", "page number");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,7 +317,7 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
     QFont &font = PrintJob.Font();
     font.setPointSizeF(11);
     font.setBold(true);
-    PrintJob.WriteLn(QStringLiteral("风力发电机摘要"));
+    PrintJob.WriteLn(QCoreApplication::translate("TurbineReport", "风力发电机摘要"));
     font.setBold(false);
     font.setPointSizeF(8);
 
@@ -260,20 +331,25 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
     {
         TPrintTableData table;
         PrepareTable(table, {3.5, 13.5}, ReportFont());
-        table.AddRow({QStringLiteral("名称: "), Item.Name()});
-        table.AddRow({QStringLiteral("类型:"), Item.CVTYpe()});
-        table.AddRow({QStringLiteral("制造商"), Item.Manufacturer()});
-        table.AddRow({QStringLiteral("水平轴的高度") + QLatin1Char(' ') + Meters,
+        table.AddRow({QCoreApplication::translate("TurbineReport", "名称: "), Item.Name()});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "类型:"), Item.CVTYpe()});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "制造商"), Item.Manufacturer()});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "水平轴的高度 [米]"),
                       ReportFloat(Item.HubHeight())});
-        table.AddRow({QStringLiteral("转子直径 [米]"), ReportFloat(Item.RotorWidth())});
-        table.AddRow({QStringLiteral("输入日期"),
+        table.AddRow({QCoreApplication::translate("TurbineReport", "转子直径 [米]"),
+                      ReportFloat(Item.RotorWidth())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "输入日期"),
                       QLocale().toString(DateTimeToDate(Item.Modified()), QLocale::ShortFormat)});
-        table.AddRow({QStringLiteral("切入速度 [m/s]"), ReportFloat(Item.CutInSpeed())});
-        table.AddRow({QStringLiteral("切出速度 [m/s]"), ReportFloat(Item.CutOutSpeed())});
-        table.AddRow({QStringLiteral("粗糙度 [m]"), ReportFloat(Item.Roughness())});
-        table.AddRow({QStringLiteral("方向修正 [dB]"), ReportFloat(Item.DirectionCorrection())});
-        table.AddRow({QStringLiteral("额外信息")});
-        PrintJob.PrintTable(table);
+        table.AddRow({QCoreApplication::translate("TurbineReport", "切入速度 [m/s]"),
+                      ReportFloat(Item.CutInSpeed())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "切出速度 [m/s]"),
+                      ReportFloat(Item.CutOutSpeed())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "粗糙度 [m]"),
+                      ReportFloat(Item.Roughness())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "方向修正 [dB]"),
+                      ReportFloat(Item.DirectionCorrection())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "额外信息")});
+        PrintFittedTable(PrintJob, table);
     }
     // The notes take the width of the page and wrap, so that nothing of them is lost.
     {
@@ -288,14 +364,15 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
     {
         TPrintTableData table;
         PrepareTable(table, {3.5, 13.5}, ReportFont());
-        table.AddRow({QStringLiteral("模式的数目: "), Int(Item.NrOfModes())});
-        PrintJob.PrintTable(table);
+        table.AddRow(
+            {QCoreApplication::translate("TurbineReport", "模式的数目: "), Int(Item.NrOfModes())});
+        PrintFittedTable(PrintJob, table);
     }
 
     {
         TPrintTableData table;
         PrepareTable(table, QList<double>(10, 2.0), ReportFont());
-        QStringList header{QStringLiteral("频率") + QLatin1Char(' ') + QStringLiteral("Hz")};
+        QStringList header{QCoreApplication::translate("TurbineReport", "频率 Hz")};
         for (double centre : OctaveCentres)
             header << ReportFloat(centre);
         table.AddHeaderRow(header);
@@ -304,14 +381,15 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
             return index < spectrum.size() ? ReportFloat2(spectrum[index]) : QString();
         };
         if (spectrum.size() == static_cast<std::size_t>(OctaveBandCount)) {
-            QStringList row{QStringLiteral("值")};
+            QStringList row{QCoreApplication::translate("TurbineReport", "值")};
             for (std::size_t j = 0; j < OctaveCentres.size(); ++j)
                 row << value(j);
             table.AddRow(row);
         } else {
             // One row per third of the octaves: the lower, middle and upper band of each.
-            const QString labels[] = {QStringLiteral("低"), QStringLiteral("中间"),
-                                      QStringLiteral("高")};
+            const QString labels[] = {QCoreApplication::translate("TurbineReport", "低"),
+                                      QCoreApplication::translate("TurbineReport", "中间"),
+                                      QCoreApplication::translate("TurbineReport", "高")};
             for (std::size_t r = 0; r < 3; ++r) {
                 QStringList row{labels[r] + QLatin1Char(' ') + DbA};
                 for (std::size_t j = 0; j < OctaveCentres.size(); ++j)
@@ -319,7 +397,7 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
                 table.AddRow(row);
             }
         }
-        PrintJob.PrintTable(table);
+        PrintFittedTable(PrintJob, table);
     }
     PrintJob.NewLine();
 }
@@ -336,18 +414,19 @@ void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
         const TModeInfo &mode = modes[static_cast<std::size_t>(m - 1)];
         TPrintTableData table;
         PrepareTable(table, {3.5, 3.5, 3.5, 3.5}, ReportFont());
-        table.AddHeaderRow({QStringLiteral("模式") + QLatin1Char(' ') + Int(m)});
+        table.AddHeaderRow({QCoreApplication::translate("TurbineReport", "模式 %1").arg(m)});
         // The entered levels and powers stand at the wind speed at 10 m or at hub height, as
         // the product data page says; the derived levels at the wind speed at hub height.
-        table.AddHeaderRow({QStringLiteral("风速 [m/s]"),
-                            QStringLiteral("Lw ") + EnteredAt(Item) + QLatin1Char(' ') + DbA,
-                            QStringLiteral("功率 ") + EnteredAt(Item) + QStringLiteral(" [kW]"),
-                            HubHeightColumn(Item)});
+        table.AddHeaderRow(
+            {QCoreApplication::translate("TurbineReport", "风速 [m/s]"),
+             QStringLiteral("Lw ") + EnteredAt(Item) + QLatin1Char(' ') + DbA,
+             QCoreApplication::translate("TurbineReport", "功率 %1 [kW]").arg(EnteredAt(Item)),
+             HubHeightColumn(Item)});
         PrintJob.NewLine();
         for (int k = TWindSpeeds::First; k <= TWindSpeeds::Last; ++k)
             table.AddRow({Int(k), ReportLevel(mode.Lw[k]), Int(mode.Power[k]),
                           ReportLevel2(mode.LwHubHeight[k])});
-        PrintJob.PrintTable(table);
+        PrintFittedTable(PrintJob, table);
         PrintJob.NewLine();
     }
     PrintGraph(PrintJob, Options);
@@ -363,35 +442,40 @@ void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJo
     {
         TPrintTableData table;
         PrepareTable(table, {3.5, 3.5}, font);
-        table.AddRow({QStringLiteral("测量的数目"), Int(Item.NrOfValidMeasurement())});
-        table.AddRow(
-            {QStringLiteral("背景测量的数目"), Int(Item.NrOfValidBackgroundMeasurements())});
-        PrintJob.PrintTable(table);
+        table.AddRow({QCoreApplication::translate("TurbineReport", "测量的数目"),
+                      Int(Item.NrOfValidMeasurement())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "背景测量的数目"),
+                      Int(Item.NrOfValidBackgroundMeasurements())});
+        PrintFittedTable(PrintJob, table);
         PrintJob.NewLine();
     }
     {
-        PrintJob.WriteLn(QStringLiteral("气象修正"));
+        PrintJob.WriteLn(QCoreApplication::translate("TurbineReport", "气象修正"));
         TPrintTableData table;
         PrepareTable(table, {3.5, 3.5}, font);
-        table.AddRow({QStringLiteral("温度 [K]"), ReportFloat(Item.Temp())});
-        table.AddRow({QStringLiteral("气压 [kPa]"), ReportFloat(Item.Pressure())});
-        PrintJob.PrintTable(table);
+        table.AddRow(
+            {QCoreApplication::translate("TurbineReport", "温度 [K]"), ReportFloat(Item.Temp())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "气压 [kPa]"),
+                      ReportFloat(Item.Pressure())});
+        PrintFittedTable(PrintJob, table);
         PrintJob.NewLine();
     }
-    PrintJob.WriteLn(QStringLiteral("结果"));
+    PrintJob.WriteLn(QCoreApplication::translate("TurbineReport", "结果"));
     if (Item.NrOfValidMeasurement() <= 0) {
         // Whatever the item still holds was not derived from its measurements.
-        PrintJob.WriteLn(QStringLiteral("没有有效的测量，无法得出结果。"));
+        PrintJob.WriteLn(
+            QCoreApplication::translate("TurbineReport", "没有有效的测量，无法得出结果。"));
         PrintJob.NewLine();
         return;
     }
     {
         TPrintTableData table;
         PrepareTable(table, {3.5, 3.5}, font);
-        table.AddHeaderRow({QStringLiteral("V 水平轴 [m/s]"), HubHeightColumn(Item)});
+        table.AddHeaderRow({QCoreApplication::translate("TurbineReport", "V 水平轴 [m/s]"),
+                            HubHeightColumn(Item)});
         for (int k = TWindSpeeds::First; k <= TWindSpeeds::Last; ++k)
             table.AddRow({Int(k), ReportLevel2(Item.Lw[k])});
-        PrintJob.PrintTable(table);
+        PrintFittedTable(PrintJob, table);
     }
     // A line below a chart at the foot of a page would only open an empty page.
     if (!PrintGraph(PrintJob, Options))
@@ -420,7 +504,7 @@ void WriteReport(TPrintJob &Job, const TTurbineInfo &Item, const TReportOptions 
 }
 
 TReportFileError::TReportFileError(const QString &AFile, const QString &AReason)
-    : std::runtime_error(QStringLiteral("无法写入文件 %1：%2")
+    : std::runtime_error(QCoreApplication::translate("TurbineReport", "无法写入文件 %1：%2")
                              .arg(QDir::toNativeSeparators(AFile), AReason)
                              .toStdString()),
       File(AFile), Reason(AReason)

@@ -54,14 +54,14 @@ QString FileNameOf(QString Name)
     Name = Name.trimmed();
     while (Name.startsWith(QLatin1Char('.')))
         Name.remove(0, 1);
-    return Name.isEmpty() ? QStringLiteral("风力发电机摘要") : Name;
+    return Name.isEmpty() ? QCoreApplication::translate("TfrmPrintCV", "风力发电机摘要") : Name;
 }
 
 } // namespace
 
 TfrmPrintCV::TfrmPrintCV(QWidget *AOwner) : QDialog(AOwner)
 {
-    setWindowTitle(QStringLiteral("打印"));
+    setWindowTitle(tr("打印"));
     setObjectName(QStringLiteral("frmPrintCV"));
     BuildControls();
     FillPrintForm();
@@ -91,32 +91,32 @@ void TfrmPrintCV::BuildControls()
     };
 
     // Printer.
-    GbPrinter = new QGroupBox(QStringLiteral("打印机"), this);
+    GbPrinter = new QGroupBox(tr("打印机"), this);
     GbPrinter->setObjectName(QStringLiteral("GbPrinter"));
-    LblPrinterName = label(QStringLiteral("名称:"), "LblPrinterName");
+    LblPrinterName = label(tr("名称:"), "LblPrinterName");
     DcbPrinterSelection = new TquorComboBox(this);
     DcbPrinterSelection->setObjectName(QStringLiteral("DcbPrinterSelection"));
-    DcbPrinterSelection->setAccessibleName(QStringLiteral("打印机名称"));
+    DcbPrinterSelection->setAccessibleName(tr("打印机名称"));
     DcbPrinterSelection->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     DcbPrinterSelection->setMinimumContentsLength(20);
     LblPrinterName->setBuddy(DcbPrinterSelection);
-    BbPrinterSetup = button(QStringLiteral("&属性"), "BbPrinterSetup");
+    BbPrinterSetup = button(tr("&属性"), "BbPrinterSetup");
     auto *printerLayout = new QHBoxLayout(GbPrinter);
     printerLayout->addWidget(LblPrinterName);
     printerLayout->addWidget(DcbPrinterSelection, 1);
     printerLayout->addWidget(BbPrinterSetup);
 
     // Options.
-    GbNumberof = new QGroupBox(QStringLiteral("选项"), this);
+    GbNumberof = new QGroupBox(tr("选项"), this);
     GbNumberof->setObjectName(QStringLiteral("GbNumberof"));
-    LblNumberof = label(QStringLiteral("复制数量:"), "LblNumberof");
+    LblNumberof = label(tr("复制数量:"), "LblNumberof");
     SeNumberOf = new QSpinBox(this);
     SeNumberOf->setObjectName(QStringLiteral("SeNumberOf"));
     SeNumberOf->setRange(1, 50);
     TWheelGuard::Install(SeNumberOf);
-    SeNumberOf->setAccessibleName(QStringLiteral("复制数量"));
+    SeNumberOf->setAccessibleName(tr("复制数量"));
     LblNumberof->setBuddy(SeNumberOf);
-    cbTekeningen = new QCheckBox(QStringLiteral("包括图表"), this);
+    cbTekeningen = new QCheckBox(tr("包括图表"), this);
     cbTekeningen->setObjectName(QStringLiteral("cbTekeningen"));
     auto *optionsLayout = new QHBoxLayout(GbNumberof);
     optionsLayout->addWidget(LblNumberof);
@@ -126,18 +126,18 @@ void TfrmPrintCV::BuildControls()
     optionsLayout->addStretch(1);
 
     // Header and footer.
-    GbHeaderFooter = new QGroupBox(QStringLiteral("页眉和页脚"), this);
+    GbHeaderFooter = new QGroupBox(tr("页眉和页脚"), this);
     GbHeaderFooter->setObjectName(QStringLiteral("GbHeaderFooter"));
-    LblHeaderLeft = label(QStringLiteral("页眉文字"), "LblHeaderLeft");
-    LblFooter = label(QStringLiteral("Voetteksten"), "LblFooter");
-    LblHeaderLeft1 = label(QStringLiteral("左"), "LblHeaderLeft1");
-    LblHeaderRight1 = label(QStringLiteral("右"), "LblHeaderRight1");
-    lblFooterLeft = label(QStringLiteral("左"), "lblFooterLeft");
-    lblFooterRight = label(QStringLiteral("右"), "lblFooterRight");
-    DseHeaderLeft1 = edit("DseHeaderLeft1", QStringLiteral("页眉文字 左"));
-    DseHeaderRight1 = edit("DseHeaderRight1", QStringLiteral("页眉文字 右"));
-    DseFooterLeft = edit("DseFooterLeft", QStringLiteral("Voetteksten 左"));
-    DseFooterRight = edit("DseFooterRight", QStringLiteral("Voetteksten 右"));
+    LblHeaderLeft = label(tr("页眉文字"), "LblHeaderLeft");
+    LblFooter = label(tr("Voetteksten"), "LblFooter");
+    LblHeaderLeft1 = label(tr("左"), "LblHeaderLeft1");
+    LblHeaderRight1 = label(tr("右"), "LblHeaderRight1");
+    lblFooterLeft = label(tr("左"), "lblFooterLeft");
+    lblFooterRight = label(tr("右"), "lblFooterRight");
+    DseHeaderLeft1 = edit("DseHeaderLeft1", tr("页眉文字 左"));
+    DseHeaderRight1 = edit("DseHeaderRight1", tr("页眉文字 右"));
+    DseFooterLeft = edit("DseFooterLeft", tr("Voetteksten 左"));
+    DseFooterRight = edit("DseFooterRight", tr("Voetteksten 右"));
     LblHeaderLeft1->setBuddy(DseHeaderLeft1);
     LblHeaderRight1->setBuddy(DseHeaderRight1);
     lblFooterLeft->setBuddy(DseFooterLeft);
@@ -157,11 +157,11 @@ void TfrmPrintCV::BuildControls()
     textLayout->setColumnStretch(3, 1);
 
     // Commands.
-    btnPrint = button(QStringLiteral("&打印"), "btnPrint");
-    btnPrintPreview = button(QStringLiteral("预览"), "btnPrintPreview");
-    btnPrintPdf = button(QStringLiteral("制作成 &PDF"), "btnPrintPdf");
-    btnPrintCancel = button(QStringLiteral("关闭"), "btnPrintCancel");
-    btnPrintHelp = button(QStringLiteral("帮助"), "btnPrintHelp");
+    btnPrint = button(tr("&打印"), "btnPrint");
+    btnPrintPreview = button(tr("预览"), "btnPrintPreview");
+    btnPrintPdf = button(tr("制作成 &PDF"), "btnPrintPdf");
+    btnPrintCancel = button(tr("关闭"), "btnPrintCancel");
+    btnPrintHelp = button(tr("帮助"), "btnPrintHelp");
     btnPrintHelp->hide();
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(btnPrint);
@@ -213,7 +213,7 @@ template <typename F> bool TfrmPrintCV::Guarded(F &&f)
     } catch (const std::exception &e) {
         ShowError(QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowError(QStringLiteral("发生未知错误"));
+        ShowError(tr("发生未知错误"));
     }
     return false;
 }
@@ -358,7 +358,7 @@ void TfrmPrintCV::MakePdf()
 QString TfrmPrintCV::JobName() const
 {
     const QString name = FCurrentItem ? FCurrentItem->Name().simplified() : QString();
-    return name.isEmpty() ? QStringLiteral("风力发电机摘要") : name;
+    return name.isEmpty() ? tr("风力发电机摘要") : name;
 }
 
 void TfrmPrintCV::SetChart(TReportChartPainter Chart)
@@ -440,10 +440,10 @@ void TfrmPrintCV::ShowPrinterSetup()
 
 QString TfrmPrintCV::ChoosePdfFile(const QString &ProposedPath)
 {
-    QFileDialog dialog(this, QStringLiteral("制作成 PDF"), QFileInfo(ProposedPath).absolutePath());
+    QFileDialog dialog(this, tr("制作成 PDF"), QFileInfo(ProposedPath).absolutePath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF 文件 (*.pdf)"));
+    dialog.setNameFilter(tr("PDF 文件 (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(QFileInfo(ProposedPath).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

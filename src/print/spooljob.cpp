@@ -2,6 +2,7 @@
 
 #include "catalogueerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -19,13 +20,15 @@ QString NewSpoolFile()
     const QString dir = QDir::tempPath();
     if (dir.isEmpty())
         throw std::runtime_error(
-            QStringLiteral("无法创建临时打印文件：没有临时文件夹").toStdString());
+            QCoreApplication::translate("TSpoolJob", "无法创建临时打印文件：没有临时文件夹")
+                .toStdString());
     QTemporaryFile file(QDir(dir).filePath(QStringLiteral("corvane-XXXXXX.pdf")));
     file.setAutoRemove(false);
     if (!file.open())
-        throw std::runtime_error(QStringLiteral("无法创建临时打印文件：%1")
-                                     .arg(SystemReasonText(file.errorString()))
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TSpoolJob", "无法创建临时打印文件：%1")
+                .arg(SystemReasonText(file.errorString()))
+                .toStdString());
     return file.fileName();
 }
 

@@ -3,7 +3,11 @@
 #include <QString>
 
 /// The language of the program's texts, its toolkit's dialogs and its printed reports.
-enum class TLanguage { Chinese, English };
+enum class TLanguage
+{
+    Chinese,
+    English
+};
 
 /// The language the user chose, stored in the per-user settings as Language=zh_CN or en in the
 /// section "Settings"; Chinese when nothing (or anything else) is stored.

@@ -84,10 +84,9 @@ TfrmAboutCV::TfrmAboutCV(QWidget *AOwner)
     text->addSpacing(16);
 
     auto *notice = new QHBoxLayout;
-    auto *label4 = new QLabel(QStringLiteral("版权 "), textPanel);
+    auto *label4 = new QLabel(tr("版权 "), textPanel);
     label4->setObjectName(QStringLiteral("Label4"));
-    auto *noticeText =
-        new QLabel(QStringLiteral("Quor 风力发电机声学软件\n保留所有权利。"), textPanel);
+    auto *noticeText = new QLabel(tr("Quor 风力发电机声学软件\n保留所有权利。"), textPanel);
     noticeText->setObjectName(QStringLiteral("lblNotice"));
     noticeText->setFixedHeight(2 * noticeText->fontMetrics().lineSpacing() + 4);
     notice->addWidget(label4, 0, Qt::AlignTop);
@@ -110,19 +109,22 @@ TfrmAboutCV::TfrmAboutCV(QWidget *AOwner)
     outer->addWidget(textPanel, 1);
 
     FormCreate();
+    // The box keeps its size unless a translated text needs more width than it gives.
+    if (const int wanted = outer->sizeHint().width(); wanted > width())
+        setFixedSize(wanted, height());
     btnOk->setFocus();
 }
 
 QString TfrmAboutCV::VersionText()
 {
-    return QStringLiteral("版本") + QLatin1Char(' ') + QLocale().toString(ProgramVersion);
+    return tr("版本") + QLatin1Char(' ') + QLocale().toString(ProgramVersion);
 }
 
 void TfrmAboutCV::FormCreate()
 {
     ProgramIcon->setPixmap(ApplicationIcon().pixmap(QSize(32, 32)));
     FHelpContext = 1099;
-    setWindowTitle(QStringLiteral("关于"));
+    setWindowTitle(tr("关于"));
     lblProgram->setText(ProgramTitle());
     lblVersion->setText(VersionText());
 }

@@ -1,9 +1,11 @@
 #include "apphelp.h"
 
 #include "helpwindow.h"
+#include "programlanguage.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -16,14 +18,24 @@
 
 namespace {
 
+// The manual is written in each language the program speaks; the one shown follows the
+// installed language.
 constexpr char BuiltInManual[] = ":/corvane/manual/index.html";
+constexpr char BuiltInEnglishManual[] = ":/corvane/manual/index_en.html";
 constexpr char HelpAnchorProperty[] = "corvaneHelpAnchor";
 constexpr char ShortcutTriggerProperty[] = "corvaneShortcutTrigger";
 
-QString &HelpFile()
+/// The manual chosen in place of the built-in one; empty for the built-in one.
+QString &ChosenHelpFile()
 {
-    static QString file = QString::fromLatin1(BuiltInManual);
+    static QString file;
     return file;
+}
+
+QString BuiltInHelpFile()
+{
+    return QString::fromLatin1(InstalledLanguage() == TLanguage::English ? BuiltInEnglishManual
+                                                                         : BuiltInManual);
 }
 
 QPointer<THelpWindow> &HelpWindow()
@@ -51,12 +63,13 @@ protected:
 
 QString ApplicationHelpFile()
 {
-    return HelpFile();
+    const QString &chosen = ChosenHelpFile();
+    return chosen.isEmpty() ? BuiltInHelpFile() : chosen;
 }
 
 void SetApplicationHelpFile(const QString &FileName)
 {
-    HelpFile() = FileName.isEmpty() ? QString::fromLatin1(BuiltInManual) : FileName;
+    ChosenHelpFile() = FileName;
 }
 
 void SetHelpAnchor(QWidget *Widget, const QString &Anchor)
@@ -87,11 +100,12 @@ void ShowHelpContents(QWidget *Parent)
 void ShowHelpSection(const QString &Anchor, QWidget *Parent)
 {
     QWidget *owner = Parent ? Parent->window() : QApplication::activeWindow();
-    const QString file = HelpFile();
+    const QString file = ApplicationHelpFile();
     if (!QFileInfo(file).isFile()) {
-        QMessageBox::warning(owner, QStringLiteral("帮助"),
-                             QStringLiteral("找不到用户手册 \"%1\"，无法显示帮助。")
-                                 .arg(QDir::toNativeSeparators(file)));
+        QMessageBox::warning(
+            owner, QCoreApplication::translate("THelpWindow", "帮助"),
+            QCoreApplication::translate("THelpWindow", "找不到用户手册 \"%1\"，无法显示帮助。")
+                .arg(QDir::toNativeSeparators(file)));
         return;
     }
 
@@ -107,8 +121,9 @@ void ShowHelpSection(const QString &Anchor, QWidget *Parent)
         if (!window->LoadManual(file)) {
             delete window.data();
             QMessageBox::warning(
-                owner, QStringLiteral("帮助"),
-                QStringLiteral("无法读取用户手册 \"%1\"。").arg(QDir::toNativeSeparators(file)));
+                owner, QCoreApplication::translate("THelpWindow", "帮助"),
+                QCoreApplication::translate("THelpWindow", "无法读取用户手册 \"%1\"。")
+                    .arg(QDir::toNativeSeparators(file)));
             return;
         }
     }

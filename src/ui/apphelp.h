@@ -7,7 +7,7 @@ class QWidget;
 class THelpWindow;
 
 /// The user manual the help window shows: an HTML file, by default the one built into the
-/// program as a resource.
+/// program as a resource, in the installed language (English or Chinese).
 QString ApplicationHelpFile();
 /// Replaces the manual's file; an empty name goes back to the built-in manual.
 void SetApplicationHelpFile(const QString &FileName);

@@ -7,6 +7,7 @@
 #include "exceptiontext.h"
 #include "filekind.h"
 #include "itemlistmodel.h"
+#include "language.h"
 #include "placement.h"
 #include "quorgrid.h"
 #include "quormemo.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -60,8 +62,6 @@ constexpr int RowHeight = 24;
 constexpr int MinPageAreaHeight = 120;
 constexpr int DefaultPageAreaHeight = 340;
 constexpr int MinListAreaHeight = 90;
-
-const QString StepAdd = QStringLiteral("增加项目");
 
 /// The form in which the file holds the item, to tell whether a recalculation changed anything
 /// that is saved.
@@ -123,7 +123,7 @@ template <typename F> bool TFCatalogueForm::Guarded(F &&f)
     } catch (const std::exception &e) {
         ShowError(ExceptionText(e));
     } catch (...) {
-        ShowError(QStringLiteral("发生未知错误"));
+        ShowError(tr("发生未知错误"));
     }
     return false;
 }
@@ -135,7 +135,7 @@ QString TFCatalogueForm::DisplayTitle()
 
 QString TFCatalogueForm::FileFilter()
 {
-    return QStringLiteral("风力发电机数据库档案 (*.cv)");
+    return tr("风力发电机数据库档案 (*.cv)");
 }
 
 void TFCatalogueForm::SetPrintHandler(TPrintHandler Handler)
@@ -179,11 +179,12 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
     connect(stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     connect(stack, &QUndoStack::undoTextChanged, undo, [undo](const QString &Text) {
-        undo->setStatusTip(QStringLiteral("撤消") + Text);
+        // "撤消" alone while no step is named, else followed by the step's name.
+        undo->setStatusTip(Text.isEmpty() ? tr("撤消", "tool tip") : tr("撤消%1").arg(Text));
         undo->setToolTip(undo->statusTip());
     });
     connect(stack, &QUndoStack::redoTextChanged, redo, [redo](const QString &Text) {
-        redo->setStatusTip(QStringLiteral("重做") + Text);
+        redo->setStatusTip(Text.isEmpty() ? tr("重做", "tool tip") : tr("重做%1").arg(Text));
         redo->setToolTip(redo->statusTip());
     });
     // Ctrl+Z in a field that holds typed text is the field's own; elsewhere it is the window's.
@@ -248,63 +249,59 @@ void TFCatalogueForm::CreateActions()
         FActions.push_back(action);
         return action;
     };
-    const QString addProduct = QStringLiteral("增加风力发电机信息");
-    const QString addMeasurement = QStringLiteral("增加测量数据");
-    make("actNew", QStringLiteral("&新建"), QStringLiteral("建立新的数据库"),
-         QKeySequence(Qt::CTRL | Qt::Key_N), &TFCatalogueForm::NewClick)
+    const QString addProduct = tr("增加风力发电机信息");
+    const QString addMeasurement = tr("增加测量数据");
+    make("actNew", tr("&新建"), tr("建立新的数据库"), QKeySequence(Qt::CTRL | Qt::Key_N),
+         &TFCatalogueForm::NewClick)
         ->setIcon(ToolIcon(TToolIcon::tiNew));
-    make("actOpen", QStringLiteral("&打开..."), QStringLiteral("打开目前的数据库"),
-         QKeySequence(Qt::CTRL | Qt::Key_O), &TFCatalogueForm::OpenClick)
+    make("actOpen", tr("&打开..."), tr("打开目前的数据库"), QKeySequence(Qt::CTRL | Qt::Key_O),
+         &TFCatalogueForm::OpenClick)
         ->setIcon(ToolIcon(TToolIcon::tiOpen));
-    make("actSave", QStringLiteral("&保存"), QStringLiteral("保存当前的数据库"),
-         QKeySequence(Qt::CTRL | Qt::Key_S), &TFCatalogueForm::SaveClick)
+    make("actSave", tr("&保存"), tr("保存当前的数据库"), QKeySequence(Qt::CTRL | Qt::Key_S),
+         &TFCatalogueForm::SaveClick)
         ->setIcon(ToolIcon(TToolIcon::tiSave));
-    make("actSaveAs", QStringLiteral("另存为..."), {}, {}, &TFCatalogueForm::SaveAsClick);
-    make("actPrint", QStringLiteral("打印"), QStringLiteral("打印"), {},
-         &TFCatalogueForm::PrintButtonClick)
+    make("actSaveAs", tr("另存为..."), {}, {}, &TFCatalogueForm::SaveAsClick);
+    make("actPrint", tr("打印"), tr("打印", "tool tip"), {}, &TFCatalogueForm::PrintButtonClick)
         ->setIcon(ToolIcon(TToolIcon::tiPrint));
-    make("actExit", QStringLiteral("退出(&X)"), {}, {}, &TFCatalogueForm::QuitClick);
-    make("actAddProductOctave", QStringLiteral("倍频程"), addProduct,
-         QKeySequence(Qt::CTRL | Qt::Key_I), &TFCatalogueForm::btnAddFullOctaveClick);
-    make("actAddProductThird", QStringLiteral("1/3倍频程"), addProduct, {},
+    make("actExit", tr("退出(&X)"), {}, {}, &TFCatalogueForm::QuitClick);
+    make("actAddProductOctave", tr("倍频程"), addProduct, QKeySequence(Qt::CTRL | Qt::Key_I),
+         &TFCatalogueForm::btnAddFullOctaveClick);
+    make("actAddProductThird", tr("1/3倍频程"), addProduct, {},
          &TFCatalogueForm::btnAddOneThirdOctaveClick);
-    make("actAddMeasurementOctave", QStringLiteral("倍频程"), addMeasurement,
+    make("actAddMeasurementOctave", tr("倍频程"), addMeasurement,
          QKeySequence(Qt::CTRL | Qt::Key_M), &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
-    make("actAddMeasurementThird", QStringLiteral("1/3倍频程"), addMeasurement, {},
+    make("actAddMeasurementThird", tr("1/3倍频程"), addMeasurement, {},
          &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick);
-    make("actRemove", QStringLiteral("删除项目"), QStringLiteral("删除当前的输入"), {},
-         &TFCatalogueForm::btnRemoveClick)
+    make("actRemove", tr("删除项目"), tr("删除当前的输入"), {}, &TFCatalogueForm::btnRemoveClick)
         ->setIcon(ToolIcon(TToolIcon::tiRemove));
-    make("actClone", QStringLiteral("复制项目"), QStringLiteral("复制当前的项目"), {},
-         &TFCatalogueForm::CloneItem)
+    make("actClone", tr("复制项目"), tr("复制当前的项目"), {}, &TFCatalogueForm::CloneItem)
         ->setIcon(ToolIcon(TToolIcon::tiCopy));
-    make("actUndo", QStringLiteral("撤消"), QStringLiteral("撤消"),
-         QKeySequence(Qt::CTRL | Qt::Key_Z), &TFCatalogueForm::UndoClick);
-    make("actRedo", QStringLiteral("重做"), QStringLiteral("重做"),
-         QKeySequence(Qt::CTRL | Qt::Key_Y), &TFCatalogueForm::RedoClick)
+    make("actUndo", tr("撤消"), tr("撤消", "tool tip"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+         &TFCatalogueForm::UndoClick);
+    make("actRedo", tr("重做"), tr("重做", "tool tip"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+         &TFCatalogueForm::RedoClick)
         ->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    make("actHelp", QStringLiteral("帮助"), {}, QKeySequence(Qt::Key_F1),
-         &TFCatalogueForm::Help1Click);
+    make("actHelp", tr("帮助"), {}, QKeySequence(Qt::Key_F1), &TFCatalogueForm::Help1Click);
     TrackShortcutTrigger(Action(QStringLiteral("actHelp")));
     // The parts of the window without a section of their own (list, toolbar) are described in
     // the main window's section.
     SetHelpAnchor(this, QStringLiteral("main-window"));
-    make("actAbout", QStringLiteral("关于..."), {}, {}, &TFCatalogueForm::About1Click);
+    make("actAbout", tr("关于..."), {}, {}, &TFCatalogueForm::About1Click);
     // The toolbar's drop-down menus carry entries of their own (the texts differ slightly).
-    make("tbAddProductOctave", QStringLiteral("倍频程"), addProduct, {},
+    make("tbAddProductOctave", tr("倍频程"), addProduct, {},
          &TFCatalogueForm::btnAddFullOctaveClick);
-    make("tbAddProductThird", QStringLiteral("1/3倍频程"), addProduct, {},
+    make("tbAddProductThird", tr("1/3倍频程"), addProduct, {},
          &TFCatalogueForm::btnAddOneThirdOctaveClick);
-    make("tbAddMeasurementOctave", QStringLiteral("倍频程"), addMeasurement, {},
+    make("tbAddMeasurementOctave", tr("倍频程"), addMeasurement, {},
          &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
-    make("tbAddMeasurementThird", QStringLiteral("1/3倍频程"), addMeasurement, {},
+    make("tbAddMeasurementThird", tr("1/3倍频程"), addMeasurement, {},
          &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick);
 }
 
 void TFCatalogueForm::CreateMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&文件"));
+    QMenu *file = menuBar()->addMenu(tr("&文件"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->addAction(Action(QStringLiteral("actNew")));
     file->addAction(Action(QStringLiteral("actOpen")));
@@ -317,37 +314,79 @@ void TFCatalogueForm::CreateMenus()
     file->addSeparator();
     file->addAction(Action(QStringLiteral("actExit")));
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&编辑"));
+    QMenu *edit = menuBar()->addMenu(tr("&编辑"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     edit->setToolTipsVisible(true);
     edit->addAction(Action(QStringLiteral("actUndo")));
     edit->addAction(Action(QStringLiteral("actRedo")));
     edit->addSeparator();
-    QMenu *product = edit->addMenu(QStringLiteral("增加产品信息"));
+    QMenu *product = edit->addMenu(tr("增加产品信息", "menu"));
     product->setObjectName(QStringLiteral("mnuAddProduct"));
     product->setToolTipsVisible(true);
-    product->menuAction()->setToolTip(QStringLiteral("增加风力发电机信息"));
+    product->menuAction()->setToolTip(tr("增加风力发电机信息"));
     product->addAction(Action(QStringLiteral("actAddProductOctave")));
     product->addAction(Action(QStringLiteral("actAddProductThird")));
-    QMenu *measurement = edit->addMenu(QStringLiteral("增加测量数据"));
+    QMenu *measurement = edit->addMenu(tr("增加测量数据", "menu"));
     measurement->setObjectName(QStringLiteral("mnuAddMeasurement"));
     measurement->setToolTipsVisible(true);
-    measurement->menuAction()->setToolTip(QStringLiteral("增加测量数据"));
+    measurement->menuAction()->setToolTip(tr("增加测量数据"));
     measurement->addAction(Action(QStringLiteral("actAddMeasurementOctave")));
     measurement->addAction(Action(QStringLiteral("actAddMeasurementThird")));
     edit->addSeparator();
     edit->addAction(Action(QStringLiteral("actRemove")));
     edit->addAction(Action(QStringLiteral("actClone")));
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("帮助"));
+    CreateLanguageMenu();
+
+    QMenu *help = menuBar()->addMenu(tr("帮助"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(Action(QStringLiteral("actHelp")));
     help->addAction(Action(QStringLiteral("actAbout")));
 }
 
+void TFCatalogueForm::CreateLanguageMenu()
+{
+    QMenu *settings = menuBar()->addMenu(tr("设置(&S)"));
+    settings->setObjectName(QStringLiteral("mnuSettings"));
+    QMenu *languages = settings->addMenu(tr("语言(&L)"));
+    languages->setObjectName(QStringLiteral("mnuLanguage"));
+    languages->setToolTipsVisible(true);
+    auto *group = new QActionGroup(this);
+    group->setExclusive(true);
+    const TLanguage stored = StoredLanguage();
+    auto add = [&](const char *name, const QString &text, const QString &hint, TLanguage language) {
+        auto *action = new QAction(text, group);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        action->setChecked(language == stored);
+        // Each language is named in itself; the hint says in the current language what it does.
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+        connect(action, &QAction::triggered, this,
+                [this, language] { Guarded([&] { ChooseLanguage(language); }); });
+        languages->addAction(action);
+        FActions.push_back(action);
+    };
+    add("actLanguageChinese", QStringLiteral("中文"), // same in every language
+        tr("以中文显示程序"), TLanguage::Chinese);
+    add("actLanguageEnglish", QStringLiteral("English"), tr("以英文显示程序"), TLanguage::English);
+}
+
+void TFCatalogueForm::ChooseLanguage(TLanguage Language)
+{
+    if (Language == StoredLanguage())
+        return;
+    StoreLanguage(Language);
+    // Both languages, Chinese first: the user may not read the one now shown.
+    QMessageBox::information(
+        this, ProgramTitle(),
+        QStringLiteral("界面语言将在重新启动 Corvane 后更改。\n" // same in every language
+                       "The new language takes effect when Corvane is restarted."));
+}
+
 void TFCatalogueForm::CreateToolBar()
 {
-    FToolBar = addToolBar(QStringLiteral("工具栏"));
+    FToolBar = addToolBar(tr("工具栏"));
     FToolBar->setObjectName(QStringLiteral("ToolBar"));
     FToolBar->setMovable(false);
     FToolBar->setIconSize(QSize(22, 22));
@@ -360,15 +399,15 @@ void TFCatalogueForm::CreateToolBar()
 
     // Add product: the button adds a full-octave product item, its arrow opens the menu. As a
     // split button its menu is a part of the button for screen readers as well.
-    auto *productMenu = new QMenu(QStringLiteral("增加产品信息"), this);
+    auto *productMenu = new QMenu(tr("增加产品信息"), this);
     productMenu->setObjectName(QStringLiteral("mnuToolAddProduct"));
     productMenu->addAction(Action(QStringLiteral("tbAddProductOctave")));
     productMenu->addAction(Action(QStringLiteral("tbAddProductThird")));
     FAddProductButton = new QToolButton(FToolBar);
     FAddProductButton->setObjectName(QStringLiteral("btnAddProduct"));
     FAddProductButton->setIcon(ToolIcon(TToolIcon::tiAddProduct));
-    FAddProductButton->setToolTip(QStringLiteral("增加"));
-    FAddProductButton->setAccessibleName(QStringLiteral("增加产品信息"));
+    FAddProductButton->setToolTip(tr("增加"));
+    FAddProductButton->setAccessibleName(tr("增加产品信息"));
     FAddProductButton->setMenu(productMenu);
     FAddProductButton->setPopupMode(QToolButton::MenuButtonPopup);
     connect(FAddProductButton, &QToolButton::clicked, this,
@@ -376,15 +415,15 @@ void TFCatalogueForm::CreateToolBar()
     FToolBar->addWidget(FAddProductButton);
 
     // Add measurement: the button adds a full-octave measurement, its arrow opens the menu.
-    auto *measurementMenu = new QMenu(QStringLiteral("增加测量数据"), this);
+    auto *measurementMenu = new QMenu(tr("增加测量数据"), this);
     measurementMenu->setObjectName(QStringLiteral("mnuToolAddMeasurement"));
     measurementMenu->addAction(Action(QStringLiteral("tbAddMeasurementOctave")));
     measurementMenu->addAction(Action(QStringLiteral("tbAddMeasurementThird")));
     FAddMeasurementButton = new QToolButton(FToolBar);
     FAddMeasurementButton->setObjectName(QStringLiteral("btnAddMeasurement"));
     FAddMeasurementButton->setIcon(ToolIcon(TToolIcon::tiAddMeasurement));
-    FAddMeasurementButton->setToolTip(QStringLiteral("增加测量数据"));
-    FAddMeasurementButton->setAccessibleName(QStringLiteral("增加测量数据"));
+    FAddMeasurementButton->setToolTip(tr("增加测量数据"));
+    FAddMeasurementButton->setAccessibleName(tr("增加测量数据"));
     FAddMeasurementButton->setMenu(measurementMenu);
     FAddMeasurementButton->setPopupMode(QToolButton::MenuButtonPopup);
     connect(FAddMeasurementButton, &QToolButton::clicked, this,
@@ -410,7 +449,7 @@ void TFCatalogueForm::CreateCentralArea()
     tabLayout->setContentsMargins(0, 0, 0, 0);
     FTabPage = new QTabWidget(FTabControlPanel);
     FTabPage->setObjectName(QStringLiteral("TabPage"));
-    FTabPage->setAccessibleName(QStringLiteral("项目页"));
+    FTabPage->setAccessibleName(tr("项目页"));
     tabLayout->addWidget(FTabPage);
     connect(FTabPage, &QTabWidget::currentChanged, this,
             [this](int index) { Guarded([&] { TabPageChange(index); }); });
@@ -441,8 +480,8 @@ void TFCatalogueForm::CreateCentralArea()
     // the text typed; Ctrl+F goes to it from anywhere, Escape in it clears it.
     FFilterEdit = new QLineEdit(FBottomPanel);
     FFilterEdit->setObjectName(QStringLiteral("ItemFilter"));
-    FFilterEdit->setAccessibleName(QStringLiteral("筛选项目"));
-    FFilterEdit->setPlaceholderText(QStringLiteral("筛选名称、制造商或类型 (Ctrl+F)"));
+    FFilterEdit->setAccessibleName(tr("筛选项目"));
+    FFilterEdit->setPlaceholderText(tr("筛选名称、制造商或类型 (Ctrl+F)"));
     FFilterEdit->setClearButtonEnabled(true);
     FFilterEdit->installEventFilter(this);
     SetHelpAnchor(FFilterEdit, QStringLiteral("item-list"));
@@ -459,7 +498,7 @@ void TFCatalogueForm::CreateCentralArea()
     FItemProxy = new TItemListProxy(*FItemModel, this);
     FItemList = new QTableView(FBottomPanel);
     FItemList->setObjectName(QStringLiteral("ItemList"));
-    FItemList->setAccessibleName(QStringLiteral("项目列表"));
+    FItemList->setAccessibleName(tr("项目列表"));
     FItemList->setModel(FItemProxy);
     FItemList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -1074,7 +1113,7 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
         // first value that could not be read.
         if (const QString foreign = ForeignFileMessage(FileName); !foreign.isEmpty())
             reason = foreign;
-        const QString headline = QStringLiteral("当打开要求的文档时出现错误");
+        const QString headline = CatalogueOpenErrorText();
         QString message = headline;
         if (!reason.isEmpty() && reason != headline)
             message += QLatin1Char('\n') + reason;
@@ -1135,7 +1174,7 @@ bool TFCatalogueForm::QuerySave()
     if (!FSession.Modified())
         return true;
     const auto answer = QMessageBox::question(
-        this, ProgramTitle(), QStringLiteral("保存当前数据库?"),
+        this, ProgramTitle(), tr("保存当前数据库?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::No)
         return true;
@@ -1149,7 +1188,7 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
     if (AskOverwrite && QFileInfo::exists(Target)) {
         const auto answer = QMessageBox::question(
             this, ProgramTitle(),
-            QStringLiteral("文件“%1”已经存在。\n要替换它吗?").arg(QDir::toNativeSeparators(Target)),
+            tr("文件“%1”已经存在。\n要替换它吗?").arg(QDir::toNativeSeparators(Target)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return false;
@@ -1280,22 +1319,22 @@ void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item, const QString 
 
 void TFCatalogueForm::btnAddFullOctaveClick()
 {
-    Guarded([&] { AddItem(std::make_unique<TTurbineProductInformation>(9, 3), StepAdd); });
+    Guarded([&] { AddItem(std::make_unique<TTurbineProductInformation>(9, 3), tr("增加项目")); });
 }
 
 void TFCatalogueForm::btnAddOneThirdOctaveClick()
 {
-    Guarded([&] { AddItem(std::make_unique<TTurbineProductInformation>(27, 3), StepAdd); });
+    Guarded([&] { AddItem(std::make_unique<TTurbineProductInformation>(27, 3), tr("增加项目")); });
 }
 
 void TFCatalogueForm::btnAddFullOctaveMeasurementClick()
 {
-    Guarded([&] { AddItem(std::make_unique<TTurbineMeasurementInformation>(9), StepAdd); });
+    Guarded([&] { AddItem(std::make_unique<TTurbineMeasurementInformation>(9), tr("增加项目")); });
 }
 
 void TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick()
 {
-    Guarded([&] { AddItem(std::make_unique<TTurbineMeasurementInformation>(27), StepAdd); });
+    Guarded([&] { AddItem(std::make_unique<TTurbineMeasurementInformation>(27), tr("增加项目")); });
 }
 
 void TFCatalogueForm::btnRemoveClick()
@@ -1307,7 +1346,7 @@ void TFCatalogueForm::btnRemoveClick()
         if (r < 0 || !TakeOverEntry())
             return;
         const auto answer =
-            QMessageBox::question(this, ProgramTitle(), QStringLiteral("移除选择的项?"),
+            QMessageBox::question(this, ProgramTitle(), tr("移除选择的项?"),
                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
         if (answer != QMessageBox::Ok)
             return;
@@ -1325,8 +1364,7 @@ void TFCatalogueForm::CloneItem()
         // The clone carries the entry still being typed.
         if (!FSession.Current() || !TakeOverEntry())
             return;
-        AddItem(FSession.Current()->Clone(),
-                QStringLiteral("复制%1").arg(FSession.Current()->Name()));
+        AddItem(FSession.Current()->Clone(), tr("复制%1").arg(FSession.Current()->Name()));
     });
 }
 
@@ -1481,12 +1519,12 @@ void TFCatalogueForm::About1Click()
 
 QString TFCatalogueForm::ChooseOpenFile(const QString &InitialDir)
 {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("打开"), InitialDir, FileFilter());
+    return QFileDialog::getOpenFileName(this, tr("打开"), InitialDir, FileFilter());
 }
 
 QString TFCatalogueForm::ChooseSaveFile(const QString &InitialDir, const QString &ProposedName)
 {
-    QFileDialog dialog(this, QStringLiteral("另存为"), InitialDir, FileFilter());
+    QFileDialog dialog(this, tr("另存为"), InitialDir, FileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The window asks itself, about the name it really writes.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);

@@ -3,6 +3,7 @@
 #include "cataloguehistory.h"
 #include "cataloguesession.h"
 #include "idisplayform.h"
+#include "language.h"
 #include "quorgrid.h"
 
 #include <QImage>
@@ -205,6 +206,11 @@ private:
     void CreateMenus();
     /// The Import and Export submenus of the File menu and their commands.
     void CreateExchangeMenus(QMenu *File);
+    /// Settings > Language: the two languages, the stored one checked.
+    void CreateLanguageMenu();
+    /// Stores Language as the user's choice and says that it takes effect at the next start;
+    /// nothing happens when it is the stored one already.
+    void ChooseLanguage(TLanguage Language);
     void CreateToolBar();
     void CreateCentralArea();
 

@@ -13,7 +13,8 @@ namespace {
 
 QString ItemText(const TTurbineInfo &Item)
 {
-    return Item.Name().isEmpty() ? QStringLiteral("项目") : QStringLiteral("“%1”").arg(Item.Name());
+    return Item.Name().isEmpty() ? TCatalogueHistory::tr("项目", "a step's unnamed item")
+                                 : QStringLiteral("“%1”").arg(Item.Name());
 }
 
 } // namespace
@@ -26,7 +27,7 @@ public:
                       std::shared_ptr<const TTurbineInfo> Before, QByteArray BeforeForm,
                       std::shared_ptr<const TTurbineInfo> After, QByteArray AfterForm,
                       quint64 Typing)
-        : QUndoCommand(QStringLiteral("修改%1").arg(ItemText(*After))), FHistory(History),
+        : QUndoCommand(TCatalogueHistory::tr("修改%1").arg(ItemText(*After))), FHistory(History),
           FIndex(Index), FBefore(std::move(Before)), FAfter(std::move(After)),
           FBeforeForm(std::move(BeforeForm)), FAfterForm(std::move(AfterForm)), FTyping(Typing)
     {
@@ -215,7 +216,7 @@ void TCatalogueHistory::RemoveItem(int Index)
         return;
     const TTurbineInfo &item = *FDatabase->GetItems(Index);
     Push(new TItemListCommand(*this, Index, Snapshot(item), false,
-                              QStringLiteral("删除%1").arg(ItemText(item))));
+                              tr("删除%1").arg(ItemText(item))));
 }
 
 void TCatalogueHistory::Push(QUndoCommand *Command)

@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -10,22 +11,19 @@
 
 namespace {
 
-/// "模式 3" or "模式 2、3": the word and the numbers (from 1) of the entries that hold data.
-QString Entries(const QString &Word, const std::vector<int> &Numbers)
-{
-    if (Numbers.size() == 1)
-        return QStringLiteral("%1 %2").arg(Word).arg(Numbers.front());
-    QStringList parts;
-    for (int n : Numbers)
-        parts << QString::number(n);
-    return QStringLiteral("%1 %2").arg(Word, parts.join(QStringLiteral("、")));
-}
-
-bool Ask(QWidget *Parent, const QString &Word, const std::vector<int> &Numbers)
+/// The question about the entries (numbered from 1) that hold data: One names a single entry,
+/// Several a list of them ("模式 3 的数据…", "模式 2、3 的数据…").
+bool Ask(QWidget *Parent, const QString &One, const QString &Several,
+         const std::vector<int> &Numbers)
 {
     if (Numbers.empty())
         return true;
-    const QString text = QStringLiteral("%1 的数据将被删除。要继续吗?").arg(Entries(Word, Numbers));
+    QStringList parts;
+    for (int n : Numbers)
+        parts << QString::number(n);
+    const QString separator =
+        QCoreApplication::translate("DiscardQuestion", "、", "list of numbers");
+    const QString text = (Numbers.size() == 1 ? One : Several).arg(parts.join(separator));
     return QMessageBox::question(Parent, ProgramTitle(), text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
@@ -56,10 +54,20 @@ template <typename List> std::vector<int> EntriesWithData(const List &Entries, i
 
 bool AskDiscardModes(QWidget *Parent, const TModeInformationList &Modes, int NewCount)
 {
-    return Ask(Parent, QStringLiteral("模式"), EntriesWithData(Modes, NewCount));
+    return Ask(Parent,
+               QCoreApplication::translate("DiscardQuestion", "模式 %1 的数据将被删除。要继续吗?",
+                                           "one mode"),
+               QCoreApplication::translate("DiscardQuestion", "模式 %1 的数据将被删除。要继续吗?",
+                                           "several modes"),
+               EntriesWithData(Modes, NewCount));
 }
 
 bool AskDiscardPoints(QWidget *Parent, const TDeltaLList &Samples, int NewCount)
 {
-    return Ask(Parent, QStringLiteral("点"), EntriesWithData(Samples, NewCount));
+    return Ask(Parent,
+               QCoreApplication::translate("DiscardQuestion", "点 %1 的数据将被删除。要继续吗?",
+                                           "one point"),
+               QCoreApplication::translate("DiscardQuestion", "点 %1 的数据将被删除。要继续吗?",
+                                           "several points"),
+               EntriesWithData(Samples, NewCount));
 }

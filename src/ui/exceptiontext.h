@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -10,6 +11,6 @@
 inline QString ExceptionText(const std::exception &e)
 {
     if (dynamic_cast<const std::bad_alloc *>(&e))
-        return QStringLiteral("内存不足，无法完成此操作。");
+        return QCoreApplication::translate("ExceptionText", "内存不足，无法完成此操作。");
     return QString::fromUtf8(e.what());
 }

@@ -28,9 +28,17 @@
 
 namespace {
 
-const QString IecFilter = QStringLiteral("IEC 61400-16 文档 (*.json)");
-const QStringList CsvFilters = {QStringLiteral("CSV 文件，逗号分隔，小数点 (*.csv)"),
-                                QStringLiteral("CSV 文件，分号分隔，小数逗号 (*.csv)")};
+QString IecFilter()
+{
+    return TFCatalogueForm::tr("IEC 61400-16 文档 (*.json)");
+}
+
+/// The two CSV forms: the decimal point first, the decimal comma second.
+QStringList CsvFilters()
+{
+    return {TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点 (*.csv)"),
+            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号 (*.csv)")};
+}
 
 std::runtime_error FileError(const QString &Text, const QString &FileName, const QString &Reason)
 {
@@ -41,10 +49,10 @@ QByteArray ReadDocument(const QString &FileName)
 {
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("无法读取文件“%1”：%2"), FileName, file.errorString());
+        throw FileError(TFCatalogueForm::tr("无法读取文件“%1”：%2"), FileName, file.errorString());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("无法读取文件“%1”：%2"), FileName, file.errorString());
+        throw FileError(TFCatalogueForm::tr("无法读取文件“%1”：%2"), FileName, file.errorString());
     return bytes;
 }
 
@@ -53,7 +61,7 @@ void WriteDocument(const QString &FileName, const QByteArray &Bytes)
 {
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(Bytes) != Bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("无法写入文件“%1”：%2"), FileName, file.errorString());
+        throw FileError(TFCatalogueForm::tr("无法写入文件“%1”：%2"), FileName, file.errorString());
 }
 
 /// The item's name as a file name in Folder: characters that file systems refuse become "_".
@@ -64,7 +72,7 @@ QString ProposedPath(const QString &Folder, const QString &ItemName, const QStri
         if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32)
             c = QLatin1Char('_');
     if (name.isEmpty())
-        name = QStringLiteral("项目");
+        name = TFCatalogueForm::tr("项目", "file name of an unnamed item");
     return QDir(Folder).filePath(name + Suffix);
 }
 
@@ -82,7 +90,7 @@ template <typename F> void Shielded(QWidget *Owner, F &&f)
     } catch (const std::exception &e) {
         QMessageBox::critical(Owner, ProgramTitle(), ExceptionText(e));
     } catch (...) {
-        QMessageBox::critical(Owner, ProgramTitle(), QStringLiteral("发生未知错误"));
+        QMessageBox::critical(Owner, ProgramTitle(), TFCatalogueForm::tr("发生未知错误"));
     }
 }
 
@@ -100,18 +108,18 @@ void TFCatalogueForm::CreateExchangeMenus(QMenu *File)
         FActions.push_back(action);
         return action;
     };
-    QMenu *import = File->addMenu(QStringLiteral("导入"));
+    QMenu *import = File->addMenu(tr("导入"));
     import->setObjectName(QStringLiteral("mnuImport"));
     import->addAction(make("actImportIec", QStringLiteral("IEC 61400-16…"),
-                           QStringLiteral("从 IEC 61400-16 功率曲线文档增加产品项目"),
+                           tr("从 IEC 61400-16 功率曲线文档增加产品项目"),
                            &TFCatalogueForm::ImportIecClick));
-    QMenu *exportMenu = File->addMenu(QStringLiteral("导出"));
+    QMenu *exportMenu = File->addMenu(tr("导出"));
     exportMenu->setObjectName(QStringLiteral("mnuExport"));
     exportMenu->addAction(make("actExportIec", QStringLiteral("IEC 61400-16…"),
-                               QStringLiteral("把当前项目写成 IEC 61400-16 文档"),
+                               tr("把当前项目写成 IEC 61400-16 文档"),
                                &TFCatalogueForm::ExportIecClick));
-    exportMenu->addAction(make("actExportCsv", QStringLiteral("声功率谱 (CSV)…"),
-                               QStringLiteral("把当前项目各风速的声功率谱写成 CSV 文件"),
+    exportMenu->addAction(make("actExportCsv", tr("声功率谱 (CSV)…"),
+                               tr("把当前项目各风速的声功率谱写成 CSV 文件"),
                                &TFCatalogueForm::ExportCsvClick));
 }
 
@@ -121,8 +129,8 @@ bool TFCatalogueForm::ImportIecClick()
     Shielded(this, [&] {
         if (!TakeOverEntry())
             return;
-        const QString fileName = ChooseImportFile(QStringLiteral("导入 IEC 61400-16 文档"),
-                                                  ReadCatalogueFolder(), IecFilter);
+        const QString fileName =
+            ChooseImportFile(tr("导入 IEC 61400-16 文档"), ReadCatalogueFolder(), IecFilter());
         if (fileName.isEmpty())
             return;
         const QByteArray json = ReadDocument(fileName);
@@ -137,7 +145,7 @@ bool TFCatalogueForm::ImportIecClick()
         // A document that cannot be imported throws here, before the catalogue changes.
         TIecImport imported = ImportIecDocument(json, height);
         const QString name = imported.Item->Name();
-        AddItem(std::move(imported.Item), QStringLiteral("导入%1").arg(name));
+        AddItem(std::move(imported.Item), tr("导入%1").arg(name));
         done = true;
         if (!imported.Notices.isEmpty())
             QMessageBox::information(this, ProgramTitle(),
@@ -157,14 +165,14 @@ bool TFCatalogueForm::ExportIecClick()
         const TIecExport exported = ExportIecDocument(item);
         int filter = 0;
         const QString chosen = ChooseExportFile(
-            QStringLiteral("导出 IEC 61400-16 文档"),
-            ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".json")), {IecFilter},
-            filter);
+            tr("导出 IEC 61400-16 文档"),
+            ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".json")),
+            {IecFilter()}, filter);
         if (chosen.isEmpty())
             return;
         const QString target = WithSuffix(chosen, QStringLiteral(".json"));
         WriteDocument(target, exported.Json);
-        QStringList lines{QStringLiteral("已写入“%1”。").arg(QDir::toNativeSeparators(target))};
+        QStringList lines{tr("已写入“%1”。").arg(QDir::toNativeSeparators(target))};
         lines << exported.Notices;
         statusBar()->showMessage(lines.join(QLatin1Char(' ')));
         done = true;
@@ -182,8 +190,8 @@ bool TFCatalogueForm::ExportCsvClick()
         // The decimal comma is proposed where the user's locale writes one.
         int filter = QLocale().decimalPoint() == QStringLiteral(",") ? 1 : 0;
         const QString chosen = ChooseExportFile(
-            QStringLiteral("导出声功率谱"),
-            ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".csv")), CsvFilters,
+            tr("导出声功率谱"),
+            ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".csv")), CsvFilters(),
             filter);
         if (chosen.isEmpty())
             return;
@@ -192,8 +200,7 @@ bool TFCatalogueForm::ExportCsvClick()
         const QByteArray csv = SpectraCsv(item, options);
         const QString target = WithSuffix(chosen, QStringLiteral(".csv"));
         WriteDocument(target, csv);
-        statusBar()->showMessage(
-            QStringLiteral("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
+        statusBar()->showMessage(tr("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
         done = true;
     });
     return done;
@@ -225,10 +232,9 @@ int TFCatalogueForm::ChooseHubHeight(const std::vector<double> &Heights)
 {
     QStringList items;
     for (double h : Heights)
-        items << QStringLiteral("%1 米").arg(QLocale().toString(h, 'g', 6));
+        items << tr("%1 米").arg(QLocale().toString(h, 'g', 6));
     bool ok = false;
     const QString chosen = QInputDialog::getItem(
-        this, QStringLiteral("轮毂高度"), QStringLiteral("文档给出几个轮毂高度，导入哪一个？"),
-        items, 0, false, &ok);
+        this, tr("轮毂高度"), tr("文档给出几个轮毂高度，导入哪一个？"), items, 0, false, &ok);
     return ok ? static_cast<int>(items.indexOf(chosen)) : -1;
 }

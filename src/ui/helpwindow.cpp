@@ -1,6 +1,7 @@
 #include "helpwindow.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -16,7 +17,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+/// The usual width of the side panel (search and contents).
+constexpr int SideWidth = 260;
 
 /// The first anchor name inside Block (the id of a heading).
 QString AnchorOfBlock(const QTextBlock &Block)
@@ -43,7 +49,7 @@ QUrl UrlOfFile(const QString &FileName)
 THelpWindow::THelpWindow(QWidget *Parent) : QWidget(Parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Corvane 帮助"));
+    setWindowTitle(tr("Corvane 帮助"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(960, 680);
@@ -52,21 +58,21 @@ THelpWindow::THelpWindow(QWidget *Parent) : QWidget(Parent, Qt::Window)
     auto *sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto *searchLabel = new QLabel(QStringLiteral("搜索(&S):"));
+    auto *searchLabel = new QLabel(tr("搜索(&S):"));
     FSearch = new QLineEdit;
     FSearch->setObjectName(QStringLiteral("HelpSearch"));
-    FSearch->setAccessibleName(QStringLiteral("搜索用户手册"));
-    FSearch->setPlaceholderText(QStringLiteral("输入要查找的文字，回车查找下一处"));
+    FSearch->setAccessibleName(tr("搜索用户手册"));
+    FSearch->setPlaceholderText(tr("输入要查找的文字，回车查找下一处"));
     FSearch->setClearButtonEnabled(true);
     searchLabel->setBuddy(FSearch);
     FSearchResult = new QLabel;
     FSearchResult->setObjectName(QStringLiteral("HelpSearchResult"));
-    FSearchResult->setAccessibleName(QStringLiteral("搜索结果"));
+    FSearchResult->setAccessibleName(tr("搜索结果"));
 
-    auto *contentsLabel = new QLabel(QStringLiteral("目录(&C):"));
+    auto *contentsLabel = new QLabel(tr("目录(&C):"));
     FContents = new QTreeWidget;
     FContents->setObjectName(QStringLiteral("HelpContents"));
-    FContents->setAccessibleName(QStringLiteral("目录"));
+    FContents->setAccessibleName(tr("目录"));
     FContents->setHeaderHidden(true);
     FContents->setColumnCount(1);
     contentsLabel->setBuddy(FContents);
@@ -79,17 +85,17 @@ THelpWindow::THelpWindow(QWidget *Parent) : QWidget(Parent, Qt::Window)
 
     FBrowser = new QTextBrowser;
     FBrowser->setObjectName(QStringLiteral("HelpBrowser"));
-    FBrowser->setAccessibleName(QStringLiteral("用户手册"));
+    FBrowser->setAccessibleName(tr("用户手册"));
     FBrowser->setOpenExternalLinks(true);
 
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(side);
-    splitter->addWidget(FBrowser);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 700});
-    splitter->setChildrenCollapsible(false);
+    FSplitter = new QSplitter(Qt::Horizontal);
+    FSplitter->addWidget(side);
+    FSplitter->addWidget(FBrowser);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setSizes({SideWidth, 700});
+    FSplitter->setChildrenCollapsible(false);
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(splitter);
+    layout->addWidget(FSplitter);
 
     setTabOrder(FSearch, FContents);
     setTabOrder(FContents, FBrowser);
@@ -119,7 +125,29 @@ bool THelpWindow::LoadManual(const QString &FileName)
     if (FBrowser->document()->isEmpty())
         return false;
     BuildContents();
+    FitContentsWidth();
     return true;
+}
+
+void THelpWindow::FitContentsWidth()
+{
+    // The side panel widens for section titles longer than its usual width (English ones run
+    // longer than Chinese ones), but leaves at least half the window to the manual itself.
+    const QFontMetrics metrics(FContents->font());
+    int titles = 0;
+    for (const TSection &section : FSections) {
+        // One indentation for the branch marks, one more for a subsection.
+        const int depth = section.Item->parent() ? 2 : 1;
+        titles = std::max(titles, depth * FContents->indentation() +
+                                      metrics.horizontalAdvance(section.Title));
+    }
+    // The margins round an entry's text, the tree's frame and its scroll bar.
+    const int needed = titles + 2 * metrics.averageCharWidth() + 2 * FContents->frameWidth() +
+                       FContents->verticalScrollBar()->sizeHint().width();
+    const int side = std::max(SideWidth, std::min(needed, width() / 2));
+    const QList<int> sizes = FSplitter->sizes();
+    if (sizes.size() == 2 && sizes[0] < side)
+        FSplitter->setSizes({side, std::max(sizes[0] + sizes[1] - side, 1)});
 }
 
 void THelpWindow::BuildContents()
@@ -246,9 +274,9 @@ void THelpWindow::Search(const QString &Text)
     if (term.isEmpty())
         FSearchResult->clear();
     else if (marks.isEmpty())
-        FSearchResult->setText(QStringLiteral("未找到“%1”").arg(term));
+        FSearchResult->setText(tr("未找到“%1”").arg(term));
     else
-        FSearchResult->setText(QStringLiteral("找到 %1 处").arg(marks.size()));
+        FSearchResult->setText(tr("找到 %1 处").arg(marks.size()));
 }
 
 void THelpWindow::FindNext()

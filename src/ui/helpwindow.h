@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -49,6 +50,8 @@ private:
     };
 
     void BuildContents();
+    /// Widens the side panel so that the contents' titles fit.
+    void FitContentsWidth();
     void ContentsChosen(QTreeWidgetItem *Item);
     void ScrollToSection(const TSection &Section);
     void Search(const QString &Text);
@@ -59,6 +62,7 @@ private:
 
     QString FFile;
     std::vector<TSection> FSections;
+    QSplitter *FSplitter = nullptr;
     QTextBrowser *FBrowser = nullptr;
     QTreeWidget *FContents = nullptr;
     QLineEdit *FSearch = nullptr;

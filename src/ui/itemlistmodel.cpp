@@ -1,5 +1,6 @@
 #include "itemlistmodel.h"
 
+#include "bandtables.h"
 #include "cataloguesession.h"
 #include "tdatetime.h"
 #include "turbinedatabase.h"
@@ -13,9 +14,23 @@
 
 namespace {
 
-const char *const ColumnHeaders[TItemListModel::ColumnCount] = {
-    "名称",        "制造商",   "类型",          "高度 [米]",    "类型",
-    "倍频程 风格", "输入日期", "Lw最小[dB(A)]", "Lw最大[dB(A)]"};
+/// A column title and, where two titles read alike, what tells them apart.
+struct TColumnHeader
+{
+    const char *Text;
+    const char *Comment;
+};
+
+const TColumnHeader ColumnHeaders[TItemListModel::ColumnCount] = {
+    QT_TRANSLATE_NOOP3("TItemListModel", "名称", ""),
+    QT_TRANSLATE_NOOP3("TItemListModel", "制造商", ""),
+    QT_TRANSLATE_NOOP3("TItemListModel", "类型", "turbine type"),
+    QT_TRANSLATE_NOOP3("TItemListModel", "高度 [米]", ""),
+    QT_TRANSLATE_NOOP3("TItemListModel", "类型", "item kind"),
+    QT_TRANSLATE_NOOP3("TItemListModel", "倍频程 风格", ""),
+    QT_TRANSLATE_NOOP3("TItemListModel", "输入日期", ""),
+    QT_TRANSLATE_NOOP3("TItemListModel", "Lw最小[dB(A)]", ""),
+    QT_TRANSLATE_NOOP3("TItemListModel", "Lw最大[dB(A)]", "")};
 
 // A list cell shows one short line. A name may hold millions of characters, and laying them out
 // for every paint and size hint would stall the window, so only the start is shown.
@@ -44,6 +59,17 @@ double ShownLw(double value)
 }
 
 } // namespace
+
+QString TItemListModel::KindText(const TTurbineInfo &Item)
+{
+    return dynamic_cast<const TTurbineMeasurementInformation *>(&Item) ? tr("测量")
+                                                                       : tr("产品信息");
+}
+
+QString TItemListModel::BandsText(const TTurbineInfo &Item)
+{
+    return Item.SpectrumSize() == OctaveBandCount ? tr("倍频程") : tr("1/3倍频程");
+}
 
 TItemListModel::TItemListModel(TCatalogueSession &Session, QObject *Parent)
     : QAbstractTableModel(Parent), FSession(Session)
@@ -88,9 +114,9 @@ QVariant TItemListModel::data(const QModelIndex &Index, int Role) const
             return item->HubHeight();
         return FLocale.toString(item->HubHeight(), 'g', QLocale::FloatingPointShortest);
     case TItemColumn::icKind:
-        return item->getClassType();
+        return KindText(*item);
     case TItemColumn::icBands:
-        return item->getSpectrumDescription();
+        return BandsText(*item);
     case TItemColumn::icDate: {
         const QDate date = DateTimeToDate(item->Modified());
         return sort ? QVariant(date) : QVariant(FLocale.toString(date, QLocale::ShortFormat));
@@ -116,7 +142,7 @@ QVariant TItemListModel::headerData(int Section, Qt::Orientation Orientation, in
     if (Orientation != Qt::Horizontal || Section < 0 || Section >= ColumnCount)
         return QAbstractTableModel::headerData(Section, Orientation, Role);
     if (Role == Qt::DisplayRole)
-        return QString::fromUtf8(ColumnHeaders[Section]);
+        return tr(ColumnHeaders[Section].Text, ColumnHeaders[Section].Comment);
     if (Role == Qt::TextAlignmentRole)
         return QVariant::fromValue(
             (IsRightAligned(static_cast<TItemColumn>(Section)) ? Qt::AlignRight : Qt::AlignLeft) |
@@ -243,9 +269,9 @@ QString TItemListModel::SortText(TItemColumn Column, int Row) const
     case TItemColumn::icType:
         return item->CVTYpe();
     case TItemColumn::icKind:
-        return item->getClassType();
+        return KindText(*item);
     case TItemColumn::icBands:
-        return item->getSpectrumDescription();
+        return BandsText(*item);
     default:
         return {};
     }

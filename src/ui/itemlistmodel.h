@@ -71,6 +71,10 @@ public:
     /// Whether Row's name, manufacturer or type holds Text (ignoring case).
     bool Matches(int Row, const QString &Text) const;
 
+    /// The texts of the kind and bands columns.
+    static QString KindText(const TTurbineInfo &Item);
+    static QString BandsText(const TTurbineInfo &Item);
+
 private:
     /// The sort key of one cell: a number, a day or the rank of a text; cells without a value
     /// (shown as "--") sort first.

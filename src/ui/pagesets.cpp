@@ -50,9 +50,9 @@ void TFCatalogueForm::ShowProductPages()
               static_cast<QWidget *>(pages.Result)})
             WatchPastes(page);
     }
-    AddPage(pages.General, pages.General, QStringLiteral("一般"));
-    AddPage(pages.Data, pages.Data, QStringLiteral("Lw以及功率"));
-    AddPage(pages.Result, pages.Result, QStringLiteral("结果"));
+    AddPage(pages.General, pages.General, tr("一般"));
+    AddPage(pages.Data, pages.Data, tr("Lw以及功率"));
+    AddPage(pages.Result, pages.Result, tr("结果"));
     FShownKind = TPageKind::pkProduct;
 }
 
@@ -100,11 +100,11 @@ void TFCatalogueForm::ShowMeasurementPages()
               static_cast<QWidget *>(pages.Result)})
             WatchPastes(page);
     }
-    AddPage(pages.General, pages.General, QStringLiteral("一般"));
-    AddPage(pages.Measure, pages.Measure, QStringLiteral("测量数据"));
-    AddPage(pages.Background, pages.Background, QStringLiteral("背景数据"));
-    AddPage(pages.Adjust, pages.Adjust, QStringLiteral("方向性"));
-    AddPage(pages.Result, pages.Result, QStringLiteral("结果"));
+    AddPage(pages.General, pages.General, tr("一般"));
+    AddPage(pages.Measure, pages.Measure, tr("测量数据"));
+    AddPage(pages.Background, pages.Background, tr("背景数据"));
+    AddPage(pages.Adjust, pages.Adjust, tr("方向性"));
+    AddPage(pages.Result, pages.Result, tr("结果"));
     FShownKind = TPageKind::pkMeasurement;
 }
 

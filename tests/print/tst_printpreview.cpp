@@ -159,14 +159,14 @@ private slots:
         Fill(form, *job);
         QCOMPARE(form.ActivePage(), -1);
         form.SetActivePage(0);
-        QCOMPARE(form.PageText(), QStringLiteral("页 1 of 3"));
+        QCOMPARE(form.PageText(), QStringLiteral("第 1 页，共 3 页"));
         QVERIFY(!form.aliFirstPage->isEnabled());
         QVERIFY(!form.aliPreviousPage->isEnabled());
         QVERIFY(form.aliNextPage->isEnabled());
         QVERIFY(form.aliLastPage->isEnabled());
         form.aliNextPage->trigger();
         QCOMPARE(form.ActivePage(), 1);
-        QCOMPARE(form.PageText(), QStringLiteral("页 2 of 3"));
+        QCOMPARE(form.PageText(), QStringLiteral("第 2 页，共 3 页"));
         QVERIFY(form.aliFirstPage->isEnabled() && form.aliLastPage->isEnabled());
         form.aliLastPage->trigger();
         QCOMPARE(form.ActivePage(), 2);
@@ -180,7 +180,7 @@ private slots:
         TFrmPrintPreview one;
         Fill(one, *single);
         one.SetActivePage(0);
-        QCOMPARE(one.PageText(), QStringLiteral("页 1 of 1"));
+        QCOMPARE(one.PageText(), QStringLiteral("第 1 页，共 1 页"));
         for (QAction *a : {one.aliFirstPage, one.aliPreviousPage, one.aliNextPage, one.aliLastPage})
             QVERIFY(!a->isEnabled());
     }

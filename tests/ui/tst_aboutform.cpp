@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 #include <QtTest>
 
@@ -41,6 +42,41 @@ private slots:
         QVERIFY(!box.ProgramIcon->pixmap().isNull());
         QVERIFY(box.lblModuleName->text().isEmpty());
         QVERIFY(!box.pnlQUOR->icon().isNull());
+    }
+
+    void noticeFitsTheBoxInEitherLanguage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("chinese") << false
+                                 << QStringLiteral("Quor 风力发电机声学软件\n保留所有权利。");
+        QTest::newRow("english")
+            << true << QStringLiteral("Quor wind turbine acoustics software\nAll rights reserved.");
+    }
+
+    void noticeFitsTheBoxInEitherLanguage()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, notice);
+        QTranslator translator;
+        if (english) {
+            QVERIFY(translator.load(QStringLiteral(":/corvane/translations/corvane_en.qm")));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const auto removeTranslator =
+            qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        TfrmAboutCV box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto *label = box.findChild<QLabel *>(QStringLiteral("lblNotice"));
+        QCOMPARE(label->text(), notice);
+        // Every line of the notice is shown whole, and the box keeps its size where it can.
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(notice));
+        QVERIFY(label->height() >= label->sizeHint().height());
+        QVERIFY(box.btnOk->geometry().right() < box.width());
+        QCOMPARE(box.btnOk->text(), QStringLiteral("OK"));
+        if (!english)
+            QCOMPARE(box.size(), QSize(380, 238));
     }
 
     void versionUsesTheUsersDecimalSeparator_data()

@@ -4,7 +4,9 @@
 
 #include "apphelp.h"
 #include "catalogueform.h"
+#include "discardquestion.h"
 #include "generalform.h"
+#include "language.h"
 #include "messagetranslation.h"
 #include "recalculate.h"
 #include "registrysection.h"
@@ -17,12 +19,16 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
+#include <QUndoStack>
 #include <QUrl>
 #include <QtEndian>
 #include <QtTest>
@@ -1122,6 +1128,173 @@ private slots:
         form->Action("actPrint")->trigger();
         QCOMPARE(FBoxes->Errors.size(), 2);
         QCOMPARE(FBoxes->Errors.last(), QStringLiteral("内存不足，无法完成此操作。"));
+    }
+
+    // --- Language ---------------------------------------------------------------------------
+
+    void languageMenuStoresTheChoiceForTheNextStart()
+    {
+        StoreLanguage(TLanguage::Chinese);
+        const QString notice = QStringLiteral("界面语言将在重新启动 Corvane 后更改。\n"
+                                              "The new language takes effect when Corvane is "
+                                              "restarted.");
+        {
+            auto form = Start();
+            // Settings sits between Edit and Help, reached with Alt+S.
+            QStringList menus;
+            for (QAction *action : form->menuBar()->actions())
+                menus << (action->menu() ? action->menu()->objectName() : QString());
+            QCOMPARE(menus, (QStringList{"mnuFile", "mnuEdit", "mnuSettings", "mnuHelp"}));
+            auto *settings = form->findChild<QMenu *>(QStringLiteral("mnuSettings"));
+            QCOMPARE(QKeySequence::mnemonic(settings->title()), QKeySequence(Qt::ALT | Qt::Key_S));
+            auto *languages = form->findChild<QMenu *>(QStringLiteral("mnuLanguage"));
+            QCOMPARE(settings->actions(), QList<QAction *>{languages->menuAction()});
+            QAction *chinese = form->Action("actLanguageChinese");
+            QAction *english = form->Action("actLanguageEnglish");
+            QCOMPARE(languages->actions(), (QList<QAction *>{chinese, english}));
+            QCOMPARE(chinese->text(), QStringLiteral("中文"));
+            QCOMPARE(english->text(), QStringLiteral("English"));
+            QVERIFY(!chinese->toolTip().isEmpty() && !english->toolTip().isEmpty());
+            QVERIFY(chinese->isChecked() && !english->isChecked());
+
+            // The language already chosen: no box, nothing changes.
+            chinese->trigger();
+            QVERIFY(FBoxes->Questions.isEmpty());
+            QVERIFY(chinese->isChecked() && !english->isChecked());
+            QCOMPARE(StoredLanguage(), TLanguage::Chinese);
+
+            // The other one is stored and the box says, in both languages, when it shows.
+            FBoxes->Answer(QMessageBox::Ok);
+            english->trigger();
+            QCOMPARE(StoredLanguage(), TLanguage::English);
+            QCOMPARE(FBoxes->Questions, QStringList{notice});
+            QVERIFY(english->isChecked() && !chinese->isChecked());
+            // The window goes on in the language it started in.
+            QCOMPARE(settings->title(), QStringLiteral("设置(&S)"));
+        }
+        {
+            // The next start checks the stored choice; choosing Chinese again stores it.
+            auto form = Start();
+            QVERIFY(form->Action("actLanguageEnglish")->isChecked());
+            QVERIFY(!form->Action("actLanguageChinese")->isChecked());
+            FBoxes->Answer(QMessageBox::Ok);
+            form->Action("actLanguageChinese")->trigger();
+            QCOMPARE(StoredLanguage(), TLanguage::Chinese);
+            QCOMPARE(FBoxes->Questions, (QStringList{notice, notice}));
+        }
+    }
+
+    void listTitlesFitTheirColumnsInEnglish()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/corvane/translations/corvane_en.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto removeTranslator =
+            qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        TItems items;
+        items.push_back(Product(QStringLiteral("A")));
+        auto form = StartWith(std::move(items));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QHeaderView *header = form->ItemList()->horizontalHeader();
+        const int margins =
+            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        // The titles are English (none holds a Chinese character) ...
+        QVERIFY(!header->model()
+                     ->headerData(0, Qt::Horizontal)
+                     .toString()
+                     .contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
+        // ... and each fits its column in the window's default width.
+        for (int column = 0; column < header->count(); ++column) {
+            const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->fontMetrics().horizontalAdvance(title) + margins <=
+                         header->sectionSize(column),
+                     qPrintable(title));
+        }
+    }
+
+    void textsPutTogetherReadWellInEitherLanguage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("chinese") << false
+                                 << QStringList{"模式 3 的数据将被删除。要继续吗?",
+                                                "模式 2、3 的数据将被删除。要继续吗?",
+                                                "点 2 的数据将被删除。要继续吗?",
+                                                "点 2、3 的数据将被删除。要继续吗?",
+                                                "撤消增加项目",
+                                                "撤消修改“A”",
+                                                "撤消修改项目",
+                                                "重做修改项目",
+                                                "撤消删除“B”",
+                                                "撤消"};
+        QTest::newRow("english")
+            << true
+            << QStringList{"The data of mode 3 will be deleted. Do you want to continue?",
+                           "The data of modes 2, 3 will be deleted. Do you want to continue?",
+                           "The data of point 2 will be deleted. Do you want to continue?",
+                           "The data of points 2, 3 will be deleted. Do you want to continue?",
+                           "Undo Add item",
+                           "Undo Change “A”",
+                           "Undo Change item",
+                           "Redo Change item",
+                           "Undo Delete “B”",
+                           "Undo"};
+    }
+
+    void textsPutTogetherReadWellInEitherLanguage()
+    {
+        QFETCH(bool, english);
+        QFETCH(QStringList, expected);
+        QTranslator translator;
+        if (english) {
+            QVERIFY(translator.load(QStringLiteral(":/corvane/translations/corvane_en.qm")));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const auto removeTranslator =
+            qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        QStringList seen;
+
+        // The questions before entries with data go: one entry, or a list of them.
+        TModeInformationList modes;
+        modes.Resize(3);
+        modes[2].Lw[8] = 100.0;
+        for (int answers = 0; answers < 4; ++answers)
+            FBoxes->Answer(QMessageBox::No);
+        QVERIFY(!AskDiscardModes(nullptr, modes, 1));
+        modes[1].Power[8] = 1500;
+        QVERIFY(!AskDiscardModes(nullptr, modes, 1));
+        TDeltaLList points;
+        points.Resize(3);
+        points[1].Distance = 120;
+        QVERIFY(!AskDiscardPoints(nullptr, points, 1));
+        points[2].LAeq = 50;
+        QVERIFY(!AskDiscardPoints(nullptr, points, 1));
+        seen << FBoxes->Questions;
+
+        // The undo and redo hints name the step, by the item's name where it has one.
+        auto form = Start();
+        QAction *undo = form->Action("actUndo");
+        QAction *redo = form->Action("actRedo");
+        form->btnAddFullOctaveClick();
+        seen << undo->toolTip();
+        CurrentItem()->SetName(QStringLiteral("A"));
+        form->UpdateTurbine();
+        seen << undo->toolTip();
+        CurrentItem()->SetName(QString());
+        form->UpdateTurbine();
+        seen << undo->toolTip();
+        form->UndoClick();
+        seen << redo->toolTip();
+        form->RedoClick();
+        CurrentItem()->SetName(QStringLiteral("B"));
+        form->UpdateTurbine();
+        FBoxes->Answer(QMessageBox::Ok);
+        form->btnRemoveClick();
+        seen << undo->toolTip();
+        form->History().Stack()->clear();
+        seen << undo->toolTip();
+        QCOMPARE(seen, expected);
     }
 };
 

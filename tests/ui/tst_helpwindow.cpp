@@ -1,9 +1,11 @@
 // The help window: F1 on each page opens that page's section of the manual, the menu opens the
-// start, a missing manual is reported, and the contents, search and keyboard work.
+// start, a missing manual is reported, and the contents, search and keyboard work; the English
+// program shows the English manual, which has every section of the Chinese one.
 #include "apphelp.h"
 #include "boxanswerer.h"
 #include "catalogueform.h"
 #include "helpwindow.h"
+#include "programlanguage.h"
 
 #include <QFile>
 #include <QLabel>
@@ -22,6 +24,33 @@
 #include <memory>
 
 namespace {
+
+const QString ChineseManual = QStringLiteral(":/corvane/manual/index.html");
+const QString EnglishManual = QStringLiteral(":/corvane/manual/index_en.html");
+
+const QRegularExpression ChineseCharacter(QStringLiteral("[\\x{3400}-\\x{9fff}]"));
+
+QString ReadManual(const QString &FileName)
+{
+    QFile file(FileName);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+/// The rows of the F1 tests: a page of a new item and the manual section it opens.
+void PageRows()
+{
+    QTest::addColumn<bool>("measurement");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("product 一般") << false << 0 << "page-general";
+    QTest::newRow("product Lw以及功率") << false << 1 << "page-product-data";
+    QTest::newRow("product 结果") << false << 2 << "page-product-result";
+    QTest::newRow("measurement 一般") << true << 0 << "page-general";
+    QTest::newRow("measurement 测量数据") << true << 1 << "page-measurement";
+    QTest::newRow("measurement 背景数据") << true << 2 << "page-background";
+    QTest::newRow("measurement 方向性") << true << 3 << "page-directivity";
+    QTest::newRow("measurement 结果") << true << 4 << "page-measurement-result";
+}
 
 /// The first widget inside Page that takes the focus from the keyboard.
 QWidget *FirstFocusable(QWidget *Page)
@@ -79,11 +108,29 @@ private:
         QTest::keyClick(focus, Qt::Key_F1);
     }
 
-    static THelpWindow *Manual()
+    /// Puts the focus on the first field of a page of a new item and presses F1 there; returns
+    /// the help window that opened.
+    THelpWindow *PressF1OnPage(bool Measurement, int Tab)
+    {
+        TFCatalogueForm *form = Start(Measurement);
+        if (!form)
+            return nullptr;
+        form->TabPage()->setCurrentIndex(Tab);
+        QWidget *field = FirstFocusable(form->TabPage()->currentWidget());
+        if (!field)
+            return nullptr;
+        field->setFocus();
+        if (!QTest::qWaitFor([field] { return QApplication::focusWidget() == field; }))
+            return nullptr;
+        QTest::keyClick(field, Qt::Key_F1);
+        return OpenHelpWindow();
+    }
+
+    static THelpWindow *Manual(const QString &FileName = ApplicationHelpFile())
     {
         auto *window = new THelpWindow;
         window->resize(800, 600);
-        if (!window->LoadManual(ApplicationHelpFile())) {
+        if (!window->LoadManual(FileName)) {
             delete window;
             return nullptr;
         }
@@ -109,38 +156,17 @@ private slots:
         FBoxes.reset();
     }
 
-    void f1OpensTheSectionOfTheFocusedPage_data()
-    {
-        QTest::addColumn<bool>("measurement");
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("anchor");
-        QTest::newRow("product 一般") << false << 0 << "page-general";
-        QTest::newRow("product Lw以及功率") << false << 1 << "page-product-data";
-        QTest::newRow("product 结果") << false << 2 << "page-product-result";
-        QTest::newRow("measurement 一般") << true << 0 << "page-general";
-        QTest::newRow("measurement 测量数据") << true << 1 << "page-measurement";
-        QTest::newRow("measurement 背景数据") << true << 2 << "page-background";
-        QTest::newRow("measurement 方向性") << true << 3 << "page-directivity";
-        QTest::newRow("measurement 结果") << true << 4 << "page-measurement-result";
-    }
+    void f1OpensTheSectionOfTheFocusedPage_data() { PageRows(); }
 
     void f1OpensTheSectionOfTheFocusedPage()
     {
         QFETCH(bool, measurement);
         QFETCH(int, tab);
         QFETCH(QString, anchor);
-        TFCatalogueForm *form = Start(measurement);
-        QVERIFY(form);
-        form->TabPage()->setCurrentIndex(tab);
-        QWidget *field = FirstFocusable(form->TabPage()->currentWidget());
-        QVERIFY(field);
-        field->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), field);
-
-        PressF1();
-        THelpWindow *help = OpenHelpWindow();
+        THelpWindow *help = PressF1OnPage(measurement, tab);
         QVERIFY(help);
         QVERIFY(help->isVisible());
+        QCOMPARE(help->ManualFile(), ChineseManual);
         QTRY_COMPARE(help->VisibleSection(), anchor);
         QVERIFY(help->Contents()->currentItem());
         QCOMPARE(help->Contents()->currentItem()->data(0, Qt::UserRole).toString(), anchor);
@@ -213,18 +239,25 @@ private slots:
         QTRY_COMPARE(FBoxes->Errors.size(), 2);
     }
 
+    void everyLinkOfTheManualLeadsToASection_data()
+    {
+        QTest::addColumn<QString>("manual");
+        QTest::newRow("Chinese") << ChineseManual;
+        QTest::newRow("English") << EnglishManual;
+    }
+
     void everyLinkOfTheManualLeadsToASection()
     {
-        std::unique_ptr<THelpWindow> help(Manual());
+        QFETCH(QString, manual);
+        std::unique_ptr<THelpWindow> help(Manual(manual));
         QVERIFY(help);
         QStringList anchors = help->Anchors();
         QVERIFY(anchors.size() >= 20);
         QVERIFY(!anchors.contains(QString())); // every heading can be reached
         QCOMPARE(anchors.removeDuplicates(), 0);
 
-        QFile file(ApplicationHelpFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString html = QString::fromUtf8(file.readAll());
+        const QString html = ReadManual(manual);
+        QVERIFY(!html.isEmpty());
         const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
         int links = 0;
         for (auto it = link.globalMatch(html); it.hasNext(); ++links) {
@@ -236,33 +269,50 @@ private slots:
 
     void theManualCoversEachSubject_data()
     {
+        QTest::addColumn<QString>("manual");
         QTest::addColumn<QString>("anchor");
         QTest::addColumn<QString>("text");
-        QTest::newRow("wind profile") << "calc-wind-profile"
+        QTest::newRow("wind profile") << ChineseManual << "calc-wind-profile"
                                       << "lg(H / z";
-        QTest::newRow("background rule") << "calc-background"
+        QTest::newRow("background rule") << ChineseManual << "calc-background"
                                          << "L测量-L背景>6 dB(IEC)";
-        QTest::newRow("regression") << "calc-regression"
+        QTest::newRow("regression") << ChineseManual << "calc-regression"
                                     << "c3V3";
-        QTest::newRow("density") << "calc-density"
+        QTest::newRow("density") << ChineseManual << "calc-density"
                                  << "101.3";
-        QTest::newRow("R1") << "calc-sound-power"
+        QTest::newRow("R1") << ChineseManual << "calc-sound-power"
                             << "20 · lg R1 + 5";
-        QTest::newRow("delta L") << "calc-delta-l"
+        QTest::newRow("delta L") << ChineseManual << "calc-delta-l"
                                  << "ΔL = (Σ ΔLk) / N";
-        QTest::newRow("pdf") << "printing"
+        QTest::newRow("pdf") << ChineseManual << "printing"
                              << "制作成 PDF";
-        QTest::newRow("cvtool") << "cvtool"
+        QTest::newRow("cvtool") << ChineseManual << "cvtool"
                                 << "cvtool convert IN OUT";
-        QTest::newRow("versions") << "file-format"
+        QTest::newRow("versions") << ChineseManual << "file-format"
                                   << "1.2";
+        // The English manual keeps each formula in the same section.
+        QTest::newRow("en wind profile") << EnglishManual << "calc-wind-profile"
+                                         << "lg(H / z";
+        QTest::newRow("en background rule") << EnglishManual << "calc-background"
+                                            << "Lmeas-Lbackgr>6 dB (IEC)";
+        QTest::newRow("en regression") << EnglishManual << "calc-regression"
+                                       << "c3V3";
+        QTest::newRow("en R1") << EnglishManual << "calc-sound-power"
+                               << "20 · lg R1 + 5";
+        QTest::newRow("en delta L") << EnglishManual << "calc-delta-l"
+                                    << "ΔL = (Σ ΔLk) / N";
+        QTest::newRow("en pdf") << EnglishManual << "printing"
+                                << "Make PDF";
+        QTest::newRow("en cvtool") << EnglishManual << "cvtool"
+                                   << "cvtool convert IN OUT";
     }
 
     void theManualCoversEachSubject()
     {
+        QFETCH(QString, manual);
         QFETCH(QString, anchor);
         QFETCH(QString, text);
-        std::unique_ptr<THelpWindow> help(Manual());
+        std::unique_ptr<THelpWindow> help(Manual(manual));
         QVERIFY(help);
         help->show();
         QVERIFY(QTest::qWaitForWindowExposed(help.get()));
@@ -344,6 +394,93 @@ private slots:
         QTRY_VERIFY(help->Browser()->hasFocus());
         QTest::keyClick(help->Browser(), Qt::Key_F, Qt::ControlModifier);
         QTRY_VERIFY(help->SearchEdit()->hasFocus());
+    }
+
+    void theEnglishManualHasEverySectionOfTheChineseOne()
+    {
+        const QRegularExpression id(QStringLiteral("\\bid=\"([^\"]+)\""));
+        auto ids = [&id](const QString &Html) {
+            QStringList found;
+            for (auto it = id.globalMatch(Html); it.hasNext();)
+                found << it.next().captured(1);
+            return found;
+        };
+        const QString chinese = ReadManual(ChineseManual);
+        const QString english = ReadManual(EnglishManual);
+        QVERIFY(!chinese.isEmpty());
+        QVERIFY(!english.isEmpty());
+        // The same sections in the same order, so that F1 finds each page's section in both.
+        QCOMPARE(ids(english), ids(chinese));
+        QVERIFY(english.contains(QStringLiteral("<html lang=\"en\">")));
+        const QRegularExpressionMatch left = ChineseCharacter.match(english);
+        QVERIFY2(!left.hasMatch(), qPrintable(english.mid(left.capturedStart() - 40, 80)));
+
+        std::unique_ptr<THelpWindow> help(Manual(EnglishManual));
+        QVERIFY(help);
+        std::unique_ptr<THelpWindow> original(Manual(ChineseManual));
+        QVERIFY(original);
+        QCOMPARE(help->Anchors(), original->Anchors());
+    }
+
+    // The English translation stays installed for the rest of the process, so the English cases
+    // come last.
+    void f1OpensTheEnglishManualInTheEnglishProgram_data() { PageRows(); }
+
+    void f1OpensTheEnglishManualInTheEnglishProgram()
+    {
+        QFETCH(bool, measurement);
+        QFETCH(int, tab);
+        QFETCH(QString, anchor);
+        if (InstalledLanguage() != TLanguage::English)
+            QVERIFY(InstallLanguage(TLanguage::English));
+        QCOMPARE(ApplicationHelpFile(), EnglishManual);
+
+        THelpWindow *help = PressF1OnPage(measurement, tab);
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->ManualFile(), EnglishManual);
+        QCOMPARE(help->windowTitle(), QStringLiteral("Corvane Help"));
+        QTRY_COMPARE(help->VisibleSection(), anchor);
+        const QTreeWidgetItem *entry = help->Contents()->currentItem();
+        QVERIFY(entry);
+        QCOMPARE(entry->data(0, Qt::UserRole).toString(), anchor);
+        QVERIFY2(!entry->text(0).contains(ChineseCharacter), qPrintable(entry->text(0)));
+    }
+
+    void theEnglishHelpWindowSpeaksEnglish()
+    {
+        QVERIFY(InstallLanguage(TLanguage::English));
+        std::unique_ptr<THelpWindow> help(Manual());
+        QVERIFY(help);
+        QCOMPARE(help->ManualFile(), EnglishManual);
+        help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help.get()));
+        // The English section titles, longer than the Chinese ones, fit the contents uncut.
+        const QTreeWidget *contents = help->Contents();
+        const QFontMetrics metrics(contents->font());
+        for (QTreeWidgetItemIterator it(help->Contents()); *it; ++it) {
+            const int right =
+                contents->visualItemRect(*it).left() + metrics.horizontalAdvance((*it)->text(0));
+            QVERIFY2(right <= contents->viewport()->width(), qPrintable((*it)->text(0)));
+        }
+
+        Type(help->SearchEdit(), QStringLiteral("cvtool"));
+        const int marks = static_cast<int>(help->Browser()->extraSelections().size());
+        QVERIFY(marks > 3);
+        QCOMPARE(help->SearchResult()->text(), QStringLiteral("Matches found: %1").arg(marks));
+        help->SearchEdit()->clear();
+        Type(help->SearchEdit(), QStringLiteral("zzqq"));
+        QCOMPARE(help->SearchResult()->text(), QStringLiteral("“zzqq” not found"));
+
+        // A manual that is missing is reported in English.
+        TFCatalogueForm *form = Start(false);
+        QVERIFY(form);
+        SetApplicationHelpFile(FDir->filePath(QStringLiteral("manual/index_en.html")));
+        form->ItemList()->setFocus();
+        PressF1();
+        QTRY_COMPARE(FBoxes->Errors.size(), 1);
+        QVERIFY(FBoxes->Errors.front().contains(QStringLiteral("cannot be found")));
+        QVERIFY(!FBoxes->Errors.front().contains(ChineseCharacter));
     }
 };
 

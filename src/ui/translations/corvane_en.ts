@@ -270,10 +270,45 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>、</source>
+        <comment>list of numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>模式 %1 的数据将被删除。要继续吗?</source>
+        <comment>one mode</comment>
+        <translation>The data of mode %1 will be deleted. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>模式 %1 的数据将被删除。要继续吗?</source>
+        <comment>several modes</comment>
+        <translation>The data of modes %1 will be deleted. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>点 %1 的数据将被删除。要继续吗?</source>
+        <comment>one point</comment>
+        <translation>The data of point %1 will be deleted. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>点 %1 的数据将被删除。要继续吗?</source>
+        <comment>several points</comment>
+        <translation>The data of points %1 will be deleted. Do you want to continue?</translation>
+    </message>
+</context>
+<context>
     <name>EditorPage</name>
     <message>
         <source>发生未知错误</source>
         <translation>An unknown error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionText</name>
+    <message>
+        <source>内存不足，无法完成此操作。</source>
+        <translation>There is not enough memory to complete this operation.</translation>
     </message>
 </context>
 <context>
@@ -340,6 +375,139 @@
     </message>
 </context>
 <context>
+    <name>IecExport</name>
+    <message>
+        <source>模式 %1</source>
+        <translation>Mode %1</translation>
+    </message>
+    <message>
+        <source>模式 %1 没有声功率级，写出时不带声学排放数据。</source>
+        <translation>Mode %1 has no sound power levels and is written without acoustic emission data.</translation>
+    </message>
+    <message>
+        <source>该测量项目还没有计算出声功率级（需要有风速的测量点），没有可导出的内容。</source>
+        <translation>No sound power levels have been calculated for this measurement item yet (this needs measured points with a wind speed), so there is nothing to export.</translation>
+    </message>
+    <message>
+        <source>该项目没有任何声功率级，没有可导出的内容。</source>
+        <translation>This item has no sound power levels, so there is nothing to export.</translation>
+    </message>
+    <message>
+        <source>IEC 61400-16 要求的部分数据（推力系数、传动类型、叶片数等）本目录没有保存，因此写出的是片段：其中各模式的声学排放数据（acoustic_emissions）符合该标准的格式。</source>
+        <translation>The catalogue does not hold some of the data IEC 61400-16 requires (thrust coefficients, drive-train type, number of blades and more), so the file written is a fragment: the acoustic emission data (acoustic_emissions) of each mode follows the standard&apos;s format.</translation>
+    </message>
+</context>
+<context>
+    <name>IecImport</name>
+    <message>
+        <source>第 %1 个</source>
+        <translation>number %1</translation>
+    </message>
+    <message>
+        <source>IEC 61400-16 文档有误：%1：%2。</source>
+        <translation>Error in the IEC 61400-16 document: %1: %2.</translation>
+    </message>
+    <message>
+        <source>应为数字数组</source>
+        <translation>should be an array of numbers</translation>
+    </message>
+    <message>
+        <source>频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程</source>
+        <translation>the %1 frequencies are neither the octave bands from 31.5 Hz to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz</translation>
+    </message>
+    <message>
+        <source>应为 A、B、C、D 或 None</source>
+        <translation>should be A, B, C, D or None</translation>
+    </message>
+    <message>
+        <source>模式 %1 的声功率级为 %2 计权，无法换算为本目录所用的 A 计权。</source>
+        <translation>The sound power levels of mode %1 are %2-weighted and cannot be converted to the A-weighting the catalogue uses.</translation>
+    </message>
+    <message>
+        <source>模式 %1 建议的裕量 %2 dB 未计入声功率级。</source>
+        <translation>The margin of %2 dB recommended for mode %1 is not included in the sound power levels.</translation>
+    </message>
+    <message>
+        <source>应与 wind_speed 一样长（%1 个风速）</source>
+        <translation>should be as long as wind_speed (%1 wind speeds)</translation>
+    </message>
+    <message>
+        <source>模式 %1 的声功率级未计权（Z），已按频带表进行 A 计权。</source>
+        <translation>The sound power levels of mode %1 are unweighted (Z) and have been A-weighted band by band.</translation>
+    </message>
+    <message>
+        <source>应与 frequency 一样长（%1 个频带）</source>
+        <translation>should be as long as frequency (%1 bands)</translation>
+    </message>
+    <message>
+        <source>%1 不是有效的声级</source>
+        <translation>%1 is not a valid sound level</translation>
+    </message>
+    <message>
+        <source>模式 %1 只给出未计权（Z）的总声功率级，没有频带，无法换算为 A 计权。</source>
+        <translation>Mode %1 gives only unweighted (Z) total sound power levels without bands, which cannot be converted to A-weighting.</translation>
+    </message>
+    <message>
+        <source>风速 %1 m/s 出现了两次</source>
+        <translation>the wind speed %1 m/s occurs twice</translation>
+    </message>
+    <message>
+        <source>模式 %1 的功率曲线格式无法读取，功率未导入。</source>
+        <translation>The power curve of mode %1 is in a form that cannot be read, so its power was not imported.</translation>
+    </message>
+    <message>
+        <source>模式 %1 的功率取自空气密度 %2 kg/m³ 的功率曲线。</source>
+        <translation>The power of mode %1 is taken from the power curve for an air density of %2 kg/m³.</translation>
+    </message>
+    <message>
+        <source>文件不是有效的 JSON（第 %1 个字节处：%2）。</source>
+        <translation>The file is not valid JSON (at byte %1: %2).</translation>
+    </message>
+    <message>
+        <source>文件不是 IEC 61400-16 文档：最外层应为 JSON 对象。</source>
+        <translation>The file is not an IEC 61400-16 document: its top level should be a JSON object.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the entries of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>模式 %1 没有声学排放数据，未导入。</source>
+        <translation>Mode %1 has no acoustic emission data and was not imported.</translation>
+    </message>
+    <message>
+        <source>文档中没有任何运行模式带有声学排放数据（acoustic_emissions），没有可导入的内容。</source>
+        <translation>No operating mode in the document has acoustic emission data (acoustic_emissions), so there is nothing to import.</translation>
+    </message>
+    <message>
+        <source>一个项目最多有 %1 个模式：模式 %2 未导入。</source>
+        <comment>one mode left out</comment>
+        <translation>An item has at most %1 modes: mode %2 was not imported.</translation>
+    </message>
+    <message>
+        <source>一个项目最多有 %1 个模式：模式 %2 未导入。</source>
+        <comment>several modes left out</comment>
+        <translation>An item has at most %1 modes: modes %2 were not imported.</translation>
+    </message>
+    <message>
+        <source>水平轴的高度应大于 0 米。</source>
+        <translation>The hub height must be greater than 0 m.</translation>
+    </message>
+    <message>
+        <source>文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。</source>
+        <translation>The document gives several hub heights (%1 m); the first, %2 m, has been used.</translation>
+    </message>
+    <message>
+        <source>文档没有给出水平轴的高度，采用默认值 %1 米。</source>
+        <translation>The document gives no hub height; the default of %1 m is used.</translation>
+    </message>
+    <message>
+        <source>默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。</source>
+        <translation>The default mode %1 gives only total sound power levels, so the reference spectrum is the default octave-band spectrum.</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Error loading file %1 --&gt; %2</source>
@@ -360,6 +528,116 @@
     <message>
         <source>the document could not be written completely (is the disk full?)</source>
         <translation>the document could not be written completely (is the disk full?)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultChart</name>
+    <message>
+        <source>功率 kW</source>
+        <translation>Power [kW]</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>Wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>Mode %1</translation>
+    </message>
+    <message>
+        <source>噪声</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>模式  %1</source>
+        <translation>Mode %1</translation>
+    </message>
+    <message>
+        <source>总 [dB(A)]</source>
+        <translation>Total [dB(A)]</translation>
+    </message>
+    <message>
+        <source>功率 [kW]</source>
+        <translation>Power [kW]</translation>
+    </message>
+    <message>
+        <source>修正 Lp</source>
+        <translation>Corrected Lp</translation>
+    </message>
+    <message>
+        <source>背景 Lp</source>
+        <translation>Background Lp</translation>
+    </message>
+    <message>
+        <source>水平轴的高度 Lp</source>
+        <translation>Lp at hub height</translation>
+    </message>
+    <message>
+        <source>Lw 轴的高度</source>
+        <translation>Lw at hub height</translation>
+    </message>
+    <message>
+        <source>多项式的背景 Lp</source>
+        <translation>Polynomial background Lp</translation>
+    </message>
+    <message>
+        <source>多项式的Lp</source>
+        <translation>Polynomial Lp</translation>
+    </message>
+</context>
+<context>
+    <name>SpectraCsv</name>
+    <message>
+        <source>该项目没有模式 %1（共有 %2 个模式）。</source>
+        <translation>This item has no mode %1 (it has %2 modes).</translation>
+    </message>
+    <message>
+        <source>测量项目只有一个结果，不能选择模式 %1。</source>
+        <translation>A measurement item has only one result, so mode %1 cannot be chosen.</translation>
+    </message>
+    <message>
+        <source>名称: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>类型: %1</source>
+        <translation>Type: %1</translation>
+    </message>
+    <message>
+        <source>水平轴的高度: %1 米</source>
+        <translation>Hub height: %1 m</translation>
+    </message>
+    <message>
+        <source>风速: V 水平轴 [m/s]</source>
+        <translation>Wind speed: V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>声功率级: 线性 [dB]</source>
+        <translation>Sound power level: Linear [dB]</translation>
+    </message>
+    <message>
+        <source>声功率级: A计权 [dB(A)]</source>
+        <translation>Sound power level: A-weighted [dB(A)]</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>Mode %1</translation>
+    </message>
+    <message>
+        <source>测量结果</source>
+        <translation>Measurement results</translation>
+    </message>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>总计 [%1]</source>
+        <translation>Total [%1]</translation>
     </message>
 </context>
 <context>
@@ -484,6 +762,423 @@
     </message>
 </context>
 <context>
+    <name>TCatalogueHistory</name>
+    <message>
+        <source>项目</source>
+        <comment>a step&apos;s unnamed item</comment>
+        <translation>item</translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>删除%1</source>
+        <translation>Delete %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCupsSubmitter</name>
+    <message>
+        <source>原因不明</source>
+        <translation>unknown reason</translation>
+    </message>
+    <message>
+        <source>无法连接打印服务 %1，打印作业没有发出：%2</source>
+        <translation>Cannot connect to the print service %1; the print job was not sent: %2</translation>
+    </message>
+    <message>
+        <source>打印机“%1”没有接受打印作业：%2</source>
+        <translation>The printer “%1” did not accept the print job: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFCatalogueForm</name>
+    <message>
+        <source>发生未知错误</source>
+        <translation>An unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>风力发电机数据库档案 (*.cv)</source>
+        <translation>Turbine catalogues (*.cv)</translation>
+    </message>
+    <message>
+        <source>撤消</source>
+        <comment>tool tip</comment>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>撤消%1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <comment>tool tip</comment>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>重做%1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>增加风力发电机信息</source>
+        <translation>Add a wind turbine product</translation>
+    </message>
+    <message>
+        <source>增加测量数据</source>
+        <translation>Add measurement</translation>
+    </message>
+    <message>
+        <source>&amp;新建</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>建立新的数据库</source>
+        <translation>Create a new catalogue</translation>
+    </message>
+    <message>
+        <source>&amp;打开...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>打开目前的数据库</source>
+        <translation>Open an existing catalogue</translation>
+    </message>
+    <message>
+        <source>&amp;保存</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>保存当前的数据库</source>
+        <translation>Save the current catalogue</translation>
+    </message>
+    <message>
+        <source>另存为...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <comment>tool tip</comment>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>倍频程</source>
+        <translation>&amp;Octave bands</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>O&amp;ne-third octave bands</translation>
+    </message>
+    <message>
+        <source>删除项目</source>
+        <translation>&amp;Delete item</translation>
+    </message>
+    <message>
+        <source>删除当前的输入</source>
+        <translation>Delete the current item</translation>
+    </message>
+    <message>
+        <source>复制项目</source>
+        <translation>Dup&amp;licate item</translation>
+    </message>
+    <message>
+        <source>复制当前的项目</source>
+        <translation>Duplicate the current item</translation>
+    </message>
+    <message>
+        <source>撤消</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>关于...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;文件</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;编辑</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>增加产品信息</source>
+        <comment>menu</comment>
+        <translation>Add &amp;product</translation>
+    </message>
+    <message>
+        <source>增加测量数据</source>
+        <comment>menu</comment>
+        <translation>Add &amp;measurement</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>以中文显示程序</source>
+        <translation>Show the program in Chinese</translation>
+    </message>
+    <message>
+        <source>以英文显示程序</source>
+        <translation>Show the program in English</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>增加产品信息</source>
+        <translation>Add product</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>项目页</source>
+        <translation>Item pages</translation>
+    </message>
+    <message>
+        <source>筛选项目</source>
+        <translation>Filter items</translation>
+    </message>
+    <message>
+        <source>筛选名称、制造商或类型 (Ctrl+F)</source>
+        <translation>Filter by name, manufacturer or type (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>项目列表</source>
+        <translation>Item list</translation>
+    </message>
+    <message>
+        <source>保存当前数据库?</source>
+        <translation>Save the current catalogue?</translation>
+    </message>
+    <message>
+        <source>文件“%1”已经存在。
+要替换它吗?</source>
+        <translation>The file “%1” already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>增加项目</source>
+        <translation>Add item</translation>
+    </message>
+    <message>
+        <source>移除选择的项?</source>
+        <translation>Remove the selected item?</translation>
+    </message>
+    <message>
+        <source>复制%1</source>
+        <translation>Duplicate %1</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>IEC 61400-16 文档 (*.json)</source>
+        <translation>IEC 61400-16 documents (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，逗号分隔，小数点 (*.csv)</source>
+        <translation>CSV files, comma-separated, decimal point (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，分号分隔，小数逗号 (*.csv)</source>
+        <translation>CSV files, semicolon-separated, decimal comma (*.csv)</translation>
+    </message>
+    <message>
+        <source>无法读取文件“%1”：%2</source>
+        <translation>Cannot read the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>Cannot write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <comment>file name of an unnamed item</comment>
+        <translation>item</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>从 IEC 61400-16 功率曲线文档增加产品项目</source>
+        <translation>Add a product item from an IEC 61400-16 power curve document</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>把当前项目写成 IEC 61400-16 文档</source>
+        <translation>Write the current item as an IEC 61400-16 document</translation>
+    </message>
+    <message>
+        <source>声功率谱 (CSV)…</source>
+        <translation>Sound power spectra (CSV)…</translation>
+    </message>
+    <message>
+        <source>把当前项目各风速的声功率谱写成 CSV 文件</source>
+        <translation>Write the current item&apos;s sound power spectra per wind speed to a CSV file</translation>
+    </message>
+    <message>
+        <source>导入 IEC 61400-16 文档</source>
+        <translation>Import IEC 61400-16 Document</translation>
+    </message>
+    <message>
+        <source>导入%1</source>
+        <translation>Import %1</translation>
+    </message>
+    <message>
+        <source>导出 IEC 61400-16 文档</source>
+        <translation>Export IEC 61400-16 Document</translation>
+    </message>
+    <message>
+        <source>已写入“%1”。</source>
+        <translation>Wrote “%1”.</translation>
+    </message>
+    <message>
+        <source>导出声功率谱</source>
+        <translation>Export Sound Power Spectra</translation>
+    </message>
+    <message>
+        <source>%1 米</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>轮毂高度</source>
+        <translation>Hub Height</translation>
+    </message>
+    <message>
+        <source>文档给出几个轮毂高度，导入哪一个？</source>
+        <translation>The document gives several hub heights. Which one should be imported?</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Lw以及功率</source>
+        <translation>Lw and power</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>测量数据</source>
+        <translation>Measurement data</translation>
+    </message>
+    <message>
+        <source>背景数据</source>
+        <translation>Background data</translation>
+    </message>
+    <message>
+        <source>方向性</source>
+        <translation>Directivity</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmPrintPreview</name>
+    <message>
+        <source>页面</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>预览打印</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>&amp;打印</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>第一页</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>最后一页</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>显示全页</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>显示每页的宽度</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>细节显示</source>
+        <translation>Detail view</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>第1页共 N页</source>
+        <translation>Page 1 of N</translation>
+    </message>
+    <message>
+        <source>页</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>TGeneralForm</name>
     <message>
         <source>粗糙度系数</source>
@@ -599,6 +1294,118 @@
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>找不到用户手册 &quot;%1&quot;，无法显示帮助。</source>
+        <translation>The user manual &quot;%1&quot; cannot be found, so no help can be shown.</translation>
+    </message>
+    <message>
+        <source>无法读取用户手册 &quot;%1&quot;。</source>
+        <translation>The user manual &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Corvane 帮助</source>
+        <translation>Corvane Help</translation>
+    </message>
+    <message>
+        <source>搜索(&amp;S):</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>搜索用户手册</source>
+        <translation>Search the user manual</translation>
+    </message>
+    <message>
+        <source>输入要查找的文字，回车查找下一处</source>
+        <translation>Type to search; Return for next</translation>
+    </message>
+    <message>
+        <source>搜索结果</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <source>目录(&amp;C):</source>
+        <translation>&amp;Contents:</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation>User manual</translation>
+    </message>
+    <message>
+        <source>未找到“%1”</source>
+        <translation>“%1” not found</translation>
+    </message>
+    <message>
+        <source>找到 %1 处</source>
+        <translation>Matches found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TItemListModel</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <comment>turbine type</comment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>高度 [米]</source>
+        <translation>Height [m]</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <comment>item kind</comment>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>倍频程 风格</source>
+        <translation>Bands</translation>
+    </message>
+    <message>
+        <source>输入日期</source>
+        <translation>Date entered</translation>
+    </message>
+    <message>
+        <source>Lw最小[dB(A)]</source>
+        <translation>LwA min [dB]</translation>
+    </message>
+    <message>
+        <source>Lw最大[dB(A)]</source>
+        <translation>LwA max [dB]</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>产品信息</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>倍频程</source>
+        <translation>Octave</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>1/3 octave</translation>
+    </message>
+</context>
+<context>
     <name>TMeasureForm</name>
     <message>
         <source>测量类型</source>
@@ -664,11 +1471,11 @@
     </message>
     <message>
         <source>高度 [米]</source>
-        <translation>Hub height [m]</translation>
+        <translation>Height [m]</translation>
     </message>
     <message>
         <source>倍频程 风格</source>
-        <translation>Spectrum type</translation>
+        <translation>Bands</translation>
     </message>
     <message>
         <source>总 [dB(A)]</source>
@@ -688,6 +1495,21 @@
     <message>
         <source>V10米 [m/s]</source>
         <translation>V10m [m/s]</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintJob</name>
+    <message>
+        <source>打印机无法开始打印文档</source>
+        <translation>The printer could not start printing the document</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>打印机未能完成打印文档</source>
+        <translation>The printer could not finish printing the document</translation>
     </message>
 </context>
 <context>
@@ -777,6 +1599,93 @@
     </message>
 </context>
 <context>
+    <name>TQuorDoubleEdit</name>
+    <message>
+        <source>最小值是%1</source>
+        <translation>The minimum is %1</translation>
+    </message>
+    <message>
+        <source>最大值是%1</source>
+        <translation>The maximum is %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQuorIntegerEdit</name>
+    <message>
+        <source>最小值是 %1</source>
+        <translation>The minimum is %1</translation>
+    </message>
+    <message>
+        <source>最大值是 %1</source>
+        <translation>The maximum is %1</translation>
+    </message>
+    <message>
+        <source>这里只能输入整数</source>
+        <translation>Only whole numbers can be entered here</translation>
+    </message>
+</context>
+<context>
+    <name>TSpoolJob</name>
+    <message>
+        <source>无法创建临时打印文件：没有临时文件夹</source>
+        <translation>Cannot create the temporary print file: there is no temporary folder</translation>
+    </message>
+    <message>
+        <source>无法创建临时打印文件：%1</source>
+        <translation>Cannot create the temporary print file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTurbineDatabase</name>
+    <message>
+        <source>当打开要求的文档时出现错误</source>
+        <translation>An error occurred while opening the catalogue</translation>
+    </message>
+</context>
+<context>
+    <name>TTurbineInfo</name>
+    <message>
+        <source>新的涡轮机</source>
+        <translation>New turbine</translation>
+    </message>
+    <message>
+        <source>倍频程</source>
+        <translation>Octave band</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>One-third octave band</translation>
+    </message>
+    <message>
+        <source>复制%1</source>
+        <comment>name of a cloned item</comment>
+        <translation>Copy of %1</translation>
+    </message>
+    <message>
+        <source>产品信息</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Measurement</translation>
+    </message>
+</context>
+<context>
+    <name>TValidateEdit</name>
+    <message>
+        <source>值无效</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>非有效值</source>
+        <translation>Not a valid value</translation>
+    </message>
+    <message>
+        <source>这里只能输入数字</source>
+        <translation>Only numbers can be entered here</translation>
+    </message>
+</context>
+<context>
     <name>TWindResultForm</name>
     <message>
         <source>功率 kW</source>
@@ -813,6 +1722,317 @@
     <message>
         <source>模式  %1</source>
         <translation>Mode %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAboutCV</name>
+    <message>
+        <source>版权 </source>
+        <translation>Copyright </translation>
+    </message>
+    <message>
+        <source>Quor 风力发电机声学软件
+保留所有权利。</source>
+        <translation>Quor wind turbine acoustics software
+All rights reserved.</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrintCV</name>
+    <message>
+        <source>风力发电机摘要</source>
+        <translation>Wind turbine summary</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印机</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>打印机名称</source>
+        <translation>Printer name</translation>
+    </message>
+    <message>
+        <source>&amp;属性</source>
+        <translation>P&amp;roperties</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>复制数量:</source>
+        <translation>Copies:</translation>
+    </message>
+    <message>
+        <source>复制数量</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>包括图表</source>
+        <translation>Include chart</translation>
+    </message>
+    <message>
+        <source>页眉和页脚</source>
+        <translation>Header and footer</translation>
+    </message>
+    <message>
+        <source>页眉文字</source>
+        <translation>Header text</translation>
+    </message>
+    <message>
+        <source>Voetteksten</source>
+        <translation>Footer text</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>页眉文字 左</source>
+        <translation>Header text left</translation>
+    </message>
+    <message>
+        <source>页眉文字 右</source>
+        <translation>Header text right</translation>
+    </message>
+    <message>
+        <source>Voetteksten 左</source>
+        <translation>Footer text left</translation>
+    </message>
+    <message>
+        <source>Voetteksten 右</source>
+        <translation>Footer text right</translation>
+    </message>
+    <message>
+        <source>&amp;打印</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>制作成 &amp;PDF</source>
+        <translation>Make PD&amp;F</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>发生未知错误</source>
+        <translation>An unknown error occurred</translation>
+    </message>
+    <message>
+        <source>制作成 PDF</source>
+        <translation>Make PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TquorGrid</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>TquorGridEditLink</name>
+    <message>
+        <source>%1 &lt;= 值 &lt;= %2</source>
+        <comment>the range a grid cell accepts</comment>
+        <translation>%1 &lt;= value &lt;= %2</translation>
+    </message>
+</context>
+<context>
+    <name>TquorToolBar</name>
+    <message>
+        <source>选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>添加或者移除键</source>
+        <translation>Add or Remove Buttons</translation>
+    </message>
+</context>
+<context>
+    <name>TurbineReport</name>
+    <message>
+        <source>[米]</source>
+        <translation>[m]</translation>
+    </message>
+    <message>
+        <source>(V 水平轴)</source>
+        <translation>(V hub)</translation>
+    </message>
+    <message>
+        <source>(V10米)</source>
+        <translation>(V10m)</translation>
+    </message>
+    <message>
+        <source>图表 : %1</source>
+        <translation>Chart: %1</translation>
+    </message>
+    <message>
+        <source>%1 uur</source>
+        <comment>time of day</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>, blz. ##</source>
+        <comment>page number</comment>
+        <translation>, page ##</translation>
+    </message>
+    <message>
+        <source>风力发电机摘要</source>
+        <translation>Wind turbine summary</translation>
+    </message>
+    <message>
+        <source>名称: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>水平轴的高度 [米]</source>
+        <translation>Hub height [m]</translation>
+    </message>
+    <message>
+        <source>转子直径 [米]</source>
+        <translation>Rotor diameter [m]</translation>
+    </message>
+    <message>
+        <source>输入日期</source>
+        <translation>Date entered</translation>
+    </message>
+    <message>
+        <source>切入速度 [m/s]</source>
+        <translation>Cut-in wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>切出速度 [m/s]</source>
+        <translation>Cut-out wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>粗糙度 [m]</source>
+        <translation>Roughness length [m]</translation>
+    </message>
+    <message>
+        <source>方向修正 [dB]</source>
+        <translation>Directivity correction [dB]</translation>
+    </message>
+    <message>
+        <source>额外信息</source>
+        <translation>Additional information</translation>
+    </message>
+    <message>
+        <source>模式的数目: </source>
+        <translation>Number of modes: </translation>
+    </message>
+    <message>
+        <source>频率 Hz</source>
+        <translation>Frequency Hz</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>中间</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>Mode %1</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>Wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>功率 %1 [kW]</source>
+        <translation>Power %1 [kW]</translation>
+    </message>
+    <message>
+        <source>测量的数目</source>
+        <translation>Number of measurements</translation>
+    </message>
+    <message>
+        <source>背景测量的数目</source>
+        <translation>Number of background measurements</translation>
+    </message>
+    <message>
+        <source>气象修正</source>
+        <translation>Meteorological correction</translation>
+    </message>
+    <message>
+        <source>温度 [K]</source>
+        <translation>Temperature [K]</translation>
+    </message>
+    <message>
+        <source>气压 [kPa]</source>
+        <translation>Air pressure [kPa]</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>没有有效的测量，无法得出结果。</source>
+        <translation>There are no valid measurements, so no results can be derived.</translation>
+    </message>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation>Cannot write the file %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -270,10 +270,45 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>、</source>
+        <comment>list of numbers</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>模式 %1 的数据将被删除。要继续吗?</source>
+        <comment>one mode</comment>
+        <translation>模式 %1 的数据将被删除。要继续吗?</translation>
+    </message>
+    <message>
+        <source>模式 %1 的数据将被删除。要继续吗?</source>
+        <comment>several modes</comment>
+        <translation>模式 %1 的数据将被删除。要继续吗?</translation>
+    </message>
+    <message>
+        <source>点 %1 的数据将被删除。要继续吗?</source>
+        <comment>one point</comment>
+        <translation>点 %1 的数据将被删除。要继续吗?</translation>
+    </message>
+    <message>
+        <source>点 %1 的数据将被删除。要继续吗?</source>
+        <comment>several points</comment>
+        <translation>点 %1 的数据将被删除。要继续吗?</translation>
+    </message>
+</context>
+<context>
     <name>EditorPage</name>
     <message>
         <source>发生未知错误</source>
         <translation>发生未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionText</name>
+    <message>
+        <source>内存不足，无法完成此操作。</source>
+        <translation>内存不足，无法完成此操作。</translation>
     </message>
 </context>
 <context>
@@ -340,6 +375,139 @@
     </message>
 </context>
 <context>
+    <name>IecExport</name>
+    <message>
+        <source>模式 %1</source>
+        <translation>模式 %1</translation>
+    </message>
+    <message>
+        <source>模式 %1 没有声功率级，写出时不带声学排放数据。</source>
+        <translation>模式 %1 没有声功率级，写出时不带声学排放数据。</translation>
+    </message>
+    <message>
+        <source>该测量项目还没有计算出声功率级（需要有风速的测量点），没有可导出的内容。</source>
+        <translation>该测量项目还没有计算出声功率级（需要有风速的测量点），没有可导出的内容。</translation>
+    </message>
+    <message>
+        <source>该项目没有任何声功率级，没有可导出的内容。</source>
+        <translation>该项目没有任何声功率级，没有可导出的内容。</translation>
+    </message>
+    <message>
+        <source>IEC 61400-16 要求的部分数据（推力系数、传动类型、叶片数等）本目录没有保存，因此写出的是片段：其中各模式的声学排放数据（acoustic_emissions）符合该标准的格式。</source>
+        <translation>IEC 61400-16 要求的部分数据（推力系数、传动类型、叶片数等）本目录没有保存，因此写出的是片段：其中各模式的声学排放数据（acoustic_emissions）符合该标准的格式。</translation>
+    </message>
+</context>
+<context>
+    <name>IecImport</name>
+    <message>
+        <source>第 %1 个</source>
+        <translation>第 %1 个</translation>
+    </message>
+    <message>
+        <source>IEC 61400-16 文档有误：%1：%2。</source>
+        <translation>IEC 61400-16 文档有误：%1：%2。</translation>
+    </message>
+    <message>
+        <source>应为数字数组</source>
+        <translation>应为数字数组</translation>
+    </message>
+    <message>
+        <source>频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程</source>
+        <translation>频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程</translation>
+    </message>
+    <message>
+        <source>应为 A、B、C、D 或 None</source>
+        <translation>应为 A、B、C、D 或 None</translation>
+    </message>
+    <message>
+        <source>模式 %1 的声功率级为 %2 计权，无法换算为本目录所用的 A 计权。</source>
+        <translation>模式 %1 的声功率级为 %2 计权，无法换算为本目录所用的 A 计权。</translation>
+    </message>
+    <message>
+        <source>模式 %1 建议的裕量 %2 dB 未计入声功率级。</source>
+        <translation>模式 %1 建议的裕量 %2 dB 未计入声功率级。</translation>
+    </message>
+    <message>
+        <source>应与 wind_speed 一样长（%1 个风速）</source>
+        <translation>应与 wind_speed 一样长（%1 个风速）</translation>
+    </message>
+    <message>
+        <source>模式 %1 的声功率级未计权（Z），已按频带表进行 A 计权。</source>
+        <translation>模式 %1 的声功率级未计权（Z），已按频带表进行 A 计权。</translation>
+    </message>
+    <message>
+        <source>应与 frequency 一样长（%1 个频带）</source>
+        <translation>应与 frequency 一样长（%1 个频带）</translation>
+    </message>
+    <message>
+        <source>%1 不是有效的声级</source>
+        <translation>%1 不是有效的声级</translation>
+    </message>
+    <message>
+        <source>模式 %1 只给出未计权（Z）的总声功率级，没有频带，无法换算为 A 计权。</source>
+        <translation>模式 %1 只给出未计权（Z）的总声功率级，没有频带，无法换算为 A 计权。</translation>
+    </message>
+    <message>
+        <source>风速 %1 m/s 出现了两次</source>
+        <translation>风速 %1 m/s 出现了两次</translation>
+    </message>
+    <message>
+        <source>模式 %1 的功率曲线格式无法读取，功率未导入。</source>
+        <translation>模式 %1 的功率曲线格式无法读取，功率未导入。</translation>
+    </message>
+    <message>
+        <source>模式 %1 的功率取自空气密度 %2 kg/m³ 的功率曲线。</source>
+        <translation>模式 %1 的功率取自空气密度 %2 kg/m³ 的功率曲线。</translation>
+    </message>
+    <message>
+        <source>文件不是有效的 JSON（第 %1 个字节处：%2）。</source>
+        <translation>文件不是有效的 JSON（第 %1 个字节处：%2）。</translation>
+    </message>
+    <message>
+        <source>文件不是 IEC 61400-16 文档：最外层应为 JSON 对象。</source>
+        <translation>文件不是 IEC 61400-16 文档：最外层应为 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the entries of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>模式 %1 没有声学排放数据，未导入。</source>
+        <translation>模式 %1 没有声学排放数据，未导入。</translation>
+    </message>
+    <message>
+        <source>文档中没有任何运行模式带有声学排放数据（acoustic_emissions），没有可导入的内容。</source>
+        <translation>文档中没有任何运行模式带有声学排放数据（acoustic_emissions），没有可导入的内容。</translation>
+    </message>
+    <message>
+        <source>一个项目最多有 %1 个模式：模式 %2 未导入。</source>
+        <comment>one mode left out</comment>
+        <translation>一个项目最多有 %1 个模式：模式 %2 未导入。</translation>
+    </message>
+    <message>
+        <source>一个项目最多有 %1 个模式：模式 %2 未导入。</source>
+        <comment>several modes left out</comment>
+        <translation>一个项目最多有 %1 个模式：模式 %2 未导入。</translation>
+    </message>
+    <message>
+        <source>水平轴的高度应大于 0 米。</source>
+        <translation>水平轴的高度应大于 0 米。</translation>
+    </message>
+    <message>
+        <source>文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。</source>
+        <translation>文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。</translation>
+    </message>
+    <message>
+        <source>文档没有给出水平轴的高度，采用默认值 %1 米。</source>
+        <translation>文档没有给出水平轴的高度，采用默认值 %1 米。</translation>
+    </message>
+    <message>
+        <source>默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。</source>
+        <translation>默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -360,6 +528,116 @@
     <message>
         <source>Error loading file %1 --&gt; %2</source>
         <translation>无法载入文件 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultChart</name>
+    <message>
+        <source>功率 kW</source>
+        <translation>功率 kW</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>风速 [m/s]</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>模式 %1</translation>
+    </message>
+    <message>
+        <source>噪声</source>
+        <translation>噪声</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>模式  %1</source>
+        <translation>模式  %1</translation>
+    </message>
+    <message>
+        <source>总 [dB(A)]</source>
+        <translation>总 [dB(A)]</translation>
+    </message>
+    <message>
+        <source>功率 [kW]</source>
+        <translation>功率 [kW]</translation>
+    </message>
+    <message>
+        <source>修正 Lp</source>
+        <translation>修正 Lp</translation>
+    </message>
+    <message>
+        <source>背景 Lp</source>
+        <translation>背景 Lp</translation>
+    </message>
+    <message>
+        <source>水平轴的高度 Lp</source>
+        <translation>水平轴的高度 Lp</translation>
+    </message>
+    <message>
+        <source>Lw 轴的高度</source>
+        <translation>Lw 轴的高度</translation>
+    </message>
+    <message>
+        <source>多项式的背景 Lp</source>
+        <translation>多项式的背景 Lp</translation>
+    </message>
+    <message>
+        <source>多项式的Lp</source>
+        <translation>多项式的Lp</translation>
+    </message>
+</context>
+<context>
+    <name>SpectraCsv</name>
+    <message>
+        <source>该项目没有模式 %1（共有 %2 个模式）。</source>
+        <translation>该项目没有模式 %1（共有 %2 个模式）。</translation>
+    </message>
+    <message>
+        <source>测量项目只有一个结果，不能选择模式 %1。</source>
+        <translation>测量项目只有一个结果，不能选择模式 %1。</translation>
+    </message>
+    <message>
+        <source>名称: %1</source>
+        <translation>名称: %1</translation>
+    </message>
+    <message>
+        <source>类型: %1</source>
+        <translation>类型: %1</translation>
+    </message>
+    <message>
+        <source>水平轴的高度: %1 米</source>
+        <translation>水平轴的高度: %1 米</translation>
+    </message>
+    <message>
+        <source>风速: V 水平轴 [m/s]</source>
+        <translation>风速: V 水平轴 [m/s]</translation>
+    </message>
+    <message>
+        <source>声功率级: 线性 [dB]</source>
+        <translation>声功率级: 线性 [dB]</translation>
+    </message>
+    <message>
+        <source>声功率级: A计权 [dB(A)]</source>
+        <translation>声功率级: A计权 [dB(A)]</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>模式 %1</translation>
+    </message>
+    <message>
+        <source>测量结果</source>
+        <translation>测量结果</translation>
+    </message>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V 水平轴 [m/s]</translation>
+    </message>
+    <message>
+        <source>总计 [%1]</source>
+        <translation>总计 [%1]</translation>
     </message>
 </context>
 <context>
@@ -484,6 +762,423 @@
     </message>
 </context>
 <context>
+    <name>TCatalogueHistory</name>
+    <message>
+        <source>项目</source>
+        <comment>a step&apos;s unnamed item</comment>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation>修改%1</translation>
+    </message>
+    <message>
+        <source>删除%1</source>
+        <translation>删除%1</translation>
+    </message>
+</context>
+<context>
+    <name>TCupsSubmitter</name>
+    <message>
+        <source>原因不明</source>
+        <translation>原因不明</translation>
+    </message>
+    <message>
+        <source>无法连接打印服务 %1，打印作业没有发出：%2</source>
+        <translation>无法连接打印服务 %1，打印作业没有发出：%2</translation>
+    </message>
+    <message>
+        <source>打印机“%1”没有接受打印作业：%2</source>
+        <translation>打印机“%1”没有接受打印作业：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TFCatalogueForm</name>
+    <message>
+        <source>发生未知错误</source>
+        <translation>发生未知错误</translation>
+    </message>
+    <message>
+        <source>风力发电机数据库档案 (*.cv)</source>
+        <translation>风力发电机数据库档案 (*.cv)</translation>
+    </message>
+    <message>
+        <source>撤消</source>
+        <comment>tool tip</comment>
+        <translation>撤消</translation>
+    </message>
+    <message>
+        <source>撤消%1</source>
+        <translation>撤消%1</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <comment>tool tip</comment>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>重做%1</source>
+        <translation>重做%1</translation>
+    </message>
+    <message>
+        <source>增加风力发电机信息</source>
+        <translation>增加风力发电机信息</translation>
+    </message>
+    <message>
+        <source>增加测量数据</source>
+        <translation>增加测量数据</translation>
+    </message>
+    <message>
+        <source>&amp;新建</source>
+        <translation>&amp;新建</translation>
+    </message>
+    <message>
+        <source>建立新的数据库</source>
+        <translation>建立新的数据库</translation>
+    </message>
+    <message>
+        <source>&amp;打开...</source>
+        <translation>&amp;打开...</translation>
+    </message>
+    <message>
+        <source>打开目前的数据库</source>
+        <translation>打开目前的数据库</translation>
+    </message>
+    <message>
+        <source>&amp;保存</source>
+        <translation>&amp;保存</translation>
+    </message>
+    <message>
+        <source>保存当前的数据库</source>
+        <translation>保存当前的数据库</translation>
+    </message>
+    <message>
+        <source>另存为...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <comment>tool tip</comment>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>倍频程</source>
+        <translation>倍频程</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>1/3倍频程</translation>
+    </message>
+    <message>
+        <source>删除项目</source>
+        <translation>删除项目</translation>
+    </message>
+    <message>
+        <source>删除当前的输入</source>
+        <translation>删除当前的输入</translation>
+    </message>
+    <message>
+        <source>复制项目</source>
+        <translation>复制项目</translation>
+    </message>
+    <message>
+        <source>复制当前的项目</source>
+        <translation>复制当前的项目</translation>
+    </message>
+    <message>
+        <source>撤消</source>
+        <translation>撤消</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>关于...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>&amp;文件</source>
+        <translation>&amp;文件</translation>
+    </message>
+    <message>
+        <source>&amp;编辑</source>
+        <translation>&amp;编辑</translation>
+    </message>
+    <message>
+        <source>增加产品信息</source>
+        <comment>menu</comment>
+        <translation>增加产品信息</translation>
+    </message>
+    <message>
+        <source>增加测量数据</source>
+        <comment>menu</comment>
+        <translation>增加测量数据</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>以中文显示程序</source>
+        <translation>以中文显示程序</translation>
+    </message>
+    <message>
+        <source>以英文显示程序</source>
+        <translation>以英文显示程序</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>增加产品信息</source>
+        <translation>增加产品信息</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <source>项目页</source>
+        <translation>项目页</translation>
+    </message>
+    <message>
+        <source>筛选项目</source>
+        <translation>筛选项目</translation>
+    </message>
+    <message>
+        <source>筛选名称、制造商或类型 (Ctrl+F)</source>
+        <translation>筛选名称、制造商或类型 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>项目列表</source>
+        <translation>项目列表</translation>
+    </message>
+    <message>
+        <source>保存当前数据库?</source>
+        <translation>保存当前数据库?</translation>
+    </message>
+    <message>
+        <source>文件“%1”已经存在。
+要替换它吗?</source>
+        <translation>文件“%1”已经存在。
+要替换它吗?</translation>
+    </message>
+    <message>
+        <source>增加项目</source>
+        <translation>增加项目</translation>
+    </message>
+    <message>
+        <source>移除选择的项?</source>
+        <translation>移除选择的项?</translation>
+    </message>
+    <message>
+        <source>复制%1</source>
+        <translation>复制%1</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>IEC 61400-16 文档 (*.json)</source>
+        <translation>IEC 61400-16 文档 (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，逗号分隔，小数点 (*.csv)</source>
+        <translation>CSV 文件，逗号分隔，小数点 (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，分号分隔，小数逗号 (*.csv)</source>
+        <translation>CSV 文件，分号分隔，小数逗号 (*.csv)</translation>
+    </message>
+    <message>
+        <source>无法读取文件“%1”：%2</source>
+        <translation>无法读取文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>无法写入文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <comment>file name of an unnamed item</comment>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>从 IEC 61400-16 功率曲线文档增加产品项目</source>
+        <translation>从 IEC 61400-16 功率曲线文档增加产品项目</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>把当前项目写成 IEC 61400-16 文档</source>
+        <translation>把当前项目写成 IEC 61400-16 文档</translation>
+    </message>
+    <message>
+        <source>声功率谱 (CSV)…</source>
+        <translation>声功率谱 (CSV)…</translation>
+    </message>
+    <message>
+        <source>把当前项目各风速的声功率谱写成 CSV 文件</source>
+        <translation>把当前项目各风速的声功率谱写成 CSV 文件</translation>
+    </message>
+    <message>
+        <source>导入 IEC 61400-16 文档</source>
+        <translation>导入 IEC 61400-16 文档</translation>
+    </message>
+    <message>
+        <source>导入%1</source>
+        <translation>导入%1</translation>
+    </message>
+    <message>
+        <source>导出 IEC 61400-16 文档</source>
+        <translation>导出 IEC 61400-16 文档</translation>
+    </message>
+    <message>
+        <source>已写入“%1”。</source>
+        <translation>已写入“%1”。</translation>
+    </message>
+    <message>
+        <source>导出声功率谱</source>
+        <translation>导出声功率谱</translation>
+    </message>
+    <message>
+        <source>%1 米</source>
+        <translation>%1 米</translation>
+    </message>
+    <message>
+        <source>轮毂高度</source>
+        <translation>轮毂高度</translation>
+    </message>
+    <message>
+        <source>文档给出几个轮毂高度，导入哪一个？</source>
+        <translation>文档给出几个轮毂高度，导入哪一个？</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Lw以及功率</source>
+        <translation>Lw以及功率</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>测量数据</source>
+        <translation>测量数据</translation>
+    </message>
+    <message>
+        <source>背景数据</source>
+        <translation>背景数据</translation>
+    </message>
+    <message>
+        <source>方向性</source>
+        <translation>方向性</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmPrintPreview</name>
+    <message>
+        <source>页面</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>预览打印</source>
+        <translation>预览打印</translation>
+    </message>
+    <message>
+        <source>&amp;打印</source>
+        <translation>&amp;打印</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>第一页</source>
+        <translation>第一页</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>最后一页</source>
+        <translation>最后一页</translation>
+    </message>
+    <message>
+        <source>显示全页</source>
+        <translation>显示全页</translation>
+    </message>
+    <message>
+        <source>显示每页的宽度</source>
+        <translation>显示每页的宽度</translation>
+    </message>
+    <message>
+        <source>细节显示</source>
+        <translation>细节显示</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>第1页共 N页</source>
+        <translation>第1页共 N页</translation>
+    </message>
+    <message>
+        <source>页</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
     <name>TGeneralForm</name>
     <message>
         <source>粗糙度系数</source>
@@ -599,6 +1294,118 @@
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>帮助</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>找不到用户手册 &quot;%1&quot;，无法显示帮助。</source>
+        <translation>找不到用户手册 &quot;%1&quot;，无法显示帮助。</translation>
+    </message>
+    <message>
+        <source>无法读取用户手册 &quot;%1&quot;。</source>
+        <translation>无法读取用户手册 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Corvane 帮助</source>
+        <translation>Corvane 帮助</translation>
+    </message>
+    <message>
+        <source>搜索(&amp;S):</source>
+        <translation>搜索(&amp;S):</translation>
+    </message>
+    <message>
+        <source>搜索用户手册</source>
+        <translation>搜索用户手册</translation>
+    </message>
+    <message>
+        <source>输入要查找的文字，回车查找下一处</source>
+        <translation>输入要查找的文字，回车查找下一处</translation>
+    </message>
+    <message>
+        <source>搜索结果</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>目录(&amp;C):</source>
+        <translation>目录(&amp;C):</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>用户手册</source>
+        <translation>用户手册</translation>
+    </message>
+    <message>
+        <source>未找到“%1”</source>
+        <translation>未找到“%1”</translation>
+    </message>
+    <message>
+        <source>找到 %1 处</source>
+        <translation>找到 %1 处</translation>
+    </message>
+</context>
+<context>
+    <name>TItemListModel</name>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <comment>turbine type</comment>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>高度 [米]</source>
+        <translation>高度 [米]</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <comment>item kind</comment>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>倍频程 风格</source>
+        <translation>倍频程 风格</translation>
+    </message>
+    <message>
+        <source>输入日期</source>
+        <translation>输入日期</translation>
+    </message>
+    <message>
+        <source>Lw最小[dB(A)]</source>
+        <translation>Lw最小[dB(A)]</translation>
+    </message>
+    <message>
+        <source>Lw最大[dB(A)]</source>
+        <translation>Lw最大[dB(A)]</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>产品信息</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>倍频程</source>
+        <translation>倍频程</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>1/3倍频程</translation>
+    </message>
+</context>
+<context>
     <name>TMeasureForm</name>
     <message>
         <source>测量类型</source>
@@ -691,6 +1498,21 @@
     </message>
 </context>
 <context>
+    <name>TPrintJob</name>
+    <message>
+        <source>打印机无法开始打印文档</source>
+        <translation>打印机无法开始打印文档</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1</source>
+        <translation>无法写入文件 %1</translation>
+    </message>
+    <message>
+        <source>打印机未能完成打印文档</source>
+        <translation>打印机未能完成打印文档</translation>
+    </message>
+</context>
+<context>
     <name>TProductInfoForm</name>
     <message>
         <source>V 水平轴 [m/s]</source>
@@ -777,6 +1599,93 @@
     </message>
 </context>
 <context>
+    <name>TQuorDoubleEdit</name>
+    <message>
+        <source>最小值是%1</source>
+        <translation>最小值是%1</translation>
+    </message>
+    <message>
+        <source>最大值是%1</source>
+        <translation>最大值是%1</translation>
+    </message>
+</context>
+<context>
+    <name>TQuorIntegerEdit</name>
+    <message>
+        <source>最小值是 %1</source>
+        <translation>最小值是 %1</translation>
+    </message>
+    <message>
+        <source>最大值是 %1</source>
+        <translation>最大值是 %1</translation>
+    </message>
+    <message>
+        <source>这里只能输入整数</source>
+        <translation>这里只能输入整数</translation>
+    </message>
+</context>
+<context>
+    <name>TSpoolJob</name>
+    <message>
+        <source>无法创建临时打印文件：没有临时文件夹</source>
+        <translation>无法创建临时打印文件：没有临时文件夹</translation>
+    </message>
+    <message>
+        <source>无法创建临时打印文件：%1</source>
+        <translation>无法创建临时打印文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TTurbineDatabase</name>
+    <message>
+        <source>当打开要求的文档时出现错误</source>
+        <translation>当打开要求的文档时出现错误</translation>
+    </message>
+</context>
+<context>
+    <name>TTurbineInfo</name>
+    <message>
+        <source>新的涡轮机</source>
+        <translation>新的涡轮机</translation>
+    </message>
+    <message>
+        <source>倍频程</source>
+        <translation>倍频程</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>1/3倍频程</translation>
+    </message>
+    <message>
+        <source>复制%1</source>
+        <comment>name of a cloned item</comment>
+        <translation>复制%1</translation>
+    </message>
+    <message>
+        <source>产品信息</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>测量</translation>
+    </message>
+</context>
+<context>
+    <name>TValidateEdit</name>
+    <message>
+        <source>值无效</source>
+        <translation>值无效</translation>
+    </message>
+    <message>
+        <source>非有效值</source>
+        <translation>非有效值</translation>
+    </message>
+    <message>
+        <source>这里只能输入数字</source>
+        <translation>这里只能输入数字</translation>
+    </message>
+</context>
+<context>
     <name>TWindResultForm</name>
     <message>
         <source>功率 kW</source>
@@ -813,6 +1722,317 @@
     <message>
         <source>模式  %1</source>
         <translation>模式  %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAboutCV</name>
+    <message>
+        <source>版权 </source>
+        <translation>版权 </translation>
+    </message>
+    <message>
+        <source>Quor 风力发电机声学软件
+保留所有权利。</source>
+        <translation>Quor 风力发电机声学软件
+保留所有权利。</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrintCV</name>
+    <message>
+        <source>风力发电机摘要</source>
+        <translation>风力发电机摘要</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>打印机</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>名称:</translation>
+    </message>
+    <message>
+        <source>打印机名称</source>
+        <translation>打印机名称</translation>
+    </message>
+    <message>
+        <source>&amp;属性</source>
+        <translation>&amp;属性</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>复制数量:</source>
+        <translation>复制数量:</translation>
+    </message>
+    <message>
+        <source>复制数量</source>
+        <translation>复制数量</translation>
+    </message>
+    <message>
+        <source>包括图表</source>
+        <translation>包括图表</translation>
+    </message>
+    <message>
+        <source>页眉和页脚</source>
+        <translation>页眉和页脚</translation>
+    </message>
+    <message>
+        <source>页眉文字</source>
+        <translation>页眉文字</translation>
+    </message>
+    <message>
+        <source>Voetteksten</source>
+        <translation>Voetteksten</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>页眉文字 左</source>
+        <translation>页眉文字 左</translation>
+    </message>
+    <message>
+        <source>页眉文字 右</source>
+        <translation>页眉文字 右</translation>
+    </message>
+    <message>
+        <source>Voetteksten 左</source>
+        <translation>Voetteksten 左</translation>
+    </message>
+    <message>
+        <source>Voetteksten 右</source>
+        <translation>Voetteksten 右</translation>
+    </message>
+    <message>
+        <source>&amp;打印</source>
+        <translation>&amp;打印</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>制作成 &amp;PDF</source>
+        <translation>制作成 &amp;PDF</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>发生未知错误</source>
+        <translation>发生未知错误</translation>
+    </message>
+    <message>
+        <source>制作成 PDF</source>
+        <translation>制作成 PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TquorGrid</name>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>粘贴</translation>
+    </message>
+</context>
+<context>
+    <name>TquorGridEditLink</name>
+    <message>
+        <source>%1 &lt;= 值 &lt;= %2</source>
+        <comment>the range a grid cell accepts</comment>
+        <translation>%1 &lt;= 值 &lt;= %2</translation>
+    </message>
+</context>
+<context>
+    <name>TquorToolBar</name>
+    <message>
+        <source>选项</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>添加或者移除键</source>
+        <translation>添加或者移除键</translation>
+    </message>
+</context>
+<context>
+    <name>TurbineReport</name>
+    <message>
+        <source>[米]</source>
+        <translation>[米]</translation>
+    </message>
+    <message>
+        <source>(V 水平轴)</source>
+        <translation>(V 水平轴)</translation>
+    </message>
+    <message>
+        <source>(V10米)</source>
+        <translation>(V10米)</translation>
+    </message>
+    <message>
+        <source>图表 : %1</source>
+        <translation>图表 : %1</translation>
+    </message>
+    <message>
+        <source>%1 uur</source>
+        <comment>time of day</comment>
+        <translation>%1 uur</translation>
+    </message>
+    <message>
+        <source>, blz. ##</source>
+        <comment>page number</comment>
+        <translation>, blz. ##</translation>
+    </message>
+    <message>
+        <source>风力发电机摘要</source>
+        <translation>风力发电机摘要</translation>
+    </message>
+    <message>
+        <source>名称: </source>
+        <translation>名称: </translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>水平轴的高度 [米]</source>
+        <translation>水平轴的高度 [米]</translation>
+    </message>
+    <message>
+        <source>转子直径 [米]</source>
+        <translation>转子直径 [米]</translation>
+    </message>
+    <message>
+        <source>输入日期</source>
+        <translation>输入日期</translation>
+    </message>
+    <message>
+        <source>切入速度 [m/s]</source>
+        <translation>切入速度 [m/s]</translation>
+    </message>
+    <message>
+        <source>切出速度 [m/s]</source>
+        <translation>切出速度 [m/s]</translation>
+    </message>
+    <message>
+        <source>粗糙度 [m]</source>
+        <translation>粗糙度 [m]</translation>
+    </message>
+    <message>
+        <source>方向修正 [dB]</source>
+        <translation>方向修正 [dB]</translation>
+    </message>
+    <message>
+        <source>额外信息</source>
+        <translation>额外信息</translation>
+    </message>
+    <message>
+        <source>模式的数目: </source>
+        <translation>模式的数目: </translation>
+    </message>
+    <message>
+        <source>频率 Hz</source>
+        <translation>频率 Hz</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>中间</source>
+        <translation>中间</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>模式 %1</source>
+        <translation>模式 %1</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>风速 [m/s]</translation>
+    </message>
+    <message>
+        <source>功率 %1 [kW]</source>
+        <translation>功率 %1 [kW]</translation>
+    </message>
+    <message>
+        <source>测量的数目</source>
+        <translation>测量的数目</translation>
+    </message>
+    <message>
+        <source>背景测量的数目</source>
+        <translation>背景测量的数目</translation>
+    </message>
+    <message>
+        <source>气象修正</source>
+        <translation>气象修正</translation>
+    </message>
+    <message>
+        <source>温度 [K]</source>
+        <translation>温度 [K]</translation>
+    </message>
+    <message>
+        <source>气压 [kPa]</source>
+        <translation>气压 [kPa]</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>没有有效的测量，无法得出结果。</source>
+        <translation>没有有效的测量，无法得出结果。</translation>
+    </message>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V 水平轴 [m/s]</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation>无法写入文件 %1：%2</translation>
     </message>
 </context>
 </TS>
