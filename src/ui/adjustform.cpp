@@ -44,12 +44,12 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     setPalette(pal);
     resize(721, 362);
 
-    FTitle = new QLabel(QStringLiteral("方向修正"), this);
+    FTitle = new QLabel(tr("方向修正"), this);
     QFont titleFont = FTitle->font();
     titleFont.setBold(true);
     FTitle->setFont(titleFont);
 
-    FNrOfPointsLabel = new QLabel(QStringLiteral("点的数目"), this);
+    FNrOfPointsLabel = new QLabel(tr("点的数目"), this);
     FcmbNrOfPoints = new TquorComboBox(this);
     FcmbNrOfPoints->setObjectName(QStringLiteral("cmbNrOfPoints"));
     for (int k = 1; k <= MaxPoints; ++k)
@@ -80,10 +80,10 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     FDeltaLGrid->SetRowCount(DeltaLRow + 1);
     FDeltaLGrid->SetEditing(true);
     FDeltaLGrid->setTabKeyNavigation(true);
-    FDeltaLGrid->SetCells(0, 0, QStringLiteral("点"));
-    FDeltaLGrid->SetCells(0, DistanceRow, QStringLiteral("R [米]"));
+    FDeltaLGrid->SetCells(0, 0, tr("点"));
+    FDeltaLGrid->SetCells(0, DistanceRow, tr("R [米]"));
     FDeltaLGrid->SetCells(0, LAeqRow, QStringLiteral("LAeq"));
-    FDeltaLGrid->SetCells(0, BGLAeqRow, QStringLiteral("背景 LAeq"));
+    FDeltaLGrid->SetCells(0, BGLAeqRow, tr("背景 LAeq"));
     FDeltaLGrid->SetCells(0, DeltaLRow, FlblDeltaL->text() + QStringLiteral("i"));
     for (int k = 1; k <= MaxPoints; ++k)
         FDeltaLGrid->SetCells(k, 0, QString::number(k));

@@ -7,21 +7,20 @@
 #include <QToolButton>
 
 TBackgroundLevelForm::TBackgroundLevelForm(TCatalogueSession &Session, QWidget *Parent)
-    : TPointListForm(Session, QStringLiteral("修正"),
-                     {QStringLiteral("无修正, 使用所有尺寸"),
-                      QStringLiteral("L测量-L背景>3 dB(荷兰)"),
-                      QStringLiteral("L测量-L背景>6 dB(IEC)")},
-                     40, Parent)
+    : TPointListForm(
+          Session, tr("修正"),
+          {tr("无修正, 使用所有尺寸"), tr("L测量-L背景>3 dB(荷兰)"), tr("L测量-L背景>6 dB(IEC)")},
+          40, Parent)
 {
     setObjectName(QStringLiteral("BackgroundLevelForm"));
     Grid()->setObjectName(QStringLiteral("BackgroundGrid"));
     AddButton()->setObjectName(QStringLiteral("AddBGMeasurement"));
     RemoveButton()->setObjectName(QStringLiteral("RemoveBGMeasurement"));
-    AddButton()->setAccessibleName(QStringLiteral("增加背景点"));
-    AddButton()->setToolTip(QStringLiteral("增加背景点"));
-    RemoveButton()->setAccessibleName(QStringLiteral("删除背景点"));
-    RemoveButton()->setToolTip(QStringLiteral("删除背景点"));
-    Grid()->setAccessibleName(QStringLiteral("背景数据"));
+    AddButton()->setAccessibleName(tr("增加背景点"));
+    AddButton()->setToolTip(tr("增加背景点"));
+    RemoveButton()->setAccessibleName(tr("删除背景点"));
+    RemoveButton()->setToolTip(tr("删除背景点"));
+    Grid()->setAccessibleName(tr("背景数据"));
 }
 
 int TBackgroundLevelForm::PointCount() const

@@ -210,8 +210,8 @@ void TGeneralForm::CreateControls()
     for (int i = 1; i <= 6; ++i)
         FcmbNrOfModes->addItem(QString::number(i));
 
-    FlblRoughness = Label(QStringLiteral("粗糙度系数"), FedtRoughness, this);
-    FlblNrOfModes = Label(QStringLiteral("噪音模式"), FcmbNrOfModes, this);
+    FlblRoughness = Label(tr("粗糙度系数"), FedtRoughness, this);
+    FlblNrOfModes = Label(tr("噪音模式"), FcmbNrOfModes, this);
 
     auto *general = new QGridLayout;
     general->setHorizontalSpacing(6);
@@ -220,15 +220,15 @@ void TGeneralForm::CreateControls()
         general->addWidget(label, row, column);
         general->addWidget(control, row, column + 1);
     };
-    place(0, 0, Label(QStringLiteral("名称"), FedtName, this), FedtName);
-    place(1, 0, Label(QStringLiteral("制造商"), FedtMan, this), FedtMan);
-    place(2, 0, Label(QStringLiteral("类型"), FedtTYpe, this), FedtTYpe);
-    place(3, 0, Label(QStringLiteral("输入日期"), FedtPubDate, this), FedtPubDate);
+    place(0, 0, Label(tr("名称"), FedtName, this), FedtName);
+    place(1, 0, Label(tr("制造商"), FedtMan, this), FedtMan);
+    place(2, 0, Label(tr("类型"), FedtTYpe, this), FedtTYpe);
+    place(3, 0, Label(tr("输入日期"), FedtPubDate, this), FedtPubDate);
     place(4, 0, FlblRoughness, FedtRoughness);
-    place(0, 2, Label(QStringLiteral("水平轴的高度 [米]"), FedtHubHeight, this), FedtHubHeight);
-    place(1, 2, Label(QStringLiteral("转子直径 [米]"), FedtRotorDiameter, this), FedtRotorDiameter);
-    place(2, 2, Label(QStringLiteral("切入速度 [m/s]"), FedtCutInSpeed, this), FedtCutInSpeed);
-    place(3, 2, Label(QStringLiteral("切出速度 [m/s]"), FedtCutOutSpeed, this), FedtCutOutSpeed);
+    place(0, 2, Label(tr("水平轴的高度 [米]"), FedtHubHeight, this), FedtHubHeight);
+    place(1, 2, Label(tr("转子直径 [米]"), FedtRotorDiameter, this), FedtRotorDiameter);
+    place(2, 2, Label(tr("切入速度 [m/s]"), FedtCutInSpeed, this), FedtCutInSpeed);
+    place(3, 2, Label(tr("切出速度 [m/s]"), FedtCutOutSpeed, this), FedtCutOutSpeed);
     place(4, 2, FlblNrOfModes, FcmbNrOfModes);
     general->setColumnStretch(1, 3);
     general->setColumnStretch(3, 2);
@@ -249,10 +249,10 @@ void TGeneralForm::CreateControls()
     measurement->setHorizontalSpacing(6);
     measurement->setVerticalSpacing(4);
     const std::pair<QString, TQuorDoubleEdit *> conditions[] = {
-        {QStringLiteral("R1 [米]"), FedtMainDistance},
-        {QStringLiteral("R0 [米]"), FedtR0Distance},
-        {QStringLiteral("温度[°K]"), FedtTemp},
-        {QStringLiteral("气压 [kPa]"), FedtP},
+        {tr("R1 [米]"), FedtMainDistance},
+        {tr("R0 [米]"), FedtR0Distance},
+        {tr("温度[°K]"), FedtTemp},
+        {tr("气压 [kPa]"), FedtP},
     };
     for (int row = 0; row < 4; ++row) {
         measurement->addWidget(
@@ -264,16 +264,16 @@ void TGeneralForm::CreateControls()
 
     // The picture with its two buttons beside it.
     FImage1 = new TPictureBox(this);
-    FImage1->setAccessibleName(QStringLiteral("图片"));
+    FImage1->setAccessibleName(tr("图片"));
     FbtnAddPicture = new QToolButton(this);
     FbtnAddPicture->setIcon(PictureIcon(QStyle::SP_DialogOpenButton));
-    FbtnAddPicture->setToolTip(QStringLiteral("增加图片"));
-    FbtnAddPicture->setAccessibleName(QStringLiteral("增加图片"));
+    FbtnAddPicture->setToolTip(tr("增加图片"));
+    FbtnAddPicture->setAccessibleName(tr("增加图片"));
     FbtnAddPicture->setFocusPolicy(Qt::StrongFocus);
     FbtnRemovePicture = new QToolButton(this);
     FbtnRemovePicture->setIcon(PictureIcon(QStyle::SP_TrashIcon));
-    FbtnRemovePicture->setToolTip(QStringLiteral("删除图片"));
-    FbtnRemovePicture->setAccessibleName(QStringLiteral("删除图片"));
+    FbtnRemovePicture->setToolTip(tr("删除图片"));
+    FbtnRemovePicture->setAccessibleName(tr("删除图片"));
     FbtnRemovePicture->setFocusPolicy(Qt::StrongFocus);
     auto *pictureButtons = new QVBoxLayout;
     pictureButtons->addWidget(FbtnAddPicture);
@@ -295,11 +295,13 @@ void TGeneralForm::CreateControls()
     FRefEditor->SetAlignment(Qt::AlignRight);
     FReferenceGrid->SetColCount(10);
     FReferenceGrid->SetRowCount(2);
-    // The widths suit an 8 pt font; a larger font widens the columns so that a level such as
-    // "-27.35" and the longest row title still fit.
+    // The widths suit an 8 pt font; a larger font or a longer language widens the columns so
+    // that a level such as "-27.35" and the longest title of the first column still fit.
     const QFontMetrics metrics(FReferenceGrid->font());
-    const int titleWidth =
-        std::max(FixedColumnWidth, metrics.horizontalAdvance(QStringLiteral("中间 [dB(A)]")) + 12);
+    int titleWidth = FixedColumnWidth;
+    const QStringList titles = RowTitles() << tr("频率 Hz");
+    for (const QString &title : titles)
+        titleWidth = std::max(titleWidth, metrics.horizontalAdvance(title) + 12);
     const int levelWidth =
         std::max(BandColumnWidth, metrics.horizontalAdvance(QStringLiteral("-188.88")) + 10);
     const int lastLevelWidth = levelWidth + (LastBandColumnWidth - BandColumnWidth);
@@ -325,16 +327,15 @@ void TGeneralForm::CreateControls()
     FReferenceGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
         Guarded([&] { ReferenceCellDone(ACol, ARow); });
     });
-    FReferenceGrid->SetCells(0, 0,
-                             QStringLiteral("频率") + QLatin1Char(' ') + QStringLiteral("Hz"));
+    FReferenceGrid->SetCells(0, 0, tr("频率 Hz"));
     for (int c = 1; c <= 9; ++c)
         FReferenceGrid->SetCells(c, 0,
                                  QString::asprintf(c == 1 ? "%.1f" : "%.0f",
                                                    OctaveCentres[static_cast<std::size_t>(c - 1)]));
-    auto *spectrumLabel = Label(QStringLiteral("参考频谱"), FReferenceGrid, this);
+    auto *spectrumLabel = Label(tr("参考频谱"), FReferenceGrid, this);
 
     FedtMemo = new TQuorMemo(this);
-    FedtMemo->setAccessibleName(QStringLiteral("备注"));
+    FedtMemo->setAccessibleName(tr("备注"));
 
     auto *spectrum = new QVBoxLayout;
     spectrum->setSpacing(2);
@@ -404,8 +405,7 @@ void TGeneralForm::SetUpFor(const TTurbineInfo *Item)
     FProductLook = dynamic_cast<const TTurbineProductInformation *>(Item) != nullptr;
     // A product item's roughness is the reference roughness of the manufacturer's data: shown,
     // not edited.
-    FlblRoughness->setText(FProductLook ? QStringLiteral("参考粗糙度") + QStringLiteral(" [-]")
-                                        : QStringLiteral("粗糙度系数"));
+    FlblRoughness->setText(FProductLook ? tr("参考粗糙度 [-]") : tr("粗糙度系数"));
     FedtRoughness->setAccessibleName(FlblRoughness->text());
     FedtRoughness->setEnabled(!FProductLook);
     FlblNrOfModes->setVisible(FProductLook);
@@ -413,16 +413,21 @@ void TGeneralForm::SetUpFor(const TTurbineInfo *Item)
     FpnlMeasurement->setVisible(Item && !FProductLook);
 }
 
+QStringList TGeneralForm::RowTitles()
+{
+    // The octave spectrum's one row, then the lower, middle and upper third of each octave.
+    return {tr("值 [dB(A)]"), tr("低 [dB(A)]"), tr("中间 [dB(A)]"), tr("高 [dB(A)]")};
+}
+
 void TGeneralForm::SetRowTitles()
 {
-    const QString unit = QStringLiteral(" [dB(A)]");
+    const QStringList titles = RowTitles();
     if (FReferenceGrid->RowCount() <= 2) {
-        FReferenceGrid->SetCells(0, 1, QStringLiteral("值") + unit);
+        FReferenceGrid->SetCells(0, 1, titles[0]);
         return;
     }
-    const QString titles[] = {QStringLiteral("低"), QStringLiteral("中间"), QStringLiteral("高")};
     for (int r = 1; r <= 3; ++r)
-        FReferenceGrid->SetCells(0, r, titles[r - 1] + unit);
+        FReferenceGrid->SetCells(0, r, titles[r]);
 }
 
 int TGeneralForm::SpectrumIndex(int ACol, int ARow) const
@@ -506,14 +511,14 @@ void TGeneralForm::UpdateHints()
     QStringList hints;
     if (const TTurbineInfo *item = FCurrentItem) {
         if (!(item->HubHeight() > 0))
-            hints << QStringLiteral("水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用");
+            hints << tr("水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用");
         if (item->CutInSpeed() > item->CutOutSpeed())
-            hints << QStringLiteral("切入速度大于切出速度：所有结果都是“--”");
+            hints << tr("切入速度大于切出速度：所有结果都是“--”");
         if (const auto *measure = dynamic_cast<const TTurbineMeasurementInformation *>(item)) {
             const double r1 =
                 measure->DeltaLList.empty() ? 0.0 : measure->DeltaLList.front().Distance;
             if (!(r1 > 0))
-                hints << QStringLiteral("R1 为 0：结果为声压级 Lp，不是声功率级 Lw");
+                hints << tr("R1 为 0：结果为声压级 Lp，不是声功率级 Lw");
         }
     }
     FlblHints->setText(hints.join(QLatin1Char('\n')));

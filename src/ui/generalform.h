@@ -4,6 +4,7 @@
 #include "turbineinfo.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -102,6 +103,8 @@ private:
     /// The kind-dependent look: the roughness label and edit, the modes choice, the measurement
     /// panel.
     void SetUpFor(const TTurbineInfo *Item);
+    /// The reference spectrum's row titles: the octave row, then the three thirds of an octave.
+    static QStringList RowTitles();
     void SetRowTitles();
     /// Writes the spectrum into the grid's data cells.
     void FillReferenceGrid();

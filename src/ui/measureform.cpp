@@ -96,8 +96,8 @@ TPointListForm::TPointListForm(TCatalogueSession &Session, const QString &BoxLab
     FGrid->SetEditing(true);
     FGrid->setTabKeyNavigation(true);
 
-    FAddButton = RowButton(true, QStringLiteral("增加一行"), this);
-    FRemoveButton = RowButton(false, QStringLiteral("删除选择的行"), this);
+    FAddButton = RowButton(true, tr("增加一行"), this);
+    FRemoveButton = RowButton(false, tr("删除选择的行"), this);
 
     FedtWindSpeed = new TquorGridDoubleEdit(FGrid);
     FedtWindSpeed->SetEmptyValue(EmptyValue);
@@ -166,7 +166,7 @@ void TPointListForm::BuildHeader(int Bands)
     FBands = Bands;
     const auto centres = BandCentres(Bands);
     FGrid->SetColCount(Bands + 3);
-    FGrid->SetCells(1, 0, QStringLiteral("V10米 [m/s]"));
+    FGrid->SetCells(1, 0, tr("V10米 [m/s]"));
     for (int b = 0; b < Bands && b < static_cast<int>(centres.size()); ++b)
         FGrid->SetCells(b + 2, 0, BandHeader(centres[static_cast<std::size_t>(b)]));
     GridResize();
@@ -319,18 +319,17 @@ void TPointListForm::GridResize()
 // --- TMeasureForm -----------------------------------------------------------------------------
 
 TMeasureForm::TMeasureForm(TCatalogueSession &Session, QWidget *Parent)
-    : TPointListForm(Session, QStringLiteral("测量类型"),
-                     {QStringLiteral("A计权"), QStringLiteral("线性 (Linear)")}, 50, Parent)
+    : TPointListForm(Session, tr("测量类型"), {tr("A计权"), tr("线性 (Linear)")}, 50, Parent)
 {
     setObjectName(QStringLiteral("MeasureForm"));
     Grid()->setObjectName(QStringLiteral("ListGrid"));
     AddButton()->setObjectName(QStringLiteral("AddMeasurement"));
     RemoveButton()->setObjectName(QStringLiteral("RemoveMeasurement"));
-    AddButton()->setAccessibleName(QStringLiteral("增加测量点"));
-    AddButton()->setToolTip(QStringLiteral("增加测量点"));
-    RemoveButton()->setAccessibleName(QStringLiteral("删除测量点"));
-    RemoveButton()->setToolTip(QStringLiteral("删除测量点"));
-    Grid()->setAccessibleName(QStringLiteral("测量数据"));
+    AddButton()->setAccessibleName(tr("增加测量点"));
+    AddButton()->setToolTip(tr("增加测量点"));
+    RemoveButton()->setAccessibleName(tr("删除测量点"));
+    RemoveButton()->setToolTip(tr("删除测量点"));
+    Grid()->setAccessibleName(tr("测量数据"));
 }
 
 int TMeasureForm::PointCount() const

@@ -35,17 +35,17 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
 
     FResFreqBox = new TquorComboBox(this);
     FResFreqBox->setObjectName(QStringLiteral("ResFreqBox"));
-    FResFreqBox->setAccessibleName(QStringLiteral("频率"));
+    FResFreqBox->setAccessibleName(tr("频率"));
     FResFreqBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     FGraph = new TQuorChart(this);
     FGraph->setObjectName(QStringLiteral("Graph"));
-    FGraph->setAccessibleName(QStringLiteral("结果图"));
+    FGraph->setAccessibleName(tr("结果图"));
     FGraph->setFocusPolicy(Qt::StrongFocus);
-    FGraph->SetAxisTitle(caBottom, QStringLiteral("风速 [m/s]"));
+    FGraph->SetAxisTitle(caBottom, tr("风速 [m/s]"));
     FGraph->SetAxisMinMax(caLeft, 0, 150);
     FGraph->SetAxisIncrement(caLeft, 25);
-    FGraph->SetAxisTitle(caRight, QStringLiteral("功率 [kW]"));
+    FGraph->SetAxisTitle(caRight, tr("功率 [kW]"));
     // Below this the axes leave no room for the curves; the page scrolls instead.
     FGraph->setMinimumSize(360, 200);
 
@@ -57,7 +57,7 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     FListGrid->SetColCount(LastSpeed + 1);
     FListGrid->SetRowCount(2);
     FListGrid->SetEditing(false);
-    FListGrid->SetCells(0, 0, QStringLiteral("V 水平轴 [m/s]"));
+    FListGrid->SetCells(0, 0, tr("V 水平轴 [m/s]"));
     for (int v = FirstSpeed; v <= LastSpeed; ++v)
         FListGrid->SetCells(v, 0, QString::number(v));
     FListGrid->SetCells(0, 1, QStringLiteral("Lw ") + QStringLiteral(" [dB(A)]"));

@@ -6,8 +6,12 @@
 #include "quorgrid.h"
 #include "turbineinfo.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QStyle>
 
+#include <algorithm>
 #include <exception>
 
 void RunGuarded(QWidget *Page, const std::function<void()> &Work)
@@ -17,7 +21,8 @@ void RunGuarded(QWidget *Page, const std::function<void()> &Work)
     } catch (const std::exception &e) {
         QMessageBox::critical(Page, ProgramTitle(), ExceptionText(e));
     } catch (...) {
-        QMessageBox::critical(Page, ProgramTitle(), QStringLiteral("发生未知错误"));
+        QMessageBox::critical(Page, ProgramTitle(),
+                              QCoreApplication::translate("EditorPage", "发生未知错误"));
     }
 }
 
@@ -33,4 +38,18 @@ void ConnectDataGrid(QWidget *Page, TquorGrid *Grid, std::function<void(int, int
     Grid->SetOnEditCellDone(done);
     Grid->SetOnClipboardAfterPasteCell(
         [done](int ACol, int ARow, const QString &) { done(ACol, ARow); });
+}
+
+int TitleColumnWidth(const TquorGrid *Grid, int MinWidth)
+{
+    int width = MinWidth;
+    for (int r = 0; r < Grid->RowCount(); ++r) {
+        // The corner is drawn in the column headers' font, the row titles in the row headers'.
+        const QHeaderView *header =
+            r < Grid->FixedRows() ? Grid->horizontalHeader() : Grid->verticalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        width = std::max(width,
+                         header->fontMetrics().horizontalAdvance(Grid->Cells(0, r)) + 2 * margin);
+    }
+    return width;
 }

@@ -13,3 +13,7 @@ void RunGuarded(QWidget *Page, const std::function<void()> &Work);
 /// an edited or a pasted cell ends with CellDone (run guarded), so that the item never differs
 /// from the grid (the window records the change as a step).
 void ConnectDataGrid(QWidget *Page, TquorGrid *Grid, std::function<void(int, int)> CellDone);
+
+/// The width the title column of Grid needs: MinWidth, or as wide as the longest of its titles
+/// (the corner included) needs in the headers' fonts.
+int TitleColumnWidth(const TquorGrid *Grid, int MinWidth);

@@ -54,12 +54,11 @@ void TPlaceholderForm::ShowGeneral(const TTurbineInfo &Item)
 {
     const QLocale locale;
     const QList<QPair<QString, QString>> rows = {
-        {QStringLiteral("名称"), Item.Name()},
-        {QStringLiteral("制造商"), Item.Manufacturer()},
-        {QStringLiteral("类型"), Item.CVTYpe()},
-        {QStringLiteral("高度 [米]"),
-         locale.toString(Item.HubHeight(), 'g', QLocale::FloatingPointShortest)},
-        {QStringLiteral("倍频程 风格"), Item.getSpectrumDescription()},
+        {tr("名称"), Item.Name()},
+        {tr("制造商"), Item.Manufacturer()},
+        {tr("类型"), Item.CVTYpe()},
+        {tr("高度 [米]"), locale.toString(Item.HubHeight(), 'g', QLocale::FloatingPointShortest)},
+        {tr("倍频程 风格"), Item.getSpectrumDescription()},
     };
     FTable->clear();
     FTable->setColumnCount(1);
@@ -132,6 +131,6 @@ QImage TPlaceholderForm::GraphImage()
 QString TPlaceholderForm::ViewText()
 {
     if (dynamic_cast<const TTurbineMeasurementInformation *>(FItem))
-        return QStringLiteral("总 [dB(A)]");
+        return tr("总 [dB(A)]");
     return QStringLiteral("Lw");
 }

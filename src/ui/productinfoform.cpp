@@ -19,7 +19,8 @@ constexpr int FixedColumnWidth = 112;
 
 QString CornerText(std::int32_t InputType)
 {
-    return InputType != 0 ? QStringLiteral("V 水平轴 [m/s]") : QStringLiteral("V10米 [m/s]");
+    return InputType != 0 ? TProductInfoForm::tr("V 水平轴 [m/s]")
+                          : TProductInfoForm::tr("V10米 [m/s]");
 }
 
 } // namespace
@@ -42,11 +43,11 @@ TProductInfoForm::TProductInfoForm(TCatalogueSession &Session, QWidget *Parent)
     top->setFixedHeight(41);
     auto *topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(8, 0, 8, 0);
-    FLabel1 = new QLabel(QStringLiteral("风速"), top);
+    FLabel1 = new QLabel(tr("风速"), top);
     FResultTypeBox = new TquorComboBox(top);
     FResultTypeBox->setObjectName(QStringLiteral("ResultTypeBox"));
-    FResultTypeBox->addItems({QStringLiteral("V10米"), QStringLiteral("V水平轴")});
-    FResultTypeBox->setAccessibleName(QStringLiteral("风速"));
+    FResultTypeBox->addItems({tr("V10米"), tr("V水平轴")});
+    FResultTypeBox->setAccessibleName(tr("风速"));
     FLabel1->setBuddy(FResultTypeBox);
     topLayout->addWidget(FLabel1);
     topLayout->addWidget(FResultTypeBox);
@@ -58,7 +59,7 @@ TProductInfoForm::TProductInfoForm(TCatalogueSession &Session, QWidget *Parent)
     FLwGrid->setAccessibleName(QStringLiteral("Lw"));
     FPowerGrid = new TquorGrid(this);
     FPowerGrid->setObjectName(QStringLiteral("PowerGrid"));
-    FPowerGrid->setAccessibleName(QStringLiteral("功率"));
+    FPowerGrid->setAccessibleName(tr("功率"));
     SetupGrid(FLwGrid);
     SetupGrid(FPowerGrid);
     // The Lw grid takes no tool tips, the power grid does.
@@ -137,6 +138,7 @@ void TProductInfoForm::LabelCorners()
     const QString corner = CornerText(CurrentItem ? CurrentItem->InputType() : 0);
     FLwGrid->SetCells(0, 0, corner);
     FPowerGrid->SetCells(0, 0, corner);
+    FitTitleColumns();
 }
 
 void TProductInfoForm::SetGridProps(TTurbineProductInformation *Item)
@@ -150,8 +152,8 @@ void TProductInfoForm::SetGridProps(TTurbineProductInformation *Item)
     for (int m = 0; m < count; ++m) {
         const int r = m + 1;
         const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
-        FLwGrid->SetCells(0, r, QStringLiteral("Lw  模式 %1 [dB(A)]").arg(m));
-        FPowerGrid->SetCells(0, r, QStringLiteral("功率 模式 %1 kW").arg(m));
+        FLwGrid->SetCells(0, r, tr("Lw  模式 %1 [dB(A)]").arg(m));
+        FPowerGrid->SetCells(0, r, tr("功率 模式 %1 kW").arg(m));
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             FLwGrid->SetFloats(v, r, mode.Lw[v]);
             FPowerGrid->SetInts(v, r, mode.Power[v]);
@@ -159,6 +161,18 @@ void TProductInfoForm::SetGridProps(TTurbineProductInformation *Item)
     }
     FitGridHeight(FLwGrid);
     FitGridHeight(FPowerGrid);
+    FitTitleColumns();
+}
+
+void TProductInfoForm::FitTitleColumns()
+{
+    // Both grids keep one title width, so that their speed columns stay aligned.
+    const int title =
+        std::max(TitleColumnWidth(FLwGrid, FixedColumnWidth), TitleColumnWidth(FPowerGrid, 0));
+    if (FLwGrid->ColWidth(0) != title)
+        FLwGrid->SetColWidth(0, title);
+    if (FPowerGrid->ColWidth(0) != title)
+        FPowerGrid->SetColWidth(0, title);
 }
 
 void TProductInfoForm::FitGridHeight(TquorGrid *Grid)

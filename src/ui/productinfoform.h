@@ -51,6 +51,8 @@ private:
     void SetupGrid(TquorGrid *Grid);
     void LabelCorners();
     void FitGridHeight(TquorGrid *Grid);
+    /// Widens the title columns to their longest title (the design width at least).
+    void FitTitleColumns();
     void LwGridEditCellDone(int ACol, int ARow);
     void PowerGridEditCellDone(int ACol, int ARow);
     void ResultTypeBoxChange();

@@ -27,21 +27,25 @@
 
 namespace {
 
-const QString PngFilter = QStringLiteral("PNG 图片 (*.png)");
-const QString SvgFilter = QStringLiteral("SVG 图形 (*.svg)");
+/// The save dialog's file types, in the order of their index: PNG, SVG.
+QStringList ChartFilters()
+{
+    return {TQuorChart::tr("PNG 图片 (*.png)"), TQuorChart::tr("SVG 图形 (*.svg)")};
+}
+constexpr int SvgFilterIndex = 1;
 
 /// Asks for the size of a picture, starting at Size; false when cancelled.
 bool AskImageSize(QWidget *Parent, QSize &Size)
 {
     QDialog dialog(Parent);
     dialog.setObjectName(QStringLiteral("ChartSizeDialog"));
-    dialog.setWindowTitle(QStringLiteral("图片大小"));
+    dialog.setWindowTitle(TQuorChart::tr("图片大小"));
     auto *layout = new QFormLayout(&dialog);
     auto spin = [&](const char *name, const QString &label, int value) {
         auto *box = new QSpinBox(&dialog);
         box->setObjectName(QLatin1String(name));
         box->setRange(50, 10000);
-        box->setSuffix(QStringLiteral(" 像素"));
+        box->setSuffix(TQuorChart::tr(" 像素"));
         box->setValue(value);
         auto *text = new QLabel(label, &dialog);
         text->setBuddy(box);
@@ -49,8 +53,8 @@ bool AskImageSize(QWidget *Parent, QSize &Size)
         layout->addRow(text, box);
         return box;
     };
-    QSpinBox *width = spin("spnWidth", QStringLiteral("宽度(&W):"), Size.width());
-    QSpinBox *height = spin("spnHeight", QStringLiteral("高度(&H):"), Size.height());
+    QSpinBox *width = spin("spnWidth", TQuorChart::tr("宽度(&W):"), Size.width());
+    QSpinBox *height = spin("spnHeight", TQuorChart::tr("高度(&H):"), Size.height());
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -70,7 +74,7 @@ TQuorChart::TQuorChart(QWidget *Parent) : QWidget(Parent), FAxes(TChartData().Ax
     // (the menu key or Shift+F10), so it is reached with Tab.
     setFocusPolicy(Qt::TabFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
-    setAccessibleName(QStringLiteral("图表"));
+    setAccessibleName(tr("图表"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -306,7 +310,7 @@ void TQuorChart::SaveChart(const QString &FileName, QSize Size)
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(QStringLiteral("图表"));
+        svg.setTitle(tr("图表"));
         QPainter painter(&svg);
         PaintChart(painter, QRectF(QPointF(0, 0), size));
         painter.end();
@@ -315,7 +319,7 @@ void TQuorChart::SaveChart(const QString &FileName, QSize Size)
     }
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("无法写入文件“%1”：%2")
+        throw std::runtime_error(tr("无法写入文件“%1”：%2")
                                      .arg(QDir::toNativeSeparators(FileName), file.errorString())
                                      .toStdString());
 }
@@ -328,22 +332,25 @@ void TQuorChart::CopyChartClick()
 void TQuorChart::SaveChartClick()
 {
     try {
-        QFileDialog dialog(this, QStringLiteral("保存图表"));
+        QFileDialog dialog(this, tr("保存图表"));
         dialog.setObjectName(QStringLiteral("ChartFileDialog"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters({PngFilter, SvgFilter});
+        const QStringList filters = ChartFilters();
+        dialog.setNameFilters(filters);
         dialog.setDefaultSuffix(QStringLiteral("png"));
         // The suffix follows the chosen type.
-        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &Filter) {
-            dialog.setDefaultSuffix(Filter == SvgFilter ? QStringLiteral("svg")
-                                                        : QStringLiteral("png"));
-        });
+        connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                [&dialog, filters](const QString &Filter) {
+                    dialog.setDefaultSuffix(filters.indexOf(Filter) == SvgFilterIndex
+                                                ? QStringLiteral("svg")
+                                                : QStringLiteral("png"));
+                });
         dialog.setDirectory(ReadCatalogueFolder());
-        dialog.selectFile(QStringLiteral("图表.png"));
+        dialog.selectFile(tr("图表.png"));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         QString fileName = dialog.selectedFiles().constFirst();
-        const bool svg = dialog.selectedNameFilter() == SvgFilter ||
+        const bool svg = filters.indexOf(dialog.selectedNameFilter()) == SvgFilterIndex ||
                          fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
         const QString suffix = svg ? QStringLiteral(".svg") : QStringLiteral(".png");
         if (!fileName.endsWith(suffix, Qt::CaseInsensitive))
@@ -363,9 +370,9 @@ QMenu *TQuorChart::ContextMenu()
     if (!menu) {
         menu = new QMenu(this);
         menu->setObjectName(QStringLiteral("ChartContextMenu"));
-        menu->addAction(QStringLiteral("复制图表"), this, &TQuorChart::CopyChartClick)
+        menu->addAction(tr("复制图表"), this, &TQuorChart::CopyChartClick)
             ->setObjectName(QStringLiteral("actCopyChart"));
-        menu->addAction(QStringLiteral("保存图表…"), this, &TQuorChart::SaveChartClick)
+        menu->addAction(tr("保存图表…"), this, &TQuorChart::SaveChartClick)
             ->setObjectName(QStringLiteral("actSaveChart"));
     }
     return menu;

@@ -16,7 +16,10 @@ constexpr int ColumnWidth = 48;
 constexpr int FixedColumnWidth = 88;
 
 const QString LwTitle = QStringLiteral("Lw  [dB(A)]");
-const QString PowerTitle = QStringLiteral("功率 kW");
+QString PowerTitle()
+{
+    return TWindResultForm::tr("功率 kW");
+}
 
 } // namespace
 
@@ -37,16 +40,16 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
 
     FViewBox = new TquorRadioGroup(QString(), this);
     FViewBox->setObjectName(QStringLiteral("ViewBox"));
-    FViewBox->setAccessibleName(QStringLiteral("视图"));
+    FViewBox->setAccessibleName(tr("视图"));
     FViewBox->setFixedWidth(118);
-    FViewBox->SetItems({QStringLiteral("Lw"), QStringLiteral("功率")});
+    FViewBox->SetItems({QStringLiteral("Lw"), tr("功率")});
     upper->addWidget(FViewBox);
 
     FGraph = new TQuorChart(this);
     FGraph->setObjectName(QStringLiteral("Graph"));
-    FGraph->SetAxisTitle(caBottom, QStringLiteral("风速 [m/s]"));
+    FGraph->SetAxisTitle(caBottom, tr("风速 [m/s]"));
     FGraph->SetAxisTitle(caLeft, LwTitle);
-    FGraph->SetAxisTitle(caRight, QStringLiteral("功率 [kW]"));
+    FGraph->SetAxisTitle(caRight, tr("功率 [kW]"));
     // Below this the axes leave no room for the curves; the page scrolls instead.
     FGraph->setMinimumSize(360, 200);
     upper->addWidget(FGraph, 1);
@@ -54,13 +57,13 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
 
     FListGrid = new TquorGrid(this);
     FListGrid->setObjectName(QStringLiteral("ListGrid"));
-    FListGrid->setAccessibleName(QStringLiteral("结果"));
+    FListGrid->setAccessibleName(tr("结果"));
     FListGrid->SetColCount(26);
     FListGrid->SetRowCount(2);
     FListGrid->SetEditing(false);
     FListGrid->SetDefaultColWidth(ColumnWidth);
     FListGrid->SetColWidth(0, FixedColumnWidth);
-    FListGrid->SetCells(0, 0, QStringLiteral("V 水平轴 [m/s]"));
+    FListGrid->SetCells(0, 0, tr("V 水平轴 [m/s]"));
     for (int v = 1; v <= 25; ++v)
         FListGrid->SetCells(v, 0, QString::number(v));
     FListGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,9 +110,8 @@ void TWindResultForm::DisplayItem(TTurbineInfo *Item)
 {
     RunGuarded(this, [&] {
         CurrentItem = dynamic_cast<TTurbineProductInformation *>(Item);
-        const QStringList items = CurrentItem
-                                      ? ProductViewTexts(*CurrentItem, 0)
-                                      : QStringList{QStringLiteral("Lw"), QStringLiteral("功率")};
+        const QStringList items = CurrentItem ? ProductViewTexts(*CurrentItem, 0)
+                                              : QStringList{QStringLiteral("Lw"), tr("功率")};
         // Rebuilding the buttons only when the modes changed keeps the keyboard focus on them.
         if (FViewBox->Items() != items)
             FViewBox->SetItems(items);
@@ -149,7 +151,7 @@ void TWindResultForm::FillGrid(int View)
         const TModeInfo &mode = modes[static_cast<std::size_t>(View - vwFirstMode)];
         FListGrid->SetRowCount(3);
         FListGrid->SetCells(0, 1, LwTitle);
-        FListGrid->SetCells(0, 2, PowerTitle);
+        FListGrid->SetCells(0, 2, PowerTitle());
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             FListGrid->SetFloats(v, 1, mode.LwHubHeight[v]);
             FListGrid->SetFloats(v, 2, mode.Power[v]);
@@ -159,12 +161,13 @@ void TWindResultForm::FillGrid(int View)
         FListGrid->SetRowCount(modes.Count() + 1);
         for (int m = 0; m < modes.Count(); ++m) {
             const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
-            FListGrid->SetCells(0, m + 1, QStringLiteral("模式  %1 %2").arg(m).arg(unit));
+            FListGrid->SetCells(0, m + 1, tr("模式  %1 %2").arg(m).arg(unit));
             for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
                 FListGrid->SetFloats(v, m + 1,
                                      View == vwPower ? mode.Power[v] : mode.LwHubHeight[v]);
         }
     }
+    FListGrid->SetColWidth(0, TitleColumnWidth(FListGrid, FixedColumnWidth));
     ListGridResize();
 }
 
@@ -213,7 +216,7 @@ QString TWindResultForm::ReportViewText()
 {
     const int index = FViewBox->ItemIndex();
     if (index >= vwFirstMode && index < FViewBox->Items().size())
-        return QStringLiteral("模式  %1").arg(index - vwFirstMode + 1);
+        return tr("模式  %1").arg(index - vwFirstMode + 1);
     return ViewText();
 }
 

@@ -298,6 +298,13 @@
     </message>
 </context>
 <context>
+    <name>EditorPage</name>
+    <message>
+        <source>发生未知错误</source>
+        <translation>An unknown error occurred.</translation>
+    </message>
+</context>
+<context>
     <name>ExceptionText</name>
     <message>
         <source>内存不足，无法完成此操作。</source>
@@ -698,6 +705,60 @@
     <message>
         <source>Unknown error</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustForm</name>
+    <message>
+        <source>方向修正</source>
+        <translation>Directivity correction</translation>
+    </message>
+    <message>
+        <source>点的数目</source>
+        <translation>Number of points</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>R [米]</source>
+        <translation>R [m]</translation>
+    </message>
+    <message>
+        <source>背景 LAeq</source>
+        <translation>Background LAeq</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundLevelForm</name>
+    <message>
+        <source>修正</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>无修正, 使用所有尺寸</source>
+        <translation>No correction, use all values</translation>
+    </message>
+    <message>
+        <source>L测量-L背景&gt;3 dB(荷兰)</source>
+        <translation>Lmeas - Lbg &gt; 3 dB (Netherlands)</translation>
+    </message>
+    <message>
+        <source>L测量-L背景&gt;6 dB(IEC)</source>
+        <translation>Lmeas - Lbg &gt; 6 dB (IEC)</translation>
+    </message>
+    <message>
+        <source>增加背景点</source>
+        <translation>Add background point</translation>
+    </message>
+    <message>
+        <source>删除背景点</source>
+        <translation>Remove background point</translation>
+    </message>
+    <message>
+        <source>背景数据</source>
+        <translation>Background data</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1179,121 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>TGeneralForm</name>
+    <message>
+        <source>粗糙度系数</source>
+        <translation>Roughness length</translation>
+    </message>
+    <message>
+        <source>噪音模式</source>
+        <translation>Noise modes</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>输入日期</source>
+        <translation>Date entered</translation>
+    </message>
+    <message>
+        <source>水平轴的高度 [米]</source>
+        <translation>Hub height [m]</translation>
+    </message>
+    <message>
+        <source>转子直径 [米]</source>
+        <translation>Rotor diameter [m]</translation>
+    </message>
+    <message>
+        <source>切入速度 [m/s]</source>
+        <translation>Cut-in wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>切出速度 [m/s]</source>
+        <translation>Cut-out wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>R1 [米]</source>
+        <translation>R1 [m]</translation>
+    </message>
+    <message>
+        <source>R0 [米]</source>
+        <translation>R0 [m]</translation>
+    </message>
+    <message>
+        <source>温度[°K]</source>
+        <translation>Temperature [K]</translation>
+    </message>
+    <message>
+        <source>气压 [kPa]</source>
+        <translation>Air pressure [kPa]</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>增加图片</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message>
+        <source>频率 Hz</source>
+        <translation>Frequency [Hz]</translation>
+    </message>
+    <message>
+        <source>参考频谱</source>
+        <translation>Reference spectrum</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>参考粗糙度 [-]</source>
+        <translation>Reference roughness length [-]</translation>
+    </message>
+    <message>
+        <source>值 [dB(A)]</source>
+        <translation>Level [dB(A)]</translation>
+    </message>
+    <message>
+        <source>低 [dB(A)]</source>
+        <translation>Lower [dB(A)]</translation>
+    </message>
+    <message>
+        <source>中间 [dB(A)]</source>
+        <translation>Middle [dB(A)]</translation>
+    </message>
+    <message>
+        <source>高 [dB(A)]</source>
+        <translation>Upper [dB(A)]</translation>
+    </message>
+    <message>
+        <source>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</source>
+        <translation>Hub height is 0 or empty: wind speeds cannot be converted to hub height, so the results are not usable</translation>
+    </message>
+    <message>
+        <source>切入速度大于切出速度：所有结果都是“--”</source>
+        <translation>Cut-in wind speed is above cut-out wind speed: every result is “--”</translation>
+    </message>
+    <message>
+        <source>R1 为 0：结果为声压级 Lp，不是声功率级 Lw</source>
+        <translation>R1 is 0: the results are sound pressure levels Lp, not sound power levels Lw</translation>
+    </message>
+</context>
+<context>
     <name>THelpWindow</name>
     <message>
         <source>帮助</source>
@@ -1230,6 +1406,98 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>TMeasureForm</name>
+    <message>
+        <source>测量类型</source>
+        <translation>Measurement type</translation>
+    </message>
+    <message>
+        <source>A计权</source>
+        <translation>A-weighted</translation>
+    </message>
+    <message>
+        <source>线性 (Linear)</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>增加测量点</source>
+        <translation>Add measured point</translation>
+    </message>
+    <message>
+        <source>删除测量点</source>
+        <translation>Remove measured point</translation>
+    </message>
+    <message>
+        <source>测量数据</source>
+        <translation>Measurement data</translation>
+    </message>
+</context>
+<context>
+    <name>TMeasureWindResultForm</name>
+    <message>
+        <source>频率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>结果图</source>
+        <translation>Result chart</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>Wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>功率 [kW]</source>
+        <translation>Power [kW]</translation>
+    </message>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V hub [m/s]</translation>
+    </message>
+</context>
+<context>
+    <name>TPlaceholderForm</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>高度 [米]</source>
+        <translation>Height [m]</translation>
+    </message>
+    <message>
+        <source>倍频程 风格</source>
+        <translation>Bands</translation>
+    </message>
+    <message>
+        <source>总 [dB(A)]</source>
+        <translation>Total [dB(A)]</translation>
+    </message>
+</context>
+<context>
+    <name>TPointListForm</name>
+    <message>
+        <source>增加一行</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>删除选择的行</source>
+        <translation>Remove selected row</translation>
+    </message>
+    <message>
+        <source>V10米 [m/s]</source>
+        <translation>V10m [m/s]</translation>
+    </message>
+</context>
+<context>
     <name>TPrintJob</name>
     <message>
         <source>打印机无法开始打印文档</source>
@@ -1242,6 +1510,92 @@ Do you want to replace it?</translation>
     <message>
         <source>打印机未能完成打印文档</source>
         <translation>The printer could not finish printing the document</translation>
+    </message>
+</context>
+<context>
+    <name>TProductInfoForm</name>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>V10米 [m/s]</source>
+        <translation>V10m [m/s]</translation>
+    </message>
+    <message>
+        <source>风速</source>
+        <translation>Wind speed</translation>
+    </message>
+    <message>
+        <source>V10米</source>
+        <translation>V10m</translation>
+    </message>
+    <message>
+        <source>V水平轴</source>
+        <translation>V hub</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Lw  模式 %1 [dB(A)]</source>
+        <translation>Lw mode %1 [dB(A)]</translation>
+    </message>
+    <message>
+        <source>功率 模式 %1 kW</source>
+        <translation>Power mode %1 [kW]</translation>
+    </message>
+</context>
+<context>
+    <name>TQuorChart</name>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 图形 (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>图片大小</source>
+        <translation>Picture size</translation>
+    </message>
+    <message>
+        <source> 像素</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>宽度(&amp;W):</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>高度(&amp;H):</source>
+        <translation>&amp;Height:</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>Cannot write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>保存图表</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>图表.png</source>
+        <translation>chart.png</translation>
+    </message>
+    <message>
+        <source>复制图表</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>保存图表…</source>
+        <translation>Save chart…</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1683,45 @@ Do you want to replace it?</translation>
     <message>
         <source>这里只能输入数字</source>
         <translation>Only numbers can be entered here</translation>
+    </message>
+</context>
+<context>
+    <name>TWindResultForm</name>
+    <message>
+        <source>功率 kW</source>
+        <translation>Power [kW]</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>Wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>功率 [kW]</source>
+        <translation>Power [kW]</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>模式  %1 %2</source>
+        <translation>Mode %1 %2</translation>
+    </message>
+    <message>
+        <source>模式  %1</source>
+        <translation>Mode %1</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,13 @@
     </message>
 </context>
 <context>
+    <name>EditorPage</name>
+    <message>
+        <source>发生未知错误</source>
+        <translation>发生未知错误</translation>
+    </message>
+</context>
+<context>
     <name>ExceptionText</name>
     <message>
         <source>内存不足，无法完成此操作。</source>
@@ -698,6 +705,60 @@
     <message>
         <source>Filename refers to a directory</source>
         <translation>文件名指向一个文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustForm</name>
+    <message>
+        <source>方向修正</source>
+        <translation>方向修正</translation>
+    </message>
+    <message>
+        <source>点的数目</source>
+        <translation>点的数目</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>R [米]</source>
+        <translation>R [米]</translation>
+    </message>
+    <message>
+        <source>背景 LAeq</source>
+        <translation>背景 LAeq</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundLevelForm</name>
+    <message>
+        <source>修正</source>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <source>无修正, 使用所有尺寸</source>
+        <translation>无修正, 使用所有尺寸</translation>
+    </message>
+    <message>
+        <source>L测量-L背景&gt;3 dB(荷兰)</source>
+        <translation>L测量-L背景&gt;3 dB(荷兰)</translation>
+    </message>
+    <message>
+        <source>L测量-L背景&gt;6 dB(IEC)</source>
+        <translation>L测量-L背景&gt;6 dB(IEC)</translation>
+    </message>
+    <message>
+        <source>增加背景点</source>
+        <translation>增加背景点</translation>
+    </message>
+    <message>
+        <source>删除背景点</source>
+        <translation>删除背景点</translation>
+    </message>
+    <message>
+        <source>背景数据</source>
+        <translation>背景数据</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1179,121 @@
     </message>
 </context>
 <context>
+    <name>TGeneralForm</name>
+    <message>
+        <source>粗糙度系数</source>
+        <translation>粗糙度系数</translation>
+    </message>
+    <message>
+        <source>噪音模式</source>
+        <translation>噪音模式</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>输入日期</source>
+        <translation>输入日期</translation>
+    </message>
+    <message>
+        <source>水平轴的高度 [米]</source>
+        <translation>水平轴的高度 [米]</translation>
+    </message>
+    <message>
+        <source>转子直径 [米]</source>
+        <translation>转子直径 [米]</translation>
+    </message>
+    <message>
+        <source>切入速度 [m/s]</source>
+        <translation>切入速度 [m/s]</translation>
+    </message>
+    <message>
+        <source>切出速度 [m/s]</source>
+        <translation>切出速度 [m/s]</translation>
+    </message>
+    <message>
+        <source>R1 [米]</source>
+        <translation>R1 [米]</translation>
+    </message>
+    <message>
+        <source>R0 [米]</source>
+        <translation>R0 [米]</translation>
+    </message>
+    <message>
+        <source>温度[°K]</source>
+        <translation>温度[°K]</translation>
+    </message>
+    <message>
+        <source>气压 [kPa]</source>
+        <translation>气压 [kPa]</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>增加图片</source>
+        <translation>增加图片</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>删除图片</translation>
+    </message>
+    <message>
+        <source>频率 Hz</source>
+        <translation>频率 Hz</translation>
+    </message>
+    <message>
+        <source>参考频谱</source>
+        <translation>参考频谱</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>参考粗糙度 [-]</source>
+        <translation>参考粗糙度 [-]</translation>
+    </message>
+    <message>
+        <source>值 [dB(A)]</source>
+        <translation>值 [dB(A)]</translation>
+    </message>
+    <message>
+        <source>低 [dB(A)]</source>
+        <translation>低 [dB(A)]</translation>
+    </message>
+    <message>
+        <source>中间 [dB(A)]</source>
+        <translation>中间 [dB(A)]</translation>
+    </message>
+    <message>
+        <source>高 [dB(A)]</source>
+        <translation>高 [dB(A)]</translation>
+    </message>
+    <message>
+        <source>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</source>
+        <translation>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</translation>
+    </message>
+    <message>
+        <source>切入速度大于切出速度：所有结果都是“--”</source>
+        <translation>切入速度大于切出速度：所有结果都是“--”</translation>
+    </message>
+    <message>
+        <source>R1 为 0：结果为声压级 Lp，不是声功率级 Lw</source>
+        <translation>R1 为 0：结果为声压级 Lp，不是声功率级 Lw</translation>
+    </message>
+</context>
+<context>
     <name>THelpWindow</name>
     <message>
         <source>帮助</source>
@@ -1230,6 +1406,98 @@
     </message>
 </context>
 <context>
+    <name>TMeasureForm</name>
+    <message>
+        <source>测量类型</source>
+        <translation>测量类型</translation>
+    </message>
+    <message>
+        <source>A计权</source>
+        <translation>A计权</translation>
+    </message>
+    <message>
+        <source>线性 (Linear)</source>
+        <translation>线性 (Linear)</translation>
+    </message>
+    <message>
+        <source>增加测量点</source>
+        <translation>增加测量点</translation>
+    </message>
+    <message>
+        <source>删除测量点</source>
+        <translation>删除测量点</translation>
+    </message>
+    <message>
+        <source>测量数据</source>
+        <translation>测量数据</translation>
+    </message>
+</context>
+<context>
+    <name>TMeasureWindResultForm</name>
+    <message>
+        <source>频率</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>结果图</source>
+        <translation>结果图</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>风速 [m/s]</translation>
+    </message>
+    <message>
+        <source>功率 [kW]</source>
+        <translation>功率 [kW]</translation>
+    </message>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V 水平轴 [m/s]</translation>
+    </message>
+</context>
+<context>
+    <name>TPlaceholderForm</name>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>高度 [米]</source>
+        <translation>高度 [米]</translation>
+    </message>
+    <message>
+        <source>倍频程 风格</source>
+        <translation>倍频程 风格</translation>
+    </message>
+    <message>
+        <source>总 [dB(A)]</source>
+        <translation>总 [dB(A)]</translation>
+    </message>
+</context>
+<context>
+    <name>TPointListForm</name>
+    <message>
+        <source>增加一行</source>
+        <translation>增加一行</translation>
+    </message>
+    <message>
+        <source>删除选择的行</source>
+        <translation>删除选择的行</translation>
+    </message>
+    <message>
+        <source>V10米 [m/s]</source>
+        <translation>V10米 [m/s]</translation>
+    </message>
+</context>
+<context>
     <name>TPrintJob</name>
     <message>
         <source>打印机无法开始打印文档</source>
@@ -1242,6 +1510,92 @@
     <message>
         <source>打印机未能完成打印文档</source>
         <translation>打印机未能完成打印文档</translation>
+    </message>
+</context>
+<context>
+    <name>TProductInfoForm</name>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V 水平轴 [m/s]</translation>
+    </message>
+    <message>
+        <source>V10米 [m/s]</source>
+        <translation>V10米 [m/s]</translation>
+    </message>
+    <message>
+        <source>风速</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <source>V10米</source>
+        <translation>V10米</translation>
+    </message>
+    <message>
+        <source>V水平轴</source>
+        <translation>V水平轴</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>Lw  模式 %1 [dB(A)]</source>
+        <translation>Lw  模式 %1 [dB(A)]</translation>
+    </message>
+    <message>
+        <source>功率 模式 %1 kW</source>
+        <translation>功率 模式 %1 kW</translation>
+    </message>
+</context>
+<context>
+    <name>TQuorChart</name>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 图形 (*.svg)</source>
+        <translation>SVG 图形 (*.svg)</translation>
+    </message>
+    <message>
+        <source>图片大小</source>
+        <translation>图片大小</translation>
+    </message>
+    <message>
+        <source> 像素</source>
+        <translation> 像素</translation>
+    </message>
+    <message>
+        <source>宽度(&amp;W):</source>
+        <translation>宽度(&amp;W):</translation>
+    </message>
+    <message>
+        <source>高度(&amp;H):</source>
+        <translation>高度(&amp;H):</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>无法写入文件“%1”：%2</source>
+        <translation>无法写入文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>保存图表</source>
+        <translation>保存图表</translation>
+    </message>
+    <message>
+        <source>图表.png</source>
+        <translation>图表.png</translation>
+    </message>
+    <message>
+        <source>复制图表</source>
+        <translation>复制图表</translation>
+    </message>
+    <message>
+        <source>保存图表…</source>
+        <translation>保存图表…</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1683,45 @@
     <message>
         <source>这里只能输入数字</source>
         <translation>这里只能输入数字</translation>
+    </message>
+</context>
+<context>
+    <name>TWindResultForm</name>
+    <message>
+        <source>功率 kW</source>
+        <translation>功率 kW</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>风速 [m/s]</translation>
+    </message>
+    <message>
+        <source>功率 [kW]</source>
+        <translation>功率 [kW]</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>V 水平轴 [m/s]</source>
+        <translation>V 水平轴 [m/s]</translation>
+    </message>
+    <message>
+        <source>模式  %1 %2</source>
+        <translation>模式  %1 %2</translation>
+    </message>
+    <message>
+        <source>模式  %1</source>
+        <translation>模式  %1</translation>
     </message>
 </context>
 <context>
