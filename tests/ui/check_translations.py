@@ -19,6 +19,9 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
+# lupdate would otherwise fill a new text with the translation of a similar one, unfinished.
+NO_GUESSES = ["-disable-heuristic", "sametext", "-disable-heuristic", "similartext",
+              "-disable-heuristic", "number"]
 CJK = re.compile("[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
 PLACEHOLDER = re.compile(r"%(\d+)")
 
@@ -36,7 +39,7 @@ def main(lupdate, root, work):
         copy = work / name
         shutil.copyfile(kept, copy)
         language = [] if chinese else ["-source-language", "zh_CN", "-target-language", "en"]
-        subprocess.run([lupdate, "-silent", "-locations", "none", "-no-obsolete", *language,
+        subprocess.run([lupdate, "-silent", "-locations", "none", "-no-obsolete", *NO_GUESSES, *language,
                         str(root / "src"), "-ts", str(copy)], check=True, capture_output=True)
         for context in ET.parse(copy).getroot().iter("context"):
             where = f"{name}: {context.findtext('name')}"
