@@ -1,5 +1,5 @@
-// The program's entry: the application object, its title and the chosen language's translations, the main
-// window and the event loop.
+// The program's entry: the application object, its title and the chosen language's translations,
+// the main window and the event loop.
 #include "appinfo.h"
 #include "catalogueform.h"
 #include "programlanguage.h"
