@@ -1214,11 +1214,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>切入速度 [m/s]</source>
-        <translation>Cut-in wind speed [m/s]</translation>
+        <translation>Cut-in speed [m/s]</translation>
     </message>
     <message>
         <source>切出速度 [m/s]</source>
-        <translation>Cut-out wind speed [m/s]</translation>
+        <translation>Cut-out speed [m/s]</translation>
     </message>
     <message>
         <source>R1 [米]</source>
@@ -1234,7 +1234,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>气压 [kPa]</source>
-        <translation>Air pressure [kPa]</translation>
+        <translation>Pressure [kPa]</translation>
     </message>
     <message>
         <source>图片</source>
