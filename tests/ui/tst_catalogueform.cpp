@@ -7,7 +7,7 @@
 #include "discardquestion.h"
 #include "generalform.h"
 #include "language.h"
-#include "messagetranslation.h"
+#include "programlanguage.h"
 #include "recalculate.h"
 #include "registrysection.h"
 #include "turbinedatabase.h"

@@ -4,7 +4,7 @@
 #include "catalogueform.h"
 #include "generalform.h"
 #include "grideditors.h"
-#include "messagetranslation.h"
+#include "programlanguage.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
 #include "quormemo.h"

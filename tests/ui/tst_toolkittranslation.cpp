@@ -2,7 +2,7 @@
 // the translation: the save question's buttons, the file dialog and the edit menu.
 #include "boxanswerer.h"
 #include "catalogueform.h"
-#include "toolkittranslation.h"
+#include "programlanguage.h"
 #include "turbineinfo.h"
 #include "windowsession.h"
 
