@@ -19,28 +19,25 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-# lupdate would otherwise fill a new text with the translation of a similar one, unfinished.
-NO_GUESSES = ["-disable-heuristic", "sametext", "-disable-heuristic", "similartext",
-              "-disable-heuristic", "number"]
-CJK = re.compile("[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
 PLACEHOLDER = re.compile(r"%(\d+)")
 
 
-def main(lupdate, root, work):
+def main(lupdate_tool, root, work):
     root, work = pathlib.Path(root), pathlib.Path(work)
+    sys.dont_write_bytecode = True  # nothing left behind in the source tree
+    sys.path.insert(0, str(root / "scripts"))
+    from translationfiles import CJK, FILES, lupdate
     work.mkdir(parents=True, exist_ok=True)
     faults = []
     scan = subprocess.run([sys.executable, str(root / "scripts/untranslated-texts"),
                            str(root / "src")], capture_output=True, text=True)
     if scan.returncode != 0:
         faults.append("Chinese texts outside tr() or translate():\n" + scan.stdout)
-    for name, chinese in (("corvane_zh_CN.ts", True), ("corvane_en.ts", False)):
+    for name, chinese in FILES.items():
         kept = root / "src/ui/translations" / name
         copy = work / name
         shutil.copyfile(kept, copy)
-        language = [] if chinese else ["-source-language", "zh_CN", "-target-language", "en"]
-        subprocess.run([lupdate, "-silent", "-locations", "none", "-no-obsolete", *NO_GUESSES, *language,
-                        str(root / "src"), "-ts", str(copy)], check=True, capture_output=True)
+        lupdate(lupdate_tool, copy, [root / "src"], chinese)
         for context in ET.parse(copy).getroot().iter("context"):
             where = f"{name}: {context.findtext('name')}"
             for message in context.iter("message"):
