@@ -57,13 +57,7 @@ void TMetaFileJob::PrintPages(QPrinter &Printer)
     FinishJob();
     QPainter painter;
     if (!painter.begin(&Printer)) {
-        const QString file = Printer.outputFileName();
-        throw std::runtime_error(
-            file.isEmpty()
-                ? QCoreApplication::translate("TPrintJob", "打印机无法开始打印文档").toStdString()
-                : QCoreApplication::translate("TPrintJob", "无法写入文件 %1")
-                      .arg(file)
-                      .toStdString());
+        throw std::runtime_error(DeviceFailureText(Printer.outputFileName(), false).toStdString());
     }
     const QRectF sheet(0, 0, Printer.width(), Printer.height());
     for (int i = 0; i < Count(); ++i) {

@@ -115,17 +115,19 @@ void TPrintJob::Initialize()
     SetMargins(DefaultMargins);
 }
 
+QString DeviceFailureText(const QString &File, bool Finishing)
+{
+    if (!File.isEmpty())
+        return QCoreApplication::translate("TPrintJob", "无法写入文件 %1").arg(File);
+    return Finishing ? QCoreApplication::translate("TPrintJob", "打印机未能完成打印文档")
+                     : QCoreApplication::translate("TPrintJob", "打印机无法开始打印文档");
+}
+
 void TPrintJob::StartDocument()
 {
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(FPrinter)) {
-        const QString file = OutputFile();
-        throw std::runtime_error(
-            file.isEmpty()
-                ? QCoreApplication::translate("TPrintJob", "打印机无法开始打印文档").toStdString()
-                : QCoreApplication::translate("TPrintJob", "无法写入文件 %1")
-                      .arg(file)
-                      .toStdString());
+        throw std::runtime_error(DeviceFailureText(OutputFile(), false).toStdString());
     }
     FDocumentOpen = true;
     SetCanvas(std::move(painter));
@@ -152,13 +154,7 @@ void TPrintJob::EndDocument()
     if (!FDocumentOpen)
         return;
     if (!EndPainter()) {
-        const QString file = OutputFile();
-        throw std::runtime_error(
-            file.isEmpty()
-                ? QCoreApplication::translate("TPrintJob", "打印机未能完成打印文档").toStdString()
-                : QCoreApplication::translate("TPrintJob", "无法写入文件 %1")
-                      .arg(file)
-                      .toStdString());
+        throw std::runtime_error(DeviceFailureText(OutputFile(), true).toStdString());
     }
 }
 

@@ -22,6 +22,10 @@ class QPrinter;
 class TPrintTableData;
 class TPrintCanvas;
 
+/// Why a print job could not begin (Finishing false) or finish on its device: the printer's
+/// failure, or that File, the job's output file when it has one, could not be written.
+QString DeviceFailureText(const QString &File, bool Finishing);
+
 /// A document laid out page by page in device pixels of a printer. Clients set the margins, the
 /// header and footer and the font, then write lines, reserve graphics regions and print tables;
 /// the job keeps a cursor, breaks lines and pages, and draws the header and footer of every page.
