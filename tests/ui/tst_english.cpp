@@ -188,24 +188,13 @@ private slots:
         }
     }
 
-    void newItemsOfEveryKindShowNoChinese_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("product, octave") << 0;
-        QTest::newRow("product, one-third octave") << 1;
-        QTest::newRow("measurement, octave") << 2;
-        QTest::newRow("measurement, one-third octave") << 3;
-    }
+    void newItemsOfEveryKindShowNoChinese_data() { AddNewItemKindRows(); }
 
     void newItemsOfEveryKindShowNoChinese()
     {
         QFETCH(int, kind);
         StartOnSample();
-        void (TFCatalogueForm::*const add[])() = {
-            &TFCatalogueForm::btnAddFullOctaveClick, &TFCatalogueForm::btnAddOneThirdOctaveClick,
-            &TFCatalogueForm::btnAddFullOctaveMeasurementClick,
-            &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick};
-        (FForm.get()->*add[kind])();
+        AddNewItem(*FForm, kind);
         QCoreApplication::processEvents();
         // A new item's default name is English too.
         QVERIFY2(!CurrentItem()->Name().contains(Chinese), qPrintable(CurrentItem()->Name()));

@@ -123,14 +123,7 @@ private slots:
         FBoxes.reset();
     }
 
-    void everyGridTitleFitsItsColumn_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("product, octave") << 0;
-        QTest::newRow("product, one-third octave") << 1;
-        QTest::newRow("measurement, octave") << 2;
-        QTest::newRow("measurement, one-third octave") << 3;
-    }
+    void everyGridTitleFitsItsColumn_data() { AddNewItemKindRows(); }
 
     // The title column and the wind speed's column are sized for their texts; in English the
     // texts are longer than the Chinese ones the sizes were first chosen for.
@@ -138,11 +131,7 @@ private slots:
     {
         QFETCH(int, kind);
         auto form = Show();
-        const std::function<void()> add[] = {[&] { form->btnAddFullOctaveClick(); },
-                                             [&] { form->btnAddOneThirdOctaveClick(); },
-                                             [&] { form->btnAddFullOctaveMeasurementClick(); },
-                                             [&] { form->btnAddOneThirdOctaveMeasurementClick(); }};
-        add[kind]();
+        AddNewItem(*form, kind);
         // Six modes give the longest mode titles.
         if (kind < 2)
             Choose(GeneralPage(*form)->cmbNrOfModes(), 5);

@@ -264,24 +264,13 @@ private slots:
 
     // --- Names for screen readers ----------------------------------------------------------------
 
-    void everyControlOfEveryPageHasAName_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("product, octave") << 0;
-        QTest::newRow("product, one-third octave") << 1;
-        QTest::newRow("measurement, octave") << 2;
-        QTest::newRow("measurement, one-third octave") << 3;
-    }
+    void everyControlOfEveryPageHasAName_data() { AddNewItemKindRows(); }
 
     void everyControlOfEveryPageHasAName()
     {
         QFETCH(int, kind);
         auto form = Show();
-        void (TFCatalogueForm::*const add[])() = {
-            &TFCatalogueForm::btnAddFullOctaveClick, &TFCatalogueForm::btnAddOneThirdOctaveClick,
-            &TFCatalogueForm::btnAddFullOctaveMeasurementClick,
-            &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick};
-        (form.get()->*add[kind])();
+        AddNewItem(*form, kind);
         int checked = 0;
         for (int tab = 0; tab < form->TabPage()->count(); ++tab) {
             form->TabPage()->setCurrentIndex(tab);

@@ -9,6 +9,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QTableView>
+#include <QTest>
 #include <QtGlobal>
 
 /// The one main window the test has open, or none. Two open windows would make the answer
@@ -81,4 +82,25 @@ inline int ListLines(const TFCatalogueForm &Form)
 inline int CurrentListLine()
 {
     return OpenWindow().CurrentRow() + 1;
+}
+
+/// The four kinds of new item, as the test's data column "kind" (0 to 3, in the order of the
+/// rows it adds): products and measurements, each in octave and one-third octave bands.
+inline void AddNewItemKindRows()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("product, octave") << 0;
+    QTest::newRow("product, one-third octave") << 1;
+    QTest::newRow("measurement, octave") << 2;
+    QTest::newRow("measurement, one-third octave") << 3;
+}
+
+/// Adds a new item of kind Kind (see AddNewItemKindRows) as the window's add commands do.
+inline void AddNewItem(TFCatalogueForm &Form, int Kind)
+{
+    void (TFCatalogueForm::*const add[])() = {
+        &TFCatalogueForm::btnAddFullOctaveClick, &TFCatalogueForm::btnAddOneThirdOctaveClick,
+        &TFCatalogueForm::btnAddFullOctaveMeasurementClick,
+        &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick};
+    (Form.*add[Kind])();
 }
