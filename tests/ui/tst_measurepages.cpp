@@ -17,7 +17,7 @@
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "validateedit.h"
-#include "windowsession.h"
+#include "windowfixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -33,6 +33,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+
+using namespace WindowTests;
 
 namespace {
 
@@ -101,106 +103,24 @@ void CompareLw(const TItem &Actual, const TItem &Wanted)
                      QStringLiteral("Lw[%1] %2 != %3").arg(v).arg(Actual.Lw[v]).arg(Wanted.Lw[v])));
 }
 
-/// Types Text into a cell as a user does: the first key opens the cell editor, Enter closes it.
-void TypeInto(TquorGrid *Grid, int ACol, int ARow, const QString &Text)
-{
-    Grid->setFocus();
-    Grid->SetCurrentCell(ACol, ARow);
-    for (QChar ch : Text)
-        QTest::keyClicks(QApplication::focusWidget(), QString(ch));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
-
-/// Picks entry Index of a drop-down list with the keys: Down opens the list, the arrow keys move
-/// to the entry and Enter picks it.
-void Pick(TquorComboBox *Box, int Index)
-{
-    Box->setFocus();
-    QTest::keyClick(Box, Qt::Key_Down);
-    QAbstractItemView *view = Box->view();
-    QTRY_VERIFY(view->isVisible());
-    while (view->currentIndex().row() < Index)
-        QTest::keyClick(view, Qt::Key_Down);
-    while (view->currentIndex().row() > Index)
-        QTest::keyClick(view, Qt::Key_Up);
-    QTest::keyClick(view, Qt::Key_Return);
-    QTRY_VERIFY(!view->isVisible());
-    // The offscreen platform leaves giving a shown window back its focus to the program.
-    if (Box->window()->isVisible()) {
-        Box->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Box->window()));
-    }
-}
-
-/// Selects a data cell with the mouse.
-void ClickCell(TquorGrid *Grid, int ACol, int ARow)
-{
-    const QRect rect =
-        Grid->visualRect(Grid->model()->index(ARow - Grid->FixedRows(), ACol - Grid->FixedCols()));
-    QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
 } // namespace
 
-class TestMeasurePages : public QObject
+class TestMeasurePages : public QObject, public TWindowFixture<TFCatalogueForm>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TBoxAnswerer> FBoxes;
-    std::unique_ptr<TFCatalogueForm> FForm;
-
-    /// The main window on a default catalogue holding Item (shown, as the last item).
+    /// The main window on a catalogue holding Item (shown, as the last item).
     TItem *Start(std::unique_ptr<TItem> Item)
     {
-        {
-            TTurbineDatabase database;
-            RecalculateItem(*Item);
-            database.Add(std::move(Item));
-            database.SaveToFile(FDir->filePath(QStringLiteral("CVCatalogue.cv")));
-        }
-        FForm = std::make_unique<TFCatalogueForm>(FDir->path());
-        FForm->resize(1000, 800);
-        FForm->show();
-        FForm->activateWindow();
-        if (!QTest::qWaitForWindowActive(FForm.get()))
-            qWarning("the main window did not become active");
+        StartWith(std::move(Item));
         return dynamic_cast<TItem *>(CurrentItem());
     }
 
-    template <typename T> T *Page(int Tab)
-    {
-        FForm->TabPage()->setCurrentIndex(Tab);
-        return dynamic_cast<T *>(FForm->DisplayList.at(static_cast<std::size_t>(Tab)));
-    }
-
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-
-    void init()
-    {
-        FDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(FDir->isValid());
-        FBoxes = std::make_unique<TBoxAnswerer>();
-    }
-
-    void cleanup()
-    {
-        if (FForm) {
-            MarkCatalogueSaved();
-            FForm->close();
-            FForm.reset();
-        }
-        QCOMPARE(FBoxes->Errors, QStringList());
-        QCOMPARE(FBoxes->Unexpected, 0);
-        FBoxes.reset();
-    }
+    void initTestCase() { UseTestEnvironment(); }
+    void init() { BeginTest(); }
+    void cleanup() { EndTest(); }
 
     // --- Data pages -------------------------------------------------------------------------
 

@@ -8,7 +8,7 @@
 #include "quorgrid.h"
 #include "styling.h"
 #include "turbineinfo.h"
-#include "windowsession.h"
+#include "windowfixture.h"
 #include "windresultform.h"
 
 #include <QAbstractItemView>
@@ -23,30 +23,11 @@
 #include <functional>
 #include <memory>
 
+using namespace WindowTests;
+
 namespace {
 
 const QString Dash = QStringLiteral("--");
-
-/// Picks entry Index of a drop-down list with the keys: Down opens the list, the arrow keys move
-/// to the entry and Enter picks it.
-void Pick(TquorComboBox *Box, int Index)
-{
-    Box->setFocus();
-    QTest::keyClick(Box, Qt::Key_Down);
-    QAbstractItemView *view = Box->view();
-    QTRY_VERIFY(view->isVisible());
-    while (view->currentIndex().row() < Index)
-        QTest::keyClick(view, Qt::Key_Down);
-    while (view->currentIndex().row() > Index)
-        QTest::keyClick(view, Qt::Key_Up);
-    QTest::keyClick(view, Qt::Key_Return);
-    QTRY_VERIFY(!view->isVisible());
-    // The offscreen platform leaves giving a shown window back its focus to the program.
-    if (Box->window()->isVisible()) {
-        Box->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Box->window()));
-    }
-}
 
 /// Types into the current cell of the focused grid: the first key opens the cell editor.
 void Type(const QString &text)
@@ -56,13 +37,6 @@ void Type(const QString &text)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     // Enter closes the cell editor through a queued call.
     QCoreApplication::processEvents();
-}
-
-void ClickCell(TquorGrid *grid, int c, int r)
-{
-    const QRect cell =
-        grid->visualRect(grid->model()->index(r - grid->FixedRows(), c - grid->FixedCols()));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 /// Chooses an entry of the result page's view choice as the user does, by clicking it.

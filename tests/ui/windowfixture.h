@@ -5,12 +5,14 @@
 // file back.
 #include "boxanswerer.h"
 #include "catalogueform.h"
+#include "quorcombobox.h"
 #include "quorgrid.h"
 #include "recalculate.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "windowsession.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -62,6 +64,35 @@ inline void TypeInto(TquorGrid *Grid, int ACol, int ARow, const QString &Text, b
     if (Commit)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
+}
+
+/// Selects a data cell with the mouse.
+inline void ClickCell(TquorGrid *Grid, int ACol, int ARow)
+{
+    const QRect rect =
+        Grid->visualRect(Grid->model()->index(ARow - Grid->FixedRows(), ACol - Grid->FixedCols()));
+    QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+/// Picks entry Index of a drop-down list with the keys: Down opens the list, the arrow keys move
+/// to the entry and Enter picks it.
+inline void Pick(TquorComboBox *Box, int Index)
+{
+    Box->setFocus();
+    QTest::keyClick(Box, Qt::Key_Down);
+    QAbstractItemView *view = Box->view();
+    QTRY_VERIFY(view->isVisible());
+    while (view->currentIndex().row() < Index)
+        QTest::keyClick(view, Qt::Key_Down);
+    while (view->currentIndex().row() > Index)
+        QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    // The offscreen platform leaves giving a shown window back its focus to the program.
+    if (Box->window()->isVisible()) {
+        Box->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Box->window()));
+    }
 }
 
 inline std::unique_ptr<TTurbineDatabase> ReadBack(const QString &Path)
