@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 /// Answers the message boxes a test provokes. Question boxes take the queued answers in order;
 /// error boxes are acknowledged. Every box's text is recorded, and a question without a queued
 /// answer is cancelled and counted as unexpected.
@@ -55,3 +57,19 @@ private:
     QQueue<QMessageBox::StandardButton> FAnswers;
     QPointer<QMessageBox> FHandled;
 };
+
+/// Runs Action on the next modal window named Name, once it shows.
+inline void WhenModal(const QString &Name, std::function<void(QWidget *)> Action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, Name, Action] {
+        QWidget *window = QApplication::activeModalWidget();
+        if (window && window->objectName() == Name && window->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            Action(window);
+        }
+    });
+    timer->start();
+}

@@ -1,4 +1,5 @@
 #include "boxanswerer.h"
+#include "scopedtranslation.h"
 
 #include "aboutform.h"
 #include "appinfo.h"
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QUrl>
 #include <QtTest>
 
@@ -58,13 +58,8 @@ private slots:
     {
         QFETCH(bool, english);
         QFETCH(QString, notice);
-        QTranslator translator;
-        if (english) {
-            QVERIFY(translator.load(QStringLiteral(":/corvane/translations/corvane_en.qm")));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
-        }
-        const auto removeTranslator =
-            qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const TScopedEnglish language(english);
+        QVERIFY(language.Ready());
         TfrmAboutCV box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));

@@ -1,6 +1,7 @@
 #include "boxanswerer.h"
 #include "chinesetext.h"
 #include "filesizelimit.h"
+#include "scopedtranslation.h"
 
 #include "apphelp.h"
 #include "catalogueform.h"
@@ -27,7 +28,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QTranslator>
 #include <QUndoStack>
 #include <QUrl>
 #include <QtEndian>
@@ -1186,11 +1186,8 @@ private slots:
 
     void listTitlesFitTheirColumnsInEnglish()
     {
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/corvane/translations/corvane_en.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
-        const auto removeTranslator =
-            qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const TScopedEnglish language(true);
+        QVERIFY(language.Ready());
         TItems items;
         items.push_back(Product(QStringLiteral("A")));
         auto form = StartWith(std::move(items));
@@ -1246,13 +1243,8 @@ private slots:
     {
         QFETCH(bool, english);
         QFETCH(QStringList, expected);
-        QTranslator translator;
-        if (english) {
-            QVERIFY(translator.load(QStringLiteral(":/corvane/translations/corvane_en.qm")));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
-        }
-        const auto removeTranslator =
-            qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const TScopedEnglish language(english);
+        QVERIFY(language.Ready());
         QStringList seen;
 
         // The questions before entries with data go: one entry, or a list of them.

@@ -32,22 +32,6 @@
 
 namespace {
 
-/// Runs Action on the next modal window named Name, once it shows.
-void WhenModal(const QString &Name, std::function<void(QWidget *)> Action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, Name, Action] {
-        QWidget *window = QApplication::activeModalWidget();
-        if (window && window->objectName() == Name && window->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            Action(window);
-        }
-    });
-    timer->start();
-}
-
 /// The chart's menu, opened as a right click opens it.
 QMenu *ChartMenu(TQuorChart &Chart)
 {

@@ -1,3 +1,4 @@
+#include "boxanswerer.h"
 #include "quorchart.h"
 
 #include <QApplication>
@@ -34,22 +35,6 @@ QRgb PixelAt(const QImage &image, TQuorChart &chart, const TQuorSeries &series, 
 {
     const QPointF at = chart.Geometry().Map(point, series.VerticalAxis());
     return image.pixel(qRound(at.x()), qRound(at.y()));
-}
-
-/// Runs Action on the next modal window named Name, once it shows.
-void WhenModal(const QString &Name, std::function<void(QWidget *)> Action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, Name, Action] {
-        QWidget *window = QApplication::activeModalWidget();
-        if (window && window->objectName() == Name && window->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            Action(window);
-        }
-    });
-    timer->start();
 }
 
 /// The command of the chart's menu, opened as a right click opens it.
