@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -255,6 +256,12 @@ private slots:
         QVERIFY(anchors.size() >= 20);
         QVERIFY(!anchors.contains(QString())); // every heading can be reached
         QCOMPARE(anchors.removeDuplicates(), 0);
+
+        // Both manuals take their look from one style sheet beside them: the title in its colour
+        // shows that the sheet was found.
+        const QTextBlock title = help->Browser()->document()->firstBlock();
+        QCOMPARE(title.blockFormat().headingLevel(), 1);
+        QCOMPARE(title.charFormat().foreground().color(), QColor(0x1f, 0x4e, 0x79));
 
         const QString html = ReadManual(manual);
         QVERIFY(!html.isEmpty());
