@@ -60,12 +60,7 @@ double ShownLw(double value)
 
 } // namespace
 
-QString TItemListModel::KindText(const TTurbineInfo &Item)
-{
-    return dynamic_cast<const TTurbineMeasurementInformation *>(&Item) ? tr("测量")
-                                                                       : tr("产品信息");
-}
-
+// Shorter than the item's own description of its bands, so that it fits the list's column.
 QString TItemListModel::BandsText(const TTurbineInfo &Item)
 {
     return Item.SpectrumSize() == OctaveBandCount ? tr("倍频程") : tr("1/3倍频程");
@@ -114,7 +109,7 @@ QVariant TItemListModel::data(const QModelIndex &Index, int Role) const
             return item->HubHeight();
         return FLocale.toString(item->HubHeight(), 'g', QLocale::FloatingPointShortest);
     case TItemColumn::icKind:
-        return KindText(*item);
+        return item->getClassType();
     case TItemColumn::icBands:
         return BandsText(*item);
     case TItemColumn::icDate: {
@@ -269,7 +264,7 @@ QString TItemListModel::SortText(TItemColumn Column, int Row) const
     case TItemColumn::icType:
         return item->CVTYpe();
     case TItemColumn::icKind:
-        return KindText(*item);
+        return item->getClassType();
     case TItemColumn::icBands:
         return BandsText(*item);
     default:

@@ -71,8 +71,7 @@ public:
     /// Whether Row's name, manufacturer or type holds Text (ignoring case).
     bool Matches(int Row, const QString &Text) const;
 
-    /// The texts of the kind and bands columns.
-    static QString KindText(const TTurbineInfo &Item);
+    /// The text of the bands column.
     static QString BandsText(const TTurbineInfo &Item);
 
 private:

@@ -1389,14 +1389,6 @@ Do you want to replace it?</translation>
         <translation>LwA max [dB]</translation>
     </message>
     <message>
-        <source>测量</source>
-        <translation>Measurement</translation>
-    </message>
-    <message>
-        <source>产品信息</source>
-        <translation>Product</translation>
-    </message>
-    <message>
         <source>倍频程</source>
         <translation>Octave</translation>
     </message>

@@ -1389,14 +1389,6 @@
         <translation>Lw最大[dB(A)]</translation>
     </message>
     <message>
-        <source>测量</source>
-        <translation>测量</translation>
-    </message>
-    <message>
-        <source>产品信息</source>
-        <translation>产品信息</translation>
-    </message>
-    <message>
         <source>倍频程</source>
         <translation>倍频程</translation>
     </message>
