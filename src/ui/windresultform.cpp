@@ -214,9 +214,10 @@ TReportChart TWindResultForm::ReportChart()
 
 QString TWindResultForm::ReportViewText()
 {
+    // A mode is named as the report's chart numbers it, from 1.
     const int index = FViewBox->ItemIndex();
-    if (index >= vwFirstMode && index < FViewBox->Items().size())
-        return tr("模式  %1").arg(index - vwFirstMode + 1);
+    if (CurrentItem && index >= vwFirstMode && index < FViewBox->Items().size())
+        return ::ReportViewText(*CurrentItem, index);
     return ViewText();
 }
 

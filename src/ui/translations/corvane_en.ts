@@ -1711,10 +1711,6 @@ Do you want to replace it?</translation>
         <source>模式  %1 %2</source>
         <translation>Mode %1 %2</translation>
     </message>
-    <message>
-        <source>模式  %1</source>
-        <translation>Mode %1</translation>
-    </message>
 </context>
 <context>
     <name>TfrmAboutCV</name>

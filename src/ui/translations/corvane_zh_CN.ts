@@ -1711,10 +1711,6 @@
         <source>模式  %1 %2</source>
         <translation>模式  %1 %2</translation>
     </message>
-    <message>
-        <source>模式  %1</source>
-        <translation>模式  %1</translation>
-    </message>
 </context>
 <context>
     <name>TfrmAboutCV</name>
