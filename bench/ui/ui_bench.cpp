@@ -356,10 +356,11 @@ BENCHMARK(BM_StartWithLongName)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // --- Sorting ------------------------------------------------------------------------------------
 
-TFCatalogueForm &SortWindow()
+/// The window on a catalogue of Items items, started once for every benchmark that asks for it.
+template <int Items> TFCatalogueForm &ListWindow()
 {
     static QTemporaryDir dir;
-    static TFCatalogueForm &form = Shared(StartWindow(FolderWith(dir, Catalogue(10000))));
+    static TFCatalogueForm &form = Shared(StartWindow(FolderWith(dir, Catalogue(Items))));
     return form;
 }
 
@@ -367,7 +368,7 @@ TFCatalogueForm &SortWindow()
 /// iteration first sorts by the item kind so that the timed sort starts from the same mixed order.
 void BM_SortList(benchmark::State &state)
 {
-    TFCatalogueForm &form = SortWindow();
+    TFCatalogueForm &form = ListWindow<10000>();
     QHeaderView *header = form.ItemList()->horizontalHeader();
     const int column = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -384,20 +385,12 @@ void BM_SortList(benchmark::State &state)
 }
 BENCHMARK(BM_SortList)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
-/// The list of a 100,000-item catalogue.
-TFCatalogueForm &LargeListWindow()
-{
-    static QTemporaryDir dir;
-    static TFCatalogueForm &form = Shared(StartWindow(FolderWith(dir, Catalogue(100000))));
-    return form;
-}
-
 /// A header click on the 100,000-item list, as BM_SortList. With a second argument of 1 the row
 /// of the current item changes before each click, so that the click sorts without the keys that
 /// the list keeps between sorts.
 void BM_SortLargeList(benchmark::State &state)
 {
-    TFCatalogueForm &form = LargeListWindow();
+    TFCatalogueForm &form = ListWindow<100000>();
     QHeaderView *header = form.ItemList()->horizontalHeader();
     const int column = static_cast<int>(state.range(0));
     const bool afterEdit = state.range(1) != 0;
@@ -424,7 +417,7 @@ BENCHMARK(BM_SortLargeList)
 /// (which narrows the list to a few thousand rows) or taken back, the list painted afterwards.
 void BM_FilterLargeList(benchmark::State &state)
 {
-    TFCatalogueForm &form = LargeListWindow();
+    TFCatalogueForm &form = ListWindow<100000>();
     QLineEdit *filter = form.ItemFilter();
     const QString typed = QStringLiteral("制造商 1");
     filter->setText(typed);
