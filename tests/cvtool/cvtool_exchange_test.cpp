@@ -2,13 +2,13 @@
 // read back and compared with what dump --recalc reports.
 
 #include "bandtables.h"
+#include "childprocess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,19 +26,14 @@ struct TResult
 {
     int Exit = -1;
     QByteArray Out;
+    /// The tool's own lines on standard error.
     QString Err;
 };
 
 TResult RunTool(const QStringList &args)
 {
-    QProcess p;
-    p.start(Tool, args);
-    EXPECT_TRUE(p.waitForFinished(60000)) << args.join(' ').toStdString();
-    TResult r;
-    r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.Out = p.readAllStandardOutput();
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    const TChildResult r = RunChild({.Program = Tool, .Args = args, .Name = "cvtool"});
+    return {r.Exit, r.Out, QString::fromUtf8(r.Err)};
 }
 
 QByteArray ReadFile(const QString &name)

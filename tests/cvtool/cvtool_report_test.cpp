@@ -2,11 +2,12 @@
 // back with poppler's pdftotext and pdfimages; failures are checked by exit status and the one
 // line on standard error.
 
+#include "childprocess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <unistd.h>
 
@@ -22,25 +24,12 @@ namespace {
 const QString Tool = QStringLiteral(CVTOOL_PATH);
 const QString Sample = QStringLiteral(CORVANE_SOURCE_DIR "/examples/sample.cv");
 
-struct TResult
-{
-    int Exit = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
+using TResult = TChildResult;
 
 TResult RunTool(const QStringList &args,
-                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+                const std::function<void(QProcessEnvironment &)> &environment = {})
 {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(Tool, args);
-    EXPECT_TRUE(p.waitForFinished(60000)) << args.join(' ').toStdString();
-    TResult r;
-    r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.Out = p.readAllStandardOutput();
-    r.Err = p.readAllStandardError();
-    return r;
+    return RunChild({.Program = Tool, .Args = args, .Name = "cvtool", .Environment = environment});
 }
 
 QString Poppler(const QString &tool, const QStringList &args)
@@ -201,11 +190,12 @@ TEST(CvtoolReport, RunsWithoutADisplaySetting)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    const TResult r = RunTool({"report", Sample, "--item", "2", "--pdf", pdf, "--chart"}, env);
+    const TResult r = RunTool({"report", Sample, "--item", "2", "--pdf", pdf, "--chart"},
+                              [](QProcessEnvironment &env) {
+                                  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+                                  env.remove(QStringLiteral("DISPLAY"));
+                                  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+                              });
     EXPECT_EQ(r.Exit, 0) << r.Err.constData();
     EXPECT_TRUE(r.Err.isEmpty()) << r.Err.constData();
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
@@ -259,15 +249,12 @@ TResult RunToolAsUser(const QStringList &args)
 {
     if (geteuid() != 0)
         return RunTool(args);
-    QProcess p;
-    p.start(QStringLiteral("setpriv"),
-            QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", Tool} + args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    TResult r;
-    r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.Out = p.readAllStandardOutput();
-    r.Err = p.readAllStandardError();
-    return r;
+    const uid_t nobody = 65534;
+    return RunChild(
+        {.Program = QStringLiteral("setpriv"),
+         .Args = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", Tool} + args,
+         .Name = "cvtool",
+         .User = nobody});
 }
 
 QByteArray ReadAll(const QString &file)
@@ -316,15 +303,13 @@ TEST(CvtoolReport, APdfThatDoesNotFitOnTheDiskFailsAndKeepsTheOldFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(old);
     }
-    // A disk with 16 KB free: no file of the tool may grow beyond it.
-    QProcess p;
-    p.start(QStringLiteral("sh"), {"-c", "ulimit -f 16; trap '' XFSZ; exec \"$0\" \"$@\"", Tool,
-                                   "report", Sample, "--item", "0", "--pdf", pdf, "--chart"});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    TResult r;
-    r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.Out = p.readAllStandardOutput();
-    r.Err = p.readAllStandardError();
+    // A disk with 16 KB free: no file of the tool may grow beyond it (nor the font cache that
+    // fontconfig may try to write, whose failure it reports on standard error).
+    const TResult r =
+        RunChild({.Program = QStringLiteral("sh"),
+                  .Args = {"-c", "ulimit -f 16; trap '' XFSZ; exec \"$0\" \"$@\"", Tool, "report",
+                           Sample, "--item", "0", "--pdf", pdf, "--chart"},
+                  .Name = "cvtool"});
     ExpectOneLineError(r, 1, pdf);
     EXPECT_EQ(ReadAll(pdf), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});

@@ -1,6 +1,7 @@
 // cvtool end to end: the built program on small inputs, checked by exit status, standard output
 // and the one line it writes to standard error.
 
+#include "childprocess.h"
 #include "filesizelimit.h"
 #include "recalculate.h"
 #include "turbinedatabase.h"
@@ -12,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,25 +31,11 @@ const QString Tool = QStringLiteral(CVTOOL_PATH);
 const QString Data = QStringLiteral(CORVANE_SOURCE_DIR "/tests/cvtool/data");
 const QString Examples = QStringLiteral(CORVANE_SOURCE_DIR "/examples");
 
-struct TResult
-{
-    int Exit = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
+using TResult = TChildResult;
 
 TResult RunTool(const QStringList &args, const QString &workDir = {})
 {
-    QProcess p;
-    if (!workDir.isEmpty())
-        p.setWorkingDirectory(workDir);
-    p.start(Tool, args);
-    EXPECT_TRUE(p.waitForFinished(60000)) << args.join(' ').toStdString();
-    TResult r;
-    r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.Out = p.readAllStandardOutput();
-    r.Err = p.readAllStandardError();
-    return r;
+    return RunChild({.Program = Tool, .Args = args, .Name = "cvtool", .WorkDir = workDir});
 }
 
 QByteArray ReadFile(const QString &name)
@@ -131,6 +117,34 @@ bool NearlyEqual(const QJsonValue &a, const QJsonValue &b)
 }
 
 } // namespace
+
+// Lines that the libraries a child loads print (fontconfig when it cannot write its cache) are
+// not the tool's: tests count only the tool's own lines and its usage text.
+TEST(CvtoolChild, OnlyTheToolsOwnLinesCount)
+{
+    const struct
+    {
+        QByteArray All;
+        QByteArray Own;
+    } cases[] = {
+        {"cvtool: a.pdf: Existing file a.pdf is not writable\n"
+         "Fontconfig error: No writable cache directories\n"
+         "Fontconfig error: No writable cache directories\n",
+         "cvtool: a.pdf: Existing file a.pdf is not writable\n"},
+        {"write cache: No such file or directory\nwrite cache: No such file or directory\n"
+         "cvtool: r.pdf: File too large\n",
+         "cvtool: r.pdf: File too large\n"},
+        {"Fontconfig error: No writable cache directories\ncvtool: unknown option\n"
+         "usage: cvtool dump FILE\n       cvtool convert IN OUT\n\n  dump     write\n",
+         "cvtool: unknown option\nusage: cvtool dump FILE\n       cvtool convert IN OUT\n\n"
+         "  dump     write\n"},
+        {"", ""},
+        {"Fontconfig error: No writable cache directories\n", ""},
+        {"cvtool: no newline", "cvtool: no newline"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProgramLines(c.All, "cvtool"), c.Own) << c.All.constData();
+}
 
 TEST(CvtoolUsage, UsageErrorsExitWith2AndShowTheUsage)
 {
@@ -220,16 +234,9 @@ TEST(CvtoolImport, SpecialFilesAndHugeCountsFailWithOneLine)
     };
     for (const auto &c : cases) {
         const std::string context = c.Args.join(' ').toStdString();
-        QProcess p;
-        p.start(Tool, c.Args);
-        const bool finished = p.waitForFinished(10000);
-        EXPECT_TRUE(finished) << context << " is still running";
-        if (!finished) {
-            p.kill();
-            p.waitForFinished();
-            continue;
-        }
-        const TResult r{p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+        // A child that blocks on the special file is killed after ten seconds.
+        const TResult r =
+            RunChild({.Program = Tool, .Args = c.Args, .Name = "cvtool", .TimeoutMs = 10000});
         ExpectOneLineError(r, c.File, context.c_str());
         EXPECT_TRUE(r.Err.contains(c.Message)) << r.Err.constData();
         EXPECT_FALSE(QFile::exists(out)) << context;
@@ -260,13 +267,13 @@ TEST(CvtoolDump, OutputThatCannotBeWrittenGivesTheReason)
     EXPECT_TRUE(QDir(dir.filePath("out")).isEmpty());
 
     // A full device as standard output: the reason is the device's.
-    QProcess full;
-    full.setStandardOutputFile(QStringLiteral("/dev/full"));
-    full.start(Tool, {"dump", dir.filePath("full.cv")});
-    ASSERT_TRUE(full.waitForFinished(60000));
-    EXPECT_EQ(full.exitCode(), 1);
-    const QByteArray err = full.readAllStandardError();
-    EXPECT_EQ(err, QByteArray("cvtool: standard output: ") + std::strerror(ENOSPC) + "\n");
+    const TResult full = RunChild(
+        {.Program = Tool,
+         .Args = {"dump", dir.filePath("full.cv")},
+         .Name = "cvtool",
+         .Prepare = [](QProcess &p) { p.setStandardOutputFile(QStringLiteral("/dev/full")); }});
+    EXPECT_EQ(full.Exit, 1);
+    EXPECT_EQ(full.Err, QByteArray("cvtool: standard output: ") + std::strerror(ENOSPC) + "\n");
 }
 
 // Import then dump gives back the input, for a file that gives every key the file stores: odd
