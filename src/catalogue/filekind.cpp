@@ -1,10 +1,12 @@
 #include "filekind.h"
 
 #include "catalogueerror.h"
+#include "regularfile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -61,9 +63,17 @@ bool LooksLikeText(const QByteArray &head)
 
 QString ForeignFileKind(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is looked into: the open of a FIFO would wait for a writer and a device
+    // may never end. Such a file is named by the loader's own message.
+    if (!QFileInfo(fileName).isFile())
         return {};
+    QFile file(fileName);
+    try {
+        if (!OpenRegularFile(file).isEmpty())
+            return {};
+    } catch (const TCatalogueError &) {
+        return {};
+    }
     const QByteArray head = file.read(512);
     if (file.error() != QFileDevice::NoError)
         return {};

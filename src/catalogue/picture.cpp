@@ -46,9 +46,8 @@ void TEntryPicture::LoadFromFile(const QString &fileName)
     // it is read, and so is anything that is not a regular file.
     CheckRegularFile(fileName, TBinaryStreamer::MaxBlobSize);
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            PictureFailure(fileName, SystemReasonText(file.errorString())).toStdString());
+    if (const QString reason = OpenRegularFile(file); !reason.isEmpty())
+        throw std::runtime_error(PictureFailure(fileName, SystemReasonText(reason)).toStdString());
     QByteArray bytes;
     QByteArray format;
     QImage image;

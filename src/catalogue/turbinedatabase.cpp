@@ -254,10 +254,9 @@ bool TTurbineDatabase::LoadFromFile(const QString &FName)
     // Opening a FIFO waits for a writer and a device never ends: only a regular file is read.
     CheckRegularFile(FName, std::numeric_limits<std::int64_t>::max());
     QFile file(FName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw TCatalogueError(
-            QCoreApplication::translate("Catalogue", "Cannot open \"%1\": %2")
-                .arg(QDir::toNativeSeparators(FName), SystemReasonText(file.errorString())));
+    if (const QString reason = OpenRegularFile(file, QIODevice::Unbuffered); !reason.isEmpty())
+        throw TCatalogueError(QCoreApplication::translate("Catalogue", "Cannot open \"%1\": %2")
+                                  .arg(QDir::toNativeSeparators(FName), SystemReasonText(reason)));
     TBinaryStreamer FS;
     FS.SetBuffered(true);
     FS.StartStreaming(&file);

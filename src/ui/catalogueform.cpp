@@ -54,6 +54,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -580,6 +581,7 @@ void TFCatalogueForm::FormCreate(const QString &FileToOpen)
 {
     DisplayName = DisplayTitle();
     setWindowTitle(DisplayName);
+    TFlagScope starting(FStartingUp, true);
     if (!FileToOpen.isEmpty()) {
         LoadCatalogue(FileToOpen);
     } else {
@@ -1120,6 +1122,12 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
         // Nothing of a partly read catalogue stays, and its name is not taken over.
         catalogue.reset();
         StartNewCatalogue();
+        // At start the window is not shown yet, and the program may have been started from a
+        // terminal or a script: the failure goes to standard error as well.
+        if (FStartingUp)
+            for (const QString &line : message.split(QLatin1Char('\n')))
+                std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ExeBaseName()),
+                             qUtf8Printable(line));
         ShowError(message);
         return false;
     }

@@ -321,6 +321,8 @@ private:
     /// Whether the split of the page area and the list has been set since the placement.
     bool FSplitSet = false;
     bool FShownOnce = false;
+    /// While the catalogue of the start is loaded.
+    bool FStartingUp = false;
 
     QToolBar *FToolBar = nullptr;
     QSplitter *FSplitter = nullptr;

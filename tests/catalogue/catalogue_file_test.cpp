@@ -1,7 +1,9 @@
 #include "bmpimage.h"
 #include "catalogue_helpers.h"
+#include "filekind.h"
 #include "filesizelimit.h"
 #include "fixtures.h"
+#include "regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -277,7 +279,18 @@ TEST(CatalogueFile, OnlyRegularFilesAreOpened)
         SCOPED_TRACE(c.File.toStdString());
         QString catalogueError;
         QString pictureError;
+        QString openError;
+        QString kind = QStringLiteral("<not asked>");
         const bool inTime = FinishesWithoutAWriter(fifo, [&] {
+            // What the window names a file that failed to load by: nothing for these.
+            kind = ForeignFileKind(c.File);
+            // The open that follows the check, for a name whose file was replaced meanwhile.
+            try {
+                QFile file(c.File);
+                OpenRegularFile(file);
+            } catch (const TCatalogueError &e) {
+                openError = e.message();
+            }
             try {
                 TTurbineDatabase db;
                 db.LoadFromFile(c.File);
@@ -292,7 +305,8 @@ TEST(CatalogueFile, OnlyRegularFilesAreOpened)
             }
         });
         EXPECT_TRUE(inTime) << "the load waited on the FIFO";
-        for (const QString &message : {catalogueError, pictureError}) {
+        EXPECT_EQ(kind, QString()) << qPrintable(kind);
+        for (const QString &message : {catalogueError, pictureError, openError}) {
             EXPECT_TRUE(message.contains(c.File)) << qPrintable(message);
             EXPECT_TRUE(message.contains(QString::fromUtf8(c.Message))) << qPrintable(message);
         }
