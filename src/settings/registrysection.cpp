@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -58,6 +59,18 @@ QString ConfigFolder()
 }
 
 } // namespace
+
+void UseOwnToolkitSettings()
+{
+#ifndef Q_OS_WIN
+    QString folder = ConfigFolder() + QStringLiteral("/Quor");
+    if (!StoreFileFits(folder + QStringLiteral("/QtProject.conf"))) {
+        static const QTemporaryDir fallback;
+        folder = fallback.path();
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+#endif
+}
 
 QString ExeBaseName()
 {

@@ -21,6 +21,15 @@ QString ReadCatalogueFolder();
 /// cannot be written.
 void WriteCatalogueFolder(const QString &Value);
 
+/// Qt's own dialogs keep their state (the file dialog's recent folders and view) in the
+/// settings of the organisation "QtProject", by default a file that every Qt program of the user
+/// shares. Elsewhere than on Windows this points them at a file of the program's own beside its
+/// store (Quor/QtProject.conf), so that what another program left in the shared file cannot
+/// reach it: the file dialog reads that file as it opens, and a FIFO there would make it wait for
+/// a writer. When the program's own file is no regular file of a fitting size either, the state
+/// is kept in a temporary folder until the program ends. Affects the settings made afterwards.
+void UseOwnToolkitSettings();
+
 /// One named section (sub-key) of the program's per-user settings.
 ///
 /// On Windows this is the registry key HKEY_CURRENT_USER\Software\Quor\<ExeBaseName>\<section>.

@@ -154,6 +154,9 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
 {
     if (!FProgramDir.endsWith(QLatin1Char('/')))
         FProgramDir += QLatin1Char('/');
+    // The file dialogs of the window read the toolkit's settings as they open; a file of the
+    // program's own keeps another program's leftovers (a FIFO waits for a writer) out of them.
+    UseOwnToolkitSettings();
     setObjectName(QStringLiteral("FCatalogueForm"));
     setWindowIcon(ApplicationIcon());
     setMinimumWidth(800);
