@@ -191,7 +191,8 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
         redo->setStatusTip(Text.isEmpty() ? tr("重做", "tool tip") : tr("重做%1").arg(Text));
         redo->setToolTip(redo->statusTip());
     });
-    // Ctrl+Z in a field that holds typed text is the field's own; elsewhere it is the window's.
+    // Ctrl+Z in a field that holds typed text is the field's own, and so are the redo keys right
+    // after it; elsewhere they are the window's.
     qApp->installEventFilter(this);
     if (!Guarded([&] { FormCreate(FileToOpen); }))
         Guarded([&] { StartNewCatalogue(); });
@@ -676,18 +677,36 @@ void TFCatalogueForm::StorePlacement()
 
 bool TFCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Event->type() == QEvent::ShortcutOverride) {
+    if (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(Event);
         const bool undo = key->matches(QKeySequence::Undo);
-        const bool redo =
-            !undo && (key->matches(QKeySequence::Redo) ||
-                      QKeySequence(key->keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y));
+        const QKeySequence pressed(key->keyCombination());
+        const bool redo = !undo && (key->matches(QKeySequence::Redo) ||
+                                    pressed == QKeySequence(Qt::CTRL | Qt::Key_Y) ||
+                                    pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
         auto *field = qobject_cast<QWidget *>(Watched);
-        // Left unaccepted and undelivered, the key goes on to the window's Undo or Redo.
-        if ((undo || redo) && field && FTabPage->isAncestorOf(field) &&
-            !FieldTakesUndoKey(field, undo))
+        const bool override = Event->type() == QEvent::ShortcutOverride;
+        if (undo && override && field && isAncestorOf(field)) {
+            // Left unaccepted and undelivered, the key goes on to the window's Undo.
+            if (!FieldTakesUndoKey(field, true))
+                return true;
+            FFieldUndone = field;
+        }
+        if (redo && field && isAncestorOf(field)) {
+            // A field's redo is its own only right after its own undo; once the catalogue's undo
+            // came later the field's redo is stale, and the keys redo the catalogue's step, as
+            // the Edit menu says. The field's redo is made here for every redo key: the fields
+            // know only the desktop's own key (Ctrl+Shift+Z alone on some).
+            if (field != FFieldUndone || !FieldTakesUndoKey(field, false))
+                return true; // unaccepted: the window's Redo
+            if (override)
+                key->accept();
+            else
+                RedoField(field);
             return true;
-        return QMainWindow::eventFilter(Watched, Event);
+        }
+        if (override)
+            return QMainWindow::eventFilter(Watched, Event);
     }
     if (Watched == FFilterEdit && Event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape &&
@@ -1398,6 +1417,8 @@ void TFCatalogueForm::ApplyStep(bool Undo)
     QUndoStack *stack = FSession.History().Stack();
     if (Undo ? !stack->canUndo() : !stack->canRedo())
         return;
+    // The catalogue's step is now the last one undone or redone, not a field's own.
+    FFieldUndone = nullptr;
     const int tab = FTabPage->currentIndex();
     const int tabs = FTabPage->count();
     // The pages are built anew for the item; the control in the same place gets the focus.
@@ -1491,6 +1512,18 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
     FStepRow = -1;
     SetItemCount(FSession.Catalogue().Count());
     UpdateCommandStates();
+}
+
+void TFCatalogueForm::RedoField(QWidget *Field)
+{
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(Field))
+        Field = spin->findChild<QLineEdit *>();
+    if (auto *edit = qobject_cast<QLineEdit *>(Field))
+        edit->redo();
+    else if (auto *text = qobject_cast<QPlainTextEdit *>(Field))
+        text->redo();
+    else if (auto *text = qobject_cast<QTextEdit *>(Field))
+        text->redo();
 }
 
 bool TFCatalogueForm::FieldTakesUndoKey(QWidget *Field, bool Undo)

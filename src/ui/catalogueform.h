@@ -254,8 +254,11 @@ private:
     void BeforeStep(TItemChange Change, int Index);
     void AfterStep(TItemChange Change, int Index);
     /// Whether the focused field Field has its own undo (Undo) or redo for the key: text typed
-    /// since the field was filled. Without it the key undoes the last change to the catalogue.
+    /// since the field was filled. Without it the key undoes the last change to the catalogue;
+    /// a redo key is the field's only while the field's own undo was the last undo made.
     static bool FieldTakesUndoKey(QWidget *Field, bool Undo);
+    /// Redoes what the field Field's own undo took back.
+    static void RedoField(QWidget *Field);
     /// Selects Row and makes it current as a user's choice would.
     void MakeRowCurrent(int Row);
     void SelectRow(int Row);
@@ -307,6 +310,8 @@ private:
     /// The page control the focus last left for the item list; an item change waits for its
     /// entry to be valid.
     QPointer<QWidget> FLeftEntry;
+    /// The field whose own undo was the last undo made; only it takes the redo keys for itself.
+    QPointer<QWidget> FFieldUndone;
     QMetaObject::Connection FFocusWatch;
     /// Counts the focus changes: the keys typed into a field between two of them are one step.
     quint64 FFocusChanges = 1;

@@ -276,6 +276,59 @@ private slots:
         QVERIFY(!CatalogueModified());
     }
 
+    void redoKeysRedoTheCataloguesStepWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<bool>("shifted");
+        QTest::newRow("Ctrl+Y") << false;
+        QTest::newRow("Ctrl+Shift+Z") << true;
+    }
+
+    void redoKeysRedoTheCataloguesStepWhereverTheFocusIs()
+    {
+        QFETCH(bool, shifted);
+        StartOnSample();
+        QVERIFY(Select(ProductName));
+        const QString manufacturer = CurrentItem()->Manufacturer();
+        const QString type = CurrentItem()->CVTYpe();
+        Retype(Page<TGeneralForm>(GeneralTab)->edtMan(), QStringLiteral("NewMaker"));
+
+        // The next field's own undo takes its typing back, the second Ctrl+Z the catalogue's
+        // step: the field's redo that is left is older than that step.
+        auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(field);
+        QCOMPARE(field, Page<TGeneralForm>(GeneralTab)->edtTYpe());
+        QTest::keyClicks(field, QStringLiteral("Q"));
+        UndoKey();
+        QCOMPARE(field->text(), type);
+        UndoKey();
+        QCOMPARE(CurrentItem()->Manufacturer(), manufacturer);
+        QCOMPARE(QApplication::focusWidget(), field);
+        RedoKey(shifted);
+        QCOMPARE(CurrentItem()->Manufacturer(), QStringLiteral("NewMaker"));
+        QCOMPARE(CurrentItem()->CVTYpe(), type);
+        QCOMPARE(field->text(), type);
+
+        // The list's filter is a field as well.
+        auto *filter = FForm->findChild<QLineEdit *>(QStringLiteral("ItemFilter"));
+        QVERIFY(filter);
+        filter->setFocus();
+        UndoKey();
+        QCOMPARE(CurrentItem()->Manufacturer(), manufacturer);
+        QVERIFY(filter->hasFocus());
+        RedoKey(shifted);
+        QCOMPARE(CurrentItem()->Manufacturer(), QStringLiteral("NewMaker"));
+
+        // Right after a field's own undo the redo keys are the field's.
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClicks(field, QStringLiteral("Q"));
+        UndoKey();
+        RedoKey(shifted);
+        QCOMPARE(field->text(), type + QStringLiteral("Q"));
+        QCOMPARE(CurrentItem()->CVTYpe(), type + QStringLiteral("Q"));
+        QCOMPARE(CurrentItem()->Manufacturer(), QStringLiteral("NewMaker"));
+    }
+
     // --- Grids ----------------------------------------------------------------------------
 
     void gridCellUndoesWithItsResults()
