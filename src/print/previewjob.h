@@ -10,6 +10,8 @@ class TPreviewJob : public TMetaFileJob
 public:
     /// Pages laid out for Reference (borrowed), or for CurrentPrinter() when it is nullptr.
     explicit TPreviewJob(QPrinter *Reference = nullptr) : TMetaFileJob(Reference) {}
+    /// Pages laid out for Reference (borrowed), any paged device.
+    explicit TPreviewJob(QPagedPaintDevice &Reference) : TMetaFileJob(Reference) {}
 
     /// Called after the preview has closed when the user chose print there.
     void SetOnPrint(std::function<void()> Value) { FOnPrint = std::move(Value); }

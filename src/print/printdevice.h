@@ -76,5 +76,9 @@ bool PrinterInstalled();
 /// jobs lay out their pages for it. Needs a QGuiApplication.
 QPrinter &CurrentPrinter();
 
+/// The current printer once CurrentPrinter() has made it, else nullptr. Never asks the print
+/// system, which making the printer does (and a print server that does not answer holds it).
+QPrinter *CurrentPrinterIfMade();
+
 /// A printer writing FileName as PDF with A4 pages at ReferenceResolution dpi and no margins.
 std::unique_ptr<QPrinter> NewPdfPrinter(const QString &FileName);

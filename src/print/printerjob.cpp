@@ -85,13 +85,20 @@ void MakeReference(QPrinter &printer)
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+// Kept to the end of the process and never destroyed: a printer torn down after the application
+// object is gone may reach for the platform's print plugin.
+QPrinter *TheCurrentPrinter = nullptr;
+
 } // namespace
+
+QPrinter *CurrentPrinterIfMade()
+{
+    return TheCurrentPrinter;
+}
 
 QPrinter &CurrentPrinter()
 {
-    // Kept to the end of the process and never destroyed: a printer torn down after the
-    // application object is gone may reach for the platform's print plugin.
-    static QPrinter *printer = nullptr;
+    QPrinter *&printer = TheCurrentPrinter;
     if (!printer) {
         if (PrinterInstalled()) {
             printer = new QPrinter(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);

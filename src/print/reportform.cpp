@@ -3,6 +3,7 @@
 #include "cupssubmitter.h"
 #include "previewjob.h"
 #include "printdevice.h"
+#include "printerlist.h"
 #include "printfont.h"
 #include "printjob.h"
 #include "quorcombobox.h"
@@ -22,9 +23,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -57,10 +58,31 @@ QString FileNameOf(QString Name)
     return Name.isEmpty() ? QCoreApplication::translate("TfrmPrintCV", "风力发电机摘要") : Name;
 }
 
+/// The printer source of the dialogs made without one of their own, and their timeout.
+struct TPrinterSetting
+{
+    std::shared_ptr<TPrinterSource> Source;
+    int TimeoutMs = PrinterListTimeoutMs;
+};
+
+TPrinterSetting &PrinterSetting()
+{
+    static TPrinterSetting setting;
+    return setting;
+}
+
 } // namespace
 
-TfrmPrintCV::TfrmPrintCV(QWidget *AOwner) : QDialog(AOwner)
+void TfrmPrintCV::SetPrinterSource(std::shared_ptr<TPrinterSource> Source, int TimeoutMs)
 {
+    PrinterSetting() = {std::move(Source), TimeoutMs};
+}
+
+TfrmPrintCV::TfrmPrintCV(QWidget *AOwner, std::shared_ptr<TPrinterSource> Printers)
+    : QDialog(AOwner), FPrinterSource(std::move(Printers))
+{
+    if (!FPrinterSource)
+        FPrinterSource = PrinterSetting().Source ? PrinterSetting().Source : SystemPrinters();
     setWindowTitle(tr("打印"));
     setObjectName(QStringLiteral("frmPrintCV"));
     BuildControls();
@@ -101,10 +123,15 @@ void TfrmPrintCV::BuildControls()
     DcbPrinterSelection->setMinimumContentsLength(20);
     LblPrinterName->setBuddy(DcbPrinterSelection);
     BbPrinterSetup = button(tr("&属性"), "BbPrinterSetup");
-    auto *printerLayout = new QHBoxLayout(GbPrinter);
-    printerLayout->addWidget(LblPrinterName);
-    printerLayout->addWidget(DcbPrinterSelection, 1);
-    printerLayout->addWidget(BbPrinterSetup);
+    LblPrinterState = label(QString(), "LblPrinterState");
+    LblPrinterState->setWordWrap(true);
+    auto *printerLayout = new QVBoxLayout(GbPrinter);
+    auto *printerRow = new QHBoxLayout;
+    printerRow->addWidget(LblPrinterName);
+    printerRow->addWidget(DcbPrinterSelection, 1);
+    printerRow->addWidget(BbPrinterSetup);
+    printerLayout->addLayout(printerRow);
+    printerLayout->addWidget(LblPrinterState);
 
     // Options.
     GbNumberof = new QGroupBox(tr("选项"), this);
@@ -200,8 +227,10 @@ void TfrmPrintCV::BuildControls()
     connect(DcbPrinterSelection, &TquorComboBox::changed, this,
             &TfrmPrintCV::PrinterSelectionChanged);
 
-    // A fixed dialog border, at least the size the dialog always had.
+    // A fixed dialog border, at least the size the dialog always had, with room for the longest
+    // state of the printers.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ShowPrinterState(NoAnswerText());
     setFixedSize(sizeHint().expandedTo(QSize(463, 271)));
 }
 
@@ -234,12 +263,46 @@ void TfrmPrintCV::SetProject(const TTurbineInfo *Item, const QString &AInitialDi
     DseHeaderRight1->setCursorPosition(0);
 }
 
+QString TfrmPrintCV::NoAnswerText()
+{
+    return tr("打印服务没有回应，无法列出打印机。仍可预览或制作成 PDF。");
+}
+
 void TfrmPrintCV::FillPrintForm()
 {
-    const QStringList printers = InstalledPrinters();
+    SeNumberOf->setValue(1);
+    DseFooterRight->SetValue(ReportDateTime(QDateTime::currentDateTime()));
+    DseFooterRight->setCursorPosition(0);
+    AskForPrinters();
+}
+
+bool TfrmPrintCV::PrintersKnown() const
+{
+    return FPrinterQuery && FPrinterQuery->Answered();
+}
+
+void TfrmPrintCV::AskForPrinters()
+{
+    if (FPrinterQuery) {
+        FPrinterQuery->disconnect(this);
+        FPrinterQuery->deleteLater();
+    }
+    ShowPrinters({}, tr("正在查找打印机…"));
+    const int timeout = PrinterSetting().TimeoutMs;
+    FPrinterQuery = new TPrinterQuery(FPrinterSource, timeout, this);
+    connect(FPrinterQuery, &TPrinterQuery::answered, this,
+            [this](const TPrinterList &List) { Guarded([&] { ShowPrinters(List, QString()); }); });
+    connect(FPrinterQuery, &TPrinterQuery::timedOut, this,
+            [this] { ShowPrinterState(NoAnswerText()); });
+}
+
+void TfrmPrintCV::ShowPrinters(const TPrinterList &List, const QString &State)
+{
+    // A printer picked before the list was asked for again stays picked while it is listed.
+    const QString picked = DcbPrinterSelection->currentText();
     DcbPrinterSelection->clear();
-    DcbPrinterSelection->addItems(printers);
-    FPrinterCount = static_cast<int>(printers.size());
+    DcbPrinterSelection->addItems(List.Names);
+    FPrinterCount = static_cast<int>(List.Names.size());
 
     // Without a printer nothing can be printed, but the preview and the PDF file are laid out
     // for an A4 page and still work.
@@ -250,12 +313,20 @@ void TfrmPrintCV::FillPrintForm()
     btnPrintPdf->setEnabled(true);
     (printable ? btnPrint : btnPrintPreview)->setDefault(true);
 
-    SeNumberOf->setValue(1);
-    DseFooterRight->SetValue(ReportDateTime(QDateTime::currentDateTime()));
-    DseFooterRight->setCursorPosition(0);
-
-    const qsizetype current = printers.indexOf(CurrentPrinterName());
+    qsizetype current = List.Names.indexOf(picked);
+    if (current < 0)
+        current = List.Names.indexOf(CurrentPrinterName());
+    if (current < 0)
+        current = List.Names.indexOf(List.Default);
     DcbPrinterSelection->SetValue(current >= 0 ? static_cast<int>(current) : (printable ? 0 : -1));
+    ShowPrinterState(State);
+}
+
+void TfrmPrintCV::ShowPrinterState(const QString &State)
+{
+    LblPrinterState->setText(State);
+    LblPrinterState->setVisible(!State.isEmpty());
+    DcbPrinterSelection->setAccessibleDescription(State);
 }
 
 void TfrmPrintCV::PrinterSelectionChanged()
@@ -329,15 +400,21 @@ void TfrmPrintCV::PreviewAll()
     if (!FCurrentItem)
         return;
     Guarded([&] {
-        TPreviewJob job;
+        // Without a printer the pages are laid out for an A4 PDF page, the reference device,
+        // made without the print system: the making of the printer asks the print server, and
+        // one that does not answer would hold the window.
+        const std::unique_ptr<QPdfWriter> reference =
+            FPrinterCount > 0 ? nullptr : NewPdfWriter(QString());
+        const auto job =
+            reference ? std::make_unique<TPreviewJob>(*reference) : std::make_unique<TPreviewJob>();
         {
             TReportBusyCursor busy;
-            GetPrint(job);
-            PrintReport(job);
+            GetPrint(*job);
+            PrintReport(*job);
         }
         // Print in the preview prints the report as the print button does.
-        job.SetOnPrint([this] { DoPrint(); });
-        job.Preview(FPrinterCount > 0);
+        job->SetOnPrint([this] { DoPrint(); });
+        job->Preview(FPrinterCount > 0);
     });
 }
 
@@ -383,19 +460,15 @@ QString TfrmPrintCV::ProposedPdfPath() const
 // ---------------------------------------------------------------------------------------------
 // The platform
 
-QStringList TfrmPrintCV::InstalledPrinters() const
-{
-    return QPrinterInfo::availablePrinterNames();
-}
-
 QString TfrmPrintCV::CurrentPrinterName() const
 {
-    return PrinterInstalled() ? CurrentPrinter().printerName() : QString();
+    const QPrinter *printer = CurrentPrinterIfMade();
+    return printer ? printer->printerName() : QString();
 }
 
 void TfrmPrintCV::SelectPrinter(const QString &Name)
 {
-    if (PrinterInstalled() && CurrentPrinter().printerName() != Name)
+    if (FPrinterCount > 0 && CurrentPrinter().printerName() != Name)
         CurrentPrinter().setPrinterName(Name);
 }
 
@@ -422,7 +495,7 @@ TPrintSubmitter &TfrmPrintCV::Submitter()
 
 void TfrmPrintCV::ShowPrinterSetup()
 {
-    if (!PrinterInstalled())
+    if (FPrinterCount == 0)
         return;
     QPrinter &printer = CurrentPrinter();
     QPrintDialog dialog(&printer, this);
@@ -432,9 +505,9 @@ void TfrmPrintCV::ShowPrinterSetup()
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const qsizetype index = InstalledPrinters().indexOf(printer.printerName());
+    const int index = DcbPrinterSelection->findText(printer.printerName());
     if (index >= 0)
-        DcbPrinterSelection->SetValue(static_cast<int>(index));
+        DcbPrinterSelection->SetValue(index);
     SeNumberOf->setValue(qBound(1, printer.copyCount(), 50));
 }
 

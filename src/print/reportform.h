@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printerlist.h"
 #include "printtypes.h"
 #include "report.h"
 
@@ -15,6 +16,7 @@ class QPushButton;
 class QSpinBox;
 class TPrintJob;
 class TPrintSubmitter;
+class TPrinterQuery;
 class TPreviewJob;
 class TTurbineInfo;
 class TquorComboBox;
@@ -24,14 +26,25 @@ class TquorStringEdit;
 /// chart, and the header and footer texts. It prints the report, shows it in the preview or
 /// writes it as a PDF file.
 ///
-/// Without an installed printer, printing and the printer's properties are disabled; the preview
-/// and the PDF file are laid out for an A4 page.
+/// The printers come from a printer source, asked on a thread of its own: the dialog shows at
+/// once, whether the print server answers or not. Until the printers are known, and without an
+/// installed printer, printing and the printer's properties are disabled; the preview and the PDF
+/// file are laid out for an A4 page.
 class TfrmPrintCV : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmPrintCV(QWidget *AOwner = nullptr);
+    /// A dialog that learns the printers from Printers, or from the process's printer source
+    /// when that is null.
+    explicit TfrmPrintCV(QWidget *AOwner = nullptr,
+                         std::shared_ptr<TPrinterSource> Printers = nullptr);
     ~TfrmPrintCV() override;
+
+    /// The printer source of the dialogs made without one of their own, and how long they wait
+    /// for its answer before they say that the print service does not answer. Null restores the
+    /// system's printers.
+    static void SetPrinterSource(std::shared_ptr<TPrinterSource> Source,
+                                 int TimeoutMs = PrinterListTimeoutMs);
 
     /// The item to print (borrowed), the folder proposed for a PDF file, the chart picture (copied;
     /// null for none) and the text naming the chart's view. Fills the header with the item's name
@@ -44,9 +57,13 @@ public:
     /// The name the print job carries: the item's name.
     QString JobName() const;
 
-    /// Lists the printers and selects the current one, enables the commands accordingly, sets one
-    /// copy and the date and time as footer-right text. Runs when the dialog is created.
+    /// Sets one copy and the date and time as footer-right text, and asks for the printers anew.
+    /// Once they are known the dialog lists them, selects the current one (the system's default
+    /// before the process has one) and enables the commands accordingly. Runs when the dialog is
+    /// created.
     void FillPrintForm();
+    /// Whether the printer source has answered since the printers were last asked for.
+    bool PrintersKnown() const;
     /// Prints the report on the selected printer with the chosen number of copies, then closes
     /// the dialog with OK. A print that fails shows its reason and leaves the dialog open.
     void DoPrint();
@@ -67,6 +84,8 @@ public:
     QGroupBox *GbPrinter = nullptr;
     QLabel *LblPrinterName = nullptr;
     TquorComboBox *DcbPrinterSelection = nullptr;
+    /// Says that the printers are being looked for, or that the print service does not answer.
+    QLabel *LblPrinterState = nullptr;
     QPushButton *BbPrinterSetup = nullptr;
     QGroupBox *GbNumberof = nullptr;
     QLabel *LblNumberof = nullptr;
@@ -91,9 +110,8 @@ public:
 
 protected:
     // The platform's printers; a test replaces them.
-    /// Names of the installed printers.
-    virtual QStringList InstalledPrinters() const;
-    /// Name of the current printer; empty when none is installed.
+    /// Name of the process's current printer once it is made; empty before, and when none is
+    /// installed. Never asks the print system.
     virtual QString CurrentPrinterName() const;
     /// Makes the named printer the current one.
     virtual void SelectPrinter(const QString &Name);
@@ -116,6 +134,12 @@ private:
     void PrintItem(TPrintJob &Job);
     void SetHeaderFooter(TPrintJob &Job);
     void PrinterSelectionChanged();
+    /// Asks the printer source for the printers; the list is empty meanwhile.
+    void AskForPrinters();
+    /// Lists the printers and enables the commands for them; State says what else is known.
+    void ShowPrinters(const TPrinterList &List, const QString &State);
+    void ShowPrinterState(const QString &State);
+    static QString NoAnswerText();
     /// The path proposed for the PDF file: the item's name with ".pdf" in the initial folder.
     QString ProposedPdfPath() const;
     template <typename F> bool Guarded(F &&f);
@@ -128,6 +152,8 @@ private:
     QString FBmpString;
     TReportChartPainter FChart;
     std::unique_ptr<TPrintSubmitter> FSubmitter;
+    std::shared_ptr<TPrinterSource> FPrinterSource;
+    TPrinterQuery *FPrinterQuery = nullptr;
 };
 
 /// The Print command of the main window: the dialog for Item, shown modally over Owner, with the

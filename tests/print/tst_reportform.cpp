@@ -1,5 +1,6 @@
 // The report's print dialog, offscreen: its defaults, the commands with and without a printer,
 // print from the preview, and the PDF file. Printers are stood in for by PDF files.
+#include "catalogueform.h"
 #include "filesizelimit.h"
 #include "frmprintpreview.h"
 #include "printdevice.h"
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,8 +30,11 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <condition_variable>
 #include <csignal>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include <sys/resource.h>
@@ -67,16 +72,56 @@ public:
     QList<TPrintOrder> Orders;
 };
 
+/// A printer source that answers at once with Names.
+class TListedPrinters : public TPrinterSource
+{
+public:
+    explicit TListedPrinters(QStringList Names) : FNames(std::move(Names)) {}
+    TPrinterList Printers() override { return {FNames, QString()}; }
+
+private:
+    QStringList FNames;
+};
+
+/// A printer source that answers only when told to, as a print server that is stopped.
+class TStoppedPrinters : public TPrinterSource
+{
+public:
+    TPrinterList Printers() override
+    {
+        std::unique_lock<std::mutex> lock(FMutex);
+        FAnswerGiven.wait(lock, [this] { return FAnswer.has_value(); });
+        return *FAnswer;
+    }
+    /// Lets the source answer with List; the first answer holds.
+    void Answer(const TPrinterList &List)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FMutex);
+            if (!FAnswer)
+                FAnswer = List;
+        }
+        FAnswerGiven.notify_all();
+    }
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FAnswerGiven;
+    std::optional<TPrinterList> FAnswer;
+};
+
 /// The dialog with printers of our own: a print job on a printer writes a PDF file instead, or,
 /// with Queued, goes to the queue as the dialog sends it to a system print queue.
 class TTestPrintCV : public TfrmPrintCV
 {
 public:
     TTestPrintCV(QStringList Printers, QString Current, QString PrintFile)
-        : FPrinters(std::move(Printers)), FCurrent(std::move(Current)),
-          FPrintFile(std::move(PrintFile))
+        : TfrmPrintCV(nullptr, std::make_shared<TListedPrinters>(std::move(Printers))),
+          FCurrent(std::move(Current)), FPrintFile(std::move(PrintFile))
     {
-        FillPrintForm();
+        // The printers come from a thread of their own.
+        if (!QTest::qWaitFor([this] { return PrintersKnown(); }, 10000))
+            qWarning("the printers did not come");
     }
 
     QStringList Selected; ///< printers made current, in order
@@ -100,7 +145,6 @@ public:
     }
 
 protected:
-    QStringList InstalledPrinters() const override { return FPrinters; }
     QString CurrentPrinterName() const override { return FCurrent; }
     void SelectPrinter(const QString &Name) override
     {
@@ -137,7 +181,6 @@ protected:
     }
 
 private:
-    QStringList FPrinters;
     QString FCurrent;
     QString FPrintFile;
 };
@@ -532,6 +575,62 @@ private slots:
                 Painter.drawRect(Target);
             },
             QStringLiteral("功率"));
+        QVERIFY(seen);
+    }
+
+    void aPrintServerThatDoesNotAnswerHoldsNeitherTheDialogNorTheWindow()
+    {
+        const auto server = std::make_shared<TStoppedPrinters>();
+        TfrmPrintCV::SetPrinterSource(server, 300);
+        // Whatever fails, the source's thread ends and the next tests have their own printers.
+        const auto restore = qScopeGuard([&] {
+            server->Answer({});
+            TfrmPrintCV::SetPrinterSource(nullptr);
+            TFCatalogueForm::SetPrintHandler(nullptr);
+        });
+        // The main window with an item, whose Print command opens the dialog as in the program.
+        TFCatalogueForm::SetPrintHandler([](const TPrintRequest &Request) {
+            ExecutePrintDialog(Request.Owner, Request.Item, Request.InitialDir, Request.Chart,
+                               Request.GraphText);
+        });
+        TFCatalogueForm window(FDir.path());
+        window.btnAddFullOctaveClick();
+        window.show();
+        QVERIFY(window.Action(QStringLiteral("actPrint"))->isEnabled());
+
+        bool seen = false;
+        WhenModal<TfrmPrintCV>([&](TfrmPrintCV *form) {
+            seen = true;
+            const auto close = qScopeGuard([form] { form->reject(); });
+            // Nothing can be printed before the printers are known; the rest works meanwhile.
+            QVERIFY(!form->PrintersKnown());
+            QCOMPARE(form->DcbPrinterSelection->count(), 0);
+            QVERIFY(!form->btnPrint->isEnabled());
+            QVERIFY(!form->BbPrinterSetup->isEnabled());
+            QVERIFY(form->btnPrintPreview->isEnabled());
+            QVERIFY(form->btnPrintPdf->isEnabled());
+            QCOMPARE(form->LblPrinterState->text(), QStringLiteral("正在查找打印机…"));
+            QCOMPARE(form->DcbPrinterSelection->accessibleDescription(),
+                     form->LblPrinterState->text());
+            // The window's thread goes on: keys are typed, timers fire.
+            QTest::keyClicks(form->DseFooterLeft, QStringLiteral("Quor"));
+            QCOMPARE(form->DseFooterLeft->text(), QStringLiteral("Quor"));
+            QTRY_COMPARE(
+                form->LblPrinterState->text(),
+                QStringLiteral("打印服务没有回应，无法列出打印机。仍可预览或制作成 PDF。"));
+            QVERIFY(form->LblPrinterState->isVisible());
+            QVERIFY(!form->btnPrint->isEnabled());
+
+            // A late answer is still taken; the system's default printer is selected.
+            server->Answer(
+                {{QStringLiteral("Kantoor"), QStringLiteral("Lab")}, QStringLiteral("Lab")});
+            QTRY_VERIFY(form->PrintersKnown());
+            QCOMPARE(form->DcbPrinterSelection->count(), 2);
+            QCOMPARE(form->DcbPrinterSelection->currentText(), QStringLiteral("Lab"));
+            QVERIFY(form->btnPrint->isEnabled());
+            QVERIFY(form->LblPrinterState->isHidden());
+        });
+        window.Action(QStringLiteral("actPrint"))->trigger();
         QVERIFY(seen);
     }
 

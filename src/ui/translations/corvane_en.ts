@@ -1843,6 +1843,14 @@ All rights reserved.</translation>
         <source>PDF 文件 (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
+    <message>
+        <source>打印服务没有回应，无法列出打印机。仍可预览或制作成 PDF。</source>
+        <translation>The print service does not answer, so no printers can be listed. You can still preview the report or make a PDF.</translation>
+    </message>
+    <message>
+        <source>正在查找打印机…</source>
+        <translation>Looking for printers…</translation>
+    </message>
 </context>
 <context>
     <name>TquorGrid</name>

@@ -1843,6 +1843,14 @@
         <source>PDF 文件 (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
+    <message>
+        <source>打印服务没有回应，无法列出打印机。仍可预览或制作成 PDF。</source>
+        <translation>打印服务没有回应，无法列出打印机。仍可预览或制作成 PDF。</translation>
+    </message>
+    <message>
+        <source>正在查找打印机…</source>
+        <translation>正在查找打印机…</translation>
+    </message>
 </context>
 <context>
     <name>TquorGrid</name>
