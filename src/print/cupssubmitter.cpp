@@ -59,6 +59,21 @@ QString LastCupsError()
     return reason.isEmpty() ? QCoreApplication::translate("TCupsSubmitter", "原因不明") : reason;
 }
 
+/// Whether the server answers that it has no queue of that name. Asked directly: libcups's own
+/// look-up says "not found" for any failure.
+bool QueueIsGone(http_t *Http, const QByteArray &Queue)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", Queue.constData());
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    ippDelete(cupsDoRequest(Http, request, "/"));
+    return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+}
+
 } // namespace
 
 QList<QPair<QByteArray, QByteArray>> TCupsSubmitter::Options(const TPrintOrder &Order)
@@ -123,10 +138,16 @@ int TCupsSubmitter::Submit(const QString &PdfFile, const TPrintOrder &Order)
     const int job =
         cupsPrintFile2(http.get(), queue.constData(), QFile::encodeName(PdfFile).constData(),
                        Order.JobName.toUtf8().constData(), options.Count(), options.Options());
-    if (job <= 0)
+    if (job <= 0) {
+        const QString reason = LastCupsError();
+        // A queue that is gone is no refusal: libcups reports it with the reason the last system
+        // call left behind ("No such file or directory"), which tells the user nothing.
+        if (QueueIsGone(http.get(), queue))
+            throw TPrinterMissing(Order.Printer);
         throw std::runtime_error(
             QCoreApplication::translate("TCupsSubmitter", "打印机“%1”没有接受打印作业：%2")
-                .arg(Order.Printer, LastCupsError())
+                .arg(Order.Printer, reason)
                 .toStdString());
+    }
     return job;
 }

@@ -12,7 +12,8 @@ class TCupsSubmitter : public TPrintSubmitter
 {
 public:
     /// Submits PdfFile to Order's queue with the options of Options(Order). A queue that refuses
-    /// the job, or a server that does not answer, throws with the server's reason.
+    /// the job, or a server that does not answer, throws with the server's reason; a queue the
+    /// server does not know throws TPrinterMissing.
     int Submit(const QString &PdfFile, const TPrintOrder &Order) override;
 
     /// The job options the queue is given for Order, in order; a later option of the same name

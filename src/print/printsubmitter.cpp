@@ -1,5 +1,6 @@
 #include "printsubmitter.h"
 
+#include <QCoreApplication>
 #include <QPrintEngine>
 
 namespace {
@@ -29,4 +30,15 @@ TPrintOrder TPrintOrder::Of(const QPrinter &Printer)
         order.QueueOptions = options.mid(0, options.size() - options.size() % 2);
     }
     return order;
+}
+
+TPrinterMissing::TPrinterMissing(const QString &Printer)
+    : std::runtime_error(
+          QCoreApplication::translate(
+              "TPrinterMissing",
+              "打印机“%1”已不存在，可能已被删除，打印作业没有发出。请从列表中另选一台"
+              "打印机，或在系统的打印机设置中重新添加它。")
+              .arg(Printer)
+              .toStdString())
+{
 }

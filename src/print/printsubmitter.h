@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <stdexcept>
+
 /// What a print job asks of the print queue, as the print dialog and the printer's setup chose
 /// it.
 struct TPrintOrder
@@ -29,13 +31,23 @@ struct TPrintOrder
     static TPrintOrder Of(const QPrinter &Printer);
 };
 
+/// The failure of a print job whose queue no longer exists (deleted while the print dialog was
+/// open, say). Its message says so plainly and what the user can do instead.
+class TPrinterMissing : public std::runtime_error
+{
+public:
+    /// Printer names the queue, as TPrintOrder::Printer does.
+    explicit TPrinterMissing(const QString &Printer);
+};
+
 /// Hands a finished print file to a print queue.
 class TPrintSubmitter
 {
 public:
     virtual ~TPrintSubmitter() = default;
     /// Submits the PDF file PdfFile as the job Order and returns the queue's job id. Throws
-    /// std::runtime_error with a message giving the queue's reason when it does not take the job.
+    /// std::runtime_error with a message giving the queue's reason when it does not take the job,
+    /// TPrinterMissing when there is no such queue.
     /// The file is the caller's: it stays where it is.
     virtual int Submit(const QString &PdfFile, const TPrintOrder &Order) = 0;
 };

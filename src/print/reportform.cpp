@@ -6,6 +6,7 @@
 #include "printerlist.h"
 #include "printfont.h"
 #include "printjob.h"
+#include "printsubmitter.h"
 #include "quorcombobox.h"
 #include "spooljob.h"
 #include "turbineinfo.h"
@@ -239,6 +240,15 @@ template <typename F> bool TfrmPrintCV::Guarded(F &&f)
     try {
         f();
         return true;
+    } catch (const TPrinterMissing &e) {
+        const QString message = QString::fromUtf8(e.what());
+        // The list is asked for anew, so that it no longer offers the printer.
+        try {
+            AskForPrinters();
+        } catch (const std::exception &) {
+            // The list stays as it was; the message says what to do.
+        }
+        ShowError(message);
     } catch (const std::exception &e) {
         ShowError(QString::fromUtf8(e.what()));
     } catch (...) {
@@ -468,8 +478,16 @@ QString TfrmPrintCV::CurrentPrinterName() const
 
 void TfrmPrintCV::SelectPrinter(const QString &Name)
 {
-    if (FPrinterCount > 0 && CurrentPrinter().printerName() != Name)
-        CurrentPrinter().setPrinterName(Name);
+    if (FPrinterCount == 0)
+        return;
+    QPrinter &printer = CurrentPrinter();
+    if (printer.printerName() == Name)
+        return;
+    printer.setPrinterName(Name);
+    // The toolkit keeps the printer it had when the name is no longer a printer's (a queue
+    // deleted since the list came): the job would go to that one instead.
+    if (printer.printerName() != Name)
+        throw TPrinterMissing(Name);
 }
 
 std::unique_ptr<TPrintJob> TfrmPrintCV::NewPrinterJob(int Copies)

@@ -65,7 +65,8 @@ public:
     /// Whether the printer source has answered since the printers were last asked for.
     bool PrintersKnown() const;
     /// Prints the report on the selected printer with the chosen number of copies, then closes
-    /// the dialog with OK. A print that fails shows its reason and leaves the dialog open.
+    /// the dialog with OK. A print that fails shows its reason and leaves the dialog open; when
+    /// the printer no longer exists, the printers are asked for anew.
     void DoPrint();
     /// Shows the report in the preview; choosing print there prints it as DoPrint does.
     void PreviewAll();
@@ -113,7 +114,7 @@ protected:
     /// Name of the process's current printer once it is made; empty before, and when none is
     /// installed. Never asks the print system.
     virtual QString CurrentPrinterName() const;
-    /// Makes the named printer the current one.
+    /// Makes the named printer the current one; throws TPrinterMissing when it no longer exists.
     virtual void SelectPrinter(const QString &Name);
     /// A job on the current printer printing Copies copies under JobName(). A print queue gets
     /// the report as a PDF file through Submitter(), so that a job it refuses is reported.

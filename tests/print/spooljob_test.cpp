@@ -14,8 +14,19 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cctype>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +62,186 @@ public:
     QString Text;
     QString Info;
     std::optional<TPrintOrder> Submitted;
+};
+
+/// A print server on a port of this machine that answers every IPP request with one status
+/// (RFC 8011): client-error-not-found, as CUPS answers for a queue that has been deleted, or
+/// another failure. It serves one request per connection, one at a time, on a thread of its own
+/// while it lives.
+class TFailingPrintServer
+{
+public:
+    TFailingPrintServer(std::uint16_t Status, std::string Message)
+        : FStatus(Status), FMessage(std::move(Message))
+    {
+        FListener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (FListener < 0 ||
+            ::bind(FListener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+            ::listen(FListener, 4) != 0 ||
+            ::getsockname(FListener, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            return;
+        FPort = ntohs(address.sin_port);
+        FThread = std::thread([this] { Serve(); });
+    }
+    ~TFailingPrintServer()
+    {
+        FStop = true;
+        if (FThread.joinable())
+            FThread.join();
+        if (FListener >= 0)
+            ::close(FListener);
+    }
+    TFailingPrintServer(const TFailingPrintServer &) = delete;
+    TFailingPrintServer &operator=(const TFailingPrintServer &) = delete;
+
+    /// The port it listens on; 0 when it could not listen.
+    int Port() const { return FPort; }
+    /// The IPP requests answered so far.
+    int Requests() const { return FRequests; }
+
+private:
+    /// Waits up to a moment for Fd to become readable; false when it did not or the server stops.
+    bool Readable(int Fd) const
+    {
+        pollfd poller = {Fd, POLLIN, 0};
+        for (int i = 0; i < 50 && !FStop; ++i)
+            if (::poll(&poller, 1, 100) > 0)
+                return true;
+        return false;
+    }
+
+    /// Reads more of the connection into Buffer; false at its end.
+    bool ReadMore(int Fd, std::string &Buffer) const
+    {
+        char chunk[4096];
+        const ssize_t got = Readable(Fd) ? ::recv(Fd, chunk, sizeof chunk, 0) : 0;
+        if (got <= 0)
+            return false;
+        Buffer.append(chunk, static_cast<std::size_t>(got));
+        return true;
+    }
+
+    /// Takes the text up to the next line end out of Buffer, reading as needed.
+    bool Line(int Fd, std::string &Buffer, std::string &Text) const
+    {
+        std::size_t end;
+        while ((end = Buffer.find("\r\n")) == std::string::npos)
+            if (!ReadMore(Fd, Buffer))
+                return false;
+        Text = Buffer.substr(0, end);
+        Buffer.erase(0, end + 2);
+        return true;
+    }
+
+    /// Takes Count bytes out of Buffer into Body, reading as needed.
+    bool Bytes(int Fd, std::string &Buffer, std::size_t Count, std::string &Body) const
+    {
+        while (Buffer.size() < Count)
+            if (!ReadMore(Fd, Buffer))
+                return false;
+        Body += Buffer.substr(0, Count);
+        Buffer.erase(0, Count);
+        return true;
+    }
+
+    void Serve()
+    {
+        while (!FStop) {
+            if (!Readable(FListener))
+                continue;
+            const int connection = ::accept(FListener, nullptr, nullptr);
+            if (connection < 0)
+                continue;
+            std::string buffer;
+            FRequests += Answer(connection, buffer);
+            ::close(connection);
+        }
+    }
+
+    /// Reads one HTTP request and answers it, closing the connection: the client opens another
+    /// for the next one. False when no whole request came.
+    bool Answer(int Fd, std::string &Buffer) const
+    {
+        std::string line;
+        std::size_t length = 0;
+        bool chunked = false;
+        bool expectsContinue = false;
+        if (!Line(Fd, Buffer, line))
+            return false;
+        while (Line(Fd, Buffer, line) && !line.empty()) {
+            std::string lower = line;
+            for (char &c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (lower.rfind("content-length:", 0) == 0)
+                length = std::stoul(lower.substr(15));
+            else if (lower.rfind("transfer-encoding:", 0) == 0)
+                chunked = lower.find("chunked") != std::string::npos;
+            else if (lower.rfind("expect:", 0) == 0)
+                expectsContinue = lower.find("100-continue") != std::string::npos;
+        }
+        if (expectsContinue)
+            Send(Fd, "HTTP/1.1 100 Continue\r\n\r\n");
+        std::string body;
+        if (chunked) {
+            for (;;) {
+                if (!Line(Fd, Buffer, line))
+                    return false;
+                const std::size_t size = std::stoul(line, nullptr, 16);
+                if (size == 0) {
+                    while (Line(Fd, Buffer, line) && !line.empty()) {
+                    }
+                    break;
+                }
+                std::string crlf;
+                if (!Bytes(Fd, Buffer, size, body) || !Bytes(Fd, Buffer, 2, crlf))
+                    return false;
+            }
+        } else if (!Bytes(Fd, Buffer, length, body)) {
+            return false;
+        }
+        // Version 2.0, the status, the request's id, the charset and language that every
+        // response carries, a status message, the end of the attributes.
+        const std::string id = body.size() >= 8 ? body.substr(4, 4) : std::string(4, '\0');
+        std::string ipp("\x02\x00", 2);
+        ipp += static_cast<char>(FStatus >> 8);
+        ipp += static_cast<char>(FStatus & 0xff);
+        ipp += id;
+        ipp += '\x01';
+        const auto attribute = [&ipp](char tag, const std::string &name, const std::string &value) {
+            ipp += tag;
+            ipp += static_cast<char>(name.size() >> 8);
+            ipp += static_cast<char>(name.size() & 0xff);
+            ipp += name;
+            ipp += static_cast<char>(value.size() >> 8);
+            ipp += static_cast<char>(value.size() & 0xff);
+            ipp += value;
+        };
+        attribute('\x47', "attributes-charset", "utf-8");
+        attribute('\x48', "attributes-natural-language", "en");
+        attribute('\x41', "status-message", FMessage);
+        ipp += '\x03';
+        Send(Fd, "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/ipp\r\n"
+                 "Content-Length: " +
+                     std::to_string(ipp.size()) + "\r\n\r\n" + ipp);
+        return true;
+    }
+
+    static void Send(int Fd, const std::string &Data)
+    {
+        ::send(Fd, Data.data(), Data.size(), MSG_NOSIGNAL);
+    }
+
+    const std::uint16_t FStatus;
+    const std::string FMessage;
+    int FListener = -1;
+    int FPort = 0;
+    std::atomic<bool> FStop{false};
+    std::atomic<int> FRequests{0};
+    std::thread FThread;
 };
 
 /// The temporary folder of the process is a fresh one while the fixture lives.
@@ -286,6 +477,51 @@ TEST(PrintQueue, AServerThatDoesNotAnswerIsReported)
     EXPECT_TRUE(message.startsWith(expected)) << message.toStdString();
     EXPECT_GT(message.size(), expected.size()) << "the reason follows";
     EXPECT_TRUE(QFile::exists(pdf)) << "the file is the caller's";
+}
+
+// A queue deleted since the printers were listed is named as such, with what to do instead; any
+// other failure keeps the server's reason.
+TEST(PrintQueue, AQueueThatNoLongerExistsIsNamedSo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        TPrintJob job(pdf);
+        job.WriteLn(QStringLiteral("风力发电机摘要"));
+        job.Finish();
+    }
+    const struct
+    {
+        std::uint16_t Status;
+        const char *Message;
+        QString Expected; ///< the start of the message
+    } cases[] = {
+        {0x0406, "The printer or class does not exist.",
+         QStringLiteral("打印机“Kantoor”已不存在，可能已被删除，打印作业没有发出。"
+                        "请从列表中另选一台打印机，或在系统的打印机设置中重新添加它。")},
+        {0x0500, "Internal server error", QStringLiteral("打印机“Kantoor”没有接受打印作业：")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Message);
+        const TFailingPrintServer server(c.Status, c.Message);
+        ASSERT_GT(server.Port(), 0);
+        cupsSetServer(QByteArray("127.0.0.1:" + QByteArray::number(server.Port())).constData());
+        TPrintOrder order;
+        order.Printer = QStringLiteral("Kantoor");
+        order.JobName = QStringLiteral("风机 V90");
+        TCupsSubmitter submitter;
+        QString message;
+        try {
+            submitter.Submit(pdf, order);
+        } catch (const std::runtime_error &e) {
+            message = QString::fromUtf8(e.what());
+        }
+        cupsSetServer(nullptr);
+        EXPECT_GT(server.Requests(), 0);
+        EXPECT_TRUE(message.startsWith(c.Expected)) << message.toStdString();
+        EXPECT_TRUE(QFile::exists(pdf)) << "the file is the caller's";
+    }
 }
 
 } // namespace

@@ -68,18 +68,29 @@ public:
     int Submit(const QString &PdfFile, const TPrintOrder &Order) override;
 
     QString Refusal;
+    bool Gone = false; ///< the queue no longer exists
     QStringList Texts; ///< text of each submitted file
     QList<TPrintOrder> Orders;
 };
 
-/// A printer source that answers at once with Names.
+/// A printer source that answers at once with the names it was last given.
 class TListedPrinters : public TPrinterSource
 {
 public:
     explicit TListedPrinters(QStringList Names) : FNames(std::move(Names)) {}
-    TPrinterList Printers() override { return {FNames, QString()}; }
+    TPrinterList Printers() override
+    {
+        const std::lock_guard<std::mutex> lock(FMutex);
+        return {FNames, QString()};
+    }
+    void SetNames(const QStringList &Names)
+    {
+        const std::lock_guard<std::mutex> lock(FMutex);
+        FNames = Names;
+    }
 
 private:
+    std::mutex FMutex;
     QStringList FNames;
 };
 
@@ -116,13 +127,13 @@ class TTestPrintCV : public TfrmPrintCV
 {
 public:
     TTestPrintCV(QStringList Printers, QString Current, QString PrintFile)
-        : TfrmPrintCV(nullptr, std::make_shared<TListedPrinters>(std::move(Printers))),
-          FCurrent(std::move(Current)), FPrintFile(std::move(PrintFile))
+        : TTestPrintCV(TWithSource{std::make_shared<TListedPrinters>(std::move(Printers))},
+                       std::move(Current), std::move(PrintFile))
     {
-        // The printers come from a thread of their own.
-        if (!QTest::qWaitFor([this] { return PrintersKnown(); }, 10000))
-            qWarning("the printers did not come");
     }
+
+    /// The printers the dialog learns when it asks.
+    const std::shared_ptr<TListedPrinters> Source;
 
     QStringList Selected; ///< printers made current, in order
     QList<int> JobCopies; ///< copies of each printer job
@@ -181,6 +192,22 @@ protected:
     }
 
 private:
+    struct TWithSource
+    {
+        explicit TWithSource(std::shared_ptr<TListedPrinters> Source) : Printers(std::move(Source))
+        {
+        }
+        std::shared_ptr<TListedPrinters> Printers;
+    };
+    TTestPrintCV(TWithSource With, QString Current, QString PrintFile)
+        : TfrmPrintCV(nullptr, With.Printers), Source(std::move(With.Printers)),
+          FCurrent(std::move(Current)), FPrintFile(std::move(PrintFile))
+    {
+        // The printers come from a thread of their own.
+        if (!QTest::qWaitFor([this] { return PrintersKnown(); }, 10000))
+            qWarning("the printers did not come");
+    }
+
     QString FCurrent;
     QString FPrintFile;
 };
@@ -199,6 +226,8 @@ int TTestSubmitter::Submit(const QString &PdfFile, const TPrintOrder &Order)
 {
     Texts << PdfText(PdfFile);
     Orders << Order;
+    if (Gone)
+        throw TPrinterMissing(Order.Printer);
     if (!Refusal.isEmpty())
         throw std::runtime_error(Refusal.toStdString());
     return 7;
@@ -673,6 +702,38 @@ private slots:
         QCOMPARE(form.Errors.size(), 1);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QCOMPARE(TempFiles(), QStringList());
+    }
+
+    void aPrinterThatNoLongerExistsIsSaidSoAndLeavesTheList()
+    {
+        TTestSubmitter queue;
+        queue.Gone = true;
+        TTestPrintCV form({"Kantoor", "Lab"}, "Lab", FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        form.Queued = true;
+        form.Queue = &queue;
+        form.RealErrors = true;
+        form.show();
+        QCOMPARE(form.DcbPrinterSelection->currentText(), QStringLiteral("Lab"));
+        // The queue is deleted while the dialog is open.
+        form.Source->SetNames({QStringLiteral("Kantoor")});
+
+        QString shown;
+        WhenModal<QMessageBox>([&](QMessageBox *box) {
+            shown = box->text();
+            box->accept();
+        });
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+        QCOMPARE(form.Errors, QStringList{QString::fromUtf8(TPrinterMissing("Lab").what())});
+        QCOMPARE(shown, form.Errors.value(0));
+        QVERIFY(form.isVisible());
+        QVERIFY(form.result() != QDialog::Accepted);
+        QCOMPARE(TempFiles(), QStringList());
+        // The printers are asked for anew: the list no longer offers the printer.
+        QTRY_VERIFY(form.PrintersKnown());
+        QCOMPARE(form.DcbPrinterSelection->count(), 1);
+        QCOMPARE(form.DcbPrinterSelection->currentText(), QStringLiteral("Kantoor"));
+        QVERIFY(form.btnPrint->isEnabled());
     }
 
     void aQueueWhoseServerDoesNotAnswerIsReported()

@@ -1505,6 +1505,13 @@
     </message>
 </context>
 <context>
+    <name>TPrinterMissing</name>
+    <message>
+        <source>打印机“%1”已不存在，可能已被删除，打印作业没有发出。请从列表中另选一台打印机，或在系统的打印机设置中重新添加它。</source>
+        <translation>打印机“%1”已不存在，可能已被删除，打印作业没有发出。请从列表中另选一台打印机，或在系统的打印机设置中重新添加它。</translation>
+    </message>
+</context>
+<context>
     <name>TProductInfoForm</name>
     <message>
         <source>V 水平轴 [m/s]</source>
