@@ -2,6 +2,7 @@
 
 #include "bandtables.h"
 #include "binarystreamer.h"
+#include "outputfile.h"
 #include "regularfile.h"
 #include "turbinemeasurementinformationversion12.h"
 #include "turbineproductinformationversion11.h"
@@ -154,7 +155,9 @@ void TTurbineDatabase::SaveToFile(const QString &FName)
 {
     const QString shownName = QDir::toNativeSeparators(FName);
     // The new content goes to a temporary file beside the old one and replaces it only once it
-    // is complete; on any failure the temporary file is removed and the old file stays.
+    // is complete; on any failure the temporary file is removed and the old file stays. A pipe
+    // or a device in the target's place is refused, not replaced.
+    CheckOutputTarget(FName);
     QSaveFile file(FName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw TCatalogueError(QCoreApplication::translate("Catalogue", "Cannot write \"%1\": %2")

@@ -3,6 +3,7 @@
 
 #include "bandtables.h"
 #include "childprocess.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -244,3 +249,54 @@ TEST(CvtoolExportIec, ItemChoiceAndFragmentNote)
 }
 
 } // namespace
+
+// Every writing command keeps the old file when the disk is full (a file size limit, which the
+// child takes over) and says the system's reason; a pipe or a device in the output's place is
+// refused and left as it is, without waiting on it.
+TEST(CvtoolExports, OutputsThatCannotBeWrittenFailAndKeepWhatWasThere)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto command = [](const char *name, const QString &out) -> QStringList {
+        const QString verb = QString::fromLatin1(name);
+        if (verb == QLatin1String("convert"))
+            return {verb, Sample, out};
+        return {verb, Sample, QStringLiteral("--item"), QStringLiteral("0"), out};
+    };
+    for (const char *verb : {"export-csv", "export-iec", "convert"}) {
+        SCOPED_TRACE(verb);
+        const QString old = dir.filePath(QStringLiteral("old-%1").arg(QLatin1String(verb)));
+        {
+            QFile f(old);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        TResult r;
+        {
+            const TFileSizeLimit limit(100);
+            ASSERT_TRUE(limit.Active());
+            r = RunTool(command(verb, old));
+        }
+        EXPECT_EQ(r.Exit, 1);
+        EXPECT_EQ(r.Err.count(QLatin1Char('\n')), 1) << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(old) &&
+                    r.Err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << r.Err.toStdString();
+        EXPECT_EQ(ReadFile(old), QByteArray("old"));
+
+        for (const QString &special : {fifo, QStringLiteral("/dev/null")}) {
+            r = RunTool(command(verb, special));
+            EXPECT_EQ(r.Exit, 1) << special.toStdString();
+            EXPECT_TRUE(r.Err.contains(special) &&
+                        r.Err.contains(QStringLiteral("not a regular file")))
+                << r.Err.toStdString();
+        }
+    }
+    struct stat st = {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
+}

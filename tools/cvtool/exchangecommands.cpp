@@ -3,12 +3,12 @@
 #include "exchangeerror.h"
 #include "iecexport.h"
 #include "iecimport.h"
+#include "outputfile.h"
 #include "spectracsv.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -35,9 +35,11 @@ QByteArray ReadAll(const QString &name)
 
 void WriteAll(const QString &name, const QByteArray &bytes)
 {
-    QSaveFile out(name);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw TExchangeCommandError{name, out.errorString()};
+    try {
+        WriteOutputFile(name, bytes);
+    } catch (const TOutputFileError &e) {
+        throw TExchangeCommandError{name, e.Reason};
+    }
 }
 
 void Load(TTurbineDatabase &db, const QString &name)

@@ -6,6 +6,7 @@
 #include "catalogue_json.h"
 #include "exchangecommands.h"
 #include "jsonwriter.h"
+#include "outputfile.h"
 #include "recalculate.h"
 #include "regularfile.h"
 #include "turbinedatabase.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cerrno>
@@ -103,13 +103,6 @@ int UsageError(const QString &reason)
     std::fputs(Usage, stderr);
     return ExitUsage;
 }
-
-/// Thrown by the picture writer of dump, so that dump can name the picture file.
-struct TOutputFileError
-{
-    QString File;
-    QString Reason;
-};
 
 struct TOptionSpec
 {
@@ -227,24 +220,7 @@ int RunDump(const TArguments &args)
             return FileError(*dir, QStringLiteral("cannot create the folder"));
         options.SavePicture = [dir = *dir](int index, const TEntryPicture &picture) {
             const QString name = QDir(dir).filePath(QStringLiteral("item-%1.bmp").arg(index));
-            QSaveFile out(name);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-                throw TOutputFileError{name, out.errorString()};
-            const QByteArray bmp = picture.ToBmp();
-            // Written in a loop: a nearly full disk takes part of the bytes without an error and
-            // refuses the rest with its reason, which is taken at once (once the file is given
-            // up its device only knows "Unknown error").
-            for (qint64 written = 0; written < bmp.size();) {
-                const qint64 n = out.write(bmp.constData() + written, bmp.size() - written);
-                if (n <= 0) {
-                    const QString reason = out.errorString();
-                    out.cancelWriting();
-                    throw TOutputFileError{name, reason};
-                }
-                written += n;
-            }
-            if (!out.commit())
-                throw TOutputFileError{name, out.errorString()};
+            WriteOutputFile(name, picture.ToBmp());
             return name;
         };
     }

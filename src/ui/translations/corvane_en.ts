@@ -268,6 +268,10 @@
         <source>the LAeq samples</source>
         <translation>the LAeq samples</translation>
     </message>
+    <message>
+        <source>it is not a regular file (a pipe or a device)</source>
+        <translation>it is not a regular file (a pipe or a device)</translation>
+    </message>
 </context>
 <context>
     <name>DiscardQuestion</name>

@@ -268,6 +268,10 @@
         <source>the LAeq samples</source>
         <translation>LAeq 样本</translation>
     </message>
+    <message>
+        <source>it is not a regular file (a pipe or a device)</source>
+        <translation>这不是普通文件（而是管道或设备）</translation>
+    </message>
 </context>
 <context>
     <name>DiscardQuestion</name>
