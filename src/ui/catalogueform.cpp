@@ -979,14 +979,34 @@ TquorGrid *TFCatalogueForm::InvalidGridOn(int Tab) const
     return nullptr;
 }
 
+TValidateEdit *TFCatalogueForm::RefusedEntryOn(int Tab) const
+{
+    QWidget *page = Tab >= 0 && Tab < FTabPage->count() ? FTabPage->widget(Tab) : nullptr;
+    if (!page)
+        return nullptr;
+    for (TValidateEdit *edit : page->findChildren<TValidateEdit *>())
+        if (!GridOf(edit, page) && !EntryAcceptable(edit))
+            return edit;
+    return nullptr;
+}
+
 void TFCatalogueForm::TabPageChange(int Index)
 {
     if (FRebuilding || FRefusingTab) {
         FShownTab = Index;
         return;
     }
-    // A page is left as any other control: a grid cell holding invalid text keeps the page and
-    // the focus, as showing the next page would otherwise drop the text unseen.
+    // A page is left as any other control: a field or a grid cell holding an entry its check
+    // refused keeps the page and the focus, as showing the next page would otherwise leave the
+    // entry unseen (the item never holds it).
+    if (TValidateEdit *edit = Index != FShownTab ? RefusedEntryOn(FShownTab) : nullptr) {
+        {
+            TFlagScope refusing(FRefusingTab, true);
+            FTabPage->setCurrentIndex(FShownTab);
+        }
+        edit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (TquorGrid *grid = Index != FShownTab ? InvalidGridOn(FShownTab) : nullptr) {
         {
             TFlagScope refusing(FRefusingTab, true);

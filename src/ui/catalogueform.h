@@ -219,6 +219,8 @@ private:
     void TabPageChange(int Index);
     /// A grid on the page of tab Tab that holds an invalid cell, or none.
     TquorGrid *InvalidGridOn(int Tab) const;
+    /// The field on tab Tab whose entry the check refused, if any (grids' cell editors aside).
+    TValidateEdit *RefusedEntryOn(int Tab) const;
     void ItemListRowChanging(int OldRow, int NewRow);
     void ItemListClickSort(int Column);
     /// Narrows the list to the items that match Text; the current item stays current.

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 /// The item's picture, scaled proportionally into a framed panel.
 class TPictureBox : public QFrame
@@ -128,15 +129,23 @@ QLabel *Label(const QString &Text, QWidget *Control, QWidget *Parent)
     return label;
 }
 
-// The value an edit holds after its check on leaving. Reading the value checks the text again and
-// clears a range error, so the error is restored: the edit keeps its message and the focus.
-double EnteredValue(TQuorDoubleEdit *Edit)
+// The value an edit holds after its check on leaving, or nothing when the check refused the
+// entry: a refused entry never reaches the item, so nothing derived from it moves while the edit
+// shows it red for the user to correct.
+std::optional<double> EnteredValue(TQuorDoubleEdit *Edit)
 {
-    const bool failed = Edit->ErrorCode() != 0;
-    const double value = Edit->Value();
-    if (failed)
-        Edit->IsValid();
-    return value;
+    if (Edit->ErrorCode() != 0)
+        return std::nullopt;
+    return Edit->Value();
+}
+
+// The value of an edit that stores as it is typed into, or nothing while the text is no value
+// within the edit's range.
+template <typename TEdit> std::optional<double> TypedValue(TEdit *Edit)
+{
+    if (!Edit->IsValid(Edit->text()))
+        return std::nullopt;
+    return Edit->Value();
 }
 
 // Sets an edit only when it holds another value, so that a refill during a recalculation does not
@@ -640,44 +649,47 @@ void TGeneralForm::edtPubDateChange()
 
 void TGeneralForm::edtCutInSpeedChange()
 {
-    if (!CanEdit())
+    const std::optional<double> value = TypedValue(FedtCutInSpeed);
+    if (!CanEdit() || !value)
         return;
-    FCurrentItem->SetCutInSpeed(FedtCutInSpeed->Value());
+    FCurrentItem->SetCutInSpeed(*value);
     RaiseRecalc();
     UpdateHints();
 }
 
 void TGeneralForm::edtCutOutSpeedChange()
 {
-    if (!CanEdit())
+    const std::optional<double> value = TypedValue(FedtCutOutSpeed);
+    if (!CanEdit() || !value)
         return;
-    FCurrentItem->SetCutOutSpeed(FedtCutOutSpeed->Value());
+    FCurrentItem->SetCutOutSpeed(*value);
     RaiseRecalc();
     UpdateHints();
 }
 
 void TGeneralForm::edtRoughnessChange()
 {
-    if (!CanEdit())
-        return;
-    const double value = FedtRoughness->Value();
+    const std::optional<double> value = TypedValue(FedtRoughness);
     // The logarithmic wind profile needs a roughness above 0.
-    if (!(value > 0))
+    if (!CanEdit() || !value || !(*value > 0))
         return;
-    FCurrentItem->SetRoughness(value);
-    RaiseUpdate();
+    FCurrentItem->SetRoughness(*value);
+    // The recalculation shows the item in the list again and records the edit as one step.
     RaiseRecalc();
 }
 
 // The edits that store their value on leaving store it only after a real edit, so that passing
-// through a field never changes the item (a stored value outside the range included).
+// through a field never changes the item (a stored value outside the range included), and only
+// an entry the check accepted.
 
 void TGeneralForm::edtHubHeightExit()
 {
-    if (!CanEdit() || !FedtHubHeight->isModified())
+    const std::optional<double> value = EnteredValue(FedtHubHeight);
+    if (!CanEdit() || !FedtHubHeight->isModified() || !value)
         return;
-    FCurrentItem->SetHubHeight(EnteredValue(FedtHubHeight));
-    RaiseUpdate();
+    FCurrentItem->SetHubHeight(*value);
+    // The recalculation shows the item in the list again and records the edit, with what it
+    // derived, as one step however the edit was left.
     RaiseRecalc();
     UpdateR0();
     UpdateHints();
@@ -685,9 +697,10 @@ void TGeneralForm::edtHubHeightExit()
 
 void TGeneralForm::edtRotorDiameterExit()
 {
-    if (!CanEdit() || !FedtRotorDiameter->isModified())
+    const std::optional<double> value = EnteredValue(FedtRotorDiameter);
+    if (!CanEdit() || !FedtRotorDiameter->isModified() || !value)
         return;
-    FCurrentItem->SetRotorWidth(EnteredValue(FedtRotorDiameter));
+    FCurrentItem->SetRotorWidth(*value);
     RaiseUpdate();
     UpdateR0();
 }
@@ -722,7 +735,8 @@ void TGeneralForm::edtMemoExit()
 void TGeneralForm::edtMainDistanceExit()
 {
     auto *measure = MeasureItem();
-    if (FFilling || !measure)
+    const std::optional<double> value = EnteredValue(FedtMainDistance);
+    if (FFilling || !measure || !value)
         return;
     if (measure->DeltaLList.empty()) {
         // Without a sample R1 has nowhere to go until the user enters one; the entry creates
@@ -735,7 +749,7 @@ void TGeneralForm::edtMainDistanceExit()
     } else if (!FedtMainDistance->isModified()) {
         return;
     }
-    measure->DeltaLList.front().Distance = EnteredValue(FedtMainDistance);
+    measure->DeltaLList.front().Distance = *value;
     RaiseRecalc();
     UpdateHints();
 }
@@ -743,10 +757,11 @@ void TGeneralForm::edtMainDistanceExit()
 void TGeneralForm::edtTempExit()
 {
     auto *measure = MeasureItem();
-    if (FFilling || !measure || !FedtTemp->isModified())
+    const std::optional<double> entered = EnteredValue(FedtTemp);
+    if (FFilling || !measure || !FedtTemp->isModified() || !entered)
         return;
     const double previous = measure->Temp();
-    const double value = EnteredValue(FedtTemp);
+    const double value = *entered;
     measure->SetTemp(value);
     // Standard air needs no density correction, so leaving the edit at 288 K recalculates only
     // when the temperature was something else before (the results were corrected for it).
@@ -757,10 +772,11 @@ void TGeneralForm::edtTempExit()
 void TGeneralForm::edtPExit()
 {
     auto *measure = MeasureItem();
-    if (FFilling || !measure || !FedtP->isModified())
+    const std::optional<double> entered = EnteredValue(FedtP);
+    if (FFilling || !measure || !FedtP->isModified() || !entered)
         return;
     const double previous = measure->Pressure();
-    const double value = EnteredValue(FedtP);
+    const double value = *entered;
     measure->SetPressure(value);
     if (std::abs(value - StandardPressure) > 1e-9 || std::abs(previous - StandardPressure) > 1e-9)
         RaiseRecalc();

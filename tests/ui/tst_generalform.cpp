@@ -255,27 +255,38 @@ private slots:
         QCOMPARE(CurrentItem()->Spectrum[7], EmptyValue);
     }
 
-    void hubHeightOutOfRangeIsStoredAndShownRed_data()
+    void hubHeightOutOfRangeIsRefusedAndShownRed_data()
     {
         QTest::addColumn<bool>("product");
         QTest::newRow("product") << true;
         // A measurement item's recalculation shows the General page again.
         QTest::newRow("measurement") << false;
     }
-    void hubHeightOutOfRangeIsStoredAndShownRed()
+    void hubHeightOutOfRangeIsRefusedAndShownRed()
     {
         QFETCH(bool, product);
         TWindow w;
         product ? w.Form->btnAddFullOctaveClick() : w.Form->btnAddFullOctaveMeasurementClick();
+        const double before = CurrentItem()->HubHeight();
+        const QString listed = w.ListCell(3);
         w.CountRecalcs();
         TQuorDoubleEdit *edit = w.Page()->edtHubHeight();
         TypeInto(edit, QStringLiteral("350"));
-        QCOMPARE(CurrentItem()->HubHeight(), 350.0);
-        QCOMPARE(w.Recalcs, 1);
-        QCOMPARE(w.ListCell(3), QStringLiteral("350"));
+        // The entry stays in the edit, red, with the focus; the item and the list keep the
+        // height they had and nothing is recalculated.
+        QCOMPARE(CurrentItem()->HubHeight(), before);
+        QCOMPARE(w.Recalcs, 0);
+        QCOMPARE(w.ListCell(3), listed);
+        QCOMPARE(edit->text(), QStringLiteral("350"));
         QCOMPARE(edit->palette().color(QPalette::Base), Visualizer.ErrorColor());
         QCOMPARE(edit->toolTip(), QStringLiteral("最大值是300.00"));
         QTRY_COMPARE(QApplication::focusWidget(), edit);
+
+        // Corrected, it is stored and recalculated once.
+        TypeInto(edit, QStringLiteral("250"));
+        QCOMPARE(CurrentItem()->HubHeight(), 250.0);
+        QCOMPARE(w.Recalcs, 1);
+        QCOMPARE(w.ListCell(3), QStringLiteral("250"));
     }
 
     void standardAirStoresWithoutRecalculating_data()
