@@ -1,6 +1,7 @@
 #include "measurementlw.h"
 
 #include "bandtables.h"
+#include "datarange.h"
 #include "decibel.h"
 #include "fitsums.h"
 #include "leastsquare.h"
@@ -189,6 +190,21 @@ void MeanRelativeSpectrum(const TDebugMatrix &Table, std::span<const double> row
             m /= rows;
 }
 
+// Whether band i has at least one usable level: a measured point with a wind speed whose
+// corrected level in that band was not excluded.
+std::vector<bool> BandsWithLevels(const TTurbineMeasurementInformation &Item, std::size_t n)
+{
+    std::vector<bool> has(n, false);
+    for (const TMeasurement &m : Item.MeasurementList) {
+        if (!(m.V10 > 0))
+            continue;
+        for (std::size_t i = 0; i < n && i < m.CorrectedLw.size(); ++i)
+            if (m.CorrectedLw[i] > TDecibel::Empty)
+                has[i] = true;
+    }
+    return has;
+}
+
 } // namespace
 
 double LogLawFactor(double HubHeight, double Roughness)
@@ -317,6 +333,10 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
     const bool toSoundPower = R1 > 0;
     const double distanceTerm = toSoundPower ? 20.0 * std::log10(R1) : 0.0;
 
+    // A band without one usable level has no fit and no level: its polynomial would only give
+    // the distance term. It is left out of the totals, which then lack it.
+    const std::vector<bool> hasLevels = BandsWithLevels(Item, n);
+
     TDebugMatrix table(bands, 25);
     std::vector<double> rowTotals(25);
     std::vector<double> row(n);
@@ -338,6 +358,10 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
         // A row held at the same speed as the one before has the same band levels.
         if (s != previousSpeed) {
             for (std::size_t i = 0; i < n; ++i) {
+                if (!hasLevels[i]) {
+                    row[i] = TDecibel::Empty;
+                    continue;
+                }
                 double L = EvaluatePolynomial(std::span<const double>(Item.ResVector[i]), s);
                 if (linear)
                     L += i < weights.size() ? weights[i] : 0.0;
@@ -355,12 +379,49 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
         Item.Lw[j] = rowTotals[std::size_t(j - 1)] + Item.DirectionCorrection();
     }
 
+    // The reference spectrum: each band relative to its row's total, averaged over the whole
+    // speeds the measured points cover. Rows outside the data only repeat the nearest measured
+    // row (held) and rows outside cut-in .. cut-out hold nothing; neither may weigh in. When no
+    // whole speed lies within the data (points within less than 1 m/s), the rows that hold a
+    // level are averaged instead.
+    const TDataRange covered = MeasurementDataRange(Item);
+    std::vector<int> averaged;
+    for (int j = 1; j <= 25; ++j)
+        if (rowTotals[std::size_t(j - 1)] > TDecibel::Empty && covered.Contains(j))
+            averaged.push_back(j);
+    if (averaged.empty())
+        for (int j = 1; j <= 25; ++j)
+            if (rowTotals[std::size_t(j - 1)] > TDecibel::Empty)
+                averaged.push_back(j);
+    TDebugMatrix rows(bands, int(averaged.size()));
+    std::vector<double> totalsOfRows(averaged.size());
+    for (std::size_t r = 0; r < averaged.size(); ++r) {
+        for (int c = 1; c <= bands; ++c)
+            rows.SetVal(c, int(r) + 1, table.GetVal(c, averaged[r]));
+        totalsOfRows[r] = rowTotals[std::size_t(averaged[r] - 1)];
+    }
     std::vector<double> mean;
-    MeanRelativeSpectrum(table, rowTotals, mean);
+    MeanRelativeSpectrum(rows, totalsOfRows, mean);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!hasLevels[i] || averaged.empty())
+            mean[i] = TDecibel::Empty;
     const double meanTotal = TDecibel::Add(mean);
     Item.Spectrum.resize(n);
     for (std::size_t i = 0; i < n; ++i)
-        Item.Spectrum[i] = mean[i] - meanTotal;
+        Item.Spectrum[i] = mean[i] > TDecibel::Empty ? mean[i] - meanTotal : TDecibel::Empty;
+}
+
+std::vector<int> BandsWithoutLevels(const TTurbineMeasurementInformation &Item)
+{
+    const std::size_t n = std::size_t(std::max(Item.SpectrumSize(), 0));
+    const std::vector<bool> has = BandsWithLevels(Item, n);
+    std::vector<int> missing;
+    if (Item.NrOfValidMeasurement() == 0)
+        return missing;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!has[i])
+            missing.push_back(int(i));
+    return missing;
 }
 
 std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementInformation &Item,
@@ -387,6 +448,7 @@ std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementI
     const auto weights = AWeighting(int(n));
     const bool weight = AWeighted && Item.ResultType() == mtLinear;
     const double R1 = Item.DeltaLList.empty() ? 0.0 : Item.DeltaLList.front().Distance;
+    const std::vector<bool> hasLevels = BandsWithLevels(Item, n);
     for (int j = std::max(Item.CutInSpeed(), 1); j <= std::min(Item.CutOutSpeed(), 25); ++j) {
         double s = j;
         if (VMax > 0 && j > VMax)
@@ -395,6 +457,8 @@ std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementI
             s = VMin;
         std::vector<double> &row = table[std::size_t(j - 1)];
         for (std::size_t i = 0; i < n; ++i) {
+            if (!hasLevels[i])
+                continue;
             double L = EvaluatePolynomial(std::span<const double>(Item.ResVector[i]), s);
             if (weight)
                 L += i < weights.size() ? weights[i] : 0.0;

@@ -43,6 +43,11 @@ double DensityCorrectedSpeed(double V, double T, double p);
 /// L + 20 lg R + 5, the sound power level for level L at distance R m; L unchanged when R <= 0.
 double LevelToSoundPower(double L, double R);
 
+/// The bands (0-based) in which no measured point with a wind speed has a usable level after the
+/// background correction: they have no level in the results, and the totals lack them. Empty for
+/// an item without such points.
+std::vector<int> BandsWithoutLevels(const TTurbineMeasurementInformation &Item);
+
 /// The mean over the rows of Table (bands in columns) of each band's level relative to its row's
 /// energetic total. Mean gets one element per column; the divisor is the row count.
 void MeanRelativeSpectrum(const TDebugMatrix &Table, std::vector<double> &Mean);

@@ -219,9 +219,9 @@ TEST_F(MeasurementLw, ResultForEachCorrectionTypeAndWeighting)
         {2, 50, mtAWeighted, 114.0849},
         {1, 55, mtAWeighted, 112.8915},
         {1, 55, mtLinear, 110.3363},
-        // Excluded everywhere: each band's polynomial is 0 dB at the microphone.
-        {2, 55, mtAWeighted, 54.5424},
-        {2, 55, mtLinear, 51.9872},
+        // Excluded everywhere: no band has a level, so neither has the total.
+        {2, 55, mtAWeighted, -200},
+        {2, 55, mtLinear, -200},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << ", background " << c.background
@@ -236,6 +236,12 @@ TEST_F(MeasurementLw, ResultForEachCorrectionTypeAndWeighting)
         CalcMeasurementLw(item);
         for (int j = 1; j <= 25; ++j)
             ASSERT_NEAR(item.Lw[j], c.expectedLw, 1e-4) << j;
+        if (c.expectedLw == -200) {
+            EXPECT_EQ(BandsWithoutLevels(item).size(), 9u);
+            EXPECT_EQ(item.Spectrum, std::vector<double>(9, -200));
+            continue;
+        }
+        EXPECT_TRUE(BandsWithoutLevels(item).empty());
         // The reference spectrum is the shape of the band spectra and sums to 0 dB.
         EXPECT_NEAR(TDecibel::Add(item.Spectrum), 0, 1e-9);
         if (c.weighting == mtLinear)
@@ -568,4 +574,50 @@ TEST_F(MeasurementLw, EmptyBackgroundLevelsTakeNoPartInTheCurve)
     for (std::size_t c = 0; c < bandCurve.size(); ++c)
         EXPECT_NEAR(item.BGResVector[0][c], bandCurve[c], 1e-9);
     EXPECT_DOUBLE_EQ(item.BGResVector[2][0], EmptyValue);
+}
+
+// A band whose every level the background correction excludes has no level: it is not the bare
+// distance term, and the total is the sum of the other bands. Flat 60 dB at R1 = 100 m gives
+// 60 + 40 + 5 = 105 dB per band; eight bands sum to 105 + 10 lg 8 = 114.0309 dB.
+TEST_F(MeasurementLw, ABandWithoutAUsableLevelHasNoLevel)
+{
+    item.SetBackgroundCorrectionType(2);
+    FlatSixty();
+    // Background at 100 dB in the 500 Hz band only: every 500 Hz level lies under it.
+    AddBackground(6, [](int band) { return band == 4 ? 100.0 : -200.0; });
+    CalcMeasurementLw(item);
+    EXPECT_EQ(BandsWithoutLevels(item), std::vector<int>{4});
+    for (int j = item.CutInSpeed(); j <= item.CutOutSpeed(); ++j)
+        ASSERT_NEAR(item.Lw[j], 114.0309, 1e-4) << j;
+    const auto table = MeasurementBandTable(item, true);
+    EXPECT_EQ(table[9][4], -200);
+    EXPECT_NEAR(table[9][3], 105, 1e-9);
+    // The reference spectrum leaves the band out, and the others are its shape.
+    EXPECT_EQ(item.Spectrum[4], -200);
+    for (int b : {0, 1, 2, 3, 5, 6, 7, 8})
+        EXPECT_NEAR(item.Spectrum[std::size_t(b)], -10 * std::log10(8.0), 1e-9) << b;
+}
+
+// The reference spectrum is averaged over the whole speeds the points cover, not over rows that
+// only hold a level or hold none. Points at hub speeds 5.57 .. 8.36 m/s (V10 4 and 6 m/s at
+// 80 m): rows 6, 7 and 8. The 31.5 Hz band rises 1 dB per m/s of V10 from 50 dB, the others
+// stay at 50 dB: at hub speed v the 31.5 Hz level is 50 + (v / F - 4) dB.
+TEST_F(MeasurementLw, ReferenceSpectrumIsTheMeanOverTheCoveredSpeeds)
+{
+    for (const double v10 : {4.0, 5.0, 6.0})
+        AddPoint(v10, [v10](int band) { return band == 0 ? 50.0 + (v10 - 4) : 50.0; });
+    item.DeltaLList[0].Distance = 100;
+    CalcMeasurementLw(item);
+    // The mean of each band relative to its row's total over rows 6, 7 and 8, worked out in
+    // energies: total(v) = 10 lg(8 * 10^5 + 10^(L(v)/10)), relative level L - total.
+    double mean0 = 0, mean1 = 0;
+    for (const int v : {6, 7, 8}) {
+        const double low = 50 + (v / F - 4);
+        const double total = 10 * std::log10(8 * 1e5 + std::pow(10.0, low / 10));
+        mean0 += (low - total) / 3;
+        mean1 += (50 - total) / 3;
+    }
+    const double sum = 10 * std::log10(std::pow(10.0, mean0 / 10) + 8 * std::pow(10.0, mean1 / 10));
+    EXPECT_NEAR(item.Spectrum[0], mean0 - sum, 1e-6);
+    EXPECT_NEAR(item.Spectrum[1], mean1 - sum, 1e-6);
 }
