@@ -201,17 +201,12 @@ bool PrintGraph(TPrintJob &PrintJob, const TReportOptions &Options)
     return true;
 }
 
-/// Text with the control characters that would break a header line made blanks, cut to
-/// MaxHeaderFooterText characters (never inside a surrogate pair), and with the markers of the
-/// header and footer lines ("$$" between the texts, "##" for the page number) left out.
-QString HeaderFooterText(QString Text)
+/// Text cut as CutToLine cuts it, with the control characters that would break a header line
+/// made blanks and with the markers of the header and footer lines ("$$" between the texts, "##"
+/// for the page number) left out.
+QString HeaderFooterText(const QString &Whole)
 {
-    if (Text.size() > MaxHeaderFooterText) {
-        qsizetype cut = MaxHeaderFooterText;
-        if (Text[cut - 1].isHighSurrogate())
-            --cut;
-        Text.truncate(cut);
-    }
+    QString Text = CutToLine(Whole);
     for (QChar &c : Text)
         if (c.unicode() < 32)
             c = QLatin1Char(' ');
@@ -331,9 +326,13 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
     {
         TPrintTableData table;
         PrepareTable(table, {3.5, 13.5}, ReportFont());
-        table.AddRow({QCoreApplication::translate("TurbineReport", "名称: "), Item.Name()});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "类型:"), Item.CVTYpe()});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "制造商"), Item.Manufacturer()});
+        // A text far longer than its line is cut before the table measures and draws it.
+        table.AddRow(
+            {QCoreApplication::translate("TurbineReport", "名称: "), CutToLine(Item.Name())});
+        table.AddRow(
+            {QCoreApplication::translate("TurbineReport", "类型:"), CutToLine(Item.CVTYpe())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "制造商"),
+                      CutToLine(Item.Manufacturer())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "水平轴的高度 [米]"),
                       ReportFloat(Item.HubHeight())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "转子直径 [米]"),

@@ -8,6 +8,7 @@
 #include "printtestsupport.h"
 #include "reportfixtures.h"
 
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLocale>
@@ -52,7 +53,7 @@ bool HavePoppler()
 
 int PageCount(const QString &pdf)
 {
-    for (const QString &line : Run(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
+    for (const QString &line : ::Run(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
         if (line.startsWith(QStringLiteral("Pages:")))
             return line.mid(6).trimmed().toInt();
     return -1;
@@ -422,6 +423,43 @@ TEST_F(ReportPdf, ANonRegularOrMissingTargetIsRefused)
     EXPECT_THROW(WriteReportPdf(Dir.filePath(QStringLiteral("no-folder/r.pdf")), *item, Options()),
                  TReportFileError);
     EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(ReportPdf, ANameFarLongerThanALineIsCutForThePageAndTheTitle)
+{
+    REQUIRE_POPPLER();
+    const QString plain = WritePdf(Dir, *MakeProduct(9, 1, QStringLiteral("风机")), Options());
+    const qint64 plainSize = QFileInfo(plain).size();
+    // Latin without a break, Chinese with blanks, and characters outside the basic plane, whose
+    // pairs of UTF-16 units must not be cut apart.
+    const QString names[] = {QStringLiteral("风机") + QString(200000, QLatin1Char('n')),
+                             QStringLiteral("风机 长名称 ").repeated(30000),
+                             QStringLiteral("风机") +
+                                 QStringLiteral("\U0001F32C").repeated(100000)};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.left(8).toStdString());
+        auto item = MakeProduct(9, 1, name);
+        TReportOptions options = Options();
+        options.Texts.HeaderLeft = name;
+        const QString pdf = WritePdf(Dir, *item, options);
+        // No more of the name than the lines show goes into the file.
+        EXPECT_LT(QFileInfo(pdf).size(), plainSize + 20000);
+        QString title;
+        for (const QString &line : ::Run(QStringLiteral("pdfinfo"), {pdf}).split('\n'))
+            if (line.startsWith(QStringLiteral("Title:")))
+                title = line.mid(6).trimmed();
+        EXPECT_TRUE(title.startsWith(name.left(20))) << title.left(40).toStdString();
+        EXPECT_TRUE(title.endsWith(QChar(0x2026))) << title.right(40).toStdString();
+        EXPECT_LT(title.size(), 1100);
+        EXPECT_FALSE(title.contains(QChar(QChar::ReplacementCharacter)));
+        const QStringList lines = Lines(pdf);
+        const QStringList nameLines = lines.filter(QStringLiteral("名称: 风机"));
+        ASSERT_EQ(nameLines.size(), 1) << lines.join('\n').left(2000).toStdString();
+        EXPECT_TRUE(nameLines[0].endsWith(QChar(0x2026))) << nameLines[0].toStdString();
+        EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("风机")))
+            << lines.value(0).toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("模式 1")));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
