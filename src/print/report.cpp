@@ -7,6 +7,7 @@
 #include "printtabledata.h"
 #include "tdatetime.h"
 #include "turbineinfo.h"
+#include "valuetext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -248,26 +249,23 @@ QString ReportFloat(double Value)
     const double magnitude = std::fabs(Value);
     // Plain digits over the range that levels, heights and dates live in; an exponent beyond it,
     // where plain digits would run long.
-    const bool plain =
-        !std::isfinite(Value) || magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15);
-    return locale.toString(Value, plain ? 'f' : 'e', QLocale::FloatingPointShortest);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15);
+    return NumberText(Value, locale, plain ? 'f' : 'e', QLocale::FloatingPointShortest);
 }
 
 QString ReportFloat2(double Value)
 {
-    if (!std::isfinite(Value))
-        return ReportFloat(Value);
-    return ReportFloat(std::nearbyint(Value * 100.0) / 100.0);
+    return ReportFloat(std::isfinite(Value) ? std::nearbyint(Value * 100.0) / 100.0 : Value);
 }
 
 QString ReportLevel(double Value)
 {
-    return Value == EmptyValue ? QStringLiteral("--") : ReportFloat(Value);
+    return IsShownLevel(Value) ? ReportFloat(Value) : NoValueText();
 }
 
 QString ReportLevel2(double Value)
 {
-    return Value == EmptyValue ? QStringLiteral("--") : ReportFloat2(Value);
+    return IsShownLevel(Value) ? ReportFloat2(Value) : NoValueText();
 }
 
 QString ReportDateTime(const QDateTime &Moment)

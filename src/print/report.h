@@ -66,13 +66,13 @@ public:
 // Number formats of the report.
 
 /// The shortest decimal form that reads back as Value, with the decimal separator of the user's
-/// locale (QLocale()) and no thousands separators.
+/// locale (QLocale()) and no thousands separators; "--" for NaN and infinities (NumberText).
 QString ReportFloat(double Value);
 /// Value rounded to 2 decimals (halves to even), written as ReportFloat.
 QString ReportFloat2(double Value);
-/// ReportFloat, or "--" for the empty value -200.
+/// ReportFloat, or "--" for the empty value -200 as well (LevelText).
 QString ReportLevel(double Value);
-/// ReportFloat2, or "--" for the empty value -200.
+/// ReportFloat2, or "--" for the empty value -200 as well.
 QString ReportLevel2(double Value);
 /// The default footer-right text: "d MMMM yyyy, hh:mm uur" with the month name of the user's
 /// locale.
