@@ -20,9 +20,13 @@ double DeltaLOf(const TDeltaLList &samples, F Corrected, std::vector<double> &Po
     PointValues.clear();
     if (samples.empty())
         return 0.0;
+    // A distance that is no finite number (from a damaged or hand-made file) is none.
+    const auto hasDistance = [](const TLaEQSample &s) {
+        return s.Distance > 0 && std::isfinite(s.Distance);
+    };
     const double R1 = samples.front().Distance;
     const double L1 = Corrected(samples.front());
-    if (!(R1 > 0))
+    if (!hasDistance(samples.front()))
         return 0.0;
     // A level that is not there (not entered yet, or no level left) says nothing about the
     // direction: such a point contributes 0, as does every point when the reference level is
@@ -33,7 +37,7 @@ double DeltaLOf(const TDeltaLList &samples, F Corrected, std::vector<double> &Po
     for (const TLaEQSample &s : samples) {
         const double level = Corrected(s);
         double deviation = 0.0;
-        if (haveReference && s.Distance > 0 && level > TDecibel::Empty)
+        if (haveReference && hasDistance(s) && level > TDecibel::Empty)
             deviation = (level - L1) + 20.0 * std::log10(s.Distance / R1);
         PointValues.push_back(deviation);
         sum += deviation;

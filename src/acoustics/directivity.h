@@ -11,8 +11,8 @@ void CorrectLAeqBG(TTurbineMeasurementInformation &Item);
 /// Runs CorrectLAeqBG and returns the directivity correction ΔL: the mean over all samples of
 /// the deviation of each point's distance-normalised level from the first point's,
 /// ΔL_k = (L_k - L_1) + 20 lg(R_k / R_1). Every sample counts in the mean; a point without a
-/// distance or without an LAeq contributes 0. With no reference distance (R_1 <= 0) or no LAeq at
-/// the first point, ΔL is 0.
+/// distance (one not above 0, or not a finite number) or without an LAeq contributes 0. With no
+/// reference distance or no LAeq at the first point, ΔL is 0.
 ///
 /// PointValues receives ΔL_k for every sample, or nothing when there is no reference distance.
 /// A null item gives 0 and no values.

@@ -67,6 +67,21 @@ void EnsureVectors(std::vector<Coefficients> &vectors, std::size_t count, std::s
         v.resize(order, 0.0);
 }
 
+/// The curve of a fit without a single level: the empty level at every speed, which the
+/// evaluations carry through as it is.
+template <typename Coefficients> void SetEmptyCurve(Coefficients &c)
+{
+    std::fill(c.begin(), c.end(), 0.0);
+    if (!c.empty())
+        c[0] = TDecibel::Empty;
+}
+
+bool IsEmptyCurve(std::span<const double> c)
+{
+    return !c.empty() && c[0] == TDecibel::Empty &&
+           std::all_of(c.begin() + 1, c.end(), [](double a) { return a == 0.0; });
+}
+
 void EnsureBands(TBandLevels &levels, std::size_t n)
 {
     if (levels.size() != n)
@@ -100,12 +115,12 @@ void CorrectForBackground(TTurbineMeasurementInformation &Item, std::vector<doub
     }
 
     // A quadratic per band and one for the total, against V10, over the background rows with a
-    // wind speed. Only levels that were entered take part: a row whose band is still empty
-    // (-200) would drag that band's curve far down, below the range of levels.
+    // wind speed. Only levels that were entered take part (IsFitLevel): a row whose band is still
+    // empty (-200) would drag that band's curve far down, below the range of levels.
     std::vector<TFitSums<BackgroundOrder>> backgroundSums(n + 1);
     const auto addLevel = [](TFitSums<BackgroundOrder> &sums, const double *p, double x,
                              double level) {
-        if (level > TDecibel::Empty)
+        if (IsFitLevel(level))
             sums.Add(p, x, level);
     };
     for (const TBackgroundMeasurement &b : Item.BackgroundList) {
@@ -123,8 +138,7 @@ void CorrectForBackground(TTurbineMeasurementInformation &Item, std::vector<doub
     for (std::size_t i = 0; i <= n; ++i) {
         if (backgroundSums[i].distinct == 0) {
             // No background level in this band: the empty level, as a constant curve.
-            std::fill(Item.BGResVector[i].begin(), Item.BGResVector[i].end(), 0.0);
-            Item.BGResVector[i][0] = TDecibel::Empty;
+            SetEmptyCurve(Item.BGResVector[i]);
         } else {
             backgroundSums[i].SolveInto(Item.BGResVector[i]);
         }
@@ -290,7 +304,7 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
         for (std::size_t i = 0; i < fits && undecided > 0; ++i) {
             int &count = distinct[i];
             auto &speeds = seen[i];
-            if (count == TurbineOrder || (i < n && !(m.CorrectedLw[i] > TDecibel::Empty)) ||
+            if (count == TurbineOrder || !IsFitLevel(i < n ? m.CorrectedLw[i] : point.Total) ||
                 std::find(speeds.begin(), speeds.begin() + count, V) != speeds.begin() + count)
                 continue;
             speeds[std::size_t(count++)] = V;
@@ -310,7 +324,11 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
             powerSums[c] = S[c * fits + i];
         for (std::size_t c = 0; c < std::size_t(TurbineOrder); ++c)
             moments[c] = Tm[c * fits + i];
-        TPolynomialFit::Solve(TurbineOrder, powerSums, moments, distinct[i], Item.ResVector[i]);
+        // A band without a single level that is a number has no curve, rather than one at 0 dB.
+        if (distinct[i] == 0)
+            SetEmptyCurve(Item.ResVector[i]);
+        else
+            TPolynomialFit::Solve(TurbineOrder, powerSums, moments, distinct[i], Item.ResVector[i]);
     }
 
     // The hold limits come from the measured points with a wind speed only: a row whose wind
@@ -358,11 +376,12 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
         // A row held at the same speed as the one before has the same band levels.
         if (s != previousSpeed) {
             for (std::size_t i = 0; i < n; ++i) {
-                if (!hasLevels[i]) {
+                const std::span<const double> curve(Item.ResVector[i]);
+                if (!hasLevels[i] || IsEmptyCurve(curve)) {
                     row[i] = TDecibel::Empty;
                     continue;
                 }
-                double L = EvaluatePolynomial(std::span<const double>(Item.ResVector[i]), s);
+                double L = EvaluatePolynomial(curve, s);
                 if (linear)
                     L += i < weights.size() ? weights[i] : 0.0;
                 if (toSoundPower)
@@ -376,7 +395,9 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
         previousSpeed = s;
         for (std::size_t i = 0; i < n; ++i)
             table.SetVal(int(i) + 1, j, row[i]);
-        Item.Lw[j] = rowTotals[std::size_t(j - 1)] + Item.DirectionCorrection();
+        // A speed without a level in any band has no sound power.
+        const double total = rowTotals[std::size_t(j - 1)];
+        Item.Lw[j] = total > TDecibel::Empty ? total + Item.DirectionCorrection() : TDecibel::Empty;
     }
 
     // The reference spectrum: each band relative to its row's total, averaged over the whole
@@ -457,9 +478,10 @@ std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementI
             s = VMin;
         std::vector<double> &row = table[std::size_t(j - 1)];
         for (std::size_t i = 0; i < n; ++i) {
-            if (!hasLevels[i])
-                continue;
-            double L = EvaluatePolynomial(std::span<const double>(Item.ResVector[i]), s);
+            const std::span<const double> curve(Item.ResVector[i]);
+            if (!hasLevels[i] || IsEmptyCurve(curve))
+                continue; // stays empty
+            double L = EvaluatePolynomial(curve, s);
             if (weight)
                 L += i < weights.size() ? weights[i] : 0.0;
             row[i] = LevelToSoundPower(L, R1);

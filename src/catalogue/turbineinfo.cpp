@@ -123,7 +123,7 @@ void TTurbineProductInformation::getMinMaxResults(double &Min, double &Max) cons
     for (const TModeInfo &mode : FModeInformationList)
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             const double lw = mode.Lw[v];
-            if (lw >= 0) {
+            if (lw >= 0 && std::isfinite(lw)) {
                 Min = std::min(Min, lw);
                 Max = std::max(Max, lw);
             }
@@ -181,7 +181,7 @@ void TTurbineMeasurementInformation::getMinMaxResults(double &Min, double &Max) 
     Max = -INT_MAX;
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
         const double lw = Lw[v];
-        if (lw > 0) {
+        if (lw > 0 && std::isfinite(lw)) {
             Min = std::min(Min, lw);
             Max = std::max(Max, lw);
         }

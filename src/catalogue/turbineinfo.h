@@ -164,7 +164,8 @@ public:
     /// version-1.1 reader returns false instead.
     virtual bool LoadFromStream(TBinaryStreamer &FS, QIODevice &AStream) = 0;
     virtual std::unique_ptr<TTurbineInfo> Clone() const = 0;
-    /// Smallest and largest result level; -200 for each when there is none.
+    /// Smallest and largest result level; -200 for each when there is none. A level that is not
+    /// a finite number (from a damaged or hand-made file) is none.
     virtual void getMinMaxResults(double &Min, double &Max) const = 0;
 
     /// "倍频程" for 9 bands, "1/3倍频程" otherwise, in the program's language.

@@ -4,9 +4,12 @@
 #include "exchangeerror.h"
 #include "itemspectra.h"
 #include "turbineinfo.h"
+#include "valuetext.h"
 
 #include <QCoreApplication>
 #include <QString>
+
+#include <cmath>
 
 namespace {
 
@@ -29,10 +32,11 @@ public:
             FLine += text;
         }
     }
-    /// A number with the given decimals; an empty field for a value that is not there.
+    /// A number with the given decimals; an empty field for a value that is not there, and for a
+    /// number that is none (NaN, infinite).
     void Number(double value, int decimals)
     {
-        if (!(value > -200.0)) {
+        if (!(value > -200.0) || !std::isfinite(value)) {
             Field(QString());
             return;
         }
@@ -61,9 +65,10 @@ QString FrequencyLabel(double hz)
     return QString::number(hz, 'g', 6) + QStringLiteral(" Hz");
 }
 
+/// The hub height as the header line gives it: "--" for a height that is no number.
 QString HeightText(double metres)
 {
-    return QString::number(metres, 'g', 10);
+    return NumberText(metres, QLocale::c(), 'g', 10);
 }
 
 } // namespace

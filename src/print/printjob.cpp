@@ -62,7 +62,7 @@ TPrintJob::TPrintJob(const QString &PdfFileName, const QString &Title)
     : FHeaderFooter(std::make_unique<THeaderFooter>()), FOutputFile(PdfFileName)
 {
     std::unique_ptr<QPdfWriter> writer = NewPdfWriter(PdfFileName);
-    writer->setTitle(Title);
+    writer->setTitle(CutToLine(Title));
     writer->setCreator(QStringLiteral("Corvane"));
     FPrinter = writer.get();
     FOwnedPrinter = std::move(writer);
@@ -113,6 +113,16 @@ void TPrintJob::Initialize()
     FFont = MakeFont("Courier New", 11);
     FPageNumber = 0;
     SetMargins(DefaultMargins);
+}
+
+QString CutToLine(const QString &Text)
+{
+    if (Text.size() <= MaxLineText)
+        return Text;
+    qsizetype cut = MaxLineText;
+    if (Text[cut - 1].isHighSurrogate())
+        --cut;
+    return Text.left(cut) + QChar(0x2026);
 }
 
 QString DeviceFailureText(const QString &File, bool Finishing)

@@ -7,6 +7,7 @@
 #include "printtabledata.h"
 #include "tdatetime.h"
 #include "turbineinfo.h"
+#include "valuetext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -201,17 +202,12 @@ bool PrintGraph(TPrintJob &PrintJob, const TReportOptions &Options)
     return true;
 }
 
-/// Text with the control characters that would break a header line made blanks, cut to
-/// MaxHeaderFooterText characters (never inside a surrogate pair), and with the markers of the
-/// header and footer lines ("$$" between the texts, "##" for the page number) left out.
-QString HeaderFooterText(QString Text)
+/// Text cut as CutToLine cuts it, with the control characters that would break a header line
+/// made blanks and with the markers of the header and footer lines ("$$" between the texts, "##"
+/// for the page number) left out.
+QString HeaderFooterText(const QString &Whole)
 {
-    if (Text.size() > MaxHeaderFooterText) {
-        qsizetype cut = MaxHeaderFooterText;
-        if (Text[cut - 1].isHighSurrogate())
-            --cut;
-        Text.truncate(cut);
-    }
+    QString Text = CutToLine(Whole);
     for (QChar &c : Text)
         if (c.unicode() < 32)
             c = QLatin1Char(' ');
@@ -253,26 +249,23 @@ QString ReportFloat(double Value)
     const double magnitude = std::fabs(Value);
     // Plain digits over the range that levels, heights and dates live in; an exponent beyond it,
     // where plain digits would run long.
-    const bool plain =
-        !std::isfinite(Value) || magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15);
-    return locale.toString(Value, plain ? 'f' : 'e', QLocale::FloatingPointShortest);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15);
+    return NumberText(Value, locale, plain ? 'f' : 'e', QLocale::FloatingPointShortest);
 }
 
 QString ReportFloat2(double Value)
 {
-    if (!std::isfinite(Value))
-        return ReportFloat(Value);
-    return ReportFloat(std::nearbyint(Value * 100.0) / 100.0);
+    return ReportFloat(std::isfinite(Value) ? std::nearbyint(Value * 100.0) / 100.0 : Value);
 }
 
 QString ReportLevel(double Value)
 {
-    return Value == EmptyValue ? QStringLiteral("--") : ReportFloat(Value);
+    return IsShownLevel(Value) ? ReportFloat(Value) : NoValueText();
 }
 
 QString ReportLevel2(double Value)
 {
-    return Value == EmptyValue ? QStringLiteral("--") : ReportFloat2(Value);
+    return IsShownLevel(Value) ? ReportFloat2(Value) : NoValueText();
 }
 
 QString ReportDateTime(const QDateTime &Moment)
@@ -331,9 +324,13 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
     {
         TPrintTableData table;
         PrepareTable(table, {3.5, 13.5}, ReportFont());
-        table.AddRow({QCoreApplication::translate("TurbineReport", "名称: "), Item.Name()});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "类型:"), Item.CVTYpe()});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "制造商"), Item.Manufacturer()});
+        // A text far longer than its line is cut before the table measures and draws it.
+        table.AddRow(
+            {QCoreApplication::translate("TurbineReport", "名称: "), CutToLine(Item.Name())});
+        table.AddRow(
+            {QCoreApplication::translate("TurbineReport", "类型:"), CutToLine(Item.CVTYpe())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "制造商"),
+                      CutToLine(Item.Manufacturer())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "水平轴的高度 [米]"),
                       ReportFloat(Item.HubHeight())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "转子直径 [米]"),

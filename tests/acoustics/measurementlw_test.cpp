@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -219,9 +221,10 @@ TEST_F(MeasurementLw, ResultForEachCorrectionTypeAndWeighting)
         {2, 50, mtAWeighted, 114.0849},
         {1, 55, mtAWeighted, 112.8915},
         {1, 55, mtLinear, 110.3363},
-        // Excluded everywhere: no band has a level, so neither has the total.
-        {2, 55, mtAWeighted, -200},
-        {2, 55, mtLinear, -200},
+        // Excluded everywhere: no band has a curve, and no speed a level (rather than the 54.5
+        // and 52 dB of a curve at 0 dB at the microphone).
+        {2, 55, mtAWeighted, EmptyValue},
+        {2, 55, mtLinear, EmptyValue},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << ", background " << c.background
@@ -236,9 +239,10 @@ TEST_F(MeasurementLw, ResultForEachCorrectionTypeAndWeighting)
         CalcMeasurementLw(item);
         for (int j = 1; j <= 25; ++j)
             ASSERT_NEAR(item.Lw[j], c.expectedLw, 1e-4) << j;
-        if (c.expectedLw == -200) {
+        if (c.expectedLw == EmptyValue) {
             EXPECT_EQ(BandsWithoutLevels(item).size(), 9u);
-            EXPECT_EQ(item.Spectrum, std::vector<double>(9, -200));
+            EXPECT_EQ(item.Spectrum, std::vector<double>(9, EmptyValue));
+            EXPECT_EQ(item.ResVector[0], std::vector<double>({EmptyValue, 0, 0, 0}));
             continue;
         }
         EXPECT_TRUE(BandsWithoutLevels(item).empty());
@@ -465,15 +469,78 @@ TEST_F(MeasurementLw, UnusualLevelsAreCorrectedBandByBand)
     EXPECT_NEAR(c[0], TDecibel::Subtract(60, 40), 1e-9);
     EXPECT_EQ(item.MeasurementList[0].CorrectedLw, item.MeasurementList[2].CorrectedLw);
 
-    // The invalid band makes that point's total invalid, which the total's fit takes in.
+    // The invalid band makes that point's total invalid, which keeps it out of the total's fit:
+    // the other three points have one total, which the fit gives at every speed.
     CalcMeasurementLw(item);
     std::vector<double> expectedTotal;
     for (const TMeasurement &m : item.MeasurementList)
         expectedTotal.push_back(TDecibel::Add(m.CorrectedLw));
     EXPECT_DOUBLE_EQ(expectedTotal[1], -250);
     const auto &t = item.ResVector[9];
-    const double v = 5.5 * F;
-    EXPECT_LT(t[0] + t[1] * v + t[2] * v * v + t[3] * v * v * v, 0);
+    for (const double v : {4.0 * F, 5.5 * F, 8.5 * F})
+        EXPECT_NEAR(t[0] + t[1] * v + t[2] * v * v + t[3] * v * v * v, expectedTotal[0], 1e-6);
+}
+
+// A damaged or hand-made file may hold levels that are no numbers: a measured or background
+// point whose levels are all NaN or infinite takes no part, as if it were not there.
+TEST(MeasurementLevels, PointsWhoseLevelsAreNoNumbersTakeNoPart)
+{
+    const auto make = [](bool background, std::optional<double> none) {
+        auto item = std::make_unique<TTurbineMeasurementInformation>(9);
+        item->SetHubHeight(80);
+        item->SetRoughness(0.05);
+        item->DeltaLList[0].Distance = 100;
+        for (const double v10 : {4.0, 5.0, 6.0, 7.0, 8.0}) {
+            if (v10 == 6 && !none)
+                continue;
+            TMeasurement m(9);
+            m.V10 = v10;
+            for (int b = 0; b < 9; ++b)
+                m.LwSpectrum[std::size_t(b)] =
+                    v10 == 6 ? *none : 50 + b + 2 * v10 - 0.1 * v10 * v10;
+            item->MeasurementList.push_back(m);
+        }
+        for (const double v10 : {3.0, 5.0, 7.0, 9.0}) {
+            if (!background || (v10 == 5 && !none))
+                continue;
+            TBackgroundMeasurement m(9);
+            m.V10 = v10;
+            for (int b = 0; b < 9; ++b)
+                m.LwSpectrum[std::size_t(b)] = v10 == 5 ? *none : 38 + 0.5 * b + v10;
+            item->BackgroundList.push_back(m);
+        }
+        CalcMeasurementLw(*item);
+        return item;
+    };
+    const auto expectNear = [](const auto &actual, const auto &expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i)
+            EXPECT_NEAR(actual[i], expected[i], 1e-9) << i;
+    };
+    for (const bool background : {false, true}) {
+        const auto without = make(background, std::nullopt);
+        ASSERT_GT(without->Lw[10], 60);
+        for (const double none : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+            SCOPED_TRACE(testing::Message() << "background " << background << ", " << none);
+            const auto with = make(background, none);
+            expectNear(with->Lw.Values, without->Lw.Values);
+            ASSERT_EQ(with->ResVector.size(), without->ResVector.size());
+            for (std::size_t i = 0; i < with->ResVector.size(); ++i)
+                expectNear(with->ResVector[i], without->ResVector[i]);
+            if (background)
+                for (std::size_t i = 0; i < with->BGResVector.size(); ++i)
+                    expectNear(with->BGResVector[i], without->BGResVector[i]);
+        }
+    }
+    // With no level that is a number, no band has a curve and no speed a level.
+    const auto none = make(false, std::nan(""));
+    for (TMeasurement &m : none->MeasurementList)
+        m.LwSpectrum.assign(9, std::nan(""));
+    CalcMeasurementLw(*none);
+    for (const auto &curve : none->ResVector)
+        EXPECT_EQ(curve, std::vector<double>({EmptyValue, 0, 0, 0}));
+    for (int v = 1; v <= 25; ++v)
+        EXPECT_EQ(none->Lw[v], EmptyValue) << v;
 }
 
 // The calculation takes its inner loops four bands at a time where the processor allows; the

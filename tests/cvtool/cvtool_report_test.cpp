@@ -3,6 +3,8 @@
 // line on standard error.
 
 #include "childprocess.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <unistd.h>
@@ -343,4 +346,79 @@ TEST(CvtoolReport, LongHeaderAndFooterTextsAreCutToTheirLine)
         << lines.join('\n').toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"long.pdf", "plain.pdf"}));
+}
+
+// A damaged or hand-made catalogue may hold numbers that are none. The report and the spectra
+// CSV of the recalculated items show them as no value and draw nothing for them.
+TEST(CvtoolReport, NumbersThatAreNoneShowAsNoValueInTheReportAndTheCsv)
+{
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QTemporaryDir dir;
+    const QString catalogue = dir.filePath(QStringLiteral("none.cv"));
+    {
+        TTurbineDatabase db;
+        // Without a hub height the product item cannot be recalculated: its stored levels stand.
+        auto product = std::make_unique<TTurbineProductInformation>(9, 1);
+        product->SetName(QStringLiteral("P"));
+        product->SetHubHeight(std::nan(""));
+        product->SetCutInSpeed(3);
+        product->SetCutOutSpeed(25);
+        TModeInfo &mode = product->ModeInformationList()[0];
+        for (int k = 3; k <= 25; ++k) {
+            mode.Lw[k] = 95;
+            mode.Power[k] = 100 * k;
+            mode.LwHubHeight[k] = k == 8 ? HUGE_VAL : 97;
+        }
+        db.Add(std::move(product));
+        auto measurement = std::make_unique<TTurbineMeasurementInformation>(9);
+        measurement->SetName(QStringLiteral("M"));
+        measurement->SetHubHeight(100);
+        measurement->SetRoughness(0.05);
+        measurement->SetCutInSpeed(3);
+        measurement->SetCutOutSpeed(25);
+        for (const double v10 : {4.0, 6.0, 8.0}) {
+            TMeasurement point(9);
+            point.V10 = v10;
+            point.LwSpectrum.assign(9, std::nan(""));
+            point.Lw = std::nan("");
+            measurement->MeasurementList.push_back(point);
+        }
+        db.Add(std::move(measurement));
+        db.SaveToFile(catalogue);
+    }
+    for (int item = 0; item < 2; ++item) {
+        SCOPED_TRACE(item);
+        const QString pdf = dir.filePath(QStringLiteral("r%1.pdf").arg(item));
+        const TResult r = RunTool(
+            {"report", catalogue, "--item", QString::number(item), "--pdf", pdf, "--chart"});
+        ASSERT_EQ(r.Exit, 0) << r.Err.constData();
+        const QStringList lines = Lines(pdf);
+        const QString text = lines.join('\n');
+        EXPECT_TRUE(lines.contains(item == 0 ? QStringLiteral("水平轴的高度 [米] --")
+                                             : QStringLiteral("水平轴的高度 [米] 100")))
+            << text.toStdString();
+        EXPECT_TRUE(item == 1 || text.contains(QStringLiteral("Lw(-- [米])[dB(A)]")));
+        // At 8 m/s the product's level is none; the measurement has no level at any speed.
+        EXPECT_TRUE(
+            lines.contains(item == 0 ? QStringLiteral("8 95 800 --") : QStringLiteral("8 --")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+            << text.toStdString();
+
+        const QString csvFile = dir.filePath(QStringLiteral("s%1.csv").arg(item));
+        const TResult csv =
+            RunTool({"export-csv", catalogue, "--item", QString::number(item), csvFile});
+        ASSERT_EQ(csv.Exit, 0) << csv.Err.constData();
+        QFile f(csvFile);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(f.readAll());
+        EXPECT_FALSE(written.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+            << written.toStdString();
+        EXPECT_FALSE(written.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+            << written.toStdString();
+        EXPECT_EQ(written.contains(QStringLiteral("水平轴的高度: -- 米")), item == 0);
+    }
 }

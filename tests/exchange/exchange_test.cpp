@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -429,6 +432,82 @@ TEST(SpectraCsv, LayoutSeparatorsAndQuoting)
     EXPECT_THROW(SpectraCsv(item, {false, 3}), TExchangeError);
     TTurbineMeasurementInformation measurement(9);
     EXPECT_THROW(SpectraCsv(measurement, {false, 1}), TExchangeError);
+}
+
+// A damaged or hand-made catalogue may hold numbers that are none: the CSV leaves the speeds
+// whose levels they make out, as it does speeds without a level, and shows a height that is none
+// as no value.
+TEST(SpectraCsv, NumbersThatAreNoneLeaveTheirSpeedsOut)
+{
+    const double nan = std::nan("");
+    struct TCase
+    {
+        const char *Name;
+        std::function<std::unique_ptr<TTurbineInfo>()> Make;
+        const char *Height;
+        std::vector<int> Speeds;
+    };
+    // Hub-height input from 4 to 6 m/s, one level entered at 5 m/s.
+    const auto product = [](double hubHeight) {
+        auto item = std::make_unique<TTurbineProductInformation>(9, 1);
+        item->SetInputType(1);
+        item->SetHubHeight(hubHeight);
+        item->SetCutInSpeed(4);
+        item->SetCutOutSpeed(6);
+        item->ModeInformationList()[0].Lw[5] = 100.25;
+        return item;
+    };
+    const TCase cases[] = {
+        // Without a height the item cannot be recalculated: the stored levels are written.
+        {"no height",
+         [&] {
+             auto item = product(nan);
+             TModeInfo &mode = item->ModeInformationList()[0];
+             mode.LwHubHeight[4] = HUGE_VAL;
+             mode.LwHubHeight[5] = 100.25;
+             mode.LwHubHeight[6] = nan;
+             return std::unique_ptr<TTurbineInfo>(std::move(item));
+         },
+         "--",
+         {5}},
+        // An entered level that is none takes no part: the one at 5 m/s is held at both sides.
+        {"entered level",
+         [&] {
+             auto item = product(80);
+             item->ModeInformationList()[0].Lw[6] = HUGE_VAL;
+             item->ModeInformationList()[0].Lw[7] = nan;
+             return std::unique_ptr<TTurbineInfo>(std::move(item));
+         },
+         "80",
+         {4, 5, 6}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString csv = QString::fromUtf8(SpectraCsv(*c.Make()).mid(3));
+        const QStringList lines = csv.split(QStringLiteral("\r\n"));
+        EXPECT_TRUE(lines[0].contains(QStringLiteral(",水平轴的高度: %1 米,").arg(c.Height)))
+            << lines[0].toStdString();
+        std::vector<int> speeds;
+        for (qsizetype i = 4; i < lines.size() && !lines[i].isEmpty(); ++i) {
+            speeds.push_back(lines[i].section(QLatin1Char(','), 0, 0).toInt());
+            EXPECT_TRUE(lines[i].endsWith(QStringLiteral(",100.3"))) << lines[i].toStdString();
+        }
+        EXPECT_EQ(speeds, c.Speeds);
+        EXPECT_FALSE(csv.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << csv.toStdString();
+        EXPECT_FALSE(csv.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << csv.toStdString();
+    }
+
+    // A measuring distance that is none is no distance: its point says nothing about ΔL.
+    const auto withDistance = [](double distance) {
+        auto item = SampleItem(2);
+        auto &measurement = dynamic_cast<TTurbineMeasurementInformation &>(*item);
+        measurement.DeltaLList[1].Distance = distance;
+        return SpectraCsv(*item);
+    };
+    const QByteArray csv = withDistance(HUGE_VAL);
+    EXPECT_EQ(csv, withDistance(0));
+    EXPECT_FALSE(csv.contains("inf")) << csv.constData();
+    EXPECT_NE(csv, SpectraCsv(*SampleItem(2)));
 }
 
 } // namespace

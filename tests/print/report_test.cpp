@@ -8,6 +8,7 @@
 #include "printtestsupport.h"
 #include "reportfixtures.h"
 
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLocale>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <set>
 
@@ -52,7 +54,7 @@ bool HavePoppler()
 
 int PageCount(const QString &pdf)
 {
-    for (const QString &line : Run(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
+    for (const QString &line : ::Run(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
         if (line.startsWith(QStringLiteral("Pages:")))
             return line.mid(6).trimmed().toInt();
     return -1;
@@ -234,6 +236,10 @@ TEST(ReportFormat, NumbersInTheUsersLocale)
         {QLocale::German, 80.5, "80,5", "80,5"},
         {QLocale::German, 1234567.25, "1234567,25", "1234567,25"}, // no thousands separator
         {QLocale::German, 101.375, "101,375", "101,38"},
+        // A damaged or hand-made catalogue may hold numbers that are none.
+        {QLocale::C, std::nan(""), "--", "--"},
+        {QLocale::C, HUGE_VAL, "--", "--"},
+        {QLocale::German, -HUGE_VAL, "--", "--"},
     };
     for (const TCase &c : cases) {
         TLocaleScope locale{QLocale(c.Language)};
@@ -244,6 +250,8 @@ TEST(ReportFormat, NumbersInTheUsersLocale)
     EXPECT_EQ(ReportLevel(EmptyValue), QStringLiteral("--"));
     EXPECT_EQ(ReportLevel2(EmptyValue), QStringLiteral("--"));
     EXPECT_EQ(ReportLevel2(-199.999), QStringLiteral("-200"));
+    EXPECT_EQ(ReportLevel(std::nan("")), QStringLiteral("--"));
+    EXPECT_EQ(ReportLevel2(-HUGE_VAL), QStringLiteral("--"));
 }
 
 TEST(ReportFormat, DateAndTimeWithTheLocalesMonthName)
@@ -326,6 +334,44 @@ TEST_F(ReportPdf, MeasurementItemPrintsCountsWeatherAndResults)
                 lines.contains(QStringLiteral("%1 %2").arg(k).arg(EighthsHalfEven(95 + k / 8.0))))
                 << k;
         }
+    }
+}
+
+TEST_F(ReportPdf, NumbersThatAreNoneShowAsNoValue)
+{
+    REQUIRE_POPPLER();
+    const double nan = std::nan("");
+    auto product = MakeProduct(9, 1, QStringLiteral("风机"));
+    product->SetHubHeight(nan);
+    product->SetRoughness(HUGE_VAL);
+    product->Spectrum[0] = nan;
+    TModeInfo &mode = product->ModeInformationList()[0];
+    mode.Lw[5] = HUGE_VAL;
+    mode.LwHubHeight[6] = nan;
+    auto measurement = MakeMeasurement(9, QStringLiteral("风机"));
+    measurement->SetHubHeight(-HUGE_VAL);
+    measurement->SetTemp(nan);
+    measurement->Lw[4] = nan;
+
+    const QStringList productLines = Lines(WritePdf(Dir, *product, Options()));
+    // Mode 1 at 5 and 6 m/s: Lw 91 + k/4, power 100 + k, at hub height 101 + k/8.
+    for (const char *expected :
+         {"水平轴的高度 [米] --", "粗糙度 [m] --",
+          "值 -- -2.01 -3.02 -4.03 -5.04 -6.05 -7.06 -8.07 -9.08",
+          "风速 [m/s] Lw (V10米) [dB(A)] 功率 (V10米) [kW] Lw(-- [米])[dB(A)]", "5 -- 105 101.62",
+          "6 92.5 106 --"})
+        EXPECT_TRUE(productLines.contains(QString::fromUtf8(expected)))
+            << expected << "\n"
+            << productLines.join('\n').toStdString();
+    const QStringList measurementLines = Lines(WritePdf(Dir, *measurement, Options()));
+    for (const char *expected :
+         {"水平轴的高度 [米] --", "温度 [K] --", "V 水平轴 [m/s] Lw(-- [米])[dB(A)]", "4 --"})
+        EXPECT_TRUE(measurementLines.contains(QString::fromUtf8(expected)))
+            << expected << "\n"
+            << measurementLines.join('\n').toStdString();
+    for (const QString &text : {productLines.join('\n'), measurementLines.join('\n')}) {
+        EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
     }
 }
 
@@ -422,6 +468,43 @@ TEST_F(ReportPdf, ANonRegularOrMissingTargetIsRefused)
     EXPECT_THROW(WriteReportPdf(Dir.filePath(QStringLiteral("no-folder/r.pdf")), *item, Options()),
                  TReportFileError);
     EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(ReportPdf, ANameFarLongerThanALineIsCutForThePageAndTheTitle)
+{
+    REQUIRE_POPPLER();
+    const QString plain = WritePdf(Dir, *MakeProduct(9, 1, QStringLiteral("风机")), Options());
+    const qint64 plainSize = QFileInfo(plain).size();
+    // Latin without a break, Chinese with blanks, and characters outside the basic plane, whose
+    // pairs of UTF-16 units must not be cut apart.
+    const QString names[] = {QStringLiteral("风机") + QString(200000, QLatin1Char('n')),
+                             QStringLiteral("风机 长名称 ").repeated(30000),
+                             QStringLiteral("风机") +
+                                 QStringLiteral("\U0001F32C").repeated(100000)};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.left(8).toStdString());
+        auto item = MakeProduct(9, 1, name);
+        TReportOptions options = Options();
+        options.Texts.HeaderLeft = name;
+        const QString pdf = WritePdf(Dir, *item, options);
+        // No more of the name than the lines show goes into the file.
+        EXPECT_LT(QFileInfo(pdf).size(), plainSize + 20000);
+        QString title;
+        for (const QString &line : ::Run(QStringLiteral("pdfinfo"), {pdf}).split('\n'))
+            if (line.startsWith(QStringLiteral("Title:")))
+                title = line.mid(6).trimmed();
+        EXPECT_TRUE(title.startsWith(name.left(20))) << title.left(40).toStdString();
+        EXPECT_TRUE(title.endsWith(QChar(0x2026))) << title.right(40).toStdString();
+        EXPECT_LT(title.size(), 1100);
+        EXPECT_FALSE(title.contains(QChar(QChar::ReplacementCharacter)));
+        const QStringList lines = Lines(pdf);
+        const QStringList nameLines = lines.filter(QStringLiteral("名称: 风机"));
+        ASSERT_EQ(nameLines.size(), 1) << lines.join('\n').left(2000).toStdString();
+        EXPECT_TRUE(nameLines[0].endsWith(QChar(0x2026))) << nameLines[0].toStdString();
+        EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("风机")))
+            << lines.value(0).toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("模式 1")));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -850,14 +850,22 @@ private slots:
         auto product = std::make_unique<TTurbineProductInformation>(9, 3);
         product->ModeInformationList()[0].Lw[5] = 95.04;
         product->ModeInformationList()[2].Lw[10] = 104.96;
+        // Numbers that are none (a damaged or hand-made file) are no levels.
+        product->ModeInformationList()[1].Lw[7] = HUGE_VAL;
+        product->ModeInformationList()[1].Lw[8] = std::nan("");
+        auto measurement = std::make_unique<TTurbineMeasurementInformation>(9);
+        measurement->Lw[3] = HUGE_VAL;
         TItems items;
         items.push_back(std::move(product));
         items.push_back(std::make_unique<TTurbineMeasurementInformation>(9));
+        items.push_back(std::move(measurement));
         auto form = StartWith(std::move(items));
         QCOMPARE(Cell(*form, 1, 7), QStringLiteral("95.0"));
         QCOMPARE(Cell(*form, 1, 8), QStringLiteral("105.0"));
-        QCOMPARE(Cell(*form, 2, 7), QStringLiteral("--"));
-        QCOMPARE(Cell(*form, 2, 8), QStringLiteral("--"));
+        for (int line : {2, 3}) {
+            QCOMPARE(Cell(*form, line, 7), QStringLiteral("--"));
+            QCOMPARE(Cell(*form, line, 8), QStringLiteral("--"));
+        }
     }
 
     // A very long name is shown by its start in the list; the item keeps all of it. A height
