@@ -604,13 +604,7 @@ void TquorGrid::SetFloats(int ACol, int ARow, double Value)
         // DoubleToString(Value) would leave, formatted once: pages fill thousands of cells.
         if (link->metaObject() == &TquorGridDoubleEdit::staticMetaObject &&
             !IsFixedCell(ACol, ARow)) {
-            TDoubleFormat format;
-            format.MinValue = link->MinValue();
-            format.MaxValue = link->MaxValue();
-            format.EmptyValue = link->EmptyValue();
-            format.EmptyString = link->EmptyString();
-            format.NumberOfDecimals = link->NumberOfDecimals();
-            if (const std::optional<QString> text = format.CellText(Value))
+            if (const std::optional<QString> text = link->Format().CellText(Value))
                 SetCells(ACol, ARow, *text);
             return;
         }

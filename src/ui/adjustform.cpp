@@ -108,6 +108,9 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     FedtDistance = CellEditor(FDeltaLGrid, 0, 0, 99999);
     FedtWindSpeed = CellEditor(FDeltaLGrid, -200, 0, 200);
     FedDBVal = CellEditor(FDeltaLGrid, -200, -200, 200);
+    // ΔLi is derived from the other rows, never entered: it shows rounded.
+    FedtDeltaLi = CellEditor(FDeltaLGrid, -200, -200, 200);
+    FedtDeltaLi->SetKeepsDigits(false);
 
     FDeltaLGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
         if (ACol < 1)
@@ -118,8 +121,9 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
         case LAeqRow:
             return FedtWindSpeed;
         case BGLAeqRow:
-        case DeltaLRow:
             return FedDBVal;
+        case DeltaLRow:
+            return FedtDeltaLi;
         default:
             return nullptr;
         }

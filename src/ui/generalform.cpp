@@ -788,6 +788,9 @@ void TGeneralForm::ReferenceCellDone(int ACol, int ARow)
     if (FFilling || !FCurrentItem || index < 0 ||
         index >= static_cast<int>(FCurrentItem->Spectrum.size()))
         return;
+    // A value out of range stays red in its cell and never reaches the item.
+    if (!FReferenceGrid->IsCellValid(ACol, ARow))
+        return;
     // "--" and an empty cell read back as no value (-200).
     FCurrentItem->Spectrum[static_cast<std::size_t>(index)] = FReferenceGrid->GetFloats(ACol, ARow);
     // The window records the change of the item.

@@ -109,7 +109,7 @@ private slots:
         for (QChar ch : QStringLiteral("4,56"))
             QTest::keyClicks(QApplication::focusWidget(), QString(ch));
         QVERIFY(page.grid.CommitEdit());
-        QCOMPARE(page.grid.Cells(1, 1), QString("4.6"));
+        QCOMPARE(page.grid.Cells(1, 1), QString("4.56"));
         QCOMPARE(page.done, QList<QPoint>{QPoint(1, 1)});
         QCOMPARE(QApplication::focusWidget(), &page.grid);
         // An invalid entry is stored as typed and shows red; the grid reports it.
@@ -127,8 +127,10 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("level out of range refused") << 1 << "250"
                                                     << "old";
-        QTest::newRow("level reformatted") << 1 << "45.26"
-                                           << "45.3";
+        QTest::newRow("level keeps its digits") << 1 << "45.26"
+                                                << "45.26";
+        QTest::newRow("level shows its one decimal") << 1 << "45"
+                                                     << "45.0";
         QTest::newRow("level trailing zero dropped") << 1 << "12.50"
                                                      << "12.5";
         QTest::newRow("level empty text") << 1 << "--"
@@ -164,7 +166,7 @@ private slots:
         BandPage page;
         TquorGrid &g = page.grid;
         g.SetFloats(1, 1, 95.04);
-        QCOMPARE(g.Cells(1, 1), QString("95.0"));
+        QCOMPARE(g.Cells(1, 1), QString("95.04"));
         g.SetFloats(1, 1, 0); // the empty value
         QCOMPARE(g.Cells(1, 1), QString("--"));
         QCOMPARE(g.GetFloats(1, 1), 0.0);
@@ -267,7 +269,7 @@ private slots:
         g.SetCells(2, 1, "5.0");
         page.Click(2, 1);
         page.Type("1a2.34");
-        QCOMPARE(g.Cells(2, 1), QString("12.3"));
+        QCOMPARE(g.Cells(2, 1), QString("12.34"));
         QCOMPARE(page.validated, 1);
         // Leaving a cell without a change reports nothing.
         page.Click(2, 2);
@@ -345,7 +347,7 @@ private slots:
         g.PasteText("1.26\t7\t9\r\n300\t8\t9\r\n5\t6\t7\r\n");
         QCOMPARE(g.RowCount(), 4);
         QCOMPARE(g.ColCount(), 5);
-        QCOMPARE(g.Cells(2, 2), QString("1.3"));
+        QCOMPARE(g.Cells(2, 2), QString("1.26"));
         QCOMPARE(g.Cells(3, 2), QString("7"));
         QCOMPARE(g.Cells(BandPage::Total, 2), QString());
         QCOMPARE(g.Cells(2, 3), QString("300")); // invalid text stays visible, in red
@@ -357,7 +359,7 @@ private slots:
         g.SetCells(2, 3, "3.0");
         g.setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
         g.CopyToClipboard();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("1.3\t7\n3.0\t8"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("1.26\t7\n3.0\t8"));
         QGuiApplication::clipboard()->setText("11\t12");
         g.clearSelection();
         g.SetCurrentCell(1, 1);

@@ -1,0 +1,297 @@
+// What a grid cell shows is what the item holds and what the saved file keeps: typed and pasted
+// values keep their digits on every page's grids. Every case is driven through the main window's
+// widgets and checked on the saved file.
+#include "boxanswerer.h"
+
+#include "adjustform.h"
+#include "backgroundlevelform.h"
+#include "catalogueform.h"
+#include "generalform.h"
+#include "measureform.h"
+#include "productinfoform.h"
+#include "quorgrid.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace WindowTests;
+
+namespace {
+
+const QString MeasurementName = QStringLiteral("测量");
+const QString ProductName = QStringLiteral("产品");
+
+/// An octave measurement item with two measured and two background points and three LAeq
+/// samples.
+std::unique_ptr<TMeasureItem> MeasurementItem()
+{
+    auto item = std::make_unique<TMeasureItem>(9);
+    item->SetName(MeasurementName);
+    item->SetHubHeight(80);
+    item->SetNrOfPoints(3);
+    item->DeltaLList.Resize(3);
+    for (int k = 0; k < 3; ++k) {
+        TLaEQSample &sample = item->DeltaLList[static_cast<std::size_t>(k)];
+        sample.Distance = 100 + 20 * k;
+        sample.LAeq = 50 - k;
+        sample.BGLAeq = 40;
+    }
+    for (int k = 0; k < 2; ++k) {
+        TMeasurement point(9);
+        TBackgroundMeasurement background(9);
+        point.V10 = 4 + k;
+        background.V10 = 3 + k;
+        for (int b = 0; b < 9; ++b) {
+            point.LwSpectrum[static_cast<std::size_t>(b)] = 60 + b;
+            background.LwSpectrum[static_cast<std::size_t>(b)] = 50 + b;
+        }
+        item->MeasurementList.push_back(point);
+        item->BackgroundList.push_back(background);
+    }
+    return item;
+}
+
+/// An octave product item with three modes, mode 1 holding Lw 90 and 800 kW at 7 m/s, and a
+/// reference spectrum of -9.5 dB in the 125 Hz band.
+std::unique_ptr<TProductItem> ProductItem()
+{
+    auto item = std::make_unique<TProductItem>(9, 3);
+    item->SetName(ProductName);
+    item->SetHubHeight(100);
+    item->SetCutInSpeed(3);
+    item->SetCutOutSpeed(20);
+    item->ModeInformationList()[1].Lw[7] = 90;
+    item->ModeInformationList()[1].Power[7] = 800;
+    item->Spectrum[2] = -9.5;
+    return item;
+}
+
+/// The cells of the table below: which page, grid and cell, and the item's value behind it.
+enum TEntry
+{
+    MeasuredSpeed,
+    MeasuredBand,
+    BackgroundSpeed,
+    BackgroundBand,
+    ProductLw,
+    ProductPower,
+    ReferenceBand,
+    PointDistance,
+    PointLAeq,
+    PointBackground
+};
+
+struct TEntryCell
+{
+    bool Product;
+    int Tab;
+    int Col;
+    int Row;
+    std::function<double(const TTurbineInfo &)> Stored;
+};
+
+TEntryCell CellOf(TEntry Entry)
+{
+    auto measured = [](const TTurbineInfo &Item) -> const TMeasureItem & {
+        return dynamic_cast<const TMeasureItem &>(Item);
+    };
+    auto mode = [](const TTurbineInfo &Item) -> const TModeInfo & {
+        return dynamic_cast<const TProductItem &>(Item).ModeInformationList()[1];
+    };
+    switch (Entry) {
+    case MeasuredSpeed:
+        return {false, 1, 1, 2, [=](auto &i) { return measured(i).MeasurementList[1].V10; }};
+    case MeasuredBand:
+        return {false, 1, 4, 2,
+                [=](auto &i) { return measured(i).MeasurementList[1].LwSpectrum[2]; }};
+    case BackgroundSpeed:
+        return {false, 2, 1, 1, [=](auto &i) { return measured(i).BackgroundList[0].V10; }};
+    case BackgroundBand:
+        return {false, 2, 2, 1,
+                [=](auto &i) { return measured(i).BackgroundList[0].LwSpectrum[0]; }};
+    case ProductLw:
+        return {true, 1, 7, 2, [=](auto &i) { return mode(i).Lw[7]; }};
+    case ProductPower:
+        return {true, 1, 7, 2, [=](auto &i) { return double(mode(i).Power[7]); }};
+    case ReferenceBand:
+        return {true, 0, 3, 1, [](auto &i) { return i.Spectrum[2]; }};
+    case PointDistance:
+        return {false, 3, 2, 1, [=](auto &i) { return measured(i).DeltaLList[1].Distance; }};
+    case PointLAeq:
+        return {false, 3, 3, 2, [=](auto &i) { return measured(i).DeltaLList[2].LAeq; }};
+    case PointBackground:
+        return {false, 3, 2, 3, [=](auto &i) { return measured(i).DeltaLList[1].BGLAeq; }};
+    }
+    return {};
+}
+
+/// Pastes Text from the clipboard at a cell, as Ctrl+V does.
+void PasteAt(TquorGrid *Grid, int ACol, int ARow, const QString &Text)
+{
+    Grid->setFocus();
+    ClickCell(Grid, ACol, ARow);
+    QApplication::clipboard()->setText(Text);
+    QTest::keyClick(Grid, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestGridEntries : public QObject, public TWindowFixture<TFCatalogueForm>
+{
+    Q_OBJECT
+
+private:
+    TquorGrid *GridOf(TEntry Entry, int Tab)
+    {
+        switch (Entry) {
+        case MeasuredSpeed:
+        case MeasuredBand:
+            return Page<TMeasureForm>(Tab)->ListGrid();
+        case BackgroundSpeed:
+        case BackgroundBand:
+            return Page<TBackgroundLevelForm>(Tab)->BackgroundGrid();
+        case ProductLw:
+            return Page<TProductInfoForm>(Tab)->LwGrid();
+        case ProductPower:
+            return Page<TProductInfoForm>(Tab)->PowerGrid();
+        case ReferenceBand:
+            return Page<TGeneralForm>(Tab)->ReferenceGrid();
+        case PointDistance:
+        case PointLAeq:
+        case PointBackground:
+            return Page<TAdjustForm>(Tab)->DeltaLGrid();
+        }
+        return nullptr;
+    }
+
+    /// The saved file's item of the test.
+    const TTurbineInfo *Saved(const TTurbineDatabase &Database, bool Product) const
+    {
+        return ItemNamed(Database, Product ? ProductName : MeasurementName);
+    }
+
+private slots:
+    void initTestCase() { UseTestEnvironment(); }
+    void init() { BeginTest(); }
+    void cleanup() { EndTest(); }
+
+    // --- Cells keep their digits ------------------------------------------------------------
+
+    void pastedMeasuredPointsKeepTheirDigits()
+    {
+        auto source = std::make_unique<TMeasureItem>(9);
+        source->SetName(MeasurementName);
+        source->SetHubHeight(80);
+        source->DeltaLList[0].Distance = 100;
+        StartWith(std::move(source));
+        // A data sheet's column of 30 wind speeds in steps of 0.25 m/s, as 3.00 3.25 ... 10.25.
+        QStringList lines;
+        for (int k = 0; k < 30; ++k)
+            lines << QString::number(3 + 0.25 * k, 'f', 2);
+        auto *page = Page<TMeasureForm>(1);
+        TquorGrid *grid = page->ListGrid();
+        // The first point is added with its button; the paste adds the others.
+        QTest::mouseClick(page->AddButton(), Qt::LeftButton, {});
+        PasteAt(grid, 1, 1, lines.join(QLatin1Char('\n')));
+        QCOMPARE(grid->RowCount(), 31);
+        QStringList shown;
+        for (int r = 1; r <= 6; ++r)
+            shown << grid->Cells(1, r);
+        QCOMPARE(shown, (QStringList{"3.0", "3.25", "3.5", "3.75", "4.0", "4.25"}));
+        QCOMPARE(grid->Cells(1, 30), QStringLiteral("10.25"));
+
+        QVERIFY(FForm->SaveClick());
+        const auto saved = ReadBack(FFile);
+        const auto *item = dynamic_cast<const TMeasureItem *>(Saved(*saved, false));
+        QVERIFY(item);
+        QCOMPARE(item->MeasurementList.size(), std::size_t(30));
+        for (int k = 0; k < 30; ++k)
+            QCOMPARE(item->MeasurementList[static_cast<std::size_t>(k)].V10, 3 + 0.25 * k);
+    }
+
+    void everyEntryCellKeepsItsDigits_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("measured V10 typed") << int(MeasuredSpeed) << false << "7.35"
+                                            << "7.35" << 7.35 << true;
+        QTest::newRow("measured V10 pasted") << int(MeasuredSpeed) << true << "7.35"
+                                             << "7.35" << 7.35 << true;
+        QTest::newRow("measured band typed") << int(MeasuredBand) << false << "61.37"
+                                             << "61.37" << 61.37 << true;
+        QTest::newRow("measured band pasted whole") << int(MeasuredBand) << true << "61"
+                                                    << "61.0" << 61.0 << true;
+        QTest::newRow("background V10 typed") << int(BackgroundSpeed) << false << "3.75"
+                                              << "3.75" << 3.75 << true;
+        QTest::newRow("background band pasted") << int(BackgroundBand) << true << "55.125"
+                                                << "55.125" << 55.125 << true;
+        QTest::newRow("product Lw typed") << int(ProductLw) << false << "97.05"
+                                          << "97.05" << 97.05 << true;
+        QTest::newRow("product Lw pasted") << int(ProductLw) << true << "97.05"
+                                           << "97.05" << 97.05 << true;
+        // Whole kilowatts: a decimal is refused in red, not rounded away.
+        QTest::newRow("product power pasted with decimals") << int(ProductPower) << true << "1500.5"
+                                                            << "1500.5" << 800.0 << false;
+        QTest::newRow("reference typed") << int(ReferenceBand) << false << "-7.125"
+                                         << "-7.125" << -7.125 << true;
+        QTest::newRow("reference pasted") << int(ReferenceBand) << true << "-12.5"
+                                          << "-12.50" << -12.5 << true;
+        QTest::newRow("reference pasted out of range") << int(ReferenceBand) << true << "250"
+                                                       << "250" << -9.5 << false;
+        QTest::newRow("point distance pasted") << int(PointDistance) << true << "123.456"
+                                               << "123.456" << 123.456 << true;
+        QTest::newRow("point LAeq typed") << int(PointLAeq) << false << "48.125"
+                                          << "48.125" << 48.125 << true;
+        QTest::newRow("point background pasted") << int(PointBackground) << true << "39.9"
+                                                 << "39.90" << 39.9 << true;
+    }
+
+    void everyEntryCellKeepsItsDigits()
+    {
+        QFETCH(int, entry);
+        QFETCH(bool, paste);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        QFETCH(bool, accepted);
+        const TEntryCell cell = CellOf(TEntry(entry));
+        if (cell.Product)
+            StartWith(ProductItem());
+        else
+            StartWith(MeasurementItem());
+        TquorGrid *grid = GridOf(TEntry(entry), cell.Tab);
+        QVERIFY(grid);
+        if (paste) {
+            PasteAt(grid, cell.Col, cell.Row, text);
+        } else {
+            ClickCell(grid, cell.Col, cell.Row);
+            TypeInto(grid, cell.Col, cell.Row, text);
+        }
+        QCOMPARE(grid->Cells(cell.Col, cell.Row), shown);
+        QCOMPARE(grid->IsCellValid(cell.Col, cell.Row), accepted);
+        QCOMPARE(cell.Stored(*CurrentItem()), stored);
+
+        // A refused entry holds the save back; the file keeps what the item holds.
+        QCOMPARE(FForm->SaveClick(), accepted);
+        const auto saved = ReadBack(FFile);
+        const TTurbineInfo *item = Saved(*saved, cell.Product);
+        QVERIFY(item);
+        QCOMPARE(cell.Stored(*item), stored);
+    }
+};
+
+QTEST_MAIN(TestGridEntries)
+#include "tst_gridentries.moc"
