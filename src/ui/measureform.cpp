@@ -148,6 +148,7 @@ TPointListForm::TPointListForm(TCatalogueSession &Session, const QString &BoxLab
     // A pasted block gets as many points as it has rows, so that no pasted row is lost.
     FGrid->SetOnBeforePaste([this](int, int ARow, int, int Rows) {
         RunGuarded(this, [&] { GrowForPaste(ARow + Rows - 1); });
+        return true;
     });
     // The viewport also changes its width when a scroll bar comes or goes.
     connect(FGrid, &TquorGrid::resized, this, [this] { GridResize(); });

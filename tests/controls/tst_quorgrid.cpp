@@ -23,6 +23,7 @@ struct BandPage
     TquorGridDoubleEdit level;
     TquorGridIntegerEdit power;
     QList<QPoint> done, pasted;
+    QStringList leftOut;
     int validated = 0;
 
     enum
@@ -58,6 +59,7 @@ struct BandPage
         grid.SetOnClipboardAfterPasteCell([this](int c, int r, const QString &) {
             pasted.append({c, r});
         });
+        grid.SetOnPasteLeftOut([this](const QString &What) { leftOut.append(What); });
         layout.addWidget(&grid);
         layout.addWidget(&next);
     }
@@ -353,6 +355,11 @@ private slots:
         QCOMPARE(g.Cells(2, 3), QString("300")); // invalid text stays visible, in red
         QCOMPARE(g.Cells(3, 3), QString("8"));
         QCOMPARE(page.pasted, QList<QPoint>({{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
+        // The block's third row and third column found no cell to edit: the grid says so.
+        QCOMPARE(page.leftOut,
+                 QStringList{"粘贴的数据有一部分没有粘贴。\n"
+                             "表格在这些行没有可以编辑的单元格（按粘贴的数据计）：3\n"
+                             "表格在这些列没有可以编辑的单元格（按粘贴的数据计）：3"});
         QVERIFY(!g.IsValid());
         QCOMPARE(g.ErrorHint(), QString("-- <= 值 <= 200.0"));
         // Copy gives the selected block back as tab-separated lines.
@@ -366,6 +373,63 @@ private slots:
         QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(g.Cells(1, 1), QString("11.0"));
         QCOMPARE(g.Cells(2, 1), QString("12.0"));
+        QCOMPARE(page.leftOut.size(), 1);
+    }
+
+    void pasteNamesWhatWasLeftOut_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("leftOut");
+        QTest::newRow("fits") << 1 << 1 << "1\t2\t3\n4\t5\t6"
+                              << "";
+        QTest::newRow("empty values past the end") << 2 << 3 << "1\t2\t\t\n\t"
+                                                   << "";
+        QTest::newRow("rows on a read-only cell and past the end")
+            << 1 << 2 << "1\n2\n3\n4\n\n6"
+            << "粘贴的数据有一部分没有粘贴。\n"
+               "表格在这些行没有可以编辑的单元格（按粘贴的数据计）：2–4, 6";
+        QTest::newRow("a value on a read-only cell among pasted ones")
+            << 1 << 2 << "1\t2\n3\t4"
+            << "粘贴的数据有一部分没有粘贴。\n"
+               "其他落在不能编辑的单元格上的值：1";
+        QTest::newRow("columns on the total and past the grid")
+            << 3 << 1 << "1\t2\t3\t4"
+            << "粘贴的数据有一部分没有粘贴。\n"
+               "表格在这些列没有可以编辑的单元格（按粘贴的数据计）：2–4";
+    }
+
+    void pasteNamesWhatWasLeftOut()
+    {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QString, leftOut);
+        BandPage page;
+        page.Show();
+        // Cell (1, 3) is read-only as well as the total column.
+        page.grid.SetCells(1, 3, "5.0");
+        page.grid.item(2, 0)->setFlags(page.grid.item(2, 0)->flags() & ~Qt::ItemIsEditable);
+        page.grid.SetCurrentCell(col, row);
+        page.grid.PasteText(text);
+        QCOMPARE(page.leftOut, leftOut.isEmpty() ? QStringList() : QStringList{leftOut});
+    }
+
+    void beforePasteMayCallThePasteOff()
+    {
+        BandPage page;
+        page.Show();
+        int started = 0, finished = 0;
+        connect(&page.grid, &TquorGrid::pasteStarted, this, [&] { ++started; });
+        connect(&page.grid, &TquorGrid::pasteFinished, this, [&] { ++finished; });
+        page.grid.SetOnBeforePaste([](int, int, int, int) { return false; });
+        page.grid.SetCurrentCell(1, 1);
+        page.grid.PasteText("1\t2\t3\t4\t5\n6\n7\n8");
+        QCOMPARE(page.grid.Cells(1, 1), QString());
+        QVERIFY(page.pasted.isEmpty());
+        QVERIFY(page.leftOut.isEmpty());
+        QCOMPARE(std::pair(started, finished), std::pair(1, 1));
     }
 
     void copiedRowsAndColumnsCarryTheirHeadersAndPasteBack()

@@ -14,8 +14,10 @@
 #include "turbineinfo.h"
 #include "windowfixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QToolButton>
 #include <QtTest>
 
@@ -131,6 +133,16 @@ TEntryCell CellOf(TEntry Entry)
         return {false, 3, 2, 3, [=](auto &i) { return measured(i).DeltaLList[1].BGLAeq; }};
     }
     return {};
+}
+
+/// Lines of two levels for the 4 and 5 m/s columns, one line per mode: 90.5 and 91.25 for the
+/// first, each line 1 dB above the one before.
+QString ModeLines(int Count)
+{
+    QStringList lines;
+    for (int k = 0; k < Count; ++k)
+        lines << QStringLiteral("%1\t%2").arg(90.5 + k).arg(91.25 + k);
+    return lines.join(QLatin1Char('\n'));
 }
 
 /// Pastes Text from the clipboard at a cell, as Ctrl+V does.
@@ -290,6 +302,145 @@ private slots:
         const TTurbineInfo *item = Saved(*saved, cell.Product);
         QVERIFY(item);
         QCOMPARE(cell.Stored(*item), stored);
+    }
+
+    // --- Pastes larger than a grid ----------------------------------------------------------
+
+    void pasteBeyondTheLastModeAsksToAddModes_data()
+    {
+        QTest::addColumn<bool>("power");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("modes");
+        QTest::addColumn<int>("pastedModes");
+        QTest::addColumn<QString>("leftOutRows");
+        const int yes = QMessageBox::Yes, no = QMessageBox::No, cancel = QMessageBox::Cancel;
+        QTest::newRow("five rows at mode 0, added") << false << 1 << 5 << yes << 5 << 5 << "";
+        QTest::newRow("five rows at mode 1, added up to six")
+            << false << 2 << 5 << yes << 6 << 5 << "";
+        QTest::newRow("five rows at mode 0, not added") << false << 1 << 5 << no << 3 << 3 << "4–5";
+        QTest::newRow("eight rows at mode 0, six at most")
+            << false << 1 << 8 << yes << 6 << 6 << "7–8";
+        QTest::newRow("called off") << false << 1 << 5 << cancel << 3 << 0 << "";
+        QTest::newRow("power rows at mode 0, added") << true << 1 << 4 << yes << 4 << 4 << "";
+    }
+
+    void pasteBeyondTheLastModeAsksToAddModes()
+    {
+        QFETCH(bool, power);
+        QFETCH(int, row);
+        QFETCH(int, lines);
+        QFETCH(int, answer);
+        QFETCH(int, modes);
+        QFETCH(int, pastedModes);
+        QFETCH(QString, leftOutRows);
+        StartWith(ProductItem());
+        auto *page = Page<TProductInfoForm>(1);
+        TquorGrid *grid = power ? page->PowerGrid() : page->LwGrid();
+        FBoxes->Answer(QMessageBox::StandardButton(answer));
+        if (!leftOutRows.isEmpty())
+            FBoxes->Answer(QMessageBox::Ok);
+        const QString text = power ? QStringLiteral("1000\t1200\n1100\t1300\n1200\t1400\n"
+                                                    "1300\t1500")
+                                   : ModeLines(lines);
+        PasteAt(grid, 4, row, text);
+        QVERIFY(FBoxes->Questions.size() >= 1);
+        QVERIFY(FBoxes->Questions.front().contains(QStringLiteral("是否增加模式")));
+        if (leftOutRows.isEmpty()) {
+            QCOMPARE(FBoxes->Questions.size(), 1);
+        } else {
+            QCOMPARE(FBoxes->Questions.size(), 2);
+            QVERIFY2(FBoxes->Questions.back().endsWith(QStringLiteral("：") + leftOutRows),
+                     qPrintable(FBoxes->Questions.back()));
+        }
+        QCOMPARE(grid->RowCount(), modes + 1);
+        QCOMPARE(page->PowerGrid()->RowCount(), modes + 1);
+
+        QVERIFY(FForm->SaveClick());
+        const auto saved = ReadBack(FFile);
+        const auto *item = dynamic_cast<const TProductItem *>(Saved(*saved, true));
+        QVERIFY(item);
+        QCOMPARE(item->NrOfModes(), modes);
+        QCOMPARE(item->ModeInformationList().Count(), modes);
+        for (int m = 0; m < modes; ++m) {
+            const TModeInfo &mode = item->ModeInformationList()[static_cast<std::size_t>(m)];
+            const int k = m - (row - 1);
+            const bool pasted = k >= 0 && k < pastedModes;
+            if (power) {
+                QCOMPARE(mode.Power[4], pasted ? 1000 + 100 * k : EmptyPower);
+                QCOMPARE(mode.Power[5], pasted ? 1200 + 100 * k : EmptyPower);
+            } else {
+                QCOMPARE(mode.Lw[4], pasted ? 90.5 + k : EmptyValue);
+                QCOMPARE(mode.Lw[5], pasted ? 91.25 + k : EmptyValue);
+            }
+        }
+    }
+
+    void pasteWithAddedModesIsOneUndoStep()
+    {
+        StartWith(ProductItem());
+        FBoxes->Answer(QMessageBox::Yes);
+        PasteAt(Page<TProductInfoForm>(1)->LwGrid(), 4, 1, ModeLines(5));
+        QCOMPARE(CurrentItem()->NrOfModes(), 5);
+        auto *general = Page<TGeneralForm>(0);
+        QCOMPARE(general->cmbNrOfModes()->currentText(), QStringLiteral("5"));
+        FForm->Action(QStringLiteral("actUndo"))->trigger();
+        QCOMPARE(CurrentItem()->NrOfModes(), 3);
+        QCOMPARE(general->cmbNrOfModes()->currentText(), QStringLiteral("3"));
+        QCOMPARE(Page<TProductInfoForm>(1)->LwGrid()->RowCount(), 4);
+
+        QVERIFY(FForm->SaveClick());
+        const auto saved = ReadBack(FFile);
+        const auto *item = dynamic_cast<const TProductItem *>(Saved(*saved, true));
+        QVERIFY(item);
+        QCOMPARE(item->NrOfModes(), 3);
+        QCOMPARE(item->ModeInformationList()[0].Lw[4], EmptyValue);
+        QCOMPARE(item->ModeInformationList()[1].Lw[7], 90.0);
+    }
+
+    void pastedColumnsPastTheEditableOnesAreNamed_data()
+    {
+        QTest::addColumn<bool>("product");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("leftOutCols");
+        // The product grids end at 25 m/s; the measured points' last column is their total.
+        QTest::newRow("product Lw past 25 m/s") << true << 24 << "3–5";
+        QTest::newRow("measured bands on the total and past it") << false << 8 << "4–5";
+    }
+
+    void pastedColumnsPastTheEditableOnesAreNamed()
+    {
+        QFETCH(bool, product);
+        QFETCH(int, col);
+        QFETCH(QString, leftOutCols);
+        if (product)
+            StartWith(ProductItem());
+        else
+            StartWith(MeasurementItem());
+        TquorGrid *grid =
+            product ? Page<TProductInfoForm>(1)->LwGrid() : Page<TMeasureForm>(1)->ListGrid();
+        FBoxes->Answer(QMessageBox::Ok);
+        PasteAt(grid, col, 1, QStringLiteral("71.5\t72.5\t73.5\t74.5\t75.5"));
+        QCOMPARE(FBoxes->Questions.size(), 1);
+        QVERIFY2(FBoxes->Questions.front().endsWith(QStringLiteral("：") + leftOutCols),
+                 qPrintable(FBoxes->Questions.front()));
+
+        QVERIFY(FForm->SaveClick());
+        const auto saved = ReadBack(FFile);
+        if (product) {
+            const auto *item = dynamic_cast<const TProductItem *>(Saved(*saved, true));
+            QVERIFY(item);
+            QCOMPARE(item->ModeInformationList()[0].Lw[24], 71.5);
+            QCOMPARE(item->ModeInformationList()[0].Lw[25], 72.5);
+        } else {
+            const auto *item = dynamic_cast<const TMeasureItem *>(Saved(*saved, false));
+            QVERIFY(item);
+            // Columns 8 to 10 are the 2, 4 and 8 kHz bands.
+            const std::vector<double> &bands = item->MeasurementList[0].LwSpectrum;
+            QCOMPARE(std::vector<double>(bands.begin() + 6, bands.end()),
+                     (std::vector<double>{71.5, 72.5, 73.5}));
+        }
     }
 };
 

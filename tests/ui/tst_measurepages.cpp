@@ -366,11 +366,15 @@ private slots:
         QCOMPARE(item->MeasurementList[0].LwSpectrum[1], 60.0);
         QCOMPARE(grid->Cells(grid->ColCount() - 1, 1), QStringLiteral("63.2"));
 
-        // A pasted value out of range is not taken over; the total column is never pasted into.
+        // A pasted value out of range is not taken over; the total column is never pasted into,
+        // and the page says so.
         grid->SetCurrentCell(9, 1);
         QApplication::clipboard()->setText(QStringLiteral("250\t40\t99"));
+        FBoxes->Answer(QMessageBox::Ok);
         QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(recalculations, 4);
+        QCOMPARE(FBoxes->Questions.size(), 1);
+        QVERIFY(FBoxes->Questions.front().endsWith(QStringLiteral("：3")));
         QCOMPARE(item->MeasurementList[0].LwSpectrum[7], EmptyValue);
         QCOMPARE(item->MeasurementList[0].LwSpectrum[8], 40.0);
         QVERIFY(std::abs(item->MeasurementList[0].Lw - TDecibel::Add({60, 60, 50, 40})) < 1e-9);
