@@ -1248,6 +1248,10 @@ void TquorGrid::PasteText(const QString &Text)
     QStringList lines = QString(Text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    if (FPastesColumnAsRow && rowCount() == 1 && lines.size() > 1 &&
+        std::none_of(lines.begin(), lines.end(),
+                     [](const QString &line) { return line.contains(QLatin1Char('\t')); }))
+        lines = QStringList{lines.join(QLatin1Char('\t'))};
     // A copy of whole rows or columns starts with the header row: the labels are not pasted.
     // With a title column that copy starts at the corner, so a line of values that happens to
     // equal some column headers is still pasted.

@@ -178,6 +178,10 @@ public:
     /// columns, the header row and the title column come along (with the corner cell where both
     /// do), so the table keeps its labels.
     QString SelectionText() const;
+    /// Whether a grid of one data row takes a pasted column (one value a line) as a row, so that
+    /// a list of values pastes whichever way it was copied (off by default).
+    bool PastesColumnAsRow() const { return FPastesColumnAsRow; }
+    void SetPastesColumnAsRow(bool Value) { FPastesColumnAsRow = Value; }
     /// Copies SelectionText() to the clipboard.
     void CopyToClipboard() const;
     /// Pastes the clipboard's tab-separated block at the current cell.
@@ -288,6 +292,7 @@ private:
     bool FShowHints = true;
     QString FErrorHint;
     bool FSortOnHeaderClick = false;
+    bool FPastesColumnAsRow = false;
     int FSortColumn = -1;
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
     bool FSorting = false;

@@ -179,7 +179,7 @@ private slots:
     }
 
     // The texts the General page puts together: the product's roughness label, the spectrum's
-    // row titles and the hints.
+    // row title and the hints.
     void generalPageTextsInEnglish()
     {
         auto form = Show();
@@ -187,7 +187,8 @@ private slots:
         TGeneralForm *page = GeneralPage(*form);
         QCOMPARE(page->lblRoughness()->text(), QStringLiteral("Reference roughness length [-]"));
         QCOMPARE(page->ReferenceGrid()->Cells(0, 0), QStringLiteral("Frequency [Hz]"));
-        QCOMPARE(page->ReferenceGrid()->Cells(0, 2), QStringLiteral("Middle [dB(A)]"));
+        QCOMPARE(page->ReferenceGrid()->Cells(0, 1), QStringLiteral("Level [dB(A)]"));
+        QCOMPARE(page->ReferenceGrid()->Cells(1, 0), QStringLiteral("25"));
 
         form->btnAddFullOctaveMeasurementClick();
         page = GeneralPage(*form);

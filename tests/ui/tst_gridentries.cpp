@@ -145,6 +145,12 @@ QString ModeLines(int Count)
     return lines.join(QLatin1Char('\n'));
 }
 
+/// A maker's reference spectrum in one-third octaves, 25 Hz to 10 kHz, as its data sheet lists it.
+const QStringList MakerSpectrum{"-41.2", "-36.4", "-31.9", "-28.0", "-24.6", "-21.3", "-18.7",
+                                "-16.2", "-14.1", "-12.5", "-11.3", "-10.4", "-9.8",  "-9.6",
+                                "-9.9",  "-10.5", "-11.4", "-12.6", "-14.1", "-15.9", "-18.2",
+                                "-20.8", "-23.9", "-27.5", "-31.6", "-36.2", "-41.35"};
+
 /// Pastes Text from the clipboard at a cell, as Ctrl+V does.
 void PasteAt(TquorGrid *Grid, int ACol, int ARow, const QString &Text)
 {
@@ -441,6 +447,58 @@ private slots:
             QCOMPARE(std::vector<double>(bands.begin() + 6, bands.end()),
                      (std::vector<double>{71.5, 72.5, 73.5}));
         }
+    }
+
+    // --- The reference spectrum in one-third octaves ---------------------------------------
+
+    void referenceSpectrumPastesAsARowOrAColumn_data()
+    {
+        QTest::addColumn<int>("bands");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("leftOutCols");
+        const QString row = MakerSpectrum.join(QLatin1Char('\t'));
+        const QString frequencies =
+            QStringLiteral("频率 Hz\t25\t31.5\t40\t50\t63\t80\t100\t125\t160\t200\t250\t315\t400\t"
+                           "500\t630\t800\t1000\t1250\t1600\t2000\t2500\t3150\t4000\t5000\t"
+                           "6300\t8000\t10000");
+        QTest::newRow("a row") << 27 << row << "";
+        QTest::newRow("a column") << 27 << MakerSpectrum.join(QLatin1Char('\n')) + "\n"
+                                  << "";
+        // As a copy of the grid's whole row carries its headings and title.
+        QTest::newRow("a row with its headings")
+            << 27 << frequencies + "\n值 [dB(A)]\t" + row << "";
+        QTest::newRow("one-third octaves on an octave item") << 9 << row << "10–27";
+    }
+
+    void referenceSpectrumPastesAsARowOrAColumn()
+    {
+        QFETCH(int, bands);
+        QFETCH(QString, text);
+        QFETCH(QString, leftOutCols);
+        auto source = std::make_unique<TProductItem>(bands, 3);
+        source->SetName(ProductName);
+        source->SetHubHeight(100);
+        StartWith(std::move(source));
+        TquorGrid *grid = Page<TGeneralForm>(0)->ReferenceGrid();
+        QCOMPARE(grid->ColCount(), bands + 1);
+        if (!leftOutCols.isEmpty())
+            FBoxes->Answer(QMessageBox::Ok);
+        PasteAt(grid, 1, 1, text);
+        if (!leftOutCols.isEmpty()) {
+            QCOMPARE(FBoxes->Questions.size(), 1);
+            QVERIFY(FBoxes->Questions.front().endsWith(QStringLiteral("：") + leftOutCols));
+        }
+        QCOMPARE(grid->Cells(1, 1), QStringLiteral("-41.20"));
+        QCOMPARE(grid->Cells(bands, 1), bands == 27 ? QStringLiteral("-41.35") : "-14.10");
+
+        QVERIFY(FForm->SaveClick());
+        const auto saved = ReadBack(FFile);
+        const TTurbineInfo *item = Saved(*saved, true);
+        QVERIFY(item);
+        std::vector<double> wanted;
+        for (int b = 0; b < bands; ++b)
+            wanted.push_back(MakerSpectrum[b].toDouble());
+        QCOMPARE(item->Spectrum, wanted);
     }
 };
 

@@ -1273,18 +1273,6 @@ Do you want to replace it?</translation>
         <translation>Level [dB(A)]</translation>
     </message>
     <message>
-        <source>低 [dB(A)]</source>
-        <translation>Lower [dB(A)]</translation>
-    </message>
-    <message>
-        <source>中间 [dB(A)]</source>
-        <translation>Middle [dB(A)]</translation>
-    </message>
-    <message>
-        <source>高 [dB(A)]</source>
-        <translation>Upper [dB(A)]</translation>
-    </message>
-    <message>
         <source>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</source>
         <translation>Hub height is 0 or empty: wind speeds cannot be converted to hub height, so the results are not usable</translation>
     </message>

@@ -1273,18 +1273,6 @@
         <translation>值 [dB(A)]</translation>
     </message>
     <message>
-        <source>低 [dB(A)]</source>
-        <translation>低 [dB(A)]</translation>
-    </message>
-    <message>
-        <source>中间 [dB(A)]</source>
-        <translation>中间 [dB(A)]</translation>
-    </message>
-    <message>
-        <source>高 [dB(A)]</source>
-        <translation>高 [dB(A)]</translation>
-    </message>
-    <message>
         <source>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</source>
         <translation>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</translation>
     </message>
