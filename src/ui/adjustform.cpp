@@ -63,8 +63,9 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     FedtDeltaL->SetNumberOfDecimals(5);
     FedtDeltaL->SetMinValue(-99999);
     FedtDeltaL->SetMaxValue(99999);
+    // ΔL is always a number: 0 (one point, or no reference distance) shows as 0.00000, as the
+    // item holds it.
     FedtDeltaL->SetEmptyValue(0);
-    FedtDeltaL->SetEmptyString(QStringLiteral("--"));
     FedtDeltaL->SetReadOnly(true);
     FedtDeltaL->setFocusPolicy(Qt::ClickFocus);
     FlblDeltaL->setBuddy(FedtDeltaL);

@@ -12,6 +12,7 @@
 #include "quorgrid.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
+#include "validateedit.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -447,6 +448,28 @@ private slots:
             QCOMPARE(std::vector<double>(bands.begin() + 6, bands.end()),
                      (std::vector<double>{71.5, 72.5, 73.5}));
         }
+    }
+
+    // --- ΔL ---------------------------------------------------------------------------------
+
+    void deltaLOfOnePointShowsTheZeroItHolds()
+    {
+        auto source = MeasurementItem();
+        source->SetNrOfPoints(1);
+        source->DeltaLList.Resize(1);
+        StartWith(std::move(source));
+        auto *page = Page<TAdjustForm>(3);
+        QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("0.00000"));
+        TypeInto(page->DeltaLGrid(), 1, 2, QStringLiteral("51.5"));
+        QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("0.00000"));
+        QCOMPARE(page->DeltaLGrid()->Cells(1, 4), QStringLiteral("0.00"));
+
+        QVERIFY(FForm->SaveClick());
+        const auto saved = ReadBack(FFile);
+        const auto *item = dynamic_cast<const TMeasureItem *>(Saved(*saved, false));
+        QVERIFY(item);
+        QCOMPARE(item->DeltaLList[0].LAeq, 51.5);
+        QCOMPARE(item->DirectionCorrection(), 0.0);
     }
 
     // --- The reference spectrum in one-third octaves ---------------------------------------

@@ -411,7 +411,7 @@ private slots:
     {
         TItem *item = Start(MeasuredItem());
         auto *page = Page<TAdjustForm>(AdjustTab);
-        QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("--"));
+        QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("0.00000"));
         Pick(page->NrOfPointsBox(), 1);
         QCOMPARE(item->NrOfPoints(), 2);
         QCOMPARE(item->DeltaLList.Count(), 2);
@@ -505,7 +505,8 @@ private slots:
                 QCOMPARE(grid->Cells(c, r), QStringLiteral("--"));
                 QVERIFY(!grid->IsCellEditable(c, r));
             }
-        QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("--"));
+        // ΔL shows the 0 the item holds.
+        QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("0.00000"));
         QCOMPARE(item->DirectionCorrection(), 0.0);
 
         Pick(page->NrOfPointsBox(), 1);
