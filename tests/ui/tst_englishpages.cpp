@@ -225,7 +225,7 @@ private slots:
                                     "the item has 6 modes?\nWith “No” only the data of the "
                                     "existing modes are pasted.\nAn item has at most 6 modes; the "
                                     "rows past them are left out."),
-                     QStringLiteral("Part of the pasted data was left out.\nRows of the pasted "
+                     QStringLiteral("Some of the pasted data were left out.\nRows of the pasted "
                                     "data with no cell to edit in the table: 7–8\nColumns of the "
                                     "pasted data with no cell to edit in the table: 3")}));
         QCOMPARE(CurrentItem()->NrOfModes(), 6);

@@ -1858,7 +1858,7 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>粘贴的数据有一部分没有粘贴。</source>
-        <translation>Part of the pasted data was left out.</translation>
+        <translation>Some of the pasted data were left out.</translation>
     </message>
     <message>
         <source>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</source>
