@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -126,8 +127,35 @@ double TDoubleFormat::Round(double Value, int Decimals)
     return QString::number(Value, 'f', Decimals).toDouble();
 }
 
+int TDoubleFormat::ExactDecimals(double Value)
+{
+    if (!std::isfinite(Value))
+        return -1;
+    // The shortest fixed-point text that reads back as the value; the largest double has 309
+    // digits before the point, the smallest 1074 decimals after it.
+    char text[1100];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, Value, std::chars_format::fixed);
+    if (error != std::errc())
+        return -1;
+    const char *point = std::find(text, end, '.');
+    return point == end ? 0 : static_cast<int>(end - point - 1);
+}
+
+int TDoubleFormat::DecimalsOf(double Value) const
+{
+    return KeepsDigits ? std::max(NumberOfDecimals, ExactDecimals(Value)) : NumberOfDecimals;
+}
+
+double TDoubleFormat::Held(double Value) const
+{
+    return KeepsDigits ? Value : Round(Value, NumberOfDecimals);
+}
+
 bool TDoubleFormat::InRange(double Value) const
 {
+    if (KeepsDigits)
+        return Value >= MinValue && Value <= MaxValue;
     return Value >= MinValue - Tolerance && Value <= MaxValue + Tolerance;
 }
 
@@ -143,7 +171,7 @@ QString TDoubleFormat::DoubleToString(double Value) const
 {
     if (Value == EmptyValue || !InRange(Value))
         return EmptyString;
-    return Fixed(Value, NumberOfDecimals);
+    return Fixed(Value, DecimalsOf(Value));
 }
 
 bool TDoubleFormat::IsValid(const QString &Text) const
@@ -199,6 +227,9 @@ std::optional<QString> TDoubleFormat::CellText(double Value) const
 {
     if (Value == EmptyValue || !InRange(Value))
         return EmptyString;
+    // All the digits of the value: the text reads back as the value itself.
+    if (KeepsDigits)
+        return Fixed(Value, DecimalsOf(Value));
     QString text = Fixed(Value, NumberOfDecimals);
     if (text == EmptyString)
         return text;
@@ -216,7 +247,7 @@ QString TDoubleFormat::DisplayText(double Value) const
 {
     if (Value == EmptyValue && !EmptyString.isEmpty())
         return EmptyString;
-    return Fixed(Value, NumberOfDecimals);
+    return Fixed(Value, DecimalsOf(Value));
 }
 
 bool TDoubleFormat::AcceptsCandidate(const QString &Candidate) const

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 /// The item's picture, scaled proportionally into a framed panel.
 class TPictureBox : public QFrame
@@ -293,7 +295,7 @@ void TGeneralForm::CreateControls()
     picture->addWidget(FImage1, 1);
     picture->addLayout(pictureButtons);
 
-    // The reference spectrum: a title column and nine octave columns.
+    // The reference spectrum: a title column and one row of bands, as a data sheet gives them.
     FReferenceGrid = new TquorGrid(this);
     FRefEditor = new TquorGridDoubleEdit(FReferenceGrid);
     FRefEditor->SetEmptyString(QStringLiteral("--"));
@@ -302,27 +304,25 @@ void TGeneralForm::CreateControls()
     FRefEditor->SetMaxValue(200);
     FRefEditor->SetNumberOfDecimals(2);
     FRefEditor->SetAlignment(Qt::AlignRight);
-    FReferenceGrid->SetColCount(10);
     FReferenceGrid->SetRowCount(2);
     // The widths suit an 8 pt font; a larger font or a longer language widens the columns so
     // that a level such as "-27.35" and the longest title of the first column still fit.
     const QFontMetrics metrics(FReferenceGrid->font());
     int titleWidth = FixedColumnWidth;
-    const QStringList titles = RowTitles() << tr("频率 Hz");
-    for (const QString &title : titles)
+    for (const QString &title : {tr("值 [dB(A)]"), tr("频率 Hz")})
         titleWidth = std::max(titleWidth, metrics.horizontalAdvance(title) + 12);
-    const int levelWidth =
+    FLevelWidth =
         std::max(BandColumnWidth, metrics.horizontalAdvance(QStringLiteral("-188.88")) + 10);
-    const int lastLevelWidth = levelWidth + (LastBandColumnWidth - BandColumnWidth);
+    FLastLevelWidth = FLevelWidth + (LastBandColumnWidth - BandColumnWidth);
     FReferenceGrid->SetColWidth(0, titleWidth);
-    for (int c = 1; c <= 9; ++c)
-        FReferenceGrid->SetColWidth(c, c == 9 ? lastLevelWidth : levelWidth);
     FReferenceGrid->SetEditing(true);
     FReferenceGrid->SetShowSelection(false);
-    FReferenceGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A column of levels copied from a data sheet pastes along the row.
+    FReferenceGrid->SetPastesColumnAsRow(true);
     FReferenceGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FReferenceGrid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    FReferenceGrid->setFixedWidth(titleWidth + 8 * levelWidth + lastLevelWidth +
+    // Nine octaves fill the grid's width; 27 one-third octaves scroll in it.
+    FReferenceGrid->setFixedWidth(titleWidth + 8 * FLevelWidth + FLastLevelWidth +
                                   2 * FReferenceGrid->frameWidth());
     FReferenceGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
         return SpectrumIndex(ACol, ARow) >= 0 ? FRefEditor : nullptr;
@@ -337,10 +337,8 @@ void TGeneralForm::CreateControls()
         Guarded([&] { ReferenceCellDone(ACol, ARow); });
     });
     FReferenceGrid->SetCells(0, 0, tr("频率 Hz"));
-    for (int c = 1; c <= 9; ++c)
-        FReferenceGrid->SetCells(c, 0,
-                                 QString::asprintf(c == 1 ? "%.1f" : "%.0f",
-                                                   OctaveCentres[static_cast<std::size_t>(c - 1)]));
+    FReferenceGrid->SetCells(0, 1, tr("值 [dB(A)]"));
+    ShowBands(OctaveBandCount);
     auto *spectrumLabel = Label(tr("参考频谱"), FReferenceGrid, this);
 
     FedtMemo = new TQuorMemo(this);
@@ -422,31 +420,29 @@ void TGeneralForm::SetUpFor(const TTurbineInfo *Item)
     FpnlMeasurement->setVisible(Item && !FProductLook);
 }
 
-QStringList TGeneralForm::RowTitles()
+void TGeneralForm::ShowBands(int Bands)
 {
-    // The octave spectrum's one row, then the lower, middle and upper third of each octave.
-    return {tr("值 [dB(A)]"), tr("低 [dB(A)]"), tr("中间 [dB(A)]"), tr("高 [dB(A)]")};
-}
-
-void TGeneralForm::SetRowTitles()
-{
-    const QStringList titles = RowTitles();
-    if (FReferenceGrid->RowCount() <= 2) {
-        FReferenceGrid->SetCells(0, 1, titles[0]);
-        return;
+    const std::span<const double> centres = BandCentres(Bands);
+    const int count = static_cast<int>(centres.size());
+    FReferenceGrid->SetColCount(count + 1);
+    for (int c = 1; c <= count; ++c) {
+        FReferenceGrid->SetCells(c, 0,
+                                 QString::number(centres[static_cast<std::size_t>(c - 1)], 'g', 6));
+        FReferenceGrid->SetColWidth(c, c == count && count == OctaveBandCount ? FLastLevelWidth
+                                                                              : FLevelWidth);
     }
-    for (int r = 1; r <= 3; ++r)
-        FReferenceGrid->SetCells(0, r, titles[r]);
+    const bool scrolls = count > OctaveBandCount;
+    FReferenceGrid->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
+    const int scrollBar = scrolls ? FReferenceGrid->horizontalScrollBar()->sizeHint().height() : 0;
+    FReferenceGrid->setFixedHeight(2 * (FReferenceGrid->DefaultRowHeight() + 2) - 2 + scrollBar);
 }
 
 int TGeneralForm::SpectrumIndex(int ACol, int ARow) const
 {
-    if (ACol < 1 || ACol > 9 || ARow < 1 || ARow >= FReferenceGrid->RowCount())
+    if (ACol < 1 || ACol >= FReferenceGrid->ColCount() || ARow != 1)
         return -1;
-    if (FReferenceGrid->RowCount() <= 2)
-        return ACol - 1;
-    // Each column holds the three one-third-octave bands of one octave, the lowest on top.
-    return (ACol - 1) * 3 + (ARow - 1);
+    return ACol - 1;
 }
 
 void TGeneralForm::FillReferenceGrid()
@@ -454,14 +450,13 @@ void TGeneralForm::FillReferenceGrid()
     if (!FCurrentItem)
         return;
     const std::vector<double> &spectrum = FCurrentItem->Spectrum;
-    for (int r = 1; r < FReferenceGrid->RowCount(); ++r)
-        for (int c = 1; c <= 9; ++c) {
-            const int index = SpectrumIndex(c, r);
-            const double value = index >= 0 && index < static_cast<int>(spectrum.size())
-                                     ? spectrum[static_cast<std::size_t>(index)]
-                                     : EmptyValue;
-            FReferenceGrid->SetFloats(c, r, value);
-        }
+    for (int c = 1; c < FReferenceGrid->ColCount(); ++c) {
+        const int index = SpectrumIndex(c, 1);
+        const double value = index >= 0 && index < static_cast<int>(spectrum.size())
+                                 ? spectrum[static_cast<std::size_t>(index)]
+                                 : EmptyValue;
+        FReferenceGrid->SetFloats(c, 1, value);
+    }
 }
 
 void TGeneralForm::DisplayItem(TTurbineInfo *Item)
@@ -484,14 +479,9 @@ void TGeneralForm::DisplayItem(TTurbineInfo *Item)
     if (FedtPubDate->date() != date)
         FedtPubDate->setDate(date);
 
-    const int rows = Item->SpectrumSize() == 9 ? 2 : 4;
-    if (FReferenceGrid->RowCount() != rows) {
-        FReferenceGrid->SetRowCount(rows);
-        FReferenceGrid->setFixedHeight(rows * (FReferenceGrid->DefaultRowHeight() + 2) - 2);
-    } else if (FReferenceGrid->height() != rows * (FReferenceGrid->DefaultRowHeight() + 2) - 2) {
-        FReferenceGrid->setFixedHeight(rows * (FReferenceGrid->DefaultRowHeight() + 2) - 2);
-    }
-    SetRowTitles();
+    if (static_cast<int>(BandCentres(Item->SpectrumSize()).size()) !=
+        FReferenceGrid->ColCount() - 1)
+        ShowBands(Item->SpectrumSize());
 
     if (auto *measure = MeasureItem()) {
         Show(FedtTemp, measure->Temp());
@@ -544,9 +534,8 @@ void TGeneralForm::CleanForm()
     FedtRoughness->SetValue(0);
     FedtMemo->clear();
     FImage1->SetImage(QImage());
-    for (int r = 1; r < FReferenceGrid->RowCount(); ++r)
-        for (int c = 1; c <= 9; ++c)
-            FReferenceGrid->SetFloats(c, r, EmptyValue);
+    for (int c = 1; c < FReferenceGrid->ColCount(); ++c)
+        FReferenceGrid->SetFloats(c, 1, EmptyValue);
 }
 
 void TGeneralForm::SetReadonlyMode(bool Mode)
@@ -563,7 +552,6 @@ void TGeneralForm::SetReadonlyMode(bool Mode)
 
 void TGeneralForm::UpdateResultType(TResultType Style)
 {
-    SetRowTitles();
     const TResultType current = FCurrentItem ? FCurrentItem->ResultType() : Style;
     if (OnUpdateMeasurement)
         OnUpdateMeasurement(current);
@@ -787,6 +775,9 @@ void TGeneralForm::ReferenceCellDone(int ACol, int ARow)
     const int index = SpectrumIndex(ACol, ARow);
     if (FFilling || !FCurrentItem || index < 0 ||
         index >= static_cast<int>(FCurrentItem->Spectrum.size()))
+        return;
+    // A value out of range stays red in its cell and never reaches the item.
+    if (!FReferenceGrid->IsCellValid(ACol, ARow))
         return;
     // "--" and an empty cell read back as no value (-200).
     FCurrentItem->Spectrum[static_cast<std::size_t>(index)] = FReferenceGrid->GetFloats(ACol, ARow);

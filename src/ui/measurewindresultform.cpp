@@ -79,6 +79,8 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     FLwEditor->SetMaxValue(200);
     FLwEditor->SetNumberOfDecimals(1);
     FLwEditor->SetEmptyString(QStringLiteral("--"));
+    // Derived levels, shown rounded.
+    FLwEditor->SetKeepsDigits(false);
     FListGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
         return ACol >= 1 && ARow >= 1 ? FLwEditor : nullptr;
     });

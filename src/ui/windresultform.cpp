@@ -77,12 +77,14 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     FLwEditor->SetMinValue(0);
     FLwEditor->SetMaxValue(200);
     FLwEditor->SetNumberOfDecimals(1);
+    FLwEditor->SetKeepsDigits(false);
     FPowerEditor = new TquorGridDoubleEdit(FListGrid);
     FPowerEditor->SetEmptyString(QStringLiteral("--"));
     FPowerEditor->SetEmptyValue(0);
     FPowerEditor->SetMinValue(0);
     FPowerEditor->SetMaxValue(99999);
     FPowerEditor->SetNumberOfDecimals(0);
+    FPowerEditor->SetKeepsDigits(false);
 
     FListGrid->SetOnCanEditCell([](int, int) { return false; });
     FListGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {

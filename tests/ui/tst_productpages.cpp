@@ -286,7 +286,7 @@ private slots:
         QGuiApplication::clipboard()->setText("91\t92.26\t93\n");
         QTest::keyClick(lw, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.Mode(0).Lw[5], 91.0);
-        QCOMPARE(w.Mode(0).Lw[6], 92.3);
+        QCOMPARE(w.Mode(0).Lw[6], 92.26);
         QCOMPARE(w.Mode(0).Lw[7], 93.0);
         QCOMPARE(w.recalcs, 3);
         QVERIFY(CatalogueModified());

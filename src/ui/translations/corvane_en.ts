@@ -1273,18 +1273,6 @@ Do you want to replace it?</translation>
         <translation>Level [dB(A)]</translation>
     </message>
     <message>
-        <source>低 [dB(A)]</source>
-        <translation>Lower [dB(A)]</translation>
-    </message>
-    <message>
-        <source>中间 [dB(A)]</source>
-        <translation>Middle [dB(A)]</translation>
-    </message>
-    <message>
-        <source>高 [dB(A)]</source>
-        <translation>Upper [dB(A)]</translation>
-    </message>
-    <message>
         <source>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</source>
         <translation>Hub height is 0 or empty: wind speeds cannot be converted to hub height, so the results are not usable</translation>
     </message>
@@ -1541,6 +1529,16 @@ Do you want to replace it?</translation>
     <message>
         <source>功率 模式 %1 kW</source>
         <translation>Power mode %1 [kW]</translation>
+    </message>
+    <message>
+        <source>粘贴的数据超出了最后一个模式。是否增加模式，使项目有 %1 个模式？
+选择“否”时只粘贴现有模式的数据。</source>
+        <translation>The pasted data reach past the last mode. Add modes so that the item has %1 modes?
+With “No” only the data of the existing modes are pasted.</translation>
+    </message>
+    <message>
+        <source>一个项目最多有 %1 个模式，超出的行不粘贴。</source>
+        <translation>An item has at most %1 modes; the rows past them are left out.</translation>
     </message>
 </context>
 <context>
@@ -1857,6 +1855,22 @@ All rights reserved.</translation>
     <message>
         <source>粘贴</source>
         <translation>Paste</translation>
+    </message>
+    <message>
+        <source>粘贴的数据有一部分没有粘贴。</source>
+        <translation>Some of the pasted data were left out.</translation>
+    </message>
+    <message>
+        <source>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</source>
+        <translation>Rows of the pasted data with no cell to edit in the table: %1</translation>
+    </message>
+    <message>
+        <source>表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1</source>
+        <translation>Columns of the pasted data with no cell to edit in the table: %1</translation>
+    </message>
+    <message>
+        <source>其他落在不能编辑的单元格上的值：%1</source>
+        <translation>Other values on cells that cannot be edited: %1</translation>
     </message>
 </context>
 <context>

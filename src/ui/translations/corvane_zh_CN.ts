@@ -1273,18 +1273,6 @@
         <translation>值 [dB(A)]</translation>
     </message>
     <message>
-        <source>低 [dB(A)]</source>
-        <translation>低 [dB(A)]</translation>
-    </message>
-    <message>
-        <source>中间 [dB(A)]</source>
-        <translation>中间 [dB(A)]</translation>
-    </message>
-    <message>
-        <source>高 [dB(A)]</source>
-        <translation>高 [dB(A)]</translation>
-    </message>
-    <message>
         <source>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</source>
         <translation>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</translation>
     </message>
@@ -1541,6 +1529,16 @@
     <message>
         <source>功率 模式 %1 kW</source>
         <translation>功率 模式 %1 kW</translation>
+    </message>
+    <message>
+        <source>粘贴的数据超出了最后一个模式。是否增加模式，使项目有 %1 个模式？
+选择“否”时只粘贴现有模式的数据。</source>
+        <translation>粘贴的数据超出了最后一个模式。是否增加模式，使项目有 %1 个模式？
+选择“否”时只粘贴现有模式的数据。</translation>
+    </message>
+    <message>
+        <source>一个项目最多有 %1 个模式，超出的行不粘贴。</source>
+        <translation>一个项目最多有 %1 个模式，超出的行不粘贴。</translation>
     </message>
 </context>
 <context>
@@ -1857,6 +1855,22 @@
     <message>
         <source>粘贴</source>
         <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>粘贴的数据有一部分没有粘贴。</source>
+        <translation>粘贴的数据有一部分没有粘贴。</translation>
+    </message>
+    <message>
+        <source>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</source>
+        <translation>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</translation>
+    </message>
+    <message>
+        <source>表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1</source>
+        <translation>表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1</translation>
+    </message>
+    <message>
+        <source>其他落在不能编辑的单元格上的值：%1</source>
+        <translation>其他落在不能编辑的单元格上的值：%1</translation>
     </message>
 </context>
 <context>
