@@ -104,12 +104,15 @@ QString DateFormat()
     return format;
 }
 
+// An entry field keeps every digit typed or pasted into it (Decimals is the fewest it shows),
+// so that it shows what the item holds.
 TQuorDoubleEdit *DoubleEdit(QWidget *Parent, double Max, int Decimals)
 {
     auto *edit = new TQuorDoubleEdit(Parent);
     edit->SetMinValue(0);
     edit->SetMaxValue(Max);
     edit->SetNumberOfDecimals(Decimals);
+    edit->SetKeepsDigits(true);
     return edit;
 }
 
@@ -250,6 +253,8 @@ void TGeneralForm::CreateControls()
     FpnlMeasurement = new QWidget(this);
     FedtMainDistance = DoubleEdit(FpnlMeasurement, 200, 2);
     FedtR0Distance = DoubleEdit(FpnlMeasurement, 99999, 2);
+    // R0 is worked out from the hub height and the rotor, and shows rounded.
+    FedtR0Distance->SetKeepsDigits(false);
     FedtR0Distance->SetEmptyString(QStringLiteral("--"));
     FedtR0Distance->SetReadOnly(true);
     FedtR0Distance->setFocusPolicy(Qt::NoFocus);

@@ -509,6 +509,55 @@ private slots:
         QCOMPARE(value, stored);
     }
 
+    // --- Every digit of an entry ---------------------------------------------------------------
+
+    void numberFieldsKeepEveryDigit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("hub height, three decimals") << "hub height"
+                                                    << "120.125"
+                                                    << "120.125" << 120.125;
+        QTest::newRow("hub height, whole") << "hub height"
+                                           << "95"
+                                           << "95.00" << 95.0;
+        QTest::newRow("rotor, comma") << "rotor"
+                                      << "92,375"
+                                      << "92.375" << 92.375;
+        QTest::newRow("pressure") << "pressure"
+                                  << "100.875"
+                                  << "100.875" << 100.875;
+        QTest::newRow("R1") << "R1"
+                            << "164.0122"
+                            << "164.0122" << 164.0122;
+        QTest::newRow("temperature") << "temperature"
+                                     << "285.65"
+                                     << "285.65" << 285.65;
+    }
+    void numberFieldsKeepEveryDigit()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        const TField f = Field(field);
+        const bool measurement = f.Measurement || field == "hub height";
+        TWindow w(Items(measurement));
+        const QString name = measurement ? MeasurementName : ProductName;
+        auto *edit = static_cast<TQuorDoubleEdit *>(f.Control(w.Page()));
+        TypeWithoutLeaving(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(Background(edit) == Visualizer.ErrorColor(), false);
+        QCOMPARE(f.Value(CurrentItem()), stored);
+        QVERIFY(w.Form->SaveClick());
+        TReadBack saved(w.FilePath());
+        QVERIFY(saved.Item(name));
+        QCOMPARE(f.Value(saved.Item(name)), stored);
+    }
+
     void measuredCellTakesACommaAndIsTakenOverOnSave_data()
     {
         QTest::addColumn<bool>("enter");
