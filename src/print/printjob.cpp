@@ -330,7 +330,7 @@ void TPrintJob::PrintBlock(TBlock &B)
 namespace {
 
 /// Cuts Left and Right with an ellipsis until both fit Width together: Left at its end, Right in
-/// its middle, so that what ends it (", blz. 3") stays.
+/// its middle, so that what ends it (" 第 3 页") stays.
 void SharedLineWidths(const QFontMetrics &fm, QString &Left, QString &Right, int Width)
 {
     // Control characters would break the line or the page inside a header.

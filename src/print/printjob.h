@@ -48,7 +48,7 @@ QString CutToLine(const QString &Text);
 ///     job.HeaderFooter().HeaderFont() = MakeFont("Arial", 8);
 ///     job.HeaderFooter().Header() << "left text$$right text";
 ///     job.WriteLn();                         // page 1 begins, with its header
-///     job.HeaderFooter().Footer() << "left$$right, blz. ##";  // ## is the page number
+///     job.HeaderFooter().Footer() << "left$$right 第 ## 页";  // ## is the page number
 ///     job.Font() = MakeFont("Arial", 8);
 ///     job.WriteLn("风力发电机摘要");
 ///     job.PrintTable(table);                 // a TPrintTableData

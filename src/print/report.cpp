@@ -270,8 +270,17 @@ QString ReportLevel2(double Value)
 
 QString ReportDateTime(const QDateTime &Moment)
 {
-    return QCoreApplication::translate("TurbineReport", "%1 uur", "time of day")
-        .arg(QLocale().toString(Moment, QStringLiteral("d MMMM yyyy, hh:mm")));
+    // The form follows the program's language; month names, where the form has them, the
+    // user's locale.
+    return QLocale().toString(
+        Moment, QCoreApplication::translate("TurbineReport", "yyyy年M月d日 HH:mm",
+                                            "date and time in the footer (a QDateTime format)"));
+}
+
+QString ReportDate(const QDate &Day)
+{
+    return QLocale().toString(Day, QCoreApplication::translate("TurbineReport", "yyyy年M月d日",
+                                                               "a date (a QDate format)"));
 }
 
 TRectEdges ReportMargins()
@@ -298,7 +307,8 @@ void SetReportHeaderFooter(TPrintJob &Job, const TReportTexts &Texts)
     hf.Footer().clear();
     hf.Footer() << HeaderFooterText(Texts.FooterLeft) + QStringLiteral("$$") +
                        HeaderFooterText(Texts.FooterRight) +
-                       QCoreApplication::translate("TurbineReport", ", blz. ##", "page number");
+                       QCoreApplication::translate("TurbineReport", " 第 ## 页",
+                                                   "page number: ## is the number");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -336,7 +346,7 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
         table.AddRow({QCoreApplication::translate("TurbineReport", "转子直径 [米]"),
                       ReportFloat(Item.RotorWidth())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "输入日期"),
-                      QLocale().toString(DateTimeToDate(Item.Modified()), QLocale::ShortFormat)});
+                      ReportDate(DateTimeToDate(Item.Modified()))});
         table.AddRow({QCoreApplication::translate("TurbineReport", "切入速度 [m/s]"),
                       ReportFloat(Item.CutInSpeed())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "切出速度 [m/s]"),

@@ -74,15 +74,17 @@ QString ReportFloat2(double Value);
 QString ReportLevel(double Value);
 /// ReportFloat2, or "--" for the empty value -200 as well.
 QString ReportLevel2(double Value);
-/// The default footer-right text: "d MMMM yyyy, hh:mm uur" with the month name of the user's
-/// locale.
+/// The default footer-right text: "2024年5月1日 09:05" in Chinese, "1 May 2024, 09:05" in English
+/// (with the month name of the user's locale).
 QString ReportDateTime(const QDateTime &Moment);
+/// A date as the report prints it: "2024年3月15日" in Chinese, "15 Mar 2024" in English.
+QString ReportDate(const QDate &Day);
 
 /// The report's margins in millimetres: left 20, top 10, right 15, bottom 15.
 TRectEdges ReportMargins();
 
 /// Header font, header line left$$right, the first (empty) line of page 1, then the footer line
-/// left$$right + ", blz. ##" (the page number). Each line is one line of the page: the texts
+/// left$$right + " 第 ## 页" (the page number). Each line is one line of the page: the texts
 /// share it and are cut with an ellipsis where they must be (a text is first cut as CutToLine
 /// cuts it).
 void SetReportHeaderFooter(TPrintJob &Job, const TReportTexts &Texts);

@@ -129,15 +129,15 @@ void TfrmPrintCV::BuildControls()
     GbHeaderFooter = new QGroupBox(tr("页眉和页脚"), this);
     GbHeaderFooter->setObjectName(QStringLiteral("GbHeaderFooter"));
     LblHeaderLeft = label(tr("页眉文字"), "LblHeaderLeft");
-    LblFooter = label(tr("Voetteksten"), "LblFooter");
+    LblFooter = label(tr("页脚文字"), "LblFooter");
     LblHeaderLeft1 = label(tr("左"), "LblHeaderLeft1");
     LblHeaderRight1 = label(tr("右"), "LblHeaderRight1");
     lblFooterLeft = label(tr("左"), "lblFooterLeft");
     lblFooterRight = label(tr("右"), "lblFooterRight");
     DseHeaderLeft1 = edit("DseHeaderLeft1", tr("页眉文字 左"));
     DseHeaderRight1 = edit("DseHeaderRight1", tr("页眉文字 右"));
-    DseFooterLeft = edit("DseFooterLeft", tr("Voetteksten 左"));
-    DseFooterRight = edit("DseFooterRight", tr("Voetteksten 右"));
+    DseFooterLeft = edit("DseFooterLeft", tr("页脚文字 左"));
+    DseFooterRight = edit("DseFooterRight", tr("页脚文字 右"));
     LblHeaderLeft1->setBuddy(DseHeaderLeft1);
     LblHeaderRight1->setBuddy(DseHeaderRight1);
     lblFooterLeft->setBuddy(DseFooterLeft);

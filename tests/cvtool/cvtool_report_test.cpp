@@ -123,7 +123,7 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
         EXPECT_TRUE(lines.contains(QStringLiteral("名称: ") + name));
         // The footer: nothing at the left, the date and time and the page number at the right.
         static const QRegularExpression footer(
-            QStringLiteral("^\\d{1,2} \\S+ \\d{4}, \\d\\d:\\d\\d uur, blz. 1$"));
+            QStringLiteral("^\\d{4}年\\d{1,2}月\\d{1,2}日 \\d\\d:\\d\\d 第 1 页$"));
         EXPECT_EQ(lines.filter(footer).size(), 1) << lines.join('\n').toStdString();
 
         // The values are those of the recalculated item: the catalogue stores none at hub height.
@@ -181,9 +181,9 @@ TEST(CvtoolReport, TextsAsGivenAndNoChartUnlessAsked)
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
     const QStringList lines = Lines(pdf);
     EXPECT_EQ(lines.value(0), QStringLiteral("Kop links"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Voet Vandaag, blz. 1")))
+    EXPECT_TRUE(lines.contains(QStringLiteral("Voet Vandaag 第 1 页")))
         << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Voet Vandaag, blz. 2")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Voet Vandaag 第 2 页")));
     EXPECT_TRUE(lines.contains(QStringLiteral("模式 3")));
     EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("图表")));
     EXPECT_EQ(ImageCount(pdf), 0);
@@ -342,7 +342,7 @@ TEST(CvtoolReport, LongHeaderAndFooterTextsAreCutToTheirLine)
     EXPECT_TRUE(lines.first().contains(QChar(0x2026))) << lines.first().toStdString();
     EXPECT_LT(lines.first().size(), 300);
     // The page number still ends the footer.
-    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("….*, blz. [12]$"))).size(), 2)
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("….* 第 [12] 页$"))).size(), 2)
         << lines.join('\n').toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"long.pdf", "plain.pdf"}));

@@ -106,7 +106,7 @@ TReportOptions Options(bool chart = false, QImage bmp = {})
 {
     TReportOptions o;
     o.Texts = {QStringLiteral("左页眉 Links"), QStringLiteral("右页眉 Rechts"),
-               QStringLiteral("Voet links"), QStringLiteral("1 mei 2024, 10:00 uur")};
+               QStringLiteral("Voet links"), QStringLiteral("2024年5月1日 10:00")};
     o.IncludeGraphs = chart;
     o.Bmp = std::move(bmp);
     o.BmpString = QStringLiteral("Lw");
@@ -172,9 +172,8 @@ void ExpectGeneralPart(const QStringList &lines, int bands)
                     text.contains(QString::fromUtf8(expected)))
             << expected << "\n"
             << text.toStdString();
-    // The date in the locale's short form, which is C's here.
-    EXPECT_TRUE(lines.contains(QStringLiteral("输入日期 ") +
-                               QLocale::c().toString(QDate(2024, 5, 1), QLocale::ShortFormat)));
+    // The date in the program's language, whatever the locale.
+    EXPECT_TRUE(lines.contains(QStringLiteral("输入日期 2024年5月1日"))) << text.toStdString();
 
     if (bands == 9) {
         QString row = QStringLiteral("值");
@@ -205,7 +204,8 @@ void ExpectHeaderAndFooterOnEveryPage(const QString &pdf)
         EXPECT_TRUE(text.contains(QStringLiteral("左页眉 Links"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("右页眉 Rechts")));
         EXPECT_TRUE(text.contains(QStringLiteral("Voet links")));
-        EXPECT_TRUE(text.contains(QStringLiteral("1 mei 2024, 10:00 uur, blz. %1").arg(p)));
+        EXPECT_TRUE(text.contains(QStringLiteral("2024年5月1日 10:00 第 %1 页").arg(p)))
+            << text.toStdString();
     }
 }
 
@@ -254,18 +254,17 @@ TEST(ReportFormat, NumbersInTheUsersLocale)
     EXPECT_EQ(ReportLevel2(-HUGE_VAL), QStringLiteral("--"));
 }
 
-TEST(ReportFormat, DateAndTimeWithTheLocalesMonthName)
+// The Chinese program dates the same under every locale, with no Dutch or English words.
+TEST(ReportFormat, DateAndTimeInChineseUnderEveryLocale)
 {
     const QDateTime moment(QDate(2024, 5, 1), QTime(9, 5));
-    {
-        TLocaleScope locale{QLocale(QLocale::Dutch)};
-        EXPECT_EQ(ReportDateTime(moment), QStringLiteral("1 mei 2024, 09:05 uur"));
-    }
-    {
-        TLocaleScope locale{QLocale(QLocale::English)};
-        EXPECT_EQ(ReportDateTime(moment), QStringLiteral("1 May 2024, 09:05 uur"));
+    for (const QLocale::Language language : {QLocale::Dutch, QLocale::English, QLocale::Chinese}) {
+        TLocaleScope locale{QLocale(language)};
+        SCOPED_TRACE(QLocale::languageToString(language).toStdString());
+        EXPECT_EQ(ReportDateTime(moment), QStringLiteral("2024年5月1日 09:05"));
         EXPECT_EQ(ReportDateTime(QDateTime(QDate(2023, 12, 24), QTime(17, 30))),
-                  QStringLiteral("24 December 2023, 17:30 uur"));
+                  QStringLiteral("2023年12月24日 17:30"));
+        EXPECT_EQ(ReportDate(QDate(2024, 3, 15)), QStringLiteral("2024年3月15日"));
     }
 }
 
@@ -747,7 +746,7 @@ TEST(ReportLayout, LongHeaderAndFooterTextsAreCutToTheirLine)
         for (const TPageLog::Text &text : pages[p].Texts)
             EXPECT_LT(text.Text.size(), 400);
         // The right text is cut in its middle: the page number that ends the footer stays.
-        EXPECT_EQ(FindString(pages[p], QStringLiteral(", blz. %1").arg(p + 1)).size(), 1u);
+        EXPECT_EQ(FindString(pages[p], QStringLiteral(" 第 %1 页").arg(p + 1)).size(), 1u);
     }
 }
 

@@ -226,7 +226,10 @@ private slots:
         const QString footer = form.DseFooterRight->text();
         QVERIFY2(footer == ReportDateTime(before) || footer == ReportDateTime(after),
                  qPrintable(footer));
-        QVERIFY(footer.endsWith(QStringLiteral(" uur")));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}年\\d{1,2}月\\d{1,2}日 \\d\\d:\\d\\d$"))
+                     .match(footer)
+                     .hasMatch(),
+                 qPrintable(footer));
         QCOMPARE(form.SeNumberOf->value(), 1);
         QCOMPARE(form.SeNumberOf->minimum(), 1);
         QCOMPARE(form.SeNumberOf->maximum(), 50);
@@ -389,7 +392,7 @@ private slots:
         form.MakePdf();
         const QString text = PdfText(form.PdfAnswer);
         QVERIFY2(text.contains(QStringLiteral("风力发电机摘要")), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral(", blz. 1")));
+        QVERIFY(text.contains(QStringLiteral(" 第 1 页")));
         QVERIFY(form.Errors.isEmpty());
         QVERIFY(form.JobCopies.isEmpty());
 

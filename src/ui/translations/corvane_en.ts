@@ -1786,10 +1786,6 @@ All rights reserved.</translation>
         <translation>Header text</translation>
     </message>
     <message>
-        <source>Voetteksten</source>
-        <translation>Footer text</translation>
-    </message>
-    <message>
         <source>左</source>
         <translation>Left</translation>
     </message>
@@ -1804,14 +1800,6 @@ All rights reserved.</translation>
     <message>
         <source>页眉文字 右</source>
         <translation>Header text right</translation>
-    </message>
-    <message>
-        <source>Voetteksten 左</source>
-        <translation>Footer text left</translation>
-    </message>
-    <message>
-        <source>Voetteksten 右</source>
-        <translation>Footer text right</translation>
     </message>
     <message>
         <source>&amp;打印</source>
@@ -1844,6 +1832,18 @@ All rights reserved.</translation>
     <message>
         <source>PDF 文件 (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>页脚文字</source>
+        <translation>Footer text</translation>
+    </message>
+    <message>
+        <source>页脚文字 左</source>
+        <translation>Footer text left</translation>
+    </message>
+    <message>
+        <source>页脚文字 右</source>
+        <translation>Footer text right</translation>
     </message>
 </context>
 <context>
@@ -1909,16 +1909,6 @@ All rights reserved.</translation>
     <message>
         <source>图表 : %1</source>
         <translation>Chart: %1</translation>
-    </message>
-    <message>
-        <source>%1 uur</source>
-        <comment>time of day</comment>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>, blz. ##</source>
-        <comment>page number</comment>
-        <translation>, page ##</translation>
     </message>
     <message>
         <source>风力发电机摘要</source>
@@ -2039,6 +2029,21 @@ All rights reserved.</translation>
     <message>
         <source>无法写入文件 %1：%2</source>
         <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日 HH:mm</source>
+        <comment>date and time in the footer (a QDateTime format)</comment>
+        <translation>d MMMM yyyy, hh:mm</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <comment>a date (a QDate format)</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source> 第 ## 页</source>
+        <comment>page number: ## is the number</comment>
+        <translation>, page ##</translation>
     </message>
 </context>
 </TS>

@@ -1786,10 +1786,6 @@
         <translation>页眉文字</translation>
     </message>
     <message>
-        <source>Voetteksten</source>
-        <translation>Voetteksten</translation>
-    </message>
-    <message>
         <source>左</source>
         <translation>左</translation>
     </message>
@@ -1804,14 +1800,6 @@
     <message>
         <source>页眉文字 右</source>
         <translation>页眉文字 右</translation>
-    </message>
-    <message>
-        <source>Voetteksten 左</source>
-        <translation>Voetteksten 左</translation>
-    </message>
-    <message>
-        <source>Voetteksten 右</source>
-        <translation>Voetteksten 右</translation>
     </message>
     <message>
         <source>&amp;打印</source>
@@ -1844,6 +1832,18 @@
     <message>
         <source>PDF 文件 (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>页脚文字</source>
+        <translation>页脚文字</translation>
+    </message>
+    <message>
+        <source>页脚文字 左</source>
+        <translation>页脚文字 左</translation>
+    </message>
+    <message>
+        <source>页脚文字 右</source>
+        <translation>页脚文字 右</translation>
     </message>
 </context>
 <context>
@@ -1909,16 +1909,6 @@
     <message>
         <source>图表 : %1</source>
         <translation>图表 : %1</translation>
-    </message>
-    <message>
-        <source>%1 uur</source>
-        <comment>time of day</comment>
-        <translation>%1 uur</translation>
-    </message>
-    <message>
-        <source>, blz. ##</source>
-        <comment>page number</comment>
-        <translation>, blz. ##</translation>
     </message>
     <message>
         <source>风力发电机摘要</source>
@@ -2039,6 +2029,21 @@
     <message>
         <source>无法写入文件 %1：%2</source>
         <translation>无法写入文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日 HH:mm</source>
+        <comment>date and time in the footer (a QDateTime format)</comment>
+        <translation>yyyy年M月d日 HH:mm</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <comment>a date (a QDate format)</comment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+    <message>
+        <source> 第 ## 页</source>
+        <comment>page number: ## is the number</comment>
+        <translation> 第 ## 页</translation>
     </message>
 </context>
 </TS>
