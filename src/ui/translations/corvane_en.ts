@@ -1182,6 +1182,10 @@ Do you want to replace it?</translation>
         <source>方向性</source>
         <translation>Directivity</translation>
     </message>
+    <message>
+        <source>数据库已保存。打开时被搁置的扩展数据没有写入文件。</source>
+        <translation>The catalogue was saved. The extension data set aside when it was opened was not written.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPrintPreview</name>

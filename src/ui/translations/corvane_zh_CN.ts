@@ -1182,6 +1182,10 @@
         <source>方向性</source>
         <translation>方向性</translation>
     </message>
+    <message>
+        <source>数据库已保存。打开时被搁置的扩展数据没有写入文件。</source>
+        <translation>数据库已保存。打开时被搁置的扩展数据没有写入文件。</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPrintPreview</name>
