@@ -86,6 +86,7 @@ void TTurbineInfo::CopyGeneralTo(TTurbineInfo &Target) const
     Target.FModified = FModified;
     Target.FRotorWidth = FRotorWidth;
     Target.FResultType = FResultType;
+    Target.FExtension = FExtension;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -102,6 +103,7 @@ void TTurbineProductInformation::SetNrOfModes(std::int32_t Value)
 {
     SetNrOfModesField(Value);
     FModeInformationList.Resize(Value);
+    FExtension.DropModesFrom(Value);
 }
 
 std::unique_ptr<TTurbineInfo> TTurbineProductInformation::Clone() const

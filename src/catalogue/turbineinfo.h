@@ -2,6 +2,7 @@
 
 #include "bandarray.h"
 #include "inlinevector.h"
+#include "itemextension.h"
 #include "picture.h"
 
 #include <QString>
@@ -150,6 +151,9 @@ public:
     std::int32_t SpectrumSize() const { return FSpectrumSize; }
     TResultType ResultType() const { return FResultType; }
     void SetResultType(TResultType v) { FResultType = v; }
+    /// What the item holds beyond its 1.4 record; written after the catalogue's end marker.
+    TItemExtension &Extension() { return FExtension; }
+    const TItemExtension &Extension() const { return FExtension; }
 
     /// Resets the general data: name (a new item's, in the program's language), identity, turbine
     /// data, picture, date, notes, ΔL and the default reference spectrum and mid-band frequencies
@@ -202,6 +206,7 @@ protected:
     double FRotorWidth = 0;
     std::int32_t FSpectrumSize = 0;
     TResultType FResultType = mtAWeighted;
+    TItemExtension FExtension;
 };
 
 /// Manufacturer's data: Lw and power per wind speed for each operating mode.

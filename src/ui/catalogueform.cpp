@@ -1153,6 +1153,9 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
         MakeRowCurrent(FItemProxy->rowCount() - 1);
     FSession.History().SetSaved();
     UpdateCommandStates();
+    // The catalogue is open in full; the user hears of extension data that could not be taken.
+    if (const QString notice = FSession.Catalogue().ExtensionNotice(); !notice.isEmpty())
+        QMessageBox::warning(this, ProgramTitle(), notice);
     return true;
 }
 
@@ -1214,6 +1217,8 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
             return false;
     }
     NoteItemChanges();
+    // What the opening set aside is not written; saving ends the notice.
+    const bool setAside = !FSession.Catalogue().ExtensionNotice().isEmpty();
     try {
         TBusyCursor busy;
         FSession.Catalogue().SaveToFile(Target);
@@ -1222,6 +1227,9 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
         ShowError(ExceptionText(e));
         return false;
     }
+    if (setAside)
+        QMessageBox::warning(this, ProgramTitle(),
+                             tr("数据库已保存。打开时被搁置的扩展数据没有写入文件。"));
     // Undoing back to this state reaches the file as saved.
     FSession.History().SetSaved();
     return true;

@@ -18,7 +18,7 @@ inline QByteArray SaveToBytes(const TTurbineDatabase &db)
     out.open(QIODevice::WriteOnly);
     TBinaryStreamer FS(&out);
     db.SaveToStream(FS, out);
-    FS.WriteEndMarker();
+    db.SaveEndToStream(FS);
     EXPECT_FALSE(FS.ErrorEncountered());
     return out.data();
 }
@@ -33,6 +33,21 @@ inline bool LoadFromBytes(TTurbineDatabase &db, const QByteArray &bytes, bool bu
     FS.SetBuffered(buffered);
     FS.StartStreaming(&in);
     return db.LoadFromStream(FS, in);
+}
+
+/// Loads the whole file from memory as LoadFromFile does, end marker and extension record included.
+inline bool LoadWholeBytes(TTurbineDatabase &db, const QByteArray &bytes, bool buffered = true)
+{
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    TBinaryStreamer FS;
+    FS.SetBuffered(buffered);
+    FS.StartStreaming(&in);
+    const bool loaded = db.LoadFromStream(FS, in);
+    if (loaded)
+        db.LoadEndFromStream(FS, in);
+    return loaded;
 }
 
 /// A picture with some structure, so that a wrong row order or channel shows.

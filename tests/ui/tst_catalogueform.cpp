@@ -304,6 +304,42 @@ private slots:
         QVERIFY(!CatalogueModified());
     }
 
+    // A file whose extension data cannot be taken opens in full with a warning, and the save
+    // that leaves the data out says so once.
+    void setAsideExtensionDataIsToldOnOpeningAndOnSaving()
+    {
+        TItems items;
+        items.push_back(Product(QStringLiteral("A")));
+        items.back()->Extension().Settings.insert(QStringLiteral("Grid"), 10);
+        const QString file = Path("extension.cv");
+        WriteCatalogueFile(file, std::move(items));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        bytes[bytes.size() - 20] ^= 1; // in the record's body, before its checksum
+        QVERIFY(f.seek(0));
+        f.write(bytes);
+        f.close();
+
+        auto form = Start(file);
+        QCOMPARE(NamesInCatalogue(), QStringList{"A"});
+        QCOMPARE(FBoxes->Errors.size(), 1);
+        const QStringList lines = FBoxes->Errors.first().split(QLatin1Char('\n'));
+        QCOMPARE(lines,
+                 (QStringList{"数据库结束标记之后的扩展数据已被搁置：其校验和不符：记录已损坏。",
+                              "数据库本身的数据已全部读取；保存数据库时不会写入被搁置的数据。"}));
+        QVERIFY(!CatalogueModified());
+
+        QVERIFY(form->SaveClick());
+        QCOMPARE(FBoxes->Errors.size(), 2);
+        QCOMPARE(FBoxes->Errors.last(),
+                 QStringLiteral("数据库已保存。打开时被搁置的扩展数据没有写入文件。"));
+        QVERIFY(form->SaveClick());
+        QCOMPARE(FBoxes->Errors.size(), 2);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().endsWith(QByteArray("\x02\0\0\0\x02\0\0\0\r\0\n\0", 12)));
+    }
+
     void unreadableCatalogueGivesMessageAndFreshCatalogue_data()
     {
         QTest::addColumn<QString>("how");

@@ -50,6 +50,8 @@ void Load(TTurbineDatabase &db, const QString &name)
     } catch (const std::exception &e) {
         throw TExchangeCommandError{name, QString::fromStdString(e.what())};
     }
+    for (const QString &line : db.ExtensionNotice().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        Note(QStringLiteral("%1: %2").arg(name, line));
 }
 
 void Save(TTurbineDatabase &db, const QString &name)

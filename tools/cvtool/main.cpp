@@ -184,8 +184,13 @@ std::optional<QString> ParseArguments(const TCommandSpec &command, const QString
 bool LoadCatalogue(TTurbineDatabase &db, const QString &file, int &exitCode)
 {
     try {
-        if (db.LoadFromFile(file))
+        if (db.LoadFromFile(file)) {
+            // Extension data that was set aside is no failure, but the user hears of it.
+            for (const QString &line :
+                 db.ExtensionNotice().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                WriteErr(QStringLiteral("cvtool: note: %1: %2\n").arg(file, line));
             return true;
+        }
         exitCode = FileError(file, db.LastError());
     } catch (const std::exception &e) {
         exitCode = FileError(file, ExceptionReason(e));

@@ -272,6 +272,78 @@
         <source>it is not a regular file (a pipe or a device)</source>
         <translation>it is not a regular file (a pipe or a device)</translation>
     </message>
+    <message>
+        <source>the %1 bytes after the end marker are no complete record.</source>
+        <translation>the %1 bytes after the end marker are no complete record.</translation>
+    </message>
+    <message>
+        <source>its checksum does not match: the record is damaged.</source>
+        <translation>its checksum does not match: the record is damaged.</translation>
+    </message>
+    <message>
+        <source>its format version %1 is not one this program reads.</source>
+        <translation>its format version %1 is not one this program reads.</translation>
+    </message>
+    <message>
+        <source>%1: not a finite number</source>
+        <translation>%1: not a finite number</translation>
+    </message>
+    <message>
+        <source>%1: unknown key</source>
+        <translation>%1: unknown key</translation>
+    </message>
+    <message>
+        <source>%1: expected a number</source>
+        <translation>%1: expected a number</translation>
+    </message>
+    <message>
+        <source>%1: expected an array</source>
+        <translation>%1: expected an array</translation>
+    </message>
+    <message>
+        <source>%1: expected an object</source>
+        <translation>%1: expected an object</translation>
+    </message>
+    <message>
+        <source>Modes: %1 modes, but the item has %2.</source>
+        <translation>Modes: %1 modes, but the item has %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 numbers, but the item has %3 bands.</source>
+        <translation>%1: %2 numbers, but the item has %3 bands.</translation>
+    </message>
+    <message>
+        <source>%1: no item of the catalogue</source>
+        <translation>%1: no item of the catalogue</translation>
+    </message>
+    <message>
+        <source>the extension data: %1</source>
+        <translation>the extension data: %1</translation>
+    </message>
+    <message>
+        <source>The extension data after the catalogue&apos;s end marker was set aside: %1</source>
+        <translation>The extension data after the catalogue&apos;s end marker was set aside: %1</translation>
+    </message>
+    <message>
+        <source>the end marker before it is damaged.</source>
+        <translation>the end marker before it is damaged.</translation>
+    </message>
+    <message>
+        <source>its content cannot be read: %1</source>
+        <translation>its content cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The extension data of item %1 was set aside: %2</source>
+        <translation>The extension data of item %1 was set aside: %2</translation>
+    </message>
+    <message>
+        <source>the item was changed by a program that does not keep extension data.</source>
+        <translation>the item was changed by a program that does not keep extension data.</translation>
+    </message>
+    <message>
+        <source>The catalogue&apos;s own data was read in full; saving the catalogue leaves out what was set aside.</source>
+        <translation>The catalogue&apos;s own data was read in full; saving the catalogue leaves out what was set aside.</translation>
+    </message>
 </context>
 <context>
     <name>DiscardQuestion</name>
@@ -1109,6 +1181,10 @@ Do you want to replace it?</translation>
     <message>
         <source>方向性</source>
         <translation>Directivity</translation>
+    </message>
+    <message>
+        <source>数据库已保存。打开时被搁置的扩展数据没有写入文件。</source>
+        <translation>The catalogue was saved. The extension data set aside when it was opened was not written.</translation>
     </message>
 </context>
 <context>

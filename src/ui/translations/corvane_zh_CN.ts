@@ -272,6 +272,78 @@
         <source>it is not a regular file (a pipe or a device)</source>
         <translation>这不是普通文件（而是管道或设备）</translation>
     </message>
+    <message>
+        <source>the %1 bytes after the end marker are no complete record.</source>
+        <translation>结束标记之后的 %1 个字节不是完整的记录。</translation>
+    </message>
+    <message>
+        <source>its checksum does not match: the record is damaged.</source>
+        <translation>其校验和不符：记录已损坏。</translation>
+    </message>
+    <message>
+        <source>its format version %1 is not one this program reads.</source>
+        <translation>其格式版本 %1 不是本程序能读取的版本。</translation>
+    </message>
+    <message>
+        <source>%1: not a finite number</source>
+        <translation>%1：不是有限的数值</translation>
+    </message>
+    <message>
+        <source>%1: unknown key</source>
+        <translation>%1：未知的键</translation>
+    </message>
+    <message>
+        <source>%1: expected a number</source>
+        <translation>%1：应为数值</translation>
+    </message>
+    <message>
+        <source>%1: expected an array</source>
+        <translation>%1：应为数组</translation>
+    </message>
+    <message>
+        <source>%1: expected an object</source>
+        <translation>%1：应为对象</translation>
+    </message>
+    <message>
+        <source>Modes: %1 modes, but the item has %2.</source>
+        <translation>Modes：%1 个模式，但项目只有 %2 个。</translation>
+    </message>
+    <message>
+        <source>%1: %2 numbers, but the item has %3 bands.</source>
+        <translation>%1：%2 个数值，但项目有 %3 个频带。</translation>
+    </message>
+    <message>
+        <source>%1: no item of the catalogue</source>
+        <translation>%1：数据库中没有此项目</translation>
+    </message>
+    <message>
+        <source>the extension data: %1</source>
+        <translation>扩展数据：%1</translation>
+    </message>
+    <message>
+        <source>The extension data after the catalogue&apos;s end marker was set aside: %1</source>
+        <translation>数据库结束标记之后的扩展数据已被搁置：%1</translation>
+    </message>
+    <message>
+        <source>the end marker before it is damaged.</source>
+        <translation>它之前的结束标记已损坏。</translation>
+    </message>
+    <message>
+        <source>its content cannot be read: %1</source>
+        <translation>其内容无法读取：%1</translation>
+    </message>
+    <message>
+        <source>The extension data of item %1 was set aside: %2</source>
+        <translation>项目 %1 的扩展数据已被搁置：%2</translation>
+    </message>
+    <message>
+        <source>the item was changed by a program that does not keep extension data.</source>
+        <translation>该项目已被不保留扩展数据的程序修改过。</translation>
+    </message>
+    <message>
+        <source>The catalogue&apos;s own data was read in full; saving the catalogue leaves out what was set aside.</source>
+        <translation>数据库本身的数据已全部读取；保存数据库时不会写入被搁置的数据。</translation>
+    </message>
 </context>
 <context>
     <name>DiscardQuestion</name>
@@ -1109,6 +1181,10 @@
     <message>
         <source>方向性</source>
         <translation>方向性</translation>
+    </message>
+    <message>
+        <source>数据库已保存。打开时被搁置的扩展数据没有写入文件。</source>
+        <translation>数据库已保存。打开时被搁置的扩展数据没有写入文件。</translation>
     </message>
 </context>
 <context>
