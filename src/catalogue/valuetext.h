@@ -22,3 +22,12 @@ QString LevelText(double Value, const QLocale &Locale, char Format = 'g',
 
 /// Whether LevelText shows Value as a number.
 bool IsShownLevel(double Value);
+
+/// The fewest decimals whose fixed-point text reads back as Value itself (0 for whole numbers,
+/// -1 for a value that is not finite).
+int ExactDecimals(double Value);
+
+/// An entered value as its field shows it: at least MinDecimals decimals and every one it has,
+/// so that nothing entered is rounded away; NoValueText() for the empty value and for a value
+/// that is not a number.
+QString EnteredText(double Value, int MinDecimals, const QLocale &Locale);

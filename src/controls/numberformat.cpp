@@ -1,5 +1,7 @@
 #include "numberformat.h"
 
+#include "valuetext.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -129,17 +131,7 @@ double TDoubleFormat::Round(double Value, int Decimals)
 
 int TDoubleFormat::ExactDecimals(double Value)
 {
-    if (!std::isfinite(Value))
-        return -1;
-    // The shortest fixed-point text that reads back as the value; the largest double has 309
-    // digits before the point, the smallest 1074 decimals after it.
-    char text[1100];
-    const auto [end, error] =
-        std::to_chars(text, text + sizeof text, Value, std::chars_format::fixed);
-    if (error != std::errc())
-        return -1;
-    const char *point = std::find(text, end, '.');
-    return point == end ? 0 : static_cast<int>(end - point - 1);
+    return ::ExactDecimals(Value);
 }
 
 int TDoubleFormat::DecimalsOf(double Value) const

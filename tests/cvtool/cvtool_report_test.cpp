@@ -131,7 +131,7 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
         int rows = 0;
         for (const QString &line : lines) {
             const QStringList cells = line.split(' ');
-            if (cells.value(0) != QLatin1String("12") || cells.size() != (item.Product ? 4 : 2))
+            if (cells.value(0) != QLatin1String("12") || cells.size() != (item.Product ? 4 : 3))
                 continue;
             ++rows;
             EXPECT_TRUE(number.match(cells.last()).hasMatch()) << line.toStdString();
@@ -395,13 +395,13 @@ TEST(CvtoolReport, NumbersThatAreNoneShowAsNoValueInTheReportAndTheCsv)
         ASSERT_EQ(r.Exit, 0) << r.Err.constData();
         const QStringList lines = Lines(pdf);
         const QString text = lines.join('\n');
-        EXPECT_TRUE(lines.contains(item == 0 ? QStringLiteral("水平轴的高度 [米] --")
-                                             : QStringLiteral("水平轴的高度 [米] 100")))
+        EXPECT_TRUE(lines.contains(item == 0 ? QStringLiteral("轮毂高度 [米] --")
+                                             : QStringLiteral("轮毂高度 [米] 100")))
             << text.toStdString();
         EXPECT_TRUE(item == 1 || text.contains(QStringLiteral("Lw(-- [米])[dB(A)]")));
         // At 8 m/s the product's level is none; the measurement has no level at any speed.
         EXPECT_TRUE(
-            lines.contains(item == 0 ? QStringLiteral("8 95 800 --") : QStringLiteral("8 --")))
+            lines.contains(item == 0 ? QStringLiteral("8 95.0 800 --") : QStringLiteral("8 -- --")))
             << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
             << text.toStdString();

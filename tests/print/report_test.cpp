@@ -6,6 +6,7 @@
 
 #include "printfont.h"
 #include "printtestsupport.h"
+#include "recalculate.h"
 #include "reportfixtures.h"
 
 #include <QFileInfo>
@@ -126,11 +127,18 @@ QString Eighths(double v)
     return s;
 }
 
-/// A multiple of 1/8 rounded to 2 decimals with halves to even.
-QString EighthsHalfEven(double v)
+/// An entered value as its grid shows it: one decimal at least, every decimal it has.
+QString Entered(double v)
+{
+    const QString s = Eighths(v);
+    return s.contains(QLatin1Char('.')) ? s : s + QStringLiteral(".0");
+}
+
+/// A multiple of 1/8 with two decimals, halves to even, as derived levels print.
+QString EighthsFixed2(double v)
 {
     const int whole = static_cast<int>(v);
-    static const char *const fractions[] = {"", ".12", ".25", ".38", ".5", ".62", ".75", ".88"};
+    static const char *const fractions[] = {".00", ".12", ".25", ".38", ".50", ".62", ".75", ".88"};
     return QString::number(whole) + QLatin1String(fractions[static_cast<int>((v - whole) * 8)]);
 }
 
@@ -165,8 +173,8 @@ void ExpectGeneralPart(const QStringList &lines, int bands)
     const QString text = lines.join(QLatin1Char('\n'));
     for (const char *expected :
          {"风力发电机摘要", "名称: 风机", "类型: V90-2MW", "制造商 Vestas 风能",
-          "水平轴的高度 [米] 80.5", "转子直径 [米] 90", "切入速度 [m/s] 4", "切出速度 [m/s] 25",
-          "粗糙度 [m] 0.03", "方向修正 [dB] 1.25", "额外信息", "第一行备注", "Second note",
+          "轮毂高度 [米] 80.5", "转子直径 [米] 90", "切入速度 [m/s] 4", "切出速度 [m/s] 25",
+          "粗糙度 [m] 0.03", "额外信息", "第一行备注", "Second note",
           "频率 Hz 31.5 63 125 250 500 1000 2000 4000 8000"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(expected)) ||
                     text.contains(QString::fromUtf8(expected)))
@@ -292,13 +300,16 @@ TEST_F(ReportPdf, ProductItemPrintsEveryLabelValueAndModeTable)
             EXPECT_TRUE(lines.contains(QStringLiteral("模式 %1").arg(m)))
                 << lines.join('\n').toStdString();
             for (int k = 1; k <= 25; ++k) {
-                // At 7 m/s both levels are empty; the power column always has a number.
+                // At 7 m/s both levels are empty, and 0 kW is a power. The levels were given at
+                // V10 1 .. 25 m/s, hub 1.36 .. 33.98 m/s (f = lg(80.5 / 0.03) / lg(10 / 0.03) =
+                // 1.359): the level at hub 1 m/s is held, and marked.
                 const QString row = k == 7 ? QStringLiteral("7 -- %1 --").arg(0)
-                                           : QStringLiteral("%1 %2 %3 %4")
+                                           : QStringLiteral("%1 %2 %3 %4%5")
                                                  .arg(k)
-                                                 .arg(Eighths(90 + m + k / 4.0))
+                                                 .arg(Entered(90 + m + k / 4.0))
                                                  .arg(100 * m + k)
-                                                 .arg(EighthsHalfEven(100 + m + k / 8.0));
+                                                 .arg(EighthsFixed2(100 + m + k / 8.0))
+                                                 .arg(k == 1 ? " *" : "");
                 if (k == 7)
                     EXPECT_EQ(lines.count(row), 3) << row.toStdString();
                 else
@@ -307,6 +318,12 @@ TEST_F(ReportPdf, ProductItemPrintsEveryLabelValueAndModeTable)
         }
         EXPECT_FALSE(lines.contains(QStringLiteral("模式 4")));
         EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("图表")));
+        // Each marked table has its note; ΔL belongs to measurements only.
+        EXPECT_EQ(
+            lines.filter(QStringLiteral("* 在数据范围（轮毂高度风速 1.36–33.98 m/s）之外")).size(),
+            3)
+            << lines.join('\n').toStdString();
+        EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("方向修正")));
     }
 }
 
@@ -321,19 +338,63 @@ TEST_F(ReportPdf, MeasurementItemPrintsCountsWeatherAndResults)
         ExpectGeneralPart(lines, bands);
         ExpectHeaderAndFooterOnEveryPage(pdf);
         for (const char *expected :
-             {"测量的数目 3", "背景测量的数目 2", "气象修正", "温度 [K] 283.5", "气压 [kPa] 99.8",
-              "结果", "V 水平轴 [m/s] Lw(80.5 [米])[dB(A)]", "3 --"})
+             {"方向修正 ΔL [dB] 1.25", "测量的数目 3", "背景测量的数目 2", "气象修正",
+              "温度 [K] 283.5", "气压 [kPa] 99.8", "结果",
+              "V 轮毂高度 [m/s] Lw 不含 ΔL [dB(A)] Lw(80.5 [米])[dB(A)] 含 ΔL", "3 -- --",
+              // V10 5 .. 7 m/s at hub height, density-corrected (283.5 K, 99.8 kPa: factor
+              // 0.99972): 6.79 .. 9.51 m/s.
+              "* 在数据范围（轮毂高度风速 6.79–9.51 "
+              "m/s）之外：保持或外推的数值，不是测量或给出的数值。"})
             EXPECT_TRUE(lines.contains(QString::fromUtf8(expected)))
                 << expected << "\n"
                 << lines.join('\n').toStdString();
+        // Each total without and with ΔL (1.25 dB); those outside 7 .. 9 m/s are marked.
         for (int k = 1; k <= 25; ++k) {
             if (k == 3)
                 continue;
-            EXPECT_TRUE(
-                lines.contains(QStringLiteral("%1 %2").arg(k).arg(EighthsHalfEven(95 + k / 8.0))))
-                << k;
+            const QString mark = k >= 7 && k <= 9 ? QString() : QStringLiteral(" *");
+            EXPECT_TRUE(lines.contains(QStringLiteral("%1 %2%3 %4%3")
+                                           .arg(k)
+                                           .arg(EighthsFixed2(95 + k / 8.0 - 1.25))
+                                           .arg(mark)
+                                           .arg(EighthsFixed2(95 + k / 8.0))))
+                << k << "\n"
+                << lines.join('\n').toStdString();
         }
     }
+}
+
+// A band whose every measured level lies under its background has no level: the report shows
+// "--" for it, names it, and says the totals lack it. Flat 60 dB in every band at R1 = 100 m is
+// 105 dB per band; eight bands give 105 + 10 lg 8 = 114.03 dB.
+TEST_F(ReportPdf, MissingBandIsNamedAndItsLevelIsNone)
+{
+    REQUIRE_POPPLER();
+    TTurbineMeasurementInformation item(9);
+    item.SetName(QStringLiteral("缺频带"));
+    item.SetHubHeight(80);
+    item.SetRoughness(0.05);
+    item.SetBackgroundCorrectionType(2);
+    item.DeltaLList[0].Distance = 100;
+    for (const double v10 : {4.0, 5.5, 7.0, 8.5}) {
+        TMeasurement point(9);
+        point.V10 = v10;
+        point.LwSpectrum.assign(9, 60.0);
+        item.MeasurementList.push_back(point);
+    }
+    TBackgroundMeasurement background(9);
+    background.V10 = 6;
+    background.LwSpectrum.assign(9, EmptyValue);
+    background.LwSpectrum[4] = 100;
+    item.BackgroundList.push_back(background);
+    RecalculateItem(item);
+    const QStringList lines = Lines(WritePdf(Dir, item, Options()));
+    const QString text = lines.join('\n');
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("值 -9.03 -9.03 -9.03 -9.03 -- -9.03 -9.03 -9.03 -9.03")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("缺少频带 500 Hz：")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("10 114.03 114.03"))) << text.toStdString();
 }
 
 TEST_F(ReportPdf, NumbersThatAreNoneShowAsNoValue)
@@ -355,16 +416,18 @@ TEST_F(ReportPdf, NumbersThatAreNoneShowAsNoValue)
     const QStringList productLines = Lines(WritePdf(Dir, *product, Options()));
     // Mode 1 at 5 and 6 m/s: Lw 91 + k/4, power 100 + k, at hub height 101 + k/8.
     for (const char *expected :
-         {"水平轴的高度 [米] --", "粗糙度 [m] --",
+         {"轮毂高度 [米] --", "粗糙度 [m] --",
           "值 -- -2.01 -3.02 -4.03 -5.04 -6.05 -7.06 -8.07 -9.08",
-          "风速 [m/s] Lw (V10米) [dB(A)] 功率 (V10米) [kW] Lw(-- [米])[dB(A)]", "5 -- 105 101.62",
-          "6 92.5 106 --"})
+          "风速 [m/s] Lw (V10米) [dB(A)] 功率 (V10米) [kW] Lw(-- [米])[dB(A)]",
+          // Without a hub height the levels have no data range: each one is marked.
+          "5 -- 105 101.62 *", "6 92.5 106 --"})
         EXPECT_TRUE(productLines.contains(QString::fromUtf8(expected)))
             << expected << "\n"
             << productLines.join('\n').toStdString();
     const QStringList measurementLines = Lines(WritePdf(Dir, *measurement, Options()));
     for (const char *expected :
-         {"水平轴的高度 [米] --", "温度 [K] --", "V 水平轴 [m/s] Lw(-- [米])[dB(A)]", "4 --"})
+         {"轮毂高度 [米] --", "温度 [K] --",
+          "V 轮毂高度 [m/s] Lw 不含 ΔL [dB(A)] Lw(-- [米])[dB(A)] 含 ΔL", "4 -- --"})
         EXPECT_TRUE(measurementLines.contains(QString::fromUtf8(expected)))
             << expected << "\n"
             << measurementLines.join('\n').toStdString();

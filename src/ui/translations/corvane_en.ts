@@ -1975,10 +1975,6 @@ All rights reserved.</translation>
         <translation>[m]</translation>
     </message>
     <message>
-        <source>(V 水平轴)</source>
-        <translation>(V hub)</translation>
-    </message>
-    <message>
         <source>(V10米)</source>
         <translation>(V10m)</translation>
     </message>
@@ -2003,10 +1999,6 @@ All rights reserved.</translation>
         <translation>Manufacturer</translation>
     </message>
     <message>
-        <source>水平轴的高度 [米]</source>
-        <translation>Hub height [m]</translation>
-    </message>
-    <message>
         <source>转子直径 [米]</source>
         <translation>Rotor diameter [m]</translation>
     </message>
@@ -2025,10 +2017,6 @@ All rights reserved.</translation>
     <message>
         <source>粗糙度 [m]</source>
         <translation>Roughness length [m]</translation>
-    </message>
-    <message>
-        <source>方向修正 [dB]</source>
-        <translation>Directivity correction [dB]</translation>
     </message>
     <message>
         <source>额外信息</source>
@@ -2099,10 +2087,6 @@ All rights reserved.</translation>
         <translation>There are no valid measurements, so no results can be derived.</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V hub [m/s]</translation>
-    </message>
-    <message>
         <source>无法写入文件 %1：%2</source>
         <translation>Cannot write the file %1: %2</translation>
     </message>
@@ -2120,6 +2104,47 @@ All rights reserved.</translation>
         <source> 第 ## 页</source>
         <comment>page number: ## is the number</comment>
         <translation>, page ##</translation>
+    </message>
+    <message>
+        <source>(V 轮毂高度)</source>
+        <translation>(V hub)</translation>
+    </message>
+    <message>
+        <source>* 在数据范围（轮毂高度风速 %1–%2 m/s）之外：保持或外推的数值，不是测量或给出的数值。</source>
+        <translation>* Outside the data (hub-height wind speeds %1–%2 m/s): held or extrapolated values, not measured or given ones.</translation>
+    </message>
+    <message>
+        <source>轮毂高度 [米]</source>
+        <translation>Hub height [m]</translation>
+    </message>
+    <message>
+        <source>方向修正 ΔL [dB]</source>
+        <translation>Directivity correction ΔL [dB]</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>Lw 不含 ΔL %1</source>
+        <translation>Lw without ΔL %1</translation>
+    </message>
+    <message>
+        <source>含 ΔL</source>
+        <translation>with ΔL</translation>
+    </message>
+    <message>
+        <source>缺少频带 %1：没有可用的测量点，这些频带没有声级，总声级不完整。</source>
+        <translation>Bands missing: %1. No measured point is usable there: these bands have no level, and the totals are incomplete.</translation>
+    </message>
+    <message>
+        <source>* 无法确定数据范围（没有带风速的数据或没有风廓线）：这些数值不能当作由数据得出的数值。</source>
+        <translation>* The data range cannot be told (no data with a wind speed, or no wind profile): these values cannot be taken as derived from data.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the names of a list</comment>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

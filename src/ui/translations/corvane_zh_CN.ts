@@ -1975,10 +1975,6 @@
         <translation>[米]</translation>
     </message>
     <message>
-        <source>(V 水平轴)</source>
-        <translation>(V 水平轴)</translation>
-    </message>
-    <message>
         <source>(V10米)</source>
         <translation>(V10米)</translation>
     </message>
@@ -2003,10 +1999,6 @@
         <translation>制造商</translation>
     </message>
     <message>
-        <source>水平轴的高度 [米]</source>
-        <translation>水平轴的高度 [米]</translation>
-    </message>
-    <message>
         <source>转子直径 [米]</source>
         <translation>转子直径 [米]</translation>
     </message>
@@ -2025,10 +2017,6 @@
     <message>
         <source>粗糙度 [m]</source>
         <translation>粗糙度 [m]</translation>
-    </message>
-    <message>
-        <source>方向修正 [dB]</source>
-        <translation>方向修正 [dB]</translation>
     </message>
     <message>
         <source>额外信息</source>
@@ -2099,10 +2087,6 @@
         <translation>没有有效的测量，无法得出结果。</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V 水平轴 [m/s]</translation>
-    </message>
-    <message>
         <source>无法写入文件 %1：%2</source>
         <translation>无法写入文件 %1：%2</translation>
     </message>
@@ -2120,6 +2104,47 @@
         <source> 第 ## 页</source>
         <comment>page number: ## is the number</comment>
         <translation> 第 ## 页</translation>
+    </message>
+    <message>
+        <source>(V 轮毂高度)</source>
+        <translation>(V 轮毂高度)</translation>
+    </message>
+    <message>
+        <source>* 在数据范围（轮毂高度风速 %1–%2 m/s）之外：保持或外推的数值，不是测量或给出的数值。</source>
+        <translation>* 在数据范围（轮毂高度风速 %1–%2 m/s）之外：保持或外推的数值，不是测量或给出的数值。</translation>
+    </message>
+    <message>
+        <source>轮毂高度 [米]</source>
+        <translation>轮毂高度 [米]</translation>
+    </message>
+    <message>
+        <source>方向修正 ΔL [dB]</source>
+        <translation>方向修正 ΔL [dB]</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V 轮毂高度 [m/s]</translation>
+    </message>
+    <message>
+        <source>Lw 不含 ΔL %1</source>
+        <translation>Lw 不含 ΔL %1</translation>
+    </message>
+    <message>
+        <source>含 ΔL</source>
+        <translation>含 ΔL</translation>
+    </message>
+    <message>
+        <source>缺少频带 %1：没有可用的测量点，这些频带没有声级，总声级不完整。</source>
+        <translation>缺少频带 %1：没有可用的测量点，这些频带没有声级，总声级不完整。</translation>
+    </message>
+    <message>
+        <source>* 无法确定数据范围（没有带风速的数据或没有风廓线）：这些数值不能当作由数据得出的数值。</source>
+        <translation>* 无法确定数据范围（没有带风速的数据或没有风廓线）：这些数值不能当作由数据得出的数值。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the names of a list</comment>
+        <translation>、</translation>
     </message>
 </context>
 </TS>
