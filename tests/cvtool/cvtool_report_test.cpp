@@ -419,6 +419,6 @@ TEST(CvtoolReport, NumbersThatAreNoneShowAsNoValueInTheReportAndTheCsv)
             << written.toStdString();
         EXPECT_FALSE(written.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
             << written.toStdString();
-        EXPECT_EQ(written.contains(QStringLiteral("水平轴的高度: -- 米")), item == 0);
+        EXPECT_EQ(written.contains(QStringLiteral("轮毂高度: -- 米")), item == 0);
     }
 }

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -409,29 +410,45 @@ TEST(SpectraCsv, LayoutSeparatorsAndQuoting)
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 8);
-    EXPECT_EQ(lines[0], QStringLiteral("\"名称: 风机 A, \"\"新\"\"\",类型: X-1,水平轴的高度: 80 米,"
-                                       "风速: V 水平轴 [m/s],声功率级: A计权 [dB(A)]"));
-    EXPECT_EQ(lines[2], QStringLiteral("模式 1"));
-    EXPECT_EQ(lines[3], QStringLiteral("V 水平轴 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
-                                       "2000 Hz,4000 Hz,8000 Hz,总计 [dB(A)]"));
-    // 4 to 6 m/s, the one level held at both sides; bands spread by the default spectrum.
-    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("4,"))) << lines[4].toStdString();
-    EXPECT_TRUE(lines[6].startsWith(QStringLiteral("6,")));
-    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",100.3"))) << lines[5].toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("\"名称: 风机 A, \"\"新\"\"\",类型: X-1,轮毂高度: 80 米,"
+                                       "风速: V 轮毂高度 [m/s],声功率级: A计权 [dB(A)]"));
+    EXPECT_EQ(lines[1], QStringLiteral("在数据范围内 = 否：该风速在数据之外，数值是保持或外推的，"
+                                       "不是测量或给出的数值。"));
+    EXPECT_EQ(lines[3], QStringLiteral("模式 1"));
+    EXPECT_EQ(lines[4],
+              QStringLiteral("V 轮毂高度 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
+                             "2000 Hz,4000 Hz,8000 Hz,总计 [dB(A)],在数据范围内,功率 [kW]"));
+    // 4 to 6 m/s, the one level (given at 5 m/s) held at both sides, and marked; bands spread
+    // by the default spectrum; no power was entered.
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("4,"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",100.3,否,"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[6].endsWith(QStringLiteral(",100.3,是,"))) << lines[6].toStdString();
+    EXPECT_TRUE(lines[7].startsWith(QStringLiteral("6,")));
+    EXPECT_TRUE(lines[7].endsWith(QStringLiteral(",否,")));
     // The second mode has no data: its block has the column line and no rows.
-    EXPECT_EQ(lines[8], QStringLiteral("模式 2"));
-    EXPECT_EQ(lines[10], QString());
+    EXPECT_EQ(lines[9], QStringLiteral("模式 2"));
+    EXPECT_EQ(lines[11], QString());
 
     const QString comma = QString::fromUtf8(SpectraCsv(item, {true, 1}).mid(3));
     EXPECT_TRUE(comma.contains(QStringLiteral("\r\n5;"))) << comma.toStdString();
-    EXPECT_TRUE(comma.contains(QStringLiteral(";100,3\r\n")));
+    EXPECT_TRUE(comma.contains(QStringLiteral(";100,3;是;\r\n")));
+    // Inside the data only: the one given speed.
+    TSpectraCsvOptions inside;
+    inside.Mode = 1;
+    inside.InsideDataOnly = true;
+    const QStringList only = QString::fromUtf8(SpectraCsv(item, inside).mid(3)).split("\r\n");
+    EXPECT_EQ(only.filter(QRegularExpression(QStringLiteral("^\\d+,"))).size(), 1)
+        << only.join('\n').toStdString();
+    EXPECT_TRUE(only.filter(QStringLiteral(",是,")).size() == 1);
     EXPECT_TRUE(comma.startsWith(QStringLiteral("名称: 风机 A, \"\"新\"\";")) ||
                 comma.startsWith(QStringLiteral("\"名称: 风机 A, \"\"新\"\"\";")));
     EXPECT_FALSE(comma.contains(QStringLiteral("模式 2")));
 
     EXPECT_THROW(SpectraCsv(item, {false, 3}), TExchangeError);
+    // A measurement item's one result is its mode 1.
     TTurbineMeasurementInformation measurement(9);
-    EXPECT_THROW(SpectraCsv(measurement, {false, 1}), TExchangeError);
+    EXPECT_NO_THROW(SpectraCsv(measurement, {false, 1}));
+    EXPECT_THROW(SpectraCsv(measurement, {false, 2}), TExchangeError);
 }
 
 // A damaged or hand-made catalogue may hold numbers that are none: the CSV leaves the speeds
@@ -485,12 +502,13 @@ TEST(SpectraCsv, NumbersThatAreNoneLeaveTheirSpeedsOut)
         SCOPED_TRACE(c.Name);
         const QString csv = QString::fromUtf8(SpectraCsv(*c.Make()).mid(3));
         const QStringList lines = csv.split(QStringLiteral("\r\n"));
-        EXPECT_TRUE(lines[0].contains(QStringLiteral(",水平轴的高度: %1 米,").arg(c.Height)))
+        EXPECT_TRUE(lines[0].contains(QStringLiteral(",轮毂高度: %1 米,").arg(c.Height)))
             << lines[0].toStdString();
         std::vector<int> speeds;
-        for (qsizetype i = 4; i < lines.size() && !lines[i].isEmpty(); ++i) {
+        for (qsizetype i = 5; i < lines.size() && !lines[i].isEmpty(); ++i) {
             speeds.push_back(lines[i].section(QLatin1Char(','), 0, 0).toInt());
-            EXPECT_TRUE(lines[i].endsWith(QStringLiteral(",100.3"))) << lines[i].toStdString();
+            EXPECT_EQ(lines[i].section(QLatin1Char(','), 10, 10), QStringLiteral("100.3"))
+                << lines[i].toStdString();
         }
         EXPECT_EQ(speeds, c.Speeds);
         EXPECT_FALSE(csv.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << csv.toStdString();

@@ -138,10 +138,12 @@ void ExportIecCommand(const QString &catalogue, const std::optional<QString> &it
 }
 
 void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &item,
-                      const std::optional<QString> &mode, bool decimalComma, const QString &out)
+                      const std::optional<QString> &mode, bool decimalComma, bool insideData,
+                      const QString &out)
 {
     TSpectraCsvOptions options;
     options.DecimalComma = decimalComma;
+    options.InsideDataOnly = insideData;
     if (mode) {
         bool ok = false;
         options.Mode = mode->toInt(&ok);

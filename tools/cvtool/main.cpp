@@ -57,7 +57,8 @@ const char Usage[] =
     "       cvtool import JSON OUT\n"
     "       cvtool import-iec DOC OUT [--append-to CATALOGUE] [--hub-height H]\n"
     "       cvtool export-iec FILE --item N OUT\n"
-    "       cvtool export-csv FILE --item N [--mode M] [--decimal-comma] OUT\n" REPORT_SYNOPSIS "\n"
+    "       cvtool export-csv FILE --item N [--mode M] [--decimal-comma] [--inside-data]\n"
+    "                         OUT\n" REPORT_SYNOPSIS "\n"
     "  dump     write the catalogue FILE as JSON to standard output;\n"
     "           --recalc first recalculates every item as showing it does;\n"
     "           --pictures DIR also saves each item's picture as\n"
@@ -68,7 +69,8 @@ const char Usage[] =
     "           new catalogue or appended to CATALOGUE; H picks the hub height\n"
     "  export-iec  item N (0-based) of FILE as IEC 61400-16 JSON\n"
     "  export-csv  item N's spectra per hub-height wind speed as CSV; --mode M\n"
-    "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals\n" REPORT_HELP
+    "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals;\n"
+    "           --inside-data: only the speeds inside the data (no held levels)\n" REPORT_HELP
     "Details of failures with catalogue files, pictures and report files are in\n"
     "English, for scripts (the program shows them in Chinese).\n";
 
@@ -324,7 +326,8 @@ int RunExportCsv(const TArguments &args)
 {
     return RunExchange([&] {
         ExportCsvCommand(args.Positional[0], args.Option("--item"), args.Option("--mode"),
-                         args.Option("--decimal-comma").has_value(), args.Positional[1]);
+                         args.Option("--decimal-comma").has_value(),
+                         args.Option("--inside-data").has_value(), args.Positional[1]);
     });
 }
 
@@ -385,7 +388,7 @@ const std::vector<TCommandSpec> &Commands()
          RunExportIec},
         {"export-csv",
          {QStringLiteral("FILE"), QStringLiteral("OUT")},
-         {{"--item", true}, {"--mode", true}, {"--decimal-comma", false}},
+         {{"--item", true}, {"--mode", true}, {"--decimal-comma", false}, {"--inside-data", false}},
          RunExportCsv},
 #if CVTOOL_WITH_REPORT
         {"report",

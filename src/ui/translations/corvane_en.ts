@@ -684,14 +684,6 @@
         <translation>Type: %1</translation>
     </message>
     <message>
-        <source>水平轴的高度: %1 米</source>
-        <translation>Hub height: %1 m</translation>
-    </message>
-    <message>
-        <source>风速: V 水平轴 [m/s]</source>
-        <translation>Wind speed: V hub [m/s]</translation>
-    </message>
-    <message>
         <source>声功率级: 线性 [dB]</source>
         <translation>Sound power level: Linear [dB]</translation>
     </message>
@@ -708,12 +700,48 @@
         <translation>Measurement results</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
+        <source>总计 [%1]</source>
+        <translation>Total [%1]</translation>
+    </message>
+    <message>
+        <source>轮毂高度: %1 米</source>
+        <translation>Hub height: %1 m</translation>
+    </message>
+    <message>
+        <source>风速: V 轮毂高度 [m/s]</source>
+        <translation>Wind speed: V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>在数据范围内</source>
+        <translation>Inside the data</translation>
+    </message>
+    <message>
+        <source>只有数据范围内的风速：保持或外推的数值已略去。</source>
+        <translation>Wind speeds inside the data only: held or extrapolated values are left out.</translation>
+    </message>
+    <message>
+        <source>%1 = 否：该风速在数据之外，数值是保持或外推的，不是测量或给出的数值。</source>
+        <translation>%1 = no: the wind speed lies outside the data and the values are held or extrapolated (not measured or given).</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>缺少频带 %1：没有可用的测量点，总计不完整。</source>
+        <translation>Bands missing: %1. No measured point is usable there and the totals are incomplete.</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
         <translation>V hub [m/s]</translation>
     </message>
     <message>
-        <source>总计 [%1]</source>
-        <translation>Total [%1]</translation>
+        <source>功率 [kW]</source>
+        <translation>Power [kW]</translation>
     </message>
 </context>
 <context>

@@ -684,14 +684,6 @@
         <translation>类型: %1</translation>
     </message>
     <message>
-        <source>水平轴的高度: %1 米</source>
-        <translation>水平轴的高度: %1 米</translation>
-    </message>
-    <message>
-        <source>风速: V 水平轴 [m/s]</source>
-        <translation>风速: V 水平轴 [m/s]</translation>
-    </message>
-    <message>
         <source>声功率级: 线性 [dB]</source>
         <translation>声功率级: 线性 [dB]</translation>
     </message>
@@ -708,12 +700,48 @@
         <translation>测量结果</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V 水平轴 [m/s]</translation>
-    </message>
-    <message>
         <source>总计 [%1]</source>
         <translation>总计 [%1]</translation>
+    </message>
+    <message>
+        <source>轮毂高度: %1 米</source>
+        <translation>轮毂高度: %1 米</translation>
+    </message>
+    <message>
+        <source>风速: V 轮毂高度 [m/s]</source>
+        <translation>风速: V 轮毂高度 [m/s]</translation>
+    </message>
+    <message>
+        <source>在数据范围内</source>
+        <translation>在数据范围内</translation>
+    </message>
+    <message>
+        <source>只有数据范围内的风速：保持或外推的数值已略去。</source>
+        <translation>只有数据范围内的风速：保持或外推的数值已略去。</translation>
+    </message>
+    <message>
+        <source>%1 = 否：该风速在数据之外，数值是保持或外推的，不是测量或给出的数值。</source>
+        <translation>%1 = 否：该风速在数据之外，数值是保持或外推的，不是测量或给出的数值。</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>缺少频带 %1：没有可用的测量点，总计不完整。</source>
+        <translation>缺少频带 %1：没有可用的测量点，总计不完整。</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V 轮毂高度 [m/s]</translation>
+    </message>
+    <message>
+        <source>功率 [kW]</source>
+        <translation>功率 [kW]</translation>
     </message>
 </context>
 <context>
