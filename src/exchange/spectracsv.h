@@ -24,8 +24,8 @@ struct TSpectraCsvOptions
 /// bands without a level, a column line with the band centre frequencies and one row per wind
 /// speed from cut-in to cut-out with the band levels, the total, whether the speed lies inside
 /// the data ("是"/"否": outside it the level is held or extrapolated) and, for a product item,
-/// the electrical power at that hub-height speed. The titles are in the program's language. A-weighted, or linear for a linear
-/// measurement item. UTF-8 with a byte-order mark, so that spreadsheet programs read the Chinese
-/// text; lines end in CR LF. The item is recalculated
-/// on a copy first. Throws TExchangeError for a mode the item does not have.
+/// the electrical power at that hub-height speed. The titles are in the program's language.
+/// A-weighted, or linear for a linear measurement item. UTF-8 with a byte-order mark, so that
+/// spreadsheet programs read the Chinese text; lines end in CR LF. The item is recalculated on a
+/// copy first. Throws TExchangeError for a mode the item does not have.
 QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Options = {});
