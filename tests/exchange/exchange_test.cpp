@@ -379,7 +379,12 @@ TEST(IecExport, RowsSumToTheLevelsAtHubHeight)
     EXPECT_EQ(me[QStringLiteral("weighting")].toString(), QStringLiteral("None")); // linear item
     const QJsonArray mspeeds = me[QStringLiteral("wind_speed")].toArray();
     const QJsonArray mrows = me[QStringLiteral("sound_power_level")].toArray();
-    EXPECT_EQ(mspeeds.size(), m.CutOutSpeed() - m.CutInSpeed() + 1);
+    // Only the speeds the measured points cover go out: V10 4 .. 10 m/s at 120 m over 0.1 m
+    // (f = lg 1200 / lg 100 = 1.53959), density-corrected at 291.2 K and 101.6 kPa (factor
+    // 1.00270), is hub 6.17 .. 15.44 m/s, so 7 .. 15 m/s and not the held 3 .. 6 and 16 .. 22.
+    ASSERT_EQ(mspeeds.size(), 9);
+    EXPECT_EQ(mspeeds.first().toInt(), 7);
+    EXPECT_EQ(mspeeds.last().toInt(), 15);
     for (qsizetype r = 0; r < mspeeds.size(); ++r) {
         std::vector<double> row;
         for (const QJsonValue &L : mrows[r].toArray())

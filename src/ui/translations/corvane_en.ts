@@ -472,6 +472,10 @@
         <source>IEC 61400-16 要求的部分数据（推力系数、传动类型、叶片数等）本目录没有保存，因此写出的是片段：其中各模式的声学排放数据（acoustic_emissions）符合该标准的格式。</source>
         <translation>The catalogue does not hold some of the data IEC 61400-16 requires (thrust coefficients, drive-train type, number of blades and more), so the file written is a fragment: the acoustic emission data (acoustic_emissions) of each mode follows the standard&apos;s format.</translation>
     </message>
+    <message>
+        <source>该测量项目的测点没有覆盖任何整数的轮毂高度风速，没有可导出的测量数值。</source>
+        <translation>The measured points of this item cover no whole hub-height wind speed: there are no measured values to export.</translation>
+    </message>
 </context>
 <context>
     <name>IecImport</name>
