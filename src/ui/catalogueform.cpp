@@ -44,6 +44,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -450,6 +451,7 @@ void TFCatalogueForm::CreateCentralArea()
     FTabPage = new QTabWidget(FTabControlPanel);
     FTabPage->setObjectName(QStringLiteral("TabPage"));
     FTabPage->setAccessibleName(tr("项目页"));
+    FTabPage->tabBar()->setAccessibleName(tr("项目页"));
     tabLayout->addWidget(FTabPage);
     connect(FTabPage, &QTabWidget::currentChanged, this,
             [this](int index) { Guarded([&] { TabPageChange(index); }); });
@@ -506,6 +508,9 @@ void TFCatalogueForm::CreateCentralArea()
     FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FItemList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FItemList->setWordWrap(false);
+    // Tab goes on to the next control, as everywhere else in the window; walking the cells with
+    // it would make another item current at the end of each row.
+    FItemList->setTabKeyNavigation(false);
     FItemList->verticalHeader()->hide();
     FItemList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FItemList->verticalHeader()->setDefaultSectionSize(RowHeight);
@@ -572,6 +577,10 @@ void TFCatalogueForm::CreateCentralArea()
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
     setCentralWidget(FSplitter);
+    // Tab goes from the filter to the list, then to the tabs and on into the open page; the
+    // pages are built later and join the chain at its end, after the tabs.
+    setTabOrder(FFilterEdit, FItemList);
+    setTabOrder(FItemList, FTabPage);
 }
 
 // --- Start-up, caption, window events -------------------------------------------------------
