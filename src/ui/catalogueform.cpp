@@ -188,6 +188,9 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
         redo->setStatusTip(Text.isEmpty() ? tr("重做", "tool tip") : tr("重做%1").arg(Text));
         redo->setToolTip(redo->statusTip());
     });
+    // The caption marks a catalogue that differs from its file: after an edit, not after a save
+    // or an undo back to the saved state.
+    connect(&FSession, &TCatalogueSession::modifiedChanged, this, &QWidget::setWindowModified);
     // Ctrl+Z in a field that holds typed text is the field's own; elsewhere it is the window's.
     qApp->installEventFilter(this);
     if (!Guarded([&] { FormCreate(FileToOpen); }))
@@ -606,7 +609,8 @@ void TFCatalogueForm::FormCreate(const QString &FileToOpen)
 
 void TFCatalogueForm::SetCaption(const QString &FileNamePart)
 {
-    setWindowTitle(DisplayName + QStringLiteral(" - ") + FileNamePart);
+    // "[*]" shows as "*" while the catalogue differs from its file (setWindowModified).
+    setWindowTitle(DisplayName + QStringLiteral(" - ") + FileNamePart + QStringLiteral("[*]"));
 }
 
 void TFCatalogueForm::closeEvent(QCloseEvent *Event)

@@ -1,4 +1,5 @@
-// The main window's frame as a user meets it: Tab through the whole window.
+// The main window's frame as a user meets it: Tab through the whole window, and the caption that
+// marks a modified catalogue.
 #include "boxanswerer.h"
 
 #include "catalogueform.h"
@@ -12,6 +13,7 @@
 #include <QDateEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -19,6 +21,12 @@
 using namespace WindowTests;
 
 namespace {
+
+/// The caption as the window system shows it: "[*]" is "*" while the window is modified.
+QString ShownTitle(const QWidget &Window)
+{
+    return Window.windowHandle() ? Window.windowHandle()->title() : QString();
+}
 
 QString AccessibleName(QWidget *Widget)
 {
@@ -97,6 +105,43 @@ private slots:
         std::reverse(backward.begin() + 1, backward.end());
         QCOMPARE(backward, forward);
         QCOMPARE(CurrentListLine(), 4);
+    }
+
+    // --- The caption -------------------------------------------------------------------------
+
+    void theCaptionMarksAModifiedCatalogue()
+    {
+        StartOnSample();
+        const QString saved = QStringLiteral("Corvane 1.4 - sample.cv");
+        const QString modified = saved + QLatin1Char('*');
+        QCOMPARE(ShownTitle(*FForm), saved);
+        auto *general = dynamic_cast<TGeneralForm *>(FForm->DisplayList.front());
+        const auto key = [this](Qt::Key Key) {
+            FForm->ItemList()->setFocus();
+            QTest::keyClick(FForm->ItemList(), Key, Qt::ControlModifier);
+        };
+
+        Retype(general->edtName(), QStringLiteral("Nordex N90"));
+        QCOMPARE(ShownTitle(*FForm), modified);
+        // The undo back to the file's state unmarks it, the redo marks it again.
+        key(Qt::Key_Z);
+        QCOMPARE(CurrentItem()->Name(), QStringLiteral("示例 CV-3000 测量"));
+        QCOMPARE(ShownTitle(*FForm), saved);
+        key(Qt::Key_Y);
+        QCOMPARE(CurrentItem()->Name(), QStringLiteral("Nordex N90"));
+        QCOMPARE(ShownTitle(*FForm), modified);
+
+        key(Qt::Key_S);
+        QCOMPARE(ShownTitle(*FForm), saved);
+        QCOMPARE(ReadBack(FFile)->GetItems(3)->Name(), QStringLiteral("Nordex N90"));
+        // An undo away from the saved state is a modification too.
+        key(Qt::Key_Z);
+        QCOMPARE(ShownTitle(*FForm), modified);
+
+        // A new catalogue starts unmarked.
+        FBoxes->Answer(QMessageBox::No);
+        QVERIFY(FForm->NewClick());
+        QCOMPARE(ShownTitle(*FForm), QStringLiteral("Corvane 1.4 - "));
     }
 };
 
