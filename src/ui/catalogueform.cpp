@@ -25,6 +25,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -1193,6 +1194,9 @@ bool TFCatalogueForm::TakeOverEntry()
         accepted = edit->CommitEntry();
     } else if (auto *memo = qobject_cast<TQuorMemo *>(focus)) {
         memo->CommitEntry();
+    } else if (auto *date = qobject_cast<QDateEdit *>(focus)) {
+        // A part typed short ("3" of a two-digit day) is read as leaving the edit reads it.
+        date->interpretText();
     }
     if (!accepted && control)
         control->setFocus(Qt::OtherFocusReason);
