@@ -351,7 +351,7 @@ void TFCatalogueForm::CreateMenus()
 
 void TFCatalogueForm::CreateLanguageMenu()
 {
-    QMenu *settings = menuBar()->addMenu(tr("设置(&S)"));
+    QMenu *settings = menuBar()->addMenu(tr("&设置"));
     settings->setObjectName(QStringLiteral("mnuSettings"));
     QMenu *languages = settings->addMenu(tr("语言(&L)"));
     languages->setObjectName(QStringLiteral("mnuLanguage"));

@@ -1,5 +1,5 @@
-// The main window's frame as a user meets it: Tab through the whole window, and the caption that
-// marks a modified catalogue.
+// The main window's frame as a user meets it: Tab through the whole window, the caption that
+// marks a modified catalogue, and the menu titles.
 #include "boxanswerer.h"
 
 #include "catalogueform.h"
@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDateEdit>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -142,6 +143,22 @@ private slots:
         FBoxes->Answer(QMessageBox::No);
         QVERIFY(FForm->NewClick());
         QCOMPARE(ShownTitle(*FForm), QStringLiteral("Corvane 1.4 - "));
+    }
+
+    // --- The menus ---------------------------------------------------------------------------
+
+    // A title is its word alone, as screen readers and the menu bar show it: 设置 once carried its
+    // key letter after it ("设置(S)").
+    void theMenuTitlesAreTheirWordsAlone()
+    {
+        StartOnSample();
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(FForm->menuBar());
+        QVERIFY(bar);
+        QStringList titles;
+        for (int i = 0; i < bar->childCount(); ++i)
+            titles << bar->child(i)->text(QAccessible::Name);
+        QCOMPARE(titles, (QStringList{QStringLiteral("文件"), QStringLiteral("编辑"),
+                                      QStringLiteral("设置"), QStringLiteral("帮助")}));
     }
 };
 

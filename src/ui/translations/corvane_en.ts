@@ -932,10 +932,6 @@
         <translation>Add &amp;measurement</translation>
     </message>
     <message>
-        <source>设置(&amp;S)</source>
-        <translation>&amp;Settings</translation>
-    </message>
-    <message>
         <source>语言(&amp;L)</source>
         <translation>&amp;Language</translation>
     </message>
@@ -1109,6 +1105,10 @@ Do you want to replace it?</translation>
     <message>
         <source>方向性</source>
         <translation>Directivity</translation>
+    </message>
+    <message>
+        <source>&amp;设置</source>
+        <translation>&amp;Settings</translation>
     </message>
 </context>
 <context>

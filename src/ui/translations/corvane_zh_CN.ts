@@ -932,10 +932,6 @@
         <translation>增加测量数据</translation>
     </message>
     <message>
-        <source>设置(&amp;S)</source>
-        <translation>设置(&amp;S)</translation>
-    </message>
-    <message>
         <source>语言(&amp;L)</source>
         <translation>语言(&amp;L)</translation>
     </message>
@@ -1109,6 +1105,10 @@
     <message>
         <source>方向性</source>
         <translation>方向性</translation>
+    </message>
+    <message>
+        <source>&amp;设置</source>
+        <translation>&amp;设置</translation>
     </message>
 </context>
 <context>
