@@ -64,6 +64,8 @@ constexpr int RowHeight = 24;
 constexpr int MinPageAreaHeight = 120;
 constexpr int DefaultPageAreaHeight = 340;
 constexpr int MinListAreaHeight = 90;
+/// The widest a stored column of the list may be; a wider one comes from a damaged store.
+constexpr int MaxColumnWidth = 2000;
 
 /// The form in which the file holds the item, to tell whether a recalculation changed anything
 /// that is saved.
@@ -509,7 +511,7 @@ void TFCatalogueForm::CreateCentralArea()
     FItemList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
     FItemList->setSelectionMode(QAbstractItemView::SingleSelection);
-    FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FItemList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FItemList->setWordWrap(false);
     // Tab goes on to the next control, as everywhere else in the window; walking the cells with
@@ -518,8 +520,17 @@ void TFCatalogueForm::CreateCentralArea()
     FItemList->verticalHeader()->hide();
     FItemList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FItemList->verticalHeader()->setDefaultSectionSize(RowHeight);
-    // The columns share the list's width equally.
-    FItemList->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column is as wide as its texts until the user drags it wider or narrower; the widths
+    // the user chose stay, also through the next start.
+    FItemList->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(FItemList->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (FSizingColumns)
+            return;
+        const QHeaderView *header = FItemList->horizontalHeader();
+        FColumnWidths.clear();
+        for (int c = 0; c < header->count(); ++c)
+            FColumnWidths << header->sectionSize(c);
+    });
     FItemList->horizontalHeader()->setSectionsClickable(true);
     // The list always selects a whole row; highlighting would set every title in bold, which
     // no longer fits its column.
@@ -671,6 +682,22 @@ void TFCatalogueForm::RestorePlacement()
     FStoredPageHeight = section.ReadInteger(QStringLiteral("Splitter"), 0);
     FSplitSet = false;
     FormResize();
+    // "120,96,...": one width for each column; anything else is no choice of the user's.
+    const QStringList widths =
+        section.ReadString(QStringLiteral("ListColumns"), QString()).split(QLatin1Char(','));
+    QList<int> columns;
+    for (const QString &width : widths) {
+        bool number = false;
+        const int value = width.toInt(&number);
+        if (!number || value < FItemList->horizontalHeader()->minimumSectionSize() ||
+            value > MaxColumnWidth)
+            break;
+        columns << value;
+    }
+    if (columns.size() == TItemListModel::ColumnCount) {
+        FColumnWidths = columns;
+        FitListColumns();
+    }
 }
 
 void TFCatalogueForm::StorePlacement()
@@ -681,6 +708,12 @@ void TFCatalogueForm::StorePlacement()
     const QList<int> sizes = FSplitter->sizes();
     if (FSplitSet && sizes.value(0) > 0)
         section.WriteInteger(QStringLiteral("Splitter"), sizes.value(0));
+    if (!FColumnWidths.isEmpty()) {
+        QStringList widths;
+        for (int width : FColumnWidths)
+            widths << QString::number(width);
+        section.WriteString(QStringLiteral("ListColumns"), widths.join(QLatin1Char(',')));
+    }
 }
 
 bool TFCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
@@ -775,6 +808,19 @@ void TFCatalogueForm::FillItemList()
     FItemProxy->sort(-1);
     FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     FItemModel->Reload();
+    FitListColumns();
+}
+
+void TFCatalogueForm::FitListColumns()
+{
+    TFlagScope sizing(FSizingColumns, true);
+    QHeaderView *header = FItemList->horizontalHeader();
+    if (FColumnWidths.size() != header->count()) {
+        FItemList->resizeColumnsToContents();
+        return;
+    }
+    for (int c = 0; c < header->count(); ++c)
+        header->resizeSection(c, FColumnWidths[c]);
 }
 
 void TFCatalogueForm::SelectRow(int Row)
@@ -1517,6 +1563,8 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
     FStepRow = -1;
     SetItemCount(FSession.Catalogue().Count());
     UpdateCommandStates();
+    // An item added, brought back or removed may change the widest text of a column.
+    FitListColumns();
 }
 
 bool TFCatalogueForm::FieldTakesUndoKey(QWidget *Field, bool Undo)

@@ -1,9 +1,12 @@
 // The main window's frame as a user meets it: Tab through the whole window, the caption that
-// marks a modified catalogue, and the menu titles.
+// marks a modified catalogue, texts that show whole in the list and on the General page, the
+// list's column widths, and the menu titles.
 #include "boxanswerer.h"
+#include "scopedtranslation.h"
 
 #include "catalogueform.h"
 #include "generalform.h"
+#include "registrysection.h"
 #include "validateedit.h"
 #include "windowfixture.h"
 #include "windowsession.h"
@@ -11,12 +14,18 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDateEdit>
+#include <QFont>
+#include <QHeaderView>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace WindowTests;
@@ -33,6 +42,17 @@ QString AccessibleName(QWidget *Widget)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(Widget);
     return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+/// Whether the text of a cell of List fits its cell, within the margins the cell keeps.
+bool FitsCell(const QTableView *List, const QModelIndex &Index, QString &Why)
+{
+    const QString text = Index.data().toString();
+    const int margin = List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List) + 1;
+    const int needed = List->fontMetrics().horizontalAdvance(text) + 2 * margin;
+    const int width = List->visualRect(Index).width();
+    Why = QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(width);
+    return needed <= width;
 }
 
 } // namespace
@@ -65,10 +85,52 @@ class TestMainWindow : public QObject, public TWindowFixture<TFCatalogueForm>
         return {};
     }
 
+    std::unique_ptr<QTemporaryDir> FStore;
+
+    /// A new window on the same catalogue, placed as the program places it at start; WhileClosed
+    /// runs after the window has closed.
+    void Restart(const std::function<void()> &WhileClosed = {})
+    {
+        MarkCatalogueSaved();
+        QVERIFY(FForm->close());
+        FForm.reset();
+        if (WhileClosed)
+            WhileClosed();
+        FForm = std::make_unique<TFCatalogueForm>(FDir->path(), FFile);
+        FForm->RestorePlacement();
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    }
+
+    QList<int> ColumnWidths() const
+    {
+        QList<int> widths;
+        for (int c = 0; c < FForm->ItemList()->model()->columnCount(); ++c)
+            widths << FForm->ItemList()->columnWidth(c);
+        return widths;
+    }
+
 private slots:
-    void initTestCase() { UseTestEnvironment(); }
-    void init() { BeginTest(); }
-    void cleanup() { EndTest(); }
+    void initTestCase()
+    {
+        // The window's placement and the list's widths go into a settings folder of the test's
+        // own, empty for each case.
+        FStore = std::make_unique<QTemporaryDir>();
+        QVERIFY(FStore->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(FStore->path()));
+        QVERIFY(TRegistrySection::StoreLocation().startsWith(FStore->path()));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void init()
+    {
+        QFile::remove(TRegistrySection::StoreLocation());
+        BeginTest();
+    }
+    void cleanup()
+    {
+        QApplication::setFont(QFont());
+        EndTest();
+    }
 
     // --- The keyboard ------------------------------------------------------------------------
 
@@ -143,6 +205,62 @@ private slots:
         FBoxes->Answer(QMessageBox::No);
         QVERIFY(FForm->NewClick());
         QCOMPARE(ShownTitle(*FForm), QStringLiteral("Corvane 1.4 - "));
+    }
+
+    // --- Texts that show whole -----------------------------------------------------------------
+
+    void theSampleShowsWholeAtTheDefaultSize_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("chinese") << false;
+        QTest::newRow("english") << true;
+    }
+
+    // The list once shared its width equally among its columns, which cut the names and
+    // "Measurement" short.
+    void theSampleShowsWholeAtTheDefaultSize()
+    {
+        QFETCH(bool, english);
+        const TScopedEnglish language(english);
+        QVERIFY(language.Ready());
+        QApplication::setFont(QFont(QStringLiteral("WenQuanYi Micro Hei"), 9));
+        StartOnSample(QSize());
+        QCOMPARE(FForm->size(), QSize(800, 646));
+        QTableView *list = FForm->ItemList();
+        QString why;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            for (int column = 0; column < list->model()->columnCount(); ++column)
+                QVERIFY2(FitsCell(list, list->model()->index(row, column), why), qPrintable(why));
+    }
+
+    // --- The list's columns ------------------------------------------------------------------
+
+    void theListKeepsTheWidthsTheUserGives()
+    {
+        StartOnSample();
+        const QList<int> fitted = ColumnWidths();
+        QHeaderView *header = FForm->ItemList()->horizontalHeader();
+        // The user drags the border after the name column 40 px to the right.
+        const QPoint border(header->sectionViewportPosition(1) - 1, header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, border);
+        QTest::mouseMove(header->viewport(), border + QPoint(40, 0));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, border + QPoint(40, 0));
+        QList<int> dragged = fitted;
+        dragged[0] += 40;
+        QCOMPARE(ColumnWidths(), dragged);
+
+        // A new item does not size the columns again, nor does the next start.
+        AddNewItem(*FForm, 2);
+        QCOMPARE(ColumnWidths(), dragged);
+        Restart();
+        QCOMPARE(ColumnWidths(), dragged);
+
+        // A stored width that is no width is no choice: the columns fit their texts again.
+        Restart([] {
+            TRegistrySection(QStringLiteral("TFCatalogueForm"))
+                .WriteString(QStringLiteral("ListColumns"), QStringLiteral("120,x"));
+        });
+        QCOMPARE(ColumnWidths(), fitted);
     }
 
     // --- The menus ---------------------------------------------------------------------------
