@@ -44,6 +44,22 @@ QString AccessibleName(QWidget *Widget)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
+/// Whether Edit shows its whole text: bringing the cursor to the end does not scroll the text.
+bool ShowsWhole(QLineEdit *Edit, QString &Why)
+{
+    const auto cursorAt = [Edit](int Position) {
+        Edit->setCursorPosition(Position);
+        Edit->grab(); // the edit scrolls its text as it paints
+        return Edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int start = cursorAt(0);
+    const int shown = cursorAt(static_cast<int>(Edit->text().size())) - start;
+    const int needed = Edit->fontMetrics().horizontalAdvance(Edit->text());
+    cursorAt(0);
+    Why = QStringLiteral("\"%1\" needs %2 px, shows %3").arg(Edit->text()).arg(needed).arg(shown);
+    return shown >= needed;
+}
+
 /// Whether the text of a cell of List fits its cell, within the margins the cell keeps.
 bool FitsCell(const QTableView *List, const QModelIndex &Index, QString &Why)
 {
@@ -216,8 +232,9 @@ private slots:
         QTest::newRow("english") << true;
     }
 
-    // The list once shared its width equally among its columns, which cut the names and
-    // "Measurement" short.
+    // In English the longer labels once left the name and manufacturer fields too narrow for
+    // 示例风电设备有限公司, and the list shared its width equally among its columns, which cut
+    // the names and "Measurement" short.
     void theSampleShowsWholeAtTheDefaultSize()
     {
         QFETCH(bool, english);
@@ -231,6 +248,17 @@ private slots:
         for (int row = 0; row < list->model()->rowCount(); ++row)
             for (int column = 0; column < list->model()->columnCount(); ++column)
                 QVERIFY2(FitsCell(list, list->model()->index(row, column), why), qPrintable(why));
+
+        auto *general = dynamic_cast<TGeneralForm *>(FForm->DisplayList.front());
+        for (int line = 1; line <= ListLines(*FForm); ++line) {
+            QVERIFY(Select(ListCell(*FForm, line, 0)));
+            for (QLineEdit *edit : {static_cast<QLineEdit *>(general->edtName()),
+                                    static_cast<QLineEdit *>(general->edtMan())})
+                QVERIFY2(ShowsWhole(edit, why), qPrintable(why));
+            // The room comes from the page's own width: it does not scroll sideways.
+            auto *scroller = qobject_cast<QScrollArea *>(FForm->TabPage()->currentWidget());
+            QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+        }
     }
 
     // --- The list's columns ------------------------------------------------------------------
