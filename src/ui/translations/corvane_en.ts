@@ -795,6 +795,10 @@
         <source>打印机“%1”没有接受打印作业：%2</source>
         <translation>The printer “%1” did not accept the print job: %2</translation>
     </message>
+    <message>
+        <source>打印服务 %1 没有回答，打印作业没有发出</source>
+        <translation>The print service %1 does not answer; the print job was not sent</translation>
+    </message>
 </context>
 <context>
     <name>TFCatalogueForm</name>
@@ -1509,6 +1513,17 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>TPrintSubmission</name>
+    <message>
+        <source>无法开始发送打印作业</source>
+        <translation>Sending the print job could not be started</translation>
+    </message>
+    <message>
+        <source>打印作业没有发出：原因不明</source>
+        <translation>The print job was not sent: reason unknown</translation>
+    </message>
+</context>
+<context>
     <name>TProductInfoForm</name>
     <message>
         <source>V 水平轴 [m/s]</source>
@@ -1846,6 +1861,14 @@ All rights reserved.</translation>
     <message>
         <source>PDF 文件 (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>正在把“%1”发送到打印机“%2”……</source>
+        <translation>Sending “%1” to the printer “%2”…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

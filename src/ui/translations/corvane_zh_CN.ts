@@ -795,6 +795,10 @@
         <source>打印机“%1”没有接受打印作业：%2</source>
         <translation>打印机“%1”没有接受打印作业：%2</translation>
     </message>
+    <message>
+        <source>打印服务 %1 没有回答，打印作业没有发出</source>
+        <translation>打印服务 %1 没有回答，打印作业没有发出</translation>
+    </message>
 </context>
 <context>
     <name>TFCatalogueForm</name>
@@ -1509,6 +1513,17 @@
     </message>
 </context>
 <context>
+    <name>TPrintSubmission</name>
+    <message>
+        <source>无法开始发送打印作业</source>
+        <translation>无法开始发送打印作业</translation>
+    </message>
+    <message>
+        <source>打印作业没有发出：原因不明</source>
+        <translation>打印作业没有发出：原因不明</translation>
+    </message>
+</context>
+<context>
     <name>TProductInfoForm</name>
     <message>
         <source>V 水平轴 [m/s]</source>
@@ -1846,6 +1861,14 @@
     <message>
         <source>PDF 文件 (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>正在把“%1”发送到打印机“%2”……</source>
+        <translation>正在把“%1”发送到打印机“%2”……</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
