@@ -65,7 +65,7 @@ constexpr int MinPageAreaHeight = 120;
 constexpr int DefaultPageAreaHeight = 340;
 constexpr int MinListAreaHeight = 90;
 /// The widest a stored column of the list may be; a wider one comes from a damaged store.
-constexpr int MaxColumnWidth = 2000;
+constexpr int MaxColumnWidth = 5000;
 
 /// The form in which the file holds the item, to tell whether a recalculation changed anything
 /// that is saved.
