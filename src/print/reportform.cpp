@@ -5,6 +5,7 @@
 #include "printdevice.h"
 #include "printfont.h"
 #include "printjob.h"
+#include "printsubmission.h"
 #include "quorcombobox.h"
 #include "spooljob.h"
 #include "turbineinfo.h"
@@ -22,9 +23,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -55,6 +59,49 @@ QString FileNameOf(QString Name)
     while (Name.startsWith(QLatin1Char('.')))
         Name.remove(0, 1);
     return Name.isEmpty() ? QCoreApplication::translate("TfrmPrintCV", "风力发电机摘要") : Name;
+}
+
+/// Shows the submission's progress over Owner (top-level without one), with a cancel, until the
+/// queue has the job; a queue that refuses it says why in a message box. The submission and the
+/// progress window go once the submission has ended.
+void ShowSubmission(QWidget *Owner, std::unique_ptr<TPrintSubmission> Submission)
+{
+    TPrintSubmission *submission = Submission.release();
+    submission->setParent(Owner ? static_cast<QObject *>(Owner) : QCoreApplication::instance());
+    const QString title = QCoreApplication::translate("TfrmPrintCV", "打印");
+    const QString text = QCoreApplication::translate("TfrmPrintCV", "正在把“%1”发送到打印机“%2”……")
+                             .arg(submission->Order().JobName, submission->Order().Printer);
+    auto *progress = new QProgressDialog(Owner);
+    progress->setObjectName(QStringLiteral("PrintSubmissionProgress"));
+    progress->setWindowTitle(title);
+    progress->setWindowModality(Qt::NonModal);
+    progress->setLabelText(text);
+    auto *bar = new QProgressBar(progress);
+    bar->setAccessibleName(text);
+    progress->setBar(bar);
+    progress->setRange(0, 0); // no steps to count: the bar shows that the work goes on
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
+    progress->setCancelButtonText(QCoreApplication::translate("TfrmPrintCV", "取消"));
+    // The window shows once the sending has taken a while: a queue that takes the job at once
+    // shows none at all. The count starts with the first value.
+    progress->setMinimumDuration(400);
+    progress->setValue(0);
+    QObject::connect(progress, &QProgressDialog::canceled, submission, [submission, progress] {
+        submission->Cancel();
+        progress->deleteLater();
+    });
+    QObject::connect(submission, &TPrintSubmission::finished, submission,
+                     [submission, progress = QPointer<QProgressDialog>(progress),
+                      owner = QPointer<QWidget>(Owner), title] {
+                         if (progress) {
+                             progress->disconnect(submission);
+                             progress->deleteLater();
+                         }
+                         if (!submission->Error().isEmpty())
+                             QMessageBox::critical(owner, title, submission->Error());
+                         submission->deleteLater();
+                     });
 }
 
 } // namespace
@@ -309,6 +356,7 @@ void TfrmPrintCV::DoPrint()
 {
     if (!FCurrentItem || FPrinterCount == 0)
         return;
+    std::unique_ptr<TPrintSubmission> submission;
     const bool printed = Guarded([&] {
         const int index = DcbPrinterSelection->Value();
         if (index >= 0)
@@ -318,10 +366,16 @@ void TfrmPrintCV::DoPrint()
         GetPrint(*job);
         PrintReport(*job);
         job->Finish(); // ends the document: the printer receives it, or says why not
+        // A print queue's file is complete; the queue is sent it in the background.
+        if (auto *spool = dynamic_cast<TSpoolJob *>(job.get()))
+            submission = spool->TakeSubmission();
     });
     // A print that failed leaves the dialog open, with its message shown.
-    if (printed)
-        accept();
+    if (!printed)
+        return;
+    if (submission)
+        ShowSubmission(parentWidget(), std::move(submission));
+    accept();
 }
 
 void TfrmPrintCV::PreviewAll()
@@ -413,11 +467,11 @@ std::unique_ptr<TPrintJob> TfrmPrintCV::NewPrinterJob(int Copies)
     return std::make_unique<TPrintJob>(printer);
 }
 
-TPrintSubmitter &TfrmPrintCV::Submitter()
+std::shared_ptr<TPrintSubmitter> TfrmPrintCV::Submitter()
 {
     if (!FSubmitter)
-        FSubmitter = std::make_unique<TCupsSubmitter>();
-    return *FSubmitter;
+        FSubmitter = std::make_shared<TCupsSubmitter>();
+    return FSubmitter;
 }
 
 void TfrmPrintCV::ShowPrinterSetup()

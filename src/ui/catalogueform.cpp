@@ -25,6 +25,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,6 +45,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -62,6 +64,8 @@ constexpr int RowHeight = 24;
 constexpr int MinPageAreaHeight = 120;
 constexpr int DefaultPageAreaHeight = 340;
 constexpr int MinListAreaHeight = 90;
+/// The widest a stored column of the list may be; a wider one comes from a damaged store.
+constexpr int MaxColumnWidth = 5000;
 
 /// The form in which the file holds the item, to tell whether a recalculation changed anything
 /// that is saved.
@@ -187,6 +191,9 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
         redo->setStatusTip(Text.isEmpty() ? tr("重做", "tool tip") : tr("重做%1").arg(Text));
         redo->setToolTip(redo->statusTip());
     });
+    // The caption marks a catalogue that differs from its file: after an edit, not after a save
+    // or an undo back to the saved state.
+    connect(&FSession, &TCatalogueSession::modifiedChanged, this, &QWidget::setWindowModified);
     // Ctrl+Z in a field that holds typed text is the field's own; elsewhere it is the window's.
     qApp->installEventFilter(this);
     if (!Guarded([&] { FormCreate(FileToOpen); }))
@@ -346,7 +353,7 @@ void TFCatalogueForm::CreateMenus()
 
 void TFCatalogueForm::CreateLanguageMenu()
 {
-    QMenu *settings = menuBar()->addMenu(tr("设置(&S)"));
+    QMenu *settings = menuBar()->addMenu(tr("&设置"));
     settings->setObjectName(QStringLiteral("mnuSettings"));
     QMenu *languages = settings->addMenu(tr("语言(&L)"));
     languages->setObjectName(QStringLiteral("mnuLanguage"));
@@ -450,6 +457,7 @@ void TFCatalogueForm::CreateCentralArea()
     FTabPage = new QTabWidget(FTabControlPanel);
     FTabPage->setObjectName(QStringLiteral("TabPage"));
     FTabPage->setAccessibleName(tr("项目页"));
+    FTabPage->tabBar()->setAccessibleName(tr("项目页"));
     tabLayout->addWidget(FTabPage);
     connect(FTabPage, &QTabWidget::currentChanged, this,
             [this](int index) { Guarded([&] { TabPageChange(index); }); });
@@ -503,14 +511,26 @@ void TFCatalogueForm::CreateCentralArea()
     FItemList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
     FItemList->setSelectionMode(QAbstractItemView::SingleSelection);
-    FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FItemList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FItemList->setWordWrap(false);
+    // Tab goes on to the next control, as everywhere else in the window; walking the cells with
+    // it would make another item current at the end of each row.
+    FItemList->setTabKeyNavigation(false);
     FItemList->verticalHeader()->hide();
     FItemList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FItemList->verticalHeader()->setDefaultSectionSize(RowHeight);
-    // The columns share the list's width equally.
-    FItemList->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column is as wide as its texts until the user drags it wider or narrower; the widths
+    // the user chose stay, also through the next start.
+    FItemList->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(FItemList->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (FSizingColumns)
+            return;
+        const QHeaderView *header = FItemList->horizontalHeader();
+        FColumnWidths.clear();
+        for (int c = 0; c < header->count(); ++c)
+            FColumnWidths << header->sectionSize(c);
+    });
     FItemList->horizontalHeader()->setSectionsClickable(true);
     // The list always selects a whole row; highlighting would set every title in bold, which
     // no longer fits its column.
@@ -572,6 +592,10 @@ void TFCatalogueForm::CreateCentralArea()
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
     setCentralWidget(FSplitter);
+    // Tab goes from the filter to the list, then to the tabs and on into the open page; the
+    // pages are built later and join the chain at its end, after the tabs.
+    setTabOrder(FFilterEdit, FItemList);
+    setTabOrder(FItemList, FTabPage);
 }
 
 // --- Start-up, caption, window events -------------------------------------------------------
@@ -597,7 +621,8 @@ void TFCatalogueForm::FormCreate(const QString &FileToOpen)
 
 void TFCatalogueForm::SetCaption(const QString &FileNamePart)
 {
-    setWindowTitle(DisplayName + QStringLiteral(" - ") + FileNamePart);
+    // "[*]" shows as "*" while the catalogue differs from its file (setWindowModified).
+    setWindowTitle(DisplayName + QStringLiteral(" - ") + FileNamePart + QStringLiteral("[*]"));
 }
 
 void TFCatalogueForm::closeEvent(QCloseEvent *Event)
@@ -657,6 +682,22 @@ void TFCatalogueForm::RestorePlacement()
     FStoredPageHeight = section.ReadInteger(QStringLiteral("Splitter"), 0);
     FSplitSet = false;
     FormResize();
+    // "120,96,...": one width for each column; anything else is no choice of the user's.
+    const QStringList widths =
+        section.ReadString(QStringLiteral("ListColumns"), QString()).split(QLatin1Char(','));
+    QList<int> columns;
+    for (const QString &width : widths) {
+        bool number = false;
+        const int value = width.toInt(&number);
+        if (!number || value < FItemList->horizontalHeader()->minimumSectionSize() ||
+            value > MaxColumnWidth)
+            break;
+        columns << value;
+    }
+    if (columns.size() == TItemListModel::ColumnCount) {
+        FColumnWidths = columns;
+        FitListColumns();
+    }
 }
 
 void TFCatalogueForm::StorePlacement()
@@ -667,6 +708,12 @@ void TFCatalogueForm::StorePlacement()
     const QList<int> sizes = FSplitter->sizes();
     if (FSplitSet && sizes.value(0) > 0)
         section.WriteInteger(QStringLiteral("Splitter"), sizes.value(0));
+    if (!FColumnWidths.isEmpty()) {
+        QStringList widths;
+        for (int width : FColumnWidths)
+            widths << QString::number(width);
+        section.WriteString(QStringLiteral("ListColumns"), widths.join(QLatin1Char(',')));
+    }
 }
 
 bool TFCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
@@ -761,6 +808,19 @@ void TFCatalogueForm::FillItemList()
     FItemProxy->sort(-1);
     FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     FItemModel->Reload();
+    FitListColumns();
+}
+
+void TFCatalogueForm::FitListColumns()
+{
+    TFlagScope sizing(FSizingColumns, true);
+    QHeaderView *header = FItemList->horizontalHeader();
+    if (FColumnWidths.size() != header->count()) {
+        FItemList->resizeColumnsToContents();
+        return;
+    }
+    for (int c = 0; c < header->count(); ++c)
+        header->resizeSection(c, FColumnWidths[c]);
 }
 
 void TFCatalogueForm::SelectRow(int Row)
@@ -1183,6 +1243,9 @@ bool TFCatalogueForm::TakeOverEntry()
         accepted = edit->CommitEntry();
     } else if (auto *memo = qobject_cast<TQuorMemo *>(focus)) {
         memo->CommitEntry();
+    } else if (auto *date = qobject_cast<QDateEdit *>(focus)) {
+        // A part typed short ("3" of a two-digit day) is read as leaving the edit reads it.
+        date->interpretText();
     }
     if (!accepted && control)
         control->setFocus(Qt::OtherFocusReason);
@@ -1508,6 +1571,8 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
     FStepRow = -1;
     SetItemCount(FSession.Catalogue().Count());
     UpdateCommandStates();
+    // An item added, brought back or removed may change the widest text of a column.
+    FitListColumns();
 }
 
 bool TFCatalogueForm::FieldTakesUndoKey(QWidget *Field, bool Undo)

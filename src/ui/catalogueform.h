@@ -146,10 +146,11 @@ public:
     /// The page on tab Tab (each page sits in a scroll area of its own), or none.
     QWidget *PageOf(int Tab) const;
 
-    /// Restores the window's rectangle and the height of its page area from the settings;
-    /// start-up calls it before the window is shown.
+    /// Restores the window's rectangle, the height of its page area and the widths the user gave
+    /// the list's columns from the settings; start-up calls it before the window is shown.
     void RestorePlacement();
-    /// Stores the window's rectangle and the height of its page area; closing calls it.
+    /// Stores the window's rectangle, the height of its page area and the widths the user gave
+    /// the list's columns; closing calls it.
     void StorePlacement();
 
 public slots:
@@ -216,6 +217,9 @@ private:
 
     void FormCreate(const QString &FileToOpen);
     void FormResize();
+    /// Gives the list's columns the widths the user chose, or until there are any, the widths of
+    /// their texts.
+    void FitListColumns();
     void TabPageChange(int Index);
     /// A grid on the page of tab Tab that holds an invalid cell, or none.
     TquorGrid *InvalidGridOn(int Tab) const;
@@ -323,6 +327,10 @@ private:
     /// Whether the split of the page area and the list has been set since the placement.
     bool FSplitSet = false;
     bool FShownOnce = false;
+    /// The widths the user gave the list's columns (by dragging or from the settings); empty
+    /// while the columns follow their texts.
+    QList<int> FColumnWidths;
+    bool FSizingColumns = false;
 
     QToolBar *FToolBar = nullptr;
     QSplitter *FSplitter = nullptr;

@@ -22,10 +22,12 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -123,6 +125,24 @@ TQuorIntegerEdit *SpeedEdit(QWidget *Parent)
     edit->SetMaxValue(50);
     edit->SetEmptyValue(0);
     return edit;
+}
+
+/// The width an edit needs to show Text whole with the cursor after it: the text, the cursor, the
+/// edit's margins on either side and its frame.
+int EditWidthFor(const QLineEdit *Edit, const QString &Text)
+{
+    constexpr int TextMargin = 2; // the edit's own, on either side of its text
+    const QMargins margins = Edit->textMargins();
+    const int cursor = Edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, Edit);
+    const int width = Edit->fontMetrics().horizontalAdvance(Text) + cursor + 2 * TextMargin +
+                      margins.left() + margins.right();
+    QStyleOptionFrame frame;
+    frame.initFrom(Edit);
+    frame.lineWidth = Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, Edit);
+    return Edit->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(width, Edit->fontMetrics().height()),
+                           Edit)
+        .width();
 }
 
 /// A label for a control: its buddy and its accessible name.
@@ -246,7 +266,10 @@ void TGeneralForm::CreateControls()
     place(4, 2, FlblNrOfModes, FcmbNrOfModes);
     general->setColumnStretch(1, 3);
     general->setColumnStretch(3, 2);
-    general->setColumnMinimumWidth(1, 120);
+    // Name, manufacturer and type show a name of ten Chinese characters whole, as long as a
+    // manufacturer's usually is, also beside the longer English labels.
+    const QString manufacturer = QStringLiteral("风力发电设备有限公司"); // same in every language
+    general->setColumnMinimumWidth(1, std::max(120, EditWidthFor(FedtMan, manufacturer)));
     general->setColumnMinimumWidth(3, 70);
 
     // The measurement conditions, shown for measurement items only.

@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -28,8 +30,11 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 
 #include <sys/resource.h>
@@ -60,11 +65,58 @@ QByteArray ReadAll(const QString &file)
 class TTestSubmitter : public TPrintSubmitter
 {
 public:
-    int Submit(const QString &PdfFile, const TPrintOrder &Order) override;
+    int Submit(const QString &PdfFile, const TPrintOrder &Order, std::stop_token) override;
 
     QString Refusal;
     QStringList Texts; ///< text of each submitted file
     QList<TPrintOrder> Orders;
+};
+
+/// A print queue that keeps each submission waiting until the test lets it go or the submission
+/// is stopped; after 3 s it takes the job anyway, so that a submission made on the window's
+/// thread cannot hang the test.
+class TWaitingSubmitter : public TPrintSubmitter
+{
+public:
+    int Submit(const QString &, const TPrintOrder &, std::stop_token Stop) override
+    {
+        std::unique_lock lock(FMutex);
+        ++FWaiting;
+        FWake.wait_for(lock, Stop, std::chrono::seconds(3), [this] { return FReleased; });
+        --FWaiting;
+        if (Stop.stop_requested()) {
+            ++FStopped;
+            return 0;
+        }
+        ++FTaken;
+        return 7;
+    }
+
+    void Release()
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            FReleased = true;
+        }
+        FWake.notify_all();
+    }
+    int Waiting() const { return Count(FWaiting); }
+    int Taken() const { return Count(FTaken); }
+    int Stopped() const { return Count(FStopped); }
+
+private:
+    int Count(const int &Counter) const
+    {
+        const std::lock_guard lock(FMutex);
+        return Counter;
+    }
+
+    mutable std::mutex FMutex;
+    std::condition_variable_any FWake;
+    bool FReleased = false;
+    int FWaiting = 0;
+    int FTaken = 0;
+    int FStopped = 0;
 };
 
 /// The dialog with printers of our own: a print job on a printer writes a PDF file instead, or,
@@ -88,7 +140,7 @@ public:
     bool FailAtEnd = false; ///< the printer jobs fail as the document ends
     bool Queued = false;    ///< the printer jobs go to a print queue, at 300 dpi
     /// The queue of the queued jobs; none for the dialog's own (libcups).
-    TPrintSubmitter *Queue = nullptr;
+    std::shared_ptr<TPrintSubmitter> Queue;
     bool RealErrors = false; ///< failures show the dialog's own message box
 
     /// The dialog's own file-save dialog.
@@ -128,7 +180,10 @@ protected:
         Proposed << ProposedPath;
         return PdfAnswer;
     }
-    TPrintSubmitter &Submitter() override { return Queue ? *Queue : TfrmPrintCV::Submitter(); }
+    std::shared_ptr<TPrintSubmitter> Submitter() override
+    {
+        return Queue ? Queue : TfrmPrintCV::Submitter();
+    }
     void ShowError(const QString &Message) override
     {
         Errors << Message;
@@ -152,7 +207,7 @@ QString PdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-int TTestSubmitter::Submit(const QString &PdfFile, const TPrintOrder &Order)
+int TTestSubmitter::Submit(const QString &PdfFile, const TPrintOrder &Order, std::stop_token)
 {
     Texts << PdfText(PdfFile);
     Orders << Order;
@@ -538,15 +593,68 @@ private slots:
         QVERIFY(seen);
     }
 
-    void aQueueThatRefusesTheJobIsReportedAndTheDialogStaysOpen()
+    // Sending the report to a print queue once kept the window waiting until the server had
+    // answered, up to 10 s when it did not.
+    void aPrintQueueIsSentTheReportInTheBackground()
     {
-        TTestSubmitter queue;
-        queue.Refusal = QStringLiteral("打印机“Kantoor”没有接受打印作业：not accepting jobs");
+        auto queue = std::make_shared<TWaitingSubmitter>();
         TTestPrintCV form({"Kantoor"}, "Kantoor", FPrintFile);
         form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
         form.Queued = true;
-        form.Queue = &queue;
-        form.RealErrors = true;
+        form.Queue = queue;
+        form.show();
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+        // The dialog's work is done while the queue still keeps the job waiting.
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(form.isHidden());
+        QTRY_COMPARE(queue->Waiting(), 1);
+        QProgressDialog *progress = nullptr;
+        QTRY_VERIFY((progress = SubmissionProgress()) && progress->isVisible());
+        QVERIFY2(progress->labelText().contains(QStringLiteral("风机 V90")) &&
+                     progress->labelText().contains(QStringLiteral("Kantoor")),
+                 qPrintable(progress->labelText()));
+        QVERIFY(!progress->findChild<QProgressBar *>()->accessibleName().isEmpty());
+
+        queue->Release();
+        QTRY_VERIFY(!SubmissionProgress());
+        QCOMPARE(queue->Taken(), 1);
+        QTRY_COMPARE(TempFiles(), QStringList());
+        QCOMPARE(form.Errors, QStringList());
+    }
+
+    void cancellingTheSendingStopsIt()
+    {
+        auto queue = std::make_shared<TWaitingSubmitter>();
+        TTestPrintCV form({"Kantoor"}, "Kantoor", FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        form.Queued = true;
+        form.Queue = queue;
+        form.show();
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+        QProgressDialog *progress = nullptr;
+        QTRY_VERIFY((progress = SubmissionProgress()) && progress->isVisible());
+        auto *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("取消"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+
+        QTRY_VERIFY(!SubmissionProgress());
+        QTRY_COMPARE(queue->Stopped(), 1);
+        QCOMPARE(queue->Taken(), 0);
+        QTRY_COMPARE(TempFiles(), QStringList());
+        // A cancel is no failure: no message.
+        QTest::qWait(50);
+        QVERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+    }
+
+    void aQueueThatRefusesTheJobIsReported()
+    {
+        auto queue = std::make_shared<TTestSubmitter>();
+        queue->Refusal = QStringLiteral("打印机“Kantoor”没有接受打印作业：not accepting jobs");
+        TTestPrintCV form({"Kantoor"}, "Kantoor", FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        form.Queued = true;
+        form.Queue = queue;
         form.SeNumberOf->setValue(2);
         form.show();
 
@@ -556,27 +664,18 @@ private slots:
             box->accept();
         });
         QTest::mouseClick(form.btnPrint, Qt::LeftButton);
-        QCOMPARE(shown, queue.Refusal);
-        QCOMPARE(form.Errors, QStringList{queue.Refusal});
-        QVERIFY(form.isVisible());
-        QVERIFY(form.result() != QDialog::Accepted);
+        QTRY_COMPARE(shown, queue->Refusal);
+        QVERIFY(form.Errors.isEmpty());
         // The queue was handed the whole report, under the item's name.
-        QCOMPARE(queue.Texts.size(), 1);
-        QVERIFY2(queue.Texts[0].contains(QStringLiteral("风力发电机摘要")),
-                 qPrintable(queue.Texts[0]));
-        QVERIFY(queue.Texts[0].contains(QStringLiteral("模式 3")));
-        QCOMPARE(queue.Orders[0].JobName, QStringLiteral("风机 V90"));
-        QCOMPARE(queue.Orders[0].Printer, QStringLiteral("Kantoor"));
-        QCOMPARE(queue.Orders[0].Copies, 2);
+        QCOMPARE(queue->Texts.size(), 1);
+        QVERIFY2(queue->Texts[0].contains(QStringLiteral("风力发电机摘要")),
+                 qPrintable(queue->Texts[0]));
+        QVERIFY(queue->Texts[0].contains(QStringLiteral("模式 3")));
+        QCOMPARE(queue->Orders[0].JobName, QStringLiteral("风机 V90"));
+        QCOMPARE(queue->Orders[0].Printer, QStringLiteral("Kantoor"));
+        QCOMPARE(queue->Orders[0].Copies, 2);
         QCOMPARE(TempFiles(), QStringList());
-
-        // The next try that the queue takes closes the dialog.
-        queue.Refusal.clear();
-        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
-        QCOMPARE(queue.Texts.size(), 2);
-        QCOMPARE(form.Errors.size(), 1);
-        QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(TempFiles(), QStringList());
+        QTRY_VERIFY(!SubmissionProgress());
     }
 
     void aQueueWhoseServerDoesNotAnswerIsReported()
@@ -586,17 +685,31 @@ private slots:
         form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
         form.Queued = true;
         form.show();
+        QString shown;
+        WhenModal<QMessageBox>([&](QMessageBox *box) {
+            shown = box->text();
+            box->accept();
+        });
         QTest::mouseClick(form.btnPrint, Qt::LeftButton);
-        QCOMPARE(form.Errors.size(), 1);
+        QTRY_VERIFY(!shown.isEmpty());
         const QString expected = QStringLiteral("无法连接打印服务 127.0.0.1:1，打印作业没有发出：");
-        QVERIFY2(form.Errors[0].startsWith(expected), qPrintable(form.Errors[0]));
-        QVERIFY2(form.Errors[0].size() > expected.size(), "the reason follows");
-        QVERIFY(form.isVisible());
-        QVERIFY(form.result() != QDialog::Accepted);
-        QCOMPARE(TempFiles(), QStringList());
+        QVERIFY2(shown.startsWith(expected), qPrintable(shown));
+        QVERIFY2(shown.size() > expected.size(), "the reason follows");
+        QVERIFY(form.Errors.isEmpty());
+        QTRY_COMPARE(TempFiles(), QStringList());
     }
 
 private:
+    /// The window that shows a print job on its way to a print queue, while there is one.
+    static QProgressDialog *SubmissionProgress()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<QProgressDialog *>(window);
+                progress && progress->objectName() == QStringLiteral("PrintSubmissionProgress"))
+                return progress;
+        return nullptr;
+    }
+
     QStringList TempFiles() const
     {
         return QDir(FTemp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);

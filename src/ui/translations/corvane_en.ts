@@ -899,6 +899,10 @@
         <source>打印机“%1”没有接受打印作业：%2</source>
         <translation>The printer “%1” did not accept the print job: %2</translation>
     </message>
+    <message>
+        <source>打印服务 %1 没有回答，打印作业没有发出</source>
+        <translation>The print service %1 does not answer; the print job was not sent</translation>
+    </message>
 </context>
 <context>
     <name>TFCatalogueForm</name>
@@ -1034,10 +1038,6 @@
         <source>增加测量数据</source>
         <comment>menu</comment>
         <translation>Add &amp;measurement</translation>
-    </message>
-    <message>
-        <source>设置(&amp;S)</source>
-        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>语言(&amp;L)</source>
@@ -1217,6 +1217,10 @@ Do you want to replace it?</translation>
     <message>
         <source>数据库已保存。打开时被搁置的扩展数据没有写入文件。</source>
         <translation>The catalogue was saved. The extension data set aside when it was opened was not written.</translation>
+    </message>
+    <message>
+        <source>&amp;设置</source>
+        <translation>&amp;Settings</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1609,17 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>TPrintSubmission</name>
+    <message>
+        <source>无法开始发送打印作业</source>
+        <translation>Sending the print job could not be started</translation>
+    </message>
+    <message>
+        <source>打印作业没有发出：原因不明</source>
+        <translation>The print job was not sent: reason unknown</translation>
+    </message>
+</context>
+<context>
     <name>TProductInfoForm</name>
     <message>
         <source>V 水平轴 [m/s]</source>
@@ -1952,6 +1967,14 @@ All rights reserved.</translation>
     <message>
         <source>页脚文字 右</source>
         <translation>Footer text right</translation>
+    </message>
+    <message>
+        <source>正在把“%1”发送到打印机“%2”……</source>
+        <translation>Sending “%1” to the printer “%2”…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
