@@ -459,7 +459,17 @@ void TGeneralForm::ShowBands(int Bands)
         FReferenceGrid->SetColWidth(c, c == count && count == OctaveBandCount ? FLastLevelWidth
                                                                               : FLevelWidth);
     }
-    const bool scrolls = count > OctaveBandCount;
+    UpdateReferenceScrolling();
+}
+
+void TGeneralForm::UpdateReferenceScrolling()
+{
+    // The row scrolls when its columns are wider than the grid: always for one-third octaves,
+    // and for octaves whose values need wider cells.
+    int columns = 0;
+    for (int c = 0; c < FReferenceGrid->ColCount(); ++c)
+        columns += FReferenceGrid->ColWidth(c);
+    const bool scrolls = columns > FReferenceGrid->width() - 2 * FReferenceGrid->frameWidth();
     FReferenceGrid->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
                                                          : Qt::ScrollBarAlwaysOff);
     const int scrollBar = scrolls ? FReferenceGrid->horizontalScrollBar()->sizeHint().height() : 0;
@@ -477,14 +487,24 @@ void TGeneralForm::FillReferenceGrid()
 {
     if (!FCurrentItem)
         return;
+    // A product item's spectrum is entered and shows every digit it holds; a measurement item's
+    // is worked out from its measurements and shows rounded, as the other results do.
+    FRefEditor->SetKeepsDigits(dynamic_cast<TTurbineProductInformation *>(FCurrentItem) != nullptr);
     const std::vector<double> &spectrum = FCurrentItem->Spectrum;
+    const QFontMetrics metrics(FReferenceGrid->font());
+    const int last = FReferenceGrid->ColCount() - 1;
     for (int c = 1; c < FReferenceGrid->ColCount(); ++c) {
         const int index = SpectrumIndex(c, 1);
         const double value = index >= 0 && index < static_cast<int>(spectrum.size())
                                  ? spectrum[static_cast<std::size_t>(index)]
                                  : EmptyValue;
         FReferenceGrid->SetFloats(c, 1, value);
+        // A cell is as wide as its text, so that no digit is hidden behind an ellipsis.
+        const int standard = c == last && last == OctaveBandCount ? FLastLevelWidth : FLevelWidth;
+        FReferenceGrid->SetColWidth(
+            c, std::max(standard, metrics.horizontalAdvance(FReferenceGrid->Cells(c, 1)) + 12));
     }
+    UpdateReferenceScrolling();
 }
 
 void TGeneralForm::DisplayItem(TTurbineInfo *Item)

@@ -106,6 +106,8 @@ private:
     /// Gives the reference grid one column per band (9 octaves or 27 one-third octaves), headed
     /// by the band's frequency, in one row.
     void ShowBands(int Bands);
+    /// Turns the reference row's scroll bar on when its columns are wider than the grid.
+    void UpdateReferenceScrolling();
     /// Writes the spectrum into the grid's data cells.
     void FillReferenceGrid();
     /// The spectrum index of a data cell, or -1.

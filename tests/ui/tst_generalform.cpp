@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -251,6 +252,38 @@ private slots:
         QCOMPARE(CurrentItem()->Spectrum[1], -1.0);
         QCOMPARE(CurrentItem()->Spectrum[2], -2.0);
         QCOMPARE(CurrentItem()->Spectrum[3], EmptyValue);
+    }
+
+    // The reference row shows what it holds without hiding digits: an entered spectrum every
+    // digit, one worked out from measurements rounded to 0.01 dB as the other results.
+    void referenceCellsShowTheirWholeText()
+    {
+        auto product = std::make_unique<TTurbineProductInformation>(9, 1);
+        product->SetName(QStringLiteral("产品"));
+        product->Spectrum[0] = -12.3456789012;
+        auto measurement = std::make_unique<TTurbineMeasurementInformation>(9);
+        measurement->SetName(QStringLiteral("测量"));
+        measurement->Spectrum[0] = -30.48129803419157;
+        std::vector<std::unique_ptr<TTurbineInfo>> items;
+        items.push_back(std::move(product));
+        items.push_back(std::move(measurement));
+        TWindow w(std::move(items));
+        for (const auto &[name, shown] :
+             {std::pair{QStringLiteral("产品"), QStringLiteral("-12.3456789012")},
+              std::pair{QStringLiteral("测量"), QStringLiteral("-30.48")}}) {
+            QTableView *list = w.Form->ItemList();
+            for (int r = 1; r <= ListLines(*w.Form); ++r)
+                if (ListCell(*w.Form, r, 0) == name)
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                      list->visualRect(list->model()->index(r - 1, 0)).center());
+            QApplication::processEvents();
+            QCOMPARE(CurrentItem()->Name(), name);
+            // Each kind of item has its own set of pages.
+            TquorGrid *grid = w.Page()->ReferenceGrid();
+            const QFontMetrics metrics(grid->font());
+            QCOMPARE(grid->Cells(1, 1), shown);
+            QVERIFY(grid->ColWidth(1) > metrics.horizontalAdvance(shown));
+        }
     }
 
     void hubHeightOutOfRangeIsRefusedAndShownRed_data()
