@@ -244,7 +244,7 @@ void TGeneralForm::CreateControls()
     for (int i = 1; i <= 6; ++i)
         FcmbNrOfModes->addItem(QString::number(i));
 
-    FlblRoughness = Label(tr("粗糙度系数"), FedtRoughness, this);
+    FlblRoughness = Label(tr("粗糙度 [m]"), FedtRoughness, this);
     FlblNrOfModes = Label(tr("噪音模式"), FcmbNrOfModes, this);
 
     auto *general = new QGridLayout;
@@ -259,7 +259,7 @@ void TGeneralForm::CreateControls()
     place(2, 0, Label(tr("类型"), FedtTYpe, this), FedtTYpe);
     place(3, 0, Label(tr("输入日期"), FedtPubDate, this), FedtPubDate);
     place(4, 0, FlblRoughness, FedtRoughness);
-    place(0, 2, Label(tr("水平轴的高度 [米]"), FedtHubHeight, this), FedtHubHeight);
+    place(0, 2, Label(tr("轮毂高度 [米]"), FedtHubHeight, this), FedtHubHeight);
     place(1, 2, Label(tr("转子直径 [米]"), FedtRotorDiameter, this), FedtRotorDiameter);
     place(2, 2, Label(tr("切入速度 [m/s]"), FedtCutInSpeed, this), FedtCutInSpeed);
     place(3, 2, Label(tr("切出速度 [m/s]"), FedtCutOutSpeed, this), FedtCutOutSpeed);
@@ -290,7 +290,7 @@ void TGeneralForm::CreateControls()
     const std::pair<QString, TQuorDoubleEdit *> conditions[] = {
         {tr("R1 [米]"), FedtMainDistance},
         {tr("R0 [米]"), FedtR0Distance},
-        {tr("温度[°K]"), FedtTemp},
+        {tr("温度 [K]"), FedtTemp},
         {tr("气压 [kPa]"), FedtP},
     };
     for (int row = 0; row < 4; ++row) {
@@ -440,7 +440,7 @@ void TGeneralForm::SetUpFor(const TTurbineInfo *Item)
     FProductLook = dynamic_cast<const TTurbineProductInformation *>(Item) != nullptr;
     // A product item's roughness is the reference roughness of the manufacturer's data: shown,
     // not edited.
-    FlblRoughness->setText(FProductLook ? tr("参考粗糙度 [-]") : tr("粗糙度系数"));
+    FlblRoughness->setText(FProductLook ? tr("参考粗糙度 [m]") : tr("粗糙度 [m]"));
     FedtRoughness->setAccessibleName(FlblRoughness->text());
     FedtRoughness->setEnabled(!FProductLook);
     FlblNrOfModes->setVisible(FProductLook);
@@ -558,7 +558,7 @@ void TGeneralForm::UpdateHints()
     QStringList hints;
     if (const TTurbineInfo *item = FCurrentItem) {
         if (!(item->HubHeight() > 0))
-            hints << tr("水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用");
+            hints << tr("轮毂高度为 0 或空：风速无法换算到轮毂高度，结果不可用");
         if (item->CutInSpeed() > item->CutOutSpeed())
             hints << tr("切入速度大于切出速度：所有结果都是“--”");
         if (const auto *measure = dynamic_cast<const TTurbineMeasurementInformation *>(item)) {

@@ -25,7 +25,7 @@ constexpr int MaxModes = 6;
 
 QString CornerText(std::int32_t InputType)
 {
-    return InputType != 0 ? TProductInfoForm::tr("V 水平轴 [m/s]")
+    return InputType != 0 ? TProductInfoForm::tr("V 轮毂高度 [m/s]")
                           : TProductInfoForm::tr("V10米 [m/s]");
 }
 
@@ -52,7 +52,7 @@ TProductInfoForm::TProductInfoForm(TCatalogueSession &Session, QWidget *Parent)
     FLabel1 = new QLabel(tr("风速"), top);
     FResultTypeBox = new TquorComboBox(top);
     FResultTypeBox->setObjectName(QStringLiteral("ResultTypeBox"));
-    FResultTypeBox->addItems({tr("V10米"), tr("V水平轴")});
+    FResultTypeBox->addItems({tr("V10米"), tr("V轮毂高度")});
     FResultTypeBox->setAccessibleName(tr("风速"));
     FLabel1->setBuddy(FResultTypeBox);
     topLayout->addWidget(FLabel1);

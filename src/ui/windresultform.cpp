@@ -63,7 +63,7 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     FListGrid->SetEditing(false);
     FListGrid->SetDefaultColWidth(ColumnWidth);
     FListGrid->SetColWidth(0, FixedColumnWidth);
-    FListGrid->SetCells(0, 0, tr("V 水平轴 [m/s]"));
+    FListGrid->SetCells(0, 0, tr("V 轮毂高度 [m/s]"));
     for (int v = 1; v <= 25; ++v)
         FListGrid->SetCells(v, 0, QString::number(v));
     FListGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

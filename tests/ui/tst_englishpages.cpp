@@ -187,14 +187,14 @@ private slots:
         auto form = Show();
         form->btnAddOneThirdOctaveClick();
         TGeneralForm *page = GeneralPage(*form);
-        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("Reference roughness length [-]"));
+        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("Reference roughness length [m]"));
         QCOMPARE(page->ReferenceGrid()->Cells(0, 0), QStringLiteral("Frequency [Hz]"));
         QCOMPARE(page->ReferenceGrid()->Cells(0, 1), QStringLiteral("Level [dB(A)]"));
         QCOMPARE(page->ReferenceGrid()->Cells(1, 0), QStringLiteral("25"));
 
         form->btnAddFullOctaveMeasurementClick();
         page = GeneralPage(*form);
-        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("Roughness length"));
+        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("Roughness length [m]"));
         QCOMPARE(page->ReferenceGrid()->Cells(0, 1), QStringLiteral("Level [dB(A)]"));
         QVERIFY(page->lblHints()->text().contains(
             QStringLiteral("R1 is 0: the results are sound pressure levels Lp, not sound power "

@@ -143,14 +143,14 @@ private slots:
         w.Form->btnAddFullOctaveClick();
         TGeneralForm *page = w.Page();
         QVERIFY(page);
-        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("参考粗糙度 [-]"));
+        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("参考粗糙度 [m]"));
         QVERIFY(!page->edtRoughness()->isEnabled());
         QVERIFY(page->cmbNrOfModes()->isVisibleTo(page));
         QVERIFY(!page->pnlMeasurement()->isVisibleTo(page));
 
         w.Form->btnAddFullOctaveMeasurementClick();
         page = w.Page();
-        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("粗糙度系数"));
+        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("粗糙度 [m]"));
         QVERIFY(page->edtRoughness()->isEnabled());
         QVERIFY(!page->cmbNrOfModes()->isVisibleTo(page));
         QVERIFY(page->pnlMeasurement()->isVisibleTo(page));

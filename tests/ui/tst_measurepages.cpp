@@ -526,7 +526,7 @@ private slots:
         TMeasureWindResultForm page;
         page.DisplayItem(item.get());
         TquorGrid *grid = page.ListGrid();
-        QCOMPARE(grid->Cells(0, 0), QStringLiteral("V 水平轴 [m/s]"));
+        QCOMPARE(grid->Cells(0, 0), QStringLiteral("V 轮毂高度 [m/s]"));
         QCOMPARE(grid->Cells(5, 1), QStringLiteral("--"));
         QCOMPARE(grid->Cells(6, 1), QStringLiteral("--"));
         QCOMPARE(grid->Cells(3, 1), QStringLiteral("--")); // below cut-in

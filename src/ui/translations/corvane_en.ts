@@ -1297,10 +1297,6 @@ Do you want to replace it?</translation>
 <context>
     <name>TGeneralForm</name>
     <message>
-        <source>粗糙度系数</source>
-        <translation>Roughness length</translation>
-    </message>
-    <message>
         <source>噪音模式</source>
         <translation>Noise modes</translation>
     </message>
@@ -1321,10 +1317,6 @@ Do you want to replace it?</translation>
         <translation>Date entered</translation>
     </message>
     <message>
-        <source>水平轴的高度 [米]</source>
-        <translation>Hub height [m]</translation>
-    </message>
-    <message>
         <source>转子直径 [米]</source>
         <translation>Rotor diameter [m]</translation>
     </message>
@@ -1343,10 +1335,6 @@ Do you want to replace it?</translation>
     <message>
         <source>R0 [米]</source>
         <translation>R0 [m]</translation>
-    </message>
-    <message>
-        <source>温度[°K]</source>
-        <translation>Temperature [K]</translation>
     </message>
     <message>
         <source>气压 [kPa]</source>
@@ -1377,16 +1365,8 @@ Do you want to replace it?</translation>
         <translation>Notes</translation>
     </message>
     <message>
-        <source>参考粗糙度 [-]</source>
-        <translation>Reference roughness length [-]</translation>
-    </message>
-    <message>
         <source>值 [dB(A)]</source>
         <translation>Level [dB(A)]</translation>
-    </message>
-    <message>
-        <source>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</source>
-        <translation>Hub height is 0 or empty: wind speeds cannot be converted to hub height, so the results are not usable</translation>
     </message>
     <message>
         <source>切入速度大于切出速度：所有结果都是“--”</source>
@@ -1395,6 +1375,26 @@ Do you want to replace it?</translation>
     <message>
         <source>R1 为 0：结果为声压级 Lp，不是声功率级 Lw</source>
         <translation>R1 is 0: the results are sound pressure levels Lp, not sound power levels Lw</translation>
+    </message>
+    <message>
+        <source>粗糙度 [m]</source>
+        <translation>Roughness length [m]</translation>
+    </message>
+    <message>
+        <source>轮毂高度 [米]</source>
+        <translation>Hub height [m]</translation>
+    </message>
+    <message>
+        <source>温度 [K]</source>
+        <translation>Temperature [K]</translation>
+    </message>
+    <message>
+        <source>参考粗糙度 [m]</source>
+        <translation>Reference roughness length [m]</translation>
+    </message>
+    <message>
+        <source>轮毂高度为 0 或空：风速无法换算到轮毂高度，结果不可用</source>
+        <translation>Hub height is 0 or empty: wind speeds cannot be converted to hub height, so the results are not usable</translation>
     </message>
 </context>
 <context>
@@ -1547,7 +1547,7 @@ Do you want to replace it?</translation>
         <translation>Power [kW]</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
+        <source>V 轮毂高度 [m/s]</source>
         <translation>V hub [m/s]</translation>
     </message>
 </context>
@@ -1622,10 +1622,6 @@ Do you want to replace it?</translation>
 <context>
     <name>TProductInfoForm</name>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V hub [m/s]</translation>
-    </message>
-    <message>
         <source>V10米 [m/s]</source>
         <translation>V10m [m/s]</translation>
     </message>
@@ -1636,10 +1632,6 @@ Do you want to replace it?</translation>
     <message>
         <source>V10米</source>
         <translation>V10m</translation>
-    </message>
-    <message>
-        <source>V水平轴</source>
-        <translation>V hub</translation>
     </message>
     <message>
         <source>功率</source>
@@ -1662,6 +1654,14 @@ With “No” only the data of the existing modes are pasted.</translation>
     <message>
         <source>一个项目最多有 %1 个模式，超出的行不粘贴。</source>
         <translation>An item has at most %1 modes; the rows past them are left out.</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>V轮毂高度</source>
+        <translation>V hub</translation>
     </message>
 </context>
 <context>
@@ -1829,12 +1829,12 @@ With “No” only the data of the existing modes are pasted.</translation>
         <translation>Results</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V hub [m/s]</translation>
-    </message>
-    <message>
         <source>模式  %1 %2</source>
         <translation>Mode %1 %2</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V hub [m/s]</translation>
     </message>
 </context>
 <context>

@@ -1297,10 +1297,6 @@
 <context>
     <name>TGeneralForm</name>
     <message>
-        <source>粗糙度系数</source>
-        <translation>粗糙度系数</translation>
-    </message>
-    <message>
         <source>噪音模式</source>
         <translation>噪音模式</translation>
     </message>
@@ -1321,10 +1317,6 @@
         <translation>输入日期</translation>
     </message>
     <message>
-        <source>水平轴的高度 [米]</source>
-        <translation>水平轴的高度 [米]</translation>
-    </message>
-    <message>
         <source>转子直径 [米]</source>
         <translation>转子直径 [米]</translation>
     </message>
@@ -1343,10 +1335,6 @@
     <message>
         <source>R0 [米]</source>
         <translation>R0 [米]</translation>
-    </message>
-    <message>
-        <source>温度[°K]</source>
-        <translation>温度[°K]</translation>
     </message>
     <message>
         <source>气压 [kPa]</source>
@@ -1377,16 +1365,8 @@
         <translation>备注</translation>
     </message>
     <message>
-        <source>参考粗糙度 [-]</source>
-        <translation>参考粗糙度 [-]</translation>
-    </message>
-    <message>
         <source>值 [dB(A)]</source>
         <translation>值 [dB(A)]</translation>
-    </message>
-    <message>
-        <source>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</source>
-        <translation>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</translation>
     </message>
     <message>
         <source>切入速度大于切出速度：所有结果都是“--”</source>
@@ -1395,6 +1375,26 @@
     <message>
         <source>R1 为 0：结果为声压级 Lp，不是声功率级 Lw</source>
         <translation>R1 为 0：结果为声压级 Lp，不是声功率级 Lw</translation>
+    </message>
+    <message>
+        <source>粗糙度 [m]</source>
+        <translation>粗糙度 [m]</translation>
+    </message>
+    <message>
+        <source>轮毂高度 [米]</source>
+        <translation>轮毂高度 [米]</translation>
+    </message>
+    <message>
+        <source>温度 [K]</source>
+        <translation>温度 [K]</translation>
+    </message>
+    <message>
+        <source>参考粗糙度 [m]</source>
+        <translation>参考粗糙度 [m]</translation>
+    </message>
+    <message>
+        <source>轮毂高度为 0 或空：风速无法换算到轮毂高度，结果不可用</source>
+        <translation>轮毂高度为 0 或空：风速无法换算到轮毂高度，结果不可用</translation>
     </message>
 </context>
 <context>
@@ -1547,8 +1547,8 @@
         <translation>功率 [kW]</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V 水平轴 [m/s]</translation>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V 轮毂高度 [m/s]</translation>
     </message>
 </context>
 <context>
@@ -1622,10 +1622,6 @@
 <context>
     <name>TProductInfoForm</name>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V 水平轴 [m/s]</translation>
-    </message>
-    <message>
         <source>V10米 [m/s]</source>
         <translation>V10米 [m/s]</translation>
     </message>
@@ -1636,10 +1632,6 @@
     <message>
         <source>V10米</source>
         <translation>V10米</translation>
-    </message>
-    <message>
-        <source>V水平轴</source>
-        <translation>V水平轴</translation>
     </message>
     <message>
         <source>功率</source>
@@ -1662,6 +1654,14 @@
     <message>
         <source>一个项目最多有 %1 个模式，超出的行不粘贴。</source>
         <translation>一个项目最多有 %1 个模式，超出的行不粘贴。</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V 轮毂高度 [m/s]</translation>
+    </message>
+    <message>
+        <source>V轮毂高度</source>
+        <translation>V轮毂高度</translation>
     </message>
 </context>
 <context>
@@ -1829,12 +1829,12 @@
         <translation>结果</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V 水平轴 [m/s]</translation>
-    </message>
-    <message>
         <source>模式  %1 %2</source>
         <translation>模式  %1 %2</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V 轮毂高度 [m/s]</translation>
     </message>
 </context>
 <context>
