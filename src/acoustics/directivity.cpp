@@ -69,6 +69,16 @@ double calcDeltaL(TTurbineMeasurementInformation *Item)
     return calcDeltaL(Item, pointValues);
 }
 
+std::vector<bool> DirectivityPointsNearBackground(const TTurbineMeasurementInformation &Item)
+{
+    std::vector<bool> near;
+    near.reserve(Item.DeltaLList.size());
+    for (const TLaEQSample &s : Item.DeltaLList)
+        near.push_back(s.LAeq > TDecibel::Empty && s.BGLAeq > TDecibel::Empty &&
+                       std::isfinite(s.LAeq) && std::isfinite(s.BGLAeq) && s.LAeq < s.BGLAeq + 3);
+    return near;
+}
+
 std::vector<double> DeltaLPointValues(const TTurbineMeasurementInformation &Item)
 {
     std::vector<double> pointValues;

@@ -19,6 +19,11 @@ void CorrectLAeqBG(TTurbineMeasurementInformation &Item);
 double calcDeltaL(TTurbineMeasurementInformation *Item, std::vector<double> &PointValues);
 double calcDeltaL(TTurbineMeasurementInformation *Item);
 
+/// For every sample, whether its LAeq lies less than 3 dB above its own background: such a level
+/// cannot be corrected for the background and goes into ΔL as it was measured, so whoever shows
+/// ΔL marks these points.
+std::vector<bool> DirectivityPointsNearBackground(const TTurbineMeasurementInformation &Item);
+
 /// The ΔL_k of calcDeltaL for every sample (nothing without a reference distance), computed
 /// without touching the item.
 std::vector<double> DeltaLPointValues(const TTurbineMeasurementInformation &Item);

@@ -3,6 +3,7 @@
 #include "bandtables.h"
 #include "catalogueerror.h"
 #include "datarange.h"
+#include "directivity.h"
 #include "measurementlw.h"
 #include "printfont.h"
 #include "printjob.h"
@@ -571,6 +572,18 @@ void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJo
         PrintFittedTable(PrintJob, table);
         if (marked)
             PrintOutsideNote(PrintJob, range);
+        // Directivity points too close to their background went into ΔL uncorrected.
+        const std::vector<bool> near = DirectivityPointsNearBackground(Item);
+        QStringList points;
+        for (std::size_t k = 0; k < near.size(); ++k)
+            if (near[k])
+                points << QString::number(k + 1);
+        if (!points.isEmpty())
+            PrintJob.WriteLn(QCoreApplication::translate(
+                                 "TurbineReport",
+                                 "方向性测点 %1 的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。")
+                                 .arg(points.join(QCoreApplication::translate(
+                                     "TurbineReport", "、", "between the names of a list"))));
         // Bands without a usable measured point have no level, and the totals lack them.
         const std::vector<int> missing = BandsWithoutLevels(Item);
         if (!missing.empty()) {

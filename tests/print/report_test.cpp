@@ -397,6 +397,24 @@ TEST_F(ReportPdf, MissingBandIsNamedAndItsLevelIsNone)
     EXPECT_TRUE(lines.contains(QStringLiteral("10 114.03 114.03"))) << text.toStdString();
 }
 
+// Directivity points whose LAeq lies less than 3 dB above their own background are named: they
+// went into ΔL as measured.
+TEST_F(ReportPdf, DirectivityPointsNearTheirBackgroundAreNamed)
+{
+    REQUIRE_POPPLER();
+    auto item = MakeMeasurement(9, QStringLiteral("风机"));
+    item->DeltaLList.Resize(3);
+    const double points[3][3] = {{100, 55, 40}, {120, 50, 48}, {140, 47, 45.5}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        item->DeltaLList[k].Distance = points[k][0];
+        item->DeltaLList[k].LAeq = points[k][1];
+        item->DeltaLList[k].BGLAeq = points[k][2];
+    }
+    const QString text = Lines(WritePdf(Dir, *item, Options())).join('\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("方向性测点 2、3 的 LAeq 比背景高不到 3 dB")))
+        << text.toStdString();
+}
+
 TEST_F(ReportPdf, NumbersThatAreNoneShowAsNoValue)
 {
     REQUIRE_POPPLER();

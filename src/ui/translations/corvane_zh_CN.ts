@@ -2201,5 +2201,9 @@
         <comment>between the names of a list</comment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>方向性测点 %1 的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。</source>
+        <translation>方向性测点 %1 的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。</translation>
+    </message>
 </context>
 </TS>
