@@ -103,6 +103,22 @@ private:
         return {ListCell(*FForm, row, 7), ListCell(*FForm, row, 8)};
     }
 
+    /// Leaves Edit as the user does: with Tab, by a click on another tab, or by a click on the
+    /// first item of the list.
+    void Leave(QWidget *Edit, const QString &How)
+    {
+        if (How == "Tab") {
+            QTest::keyClick(Edit, Qt::Key_Tab);
+        } else if (How == "tab click") {
+            ClickTab(FForm->TabPage(), AdjustTab);
+        } else {
+            QTableView *list = FForm->ItemList();
+            const QRect row = list->visualRect(list->model()->index(0, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        }
+        QCoreApplication::processEvents();
+    }
+
     void Save()
     {
         QVERIFY(FForm->SaveClick());
@@ -455,16 +471,7 @@ private slots:
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
         QTest::keyClicks(edit, typed);
-        if (leave == "Tab") {
-            QTest::keyClick(edit, Qt::Key_Tab);
-        } else if (leave == "tab click") {
-            ClickTab(FForm->TabPage(), AdjustTab);
-        } else {
-            QTableView *list = FForm->ItemList();
-            const QRect row = list->visualRect(list->model()->index(0, 0));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-        }
-        QCoreApplication::processEvents();
+        Leave(edit, leave);
 
         // The entry stays red in its page with the focus, for the user to correct; the item,
         // what is derived from it and the list are as they were.
@@ -516,16 +523,7 @@ private slots:
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("150"));
-        if (leave == "Tab") {
-            QTest::keyClick(edit, Qt::Key_Tab);
-        } else if (leave == "tab click") {
-            ClickTab(FForm->TabPage(), AdjustTab);
-        } else {
-            QTableView *list = FForm->ItemList();
-            const QRect row = list->visualRect(list->model()->index(0, 0));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-        }
-        QCoreApplication::processEvents();
+        Leave(edit, leave);
         QCOMPARE(OpenCatalogue()->GetItems(3)->HubHeight(), 150.0);
         QCOMPARE(stack->count(), steps + 1);
 
