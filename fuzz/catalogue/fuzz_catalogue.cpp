@@ -20,7 +20,7 @@ bool Load(TTurbineDatabase &db, const QByteArray &bytes, bool buffered)
     FS.StartStreaming(&in);
     const bool loaded = db.LoadFromStream(FS, in);
     if (loaded)
-        FS.ReadEndMarker();
+        db.LoadEndFromStream(FS, in);
     return loaded;
 }
 
@@ -32,7 +32,7 @@ QByteArray Save(const TTurbineDatabase &db)
     FS.SetBuffered(true);
     FS.StartStreaming(&out);
     db.SaveToStream(FS, out);
-    FS.WriteEndMarker();
+    db.SaveEndToStream(FS);
     FS.Flush();
     if (FS.ErrorEncountered())
         std::abort();

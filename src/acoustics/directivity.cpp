@@ -20,9 +20,13 @@ double DeltaLOf(const TDeltaLList &samples, F Corrected, std::vector<double> &Po
     PointValues.clear();
     if (samples.empty())
         return 0.0;
+    // A distance that is no finite number (from a damaged or hand-made file) is none.
+    const auto hasDistance = [](const TLaEQSample &s) {
+        return s.Distance > 0 && std::isfinite(s.Distance);
+    };
     const double R1 = samples.front().Distance;
     const double L1 = Corrected(samples.front());
-    if (!(R1 > 0))
+    if (!hasDistance(samples.front()))
         return 0.0;
     // A level that is not there (not entered yet, or no level left) says nothing about the
     // direction: such a point contributes 0, as does every point when the reference level is
@@ -33,7 +37,7 @@ double DeltaLOf(const TDeltaLList &samples, F Corrected, std::vector<double> &Po
     for (const TLaEQSample &s : samples) {
         const double level = Corrected(s);
         double deviation = 0.0;
-        if (haveReference && s.Distance > 0 && level > TDecibel::Empty)
+        if (haveReference && hasDistance(s) && level > TDecibel::Empty)
             deviation = (level - L1) + 20.0 * std::log10(s.Distance / R1);
         PointValues.push_back(deviation);
         sum += deviation;
@@ -63,6 +67,16 @@ double calcDeltaL(TTurbineMeasurementInformation *Item)
 {
     std::vector<double> pointValues;
     return calcDeltaL(Item, pointValues);
+}
+
+std::vector<bool> DirectivityPointsNearBackground(const TTurbineMeasurementInformation &Item)
+{
+    std::vector<bool> near;
+    near.reserve(Item.DeltaLList.size());
+    for (const TLaEQSample &s : Item.DeltaLList)
+        near.push_back(s.LAeq > TDecibel::Empty && s.BGLAeq > TDecibel::Empty &&
+                       std::isfinite(s.LAeq) && std::isfinite(s.BGLAeq) && s.LAeq < s.BGLAeq + 3);
+    return near;
 }
 
 std::vector<double> DeltaLPointValues(const TTurbineMeasurementInformation &Item)

@@ -2,9 +2,19 @@
 
 #include <span>
 
+#include <limits>
+
+/// Whether Level takes part in a fit: a finite number above -200. A level at or below -200 is
+/// not present, and one that is no number (NaN or infinite, from a damaged or hand-made file)
+/// says nothing about the curve.
+inline bool IsFitLevel(double Level)
+{
+    return Level > -200.0 && Level < std::numeric_limits<double>::infinity();
+}
+
 /// One point of a set of least-squares fits that share its x: the powers x^0 .. x^6 and, per
-/// fit, the y value. Levels[i] is the y of fit i for i < n; a level at or below -200 (not
-/// present) keeps the point out of that fit. Total is the y of fit n, which every point enters.
+/// fit, the y value. Levels[i] is the y of fit i for i < n and Total the y of fit n; a y that is
+/// no IsFitLevel keeps the point out of that fit.
 struct TFitPoint
 {
     const double *Levels;

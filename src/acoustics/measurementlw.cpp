@@ -1,6 +1,7 @@
 #include "measurementlw.h"
 
 #include "bandtables.h"
+#include "datarange.h"
 #include "decibel.h"
 #include "fitsums.h"
 #include "leastsquare.h"
@@ -66,6 +67,21 @@ void EnsureVectors(std::vector<Coefficients> &vectors, std::size_t count, std::s
         v.resize(order, 0.0);
 }
 
+/// The curve of a fit without a single level: the empty level at every speed, which the
+/// evaluations carry through as it is.
+template <typename Coefficients> void SetEmptyCurve(Coefficients &c)
+{
+    std::fill(c.begin(), c.end(), 0.0);
+    if (!c.empty())
+        c[0] = TDecibel::Empty;
+}
+
+bool IsEmptyCurve(std::span<const double> c)
+{
+    return !c.empty() && c[0] == TDecibel::Empty &&
+           std::all_of(c.begin() + 1, c.end(), [](double a) { return a == 0.0; });
+}
+
 void EnsureBands(TBandLevels &levels, std::size_t n)
 {
     if (levels.size() != n)
@@ -99,12 +115,12 @@ void CorrectForBackground(TTurbineMeasurementInformation &Item, std::vector<doub
     }
 
     // A quadratic per band and one for the total, against V10, over the background rows with a
-    // wind speed. Only levels that were entered take part: a row whose band is still empty
-    // (-200) would drag that band's curve far down, below the range of levels.
+    // wind speed. Only levels that were entered take part (IsFitLevel): a row whose band is still
+    // empty (-200) would drag that band's curve far down, below the range of levels.
     std::vector<TFitSums<BackgroundOrder>> backgroundSums(n + 1);
     const auto addLevel = [](TFitSums<BackgroundOrder> &sums, const double *p, double x,
                              double level) {
-        if (level > TDecibel::Empty)
+        if (IsFitLevel(level))
             sums.Add(p, x, level);
     };
     for (const TBackgroundMeasurement &b : Item.BackgroundList) {
@@ -122,8 +138,7 @@ void CorrectForBackground(TTurbineMeasurementInformation &Item, std::vector<doub
     for (std::size_t i = 0; i <= n; ++i) {
         if (backgroundSums[i].distinct == 0) {
             // No background level in this band: the empty level, as a constant curve.
-            std::fill(Item.BGResVector[i].begin(), Item.BGResVector[i].end(), 0.0);
-            Item.BGResVector[i][0] = TDecibel::Empty;
+            SetEmptyCurve(Item.BGResVector[i]);
         } else {
             backgroundSums[i].SolveInto(Item.BGResVector[i]);
         }
@@ -187,6 +202,21 @@ void MeanRelativeSpectrum(const TDebugMatrix &Table, std::span<const double> row
     if (rows > 0)
         for (double &m : Mean)
             m /= rows;
+}
+
+// Whether band i has at least one usable level: a measured point with a wind speed whose
+// corrected level in that band was not excluded.
+std::vector<bool> BandsWithLevels(const TTurbineMeasurementInformation &Item, std::size_t n)
+{
+    std::vector<bool> has(n, false);
+    for (const TMeasurement &m : Item.MeasurementList) {
+        if (!(m.V10 > 0))
+            continue;
+        for (std::size_t i = 0; i < n && i < m.CorrectedLw.size(); ++i)
+            if (m.CorrectedLw[i] > TDecibel::Empty)
+                has[i] = true;
+    }
+    return has;
 }
 
 } // namespace
@@ -274,7 +304,7 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
         for (std::size_t i = 0; i < fits && undecided > 0; ++i) {
             int &count = distinct[i];
             auto &speeds = seen[i];
-            if (count == TurbineOrder || (i < n && !(m.CorrectedLw[i] > TDecibel::Empty)) ||
+            if (count == TurbineOrder || !IsFitLevel(i < n ? m.CorrectedLw[i] : point.Total) ||
                 std::find(speeds.begin(), speeds.begin() + count, V) != speeds.begin() + count)
                 continue;
             speeds[std::size_t(count++)] = V;
@@ -294,7 +324,11 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
             powerSums[c] = S[c * fits + i];
         for (std::size_t c = 0; c < std::size_t(TurbineOrder); ++c)
             moments[c] = Tm[c * fits + i];
-        TPolynomialFit::Solve(TurbineOrder, powerSums, moments, distinct[i], Item.ResVector[i]);
+        // A band without a single level that is a number has no curve, rather than one at 0 dB.
+        if (distinct[i] == 0)
+            SetEmptyCurve(Item.ResVector[i]);
+        else
+            TPolynomialFit::Solve(TurbineOrder, powerSums, moments, distinct[i], Item.ResVector[i]);
     }
 
     // The hold limits come from the measured points with a wind speed only: a row whose wind
@@ -317,6 +351,10 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
     const bool toSoundPower = R1 > 0;
     const double distanceTerm = toSoundPower ? 20.0 * std::log10(R1) : 0.0;
 
+    // A band without one usable level has no fit and no level: its polynomial would only give
+    // the distance term. It is left out of the totals, which then lack it.
+    const std::vector<bool> hasLevels = BandsWithLevels(Item, n);
+
     TDebugMatrix table(bands, 25);
     std::vector<double> rowTotals(25);
     std::vector<double> row(n);
@@ -338,7 +376,12 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
         // A row held at the same speed as the one before has the same band levels.
         if (s != previousSpeed) {
             for (std::size_t i = 0; i < n; ++i) {
-                double L = EvaluatePolynomial(std::span<const double>(Item.ResVector[i]), s);
+                const std::span<const double> curve(Item.ResVector[i]);
+                if (!hasLevels[i] || IsEmptyCurve(curve)) {
+                    row[i] = TDecibel::Empty;
+                    continue;
+                }
+                double L = EvaluatePolynomial(curve, s);
                 if (linear)
                     L += i < weights.size() ? weights[i] : 0.0;
                 if (toSoundPower)
@@ -352,15 +395,54 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
         previousSpeed = s;
         for (std::size_t i = 0; i < n; ++i)
             table.SetVal(int(i) + 1, j, row[i]);
-        Item.Lw[j] = rowTotals[std::size_t(j - 1)] + Item.DirectionCorrection();
+        // A speed without a level in any band has no sound power.
+        const double total = rowTotals[std::size_t(j - 1)];
+        Item.Lw[j] = total > TDecibel::Empty ? total + Item.DirectionCorrection() : TDecibel::Empty;
     }
 
+    // The reference spectrum: each band relative to its row's total, averaged over the whole
+    // speeds the measured points cover. Rows outside the data only repeat the nearest measured
+    // row (held) and rows outside cut-in .. cut-out hold nothing; neither may weigh in. When no
+    // whole speed lies within the data (points within less than 1 m/s), the rows that hold a
+    // level are averaged instead.
+    const TDataRange covered = MeasurementDataRange(Item);
+    std::vector<int> averaged;
+    for (int j = 1; j <= 25; ++j)
+        if (rowTotals[std::size_t(j - 1)] > TDecibel::Empty && covered.Contains(j))
+            averaged.push_back(j);
+    if (averaged.empty())
+        for (int j = 1; j <= 25; ++j)
+            if (rowTotals[std::size_t(j - 1)] > TDecibel::Empty)
+                averaged.push_back(j);
+    TDebugMatrix rows(bands, int(averaged.size()));
+    std::vector<double> totalsOfRows(averaged.size());
+    for (std::size_t r = 0; r < averaged.size(); ++r) {
+        for (int c = 1; c <= bands; ++c)
+            rows.SetVal(c, int(r) + 1, table.GetVal(c, averaged[r]));
+        totalsOfRows[r] = rowTotals[std::size_t(averaged[r] - 1)];
+    }
     std::vector<double> mean;
-    MeanRelativeSpectrum(table, rowTotals, mean);
+    MeanRelativeSpectrum(rows, totalsOfRows, mean);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!hasLevels[i] || averaged.empty())
+            mean[i] = TDecibel::Empty;
     const double meanTotal = TDecibel::Add(mean);
     Item.Spectrum.resize(n);
     for (std::size_t i = 0; i < n; ++i)
-        Item.Spectrum[i] = mean[i] - meanTotal;
+        Item.Spectrum[i] = mean[i] > TDecibel::Empty ? mean[i] - meanTotal : TDecibel::Empty;
+}
+
+std::vector<int> BandsWithoutLevels(const TTurbineMeasurementInformation &Item)
+{
+    const std::size_t n = std::size_t(std::max(Item.SpectrumSize(), 0));
+    const std::vector<bool> has = BandsWithLevels(Item, n);
+    std::vector<int> missing;
+    if (Item.NrOfValidMeasurement() == 0)
+        return missing;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!has[i])
+            missing.push_back(int(i));
+    return missing;
 }
 
 std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementInformation &Item,
@@ -387,6 +469,7 @@ std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementI
     const auto weights = AWeighting(int(n));
     const bool weight = AWeighted && Item.ResultType() == mtLinear;
     const double R1 = Item.DeltaLList.empty() ? 0.0 : Item.DeltaLList.front().Distance;
+    const std::vector<bool> hasLevels = BandsWithLevels(Item, n);
     for (int j = std::max(Item.CutInSpeed(), 1); j <= std::min(Item.CutOutSpeed(), 25); ++j) {
         double s = j;
         if (VMax > 0 && j > VMax)
@@ -395,7 +478,10 @@ std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementI
             s = VMin;
         std::vector<double> &row = table[std::size_t(j - 1)];
         for (std::size_t i = 0; i < n; ++i) {
-            double L = EvaluatePolynomial(std::span<const double>(Item.ResVector[i]), s);
+            const std::span<const double> curve(Item.ResVector[i]);
+            if (!hasLevels[i] || IsEmptyCurve(curve))
+                continue; // stays empty
+            double L = EvaluatePolynomial(curve, s);
             if (weight)
                 L += i < weights.size() ? weights[i] : 0.0;
             row[i] = LevelToSoundPower(L, R1);

@@ -15,6 +15,10 @@ double LogLawFactor(double HubHeight, double Roughness);
 /// speed, the band levels per hub-height wind speed 1 .. 25 m/s held constant beyond the measured
 /// range, A-weighted for linear data and converted from the measuring distance R1 to sound power,
 /// the total Lw per speed with ΔL (DirectionCorrection) added, and the reference spectrum.
+/// Only levels that are finite numbers above -200 take part in a fit (IsFitLevel), and only the
+/// totals of the points that are such levels in the fit of the total. A fit without a single
+/// level gets the empty curve (coefficients -200, 0, 0, 0), whose band stays empty at every speed;
+/// a speed without a level in any band has no Lw (-200).
 ///
 /// Does nothing, so that every derived value stays, when no measured point has a wind speed, the
 /// roughness is 0, or the log-law factor is not a finite number above 0.
@@ -23,7 +27,8 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item);
 /// The band levels behind the last CalcMeasurementLw of Item: one row per hub-height wind speed
 /// 1 .. 25 m/s (row 0 for 1 m/s), one sound power level per band, evaluated from ResVector and
 /// held beyond the measured speeds as the calculation does; A-weighted when AWeighted is set or
-/// the item's levels are A-weighted, linear otherwise. ΔL is not included. Rows outside cut-in ..
+/// the item's levels are A-weighted, linear otherwise; -200 for a band with the empty curve. ΔL is
+/// not included. Rows outside cut-in ..
 /// cut-out are all -200, and so is every row when the calculation has no wind profile or no
 /// measured point with a wind speed.
 std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementInformation &Item,
@@ -42,6 +47,11 @@ double DensityCorrectedSpeed(double V, double T, double p);
 
 /// L + 20 lg R + 5, the sound power level for level L at distance R m; L unchanged when R <= 0.
 double LevelToSoundPower(double L, double R);
+
+/// The bands (0-based) in which no measured point with a wind speed has a usable level after the
+/// background correction: they have no level in the results, and the totals lack them. Empty for
+/// an item without such points.
+std::vector<int> BandsWithoutLevels(const TTurbineMeasurementInformation &Item);
 
 /// The mean over the rows of Table (bands in columns) of each band's level relative to its row's
 /// energetic total. Mean gets one element per column; the divisor is the row count.

@@ -37,17 +37,20 @@ void CalcProductLw(TTurbineProductInformation &Item)
             x[std::size_t(i - 1)] = i;
     }
 
+    // A level that is no number (NaN or infinite, from a damaged or hand-made file) is left out
+    // as a level that was not entered.
+    const auto entered = [](double Lw) { return Lw > 0 && std::isfinite(Lw); };
     TAdvMatrix table;
     for (TModeInfo &mode : Item.ModeInformationList()) {
         int n = 0;
         for (int i = 1; i <= 25; ++i)
-            if (mode.Lw[i] > 0)
+            if (entered(mode.Lw[i]))
                 ++n;
         table.Resize(0, 0);
         table.Resize(2, n);
         int row = 0;
         for (int i = 1; i <= 25; ++i) {
-            if (mode.Lw[i] > 0) {
+            if (entered(mode.Lw[i])) {
                 ++row;
                 table.SetVal(1, row, x[std::size_t(i - 1)]);
                 table.SetVal(2, row, mode.Lw[i]);

@@ -11,8 +11,8 @@ void CalcHubHeightSpeeds(double H, double z0, std::span<double> Speeds, int High
 
 /// Derives LwHubHeight of every mode: the entered Lw table, moved to hub-height wind speed when
 /// it is given against V10 (InputType 0), resampled by linear interpolation at 1 .. 25 m/s and
-/// held constant beyond its ends; -200 outside cut-in .. cut-out. A mode without data gives 0
-/// inside the operating range.
+/// held constant beyond its ends; -200 outside cut-in .. cut-out. Only levels above 0 that are
+/// finite numbers are data; a mode without data gives 0 inside the operating range.
 ///
 /// Does nothing, so that the previous results stay, when the hub height is not above 0, or when
 /// a V10 table would need a log-law factor that is not a finite number above 0 (a hub height

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     int Remove(const TTurbineInfo *Item);
 
     void SaveToStream(TBinaryStreamer &FS, QIODevice &FStream) const;
+    /// Writes what follows the items: the end marker and, when some item holds extension data,
+    /// the extension record. Throws TCatalogueError when an item's extension data does not fit
+    /// the item.
+    void SaveEndToStream(TBinaryStreamer &FS) const;
     /// Writes the whole file atomically: on failure an earlier file of that name stays unchanged
     /// and nothing half-written remains. Throws TCatalogueError.
     void SaveToFile(const QString &FName);
@@ -58,6 +63,11 @@ public:
     /// message, and the items before it stay in the list). An unknown version is no catalogue
     /// and throws.
     bool LoadFromStream(TBinaryStreamer &FS, QIODevice &FStream);
+    /// Reads what follows the items after LoadFromStream returned true: the end marker and the
+    /// extension record, whose data goes to the items it belongs to. Never fails: a missing or
+    /// wrong end marker changes nothing, and extension data that is damaged, unknown or belongs
+    /// to an item that was changed since is set aside with a notice (ExtensionNotice).
+    void LoadEndFromStream(TBinaryStreamer &FS, QIODevice &FStream);
     /// Reads the whole file; a missing or wrong end marker is no failure. Throws TCatalogueError
     /// for a file that cannot be opened, is no regular file, or is damaged.
     bool LoadFromFile(const QString &FName);
@@ -70,10 +80,23 @@ public:
     double LoadedVersion() const { return FLoadedVersion; }
     /// The message of the last failed load.
     const QString &LastError() const { return FLastError; }
+    /// What the last load set aside of the extension data and why, in the installed language;
+    /// empty when nothing was set aside, and again once the catalogue has been saved.
+    const QString &ExtensionNotice() const { return FExtensionNotice; }
 
 private:
     QString FDBName;
     std::vector<std::unique_ptr<TTurbineInfo>> FItems;
     double FLoadedVersion = 0;
     QString FLastError;
+    QString FExtensionNotice;
+    /// Where each item read by the last load lies in the file: its index in the list, and the
+    /// first and one past the last byte of its record.
+    struct TItemSpan
+    {
+        int Index;
+        std::int64_t Begin;
+        std::int64_t End;
+    };
+    std::vector<TItemSpan> FItemSpans;
 };

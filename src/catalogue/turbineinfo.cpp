@@ -86,6 +86,7 @@ void TTurbineInfo::CopyGeneralTo(TTurbineInfo &Target) const
     Target.FModified = FModified;
     Target.FRotorWidth = FRotorWidth;
     Target.FResultType = FResultType;
+    Target.FExtension = FExtension;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -102,6 +103,7 @@ void TTurbineProductInformation::SetNrOfModes(std::int32_t Value)
 {
     SetNrOfModesField(Value);
     FModeInformationList.Resize(Value);
+    FExtension.DropModesFrom(Value);
 }
 
 std::unique_ptr<TTurbineInfo> TTurbineProductInformation::Clone() const
@@ -123,7 +125,7 @@ void TTurbineProductInformation::getMinMaxResults(double &Min, double &Max) cons
     for (const TModeInfo &mode : FModeInformationList)
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             const double lw = mode.Lw[v];
-            if (lw >= 0) {
+            if (lw >= 0 && std::isfinite(lw)) {
                 Min = std::min(Min, lw);
                 Max = std::max(Max, lw);
             }
@@ -181,7 +183,7 @@ void TTurbineMeasurementInformation::getMinMaxResults(double &Min, double &Max) 
     Max = -INT_MAX;
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
         const double lw = Lw[v];
-        if (lw > 0) {
+        if (lw > 0 && std::isfinite(lw)) {
             Min = std::min(Min, lw);
             Max = std::max(Max, lw);
         }

@@ -2,6 +2,7 @@
 
 #include "bandarray.h"
 #include "inlinevector.h"
+#include "itemextension.h"
 #include "picture.h"
 
 #include <QString>
@@ -150,6 +151,9 @@ public:
     std::int32_t SpectrumSize() const { return FSpectrumSize; }
     TResultType ResultType() const { return FResultType; }
     void SetResultType(TResultType v) { FResultType = v; }
+    /// What the item holds beyond its 1.4 record; written after the catalogue's end marker.
+    TItemExtension &Extension() { return FExtension; }
+    const TItemExtension &Extension() const { return FExtension; }
 
     /// Resets the general data: name (a new item's, in the program's language), identity, turbine
     /// data, picture, date, notes, ΔL and the default reference spectrum and mid-band frequencies
@@ -164,7 +168,8 @@ public:
     /// version-1.1 reader returns false instead.
     virtual bool LoadFromStream(TBinaryStreamer &FS, QIODevice &AStream) = 0;
     virtual std::unique_ptr<TTurbineInfo> Clone() const = 0;
-    /// Smallest and largest result level; -200 for each when there is none.
+    /// Smallest and largest result level; -200 for each when there is none. A level that is not
+    /// a finite number (from a damaged or hand-made file) is none.
     virtual void getMinMaxResults(double &Min, double &Max) const = 0;
 
     /// "倍频程" for 9 bands, "1/3倍频程" otherwise, in the program's language.
@@ -201,6 +206,7 @@ protected:
     double FRotorWidth = 0;
     std::int32_t FSpectrumSize = 0;
     TResultType FResultType = mtAWeighted;
+    TItemExtension FExtension;
 };
 
 /// Manufacturer's data: Lw and power per wind speed for each operating mode.

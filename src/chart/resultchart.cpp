@@ -136,6 +136,15 @@ std::span<const double> Coefficients(const std::vector<TCoefficients> &Vectors, 
     return {Vectors[Index].data(), Vectors[Index].size()};
 }
 
+/// Adds a point at Level, unless Level is no level: empty, a sentinel, or no number at all (from
+/// a damaged or hand-made file, or a fit without data). Drawn, such a point would stand far below
+/// the axis or at 0.
+void AddLevel(TQuorSeries &Series, double X, double Level)
+{
+    if (Level > TDecibel::Empty)
+        Series.AddXY(X, Level);
+}
+
 /// Band level Band of Levels, or the total of all bands when Band is past the last one.
 double LevelOf(std::span<const double> Levels, int Band, int Bands)
 {
@@ -230,7 +239,7 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     TQuorSeries corrected =
         points(QCoreApplication::translate("ResultChart", "修正 Lp") + unit, CorrectedColor);
     for (const TMeasurement &m : Item.MeasurementList)
-        corrected.AddXY(m.V10, LevelOf(m.CorrectedLw, Band, bands));
+        AddLevel(corrected, m.V10, LevelOf(m.CorrectedLw, Band, bands));
     corrected.AddXY(25, 20);
     chart.Series.push_back(std::move(corrected));
 
@@ -238,7 +247,7 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
         TQuorSeries background =
             points(QCoreApplication::translate("ResultChart", "背景 Lp") + unit, BackgroundColor);
         for (const TBackgroundMeasurement &m : Item.BackgroundList)
-            background.AddXY(m.V10, LevelOf(m.LwSpectrum, Band, bands));
+            AddLevel(background, m.V10, LevelOf(m.LwSpectrum, Band, bands));
         background.AddXY(25, 35);
         chart.Series.push_back(std::move(background));
     }
@@ -248,7 +257,7 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
         QCoreApplication::translate("ResultChart", "水平轴的高度 Lp") + unit, HubHeightColor);
     if (haveFactor)
         for (const TMeasurement &m : Item.MeasurementList)
-            hubHeight.AddXY(m.V10 * f, LevelOf(m.CorrectedLw, Band, bands));
+            AddLevel(hubHeight, m.V10 * f, LevelOf(m.CorrectedLw, Band, bands));
     hubHeight.AddXY(25, 20);
     chart.Series.push_back(std::move(hubHeight));
 
@@ -271,7 +280,7 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
             line(QCoreApplication::translate("ResultChart", "多项式的背景 Lp"), BackgroundColor);
         const auto c = Coefficients(Item.BGResVector, index);
         for (int v = cutIn; v <= cutOut; ++v)
-            polynomial.AddXY(v, EvaluatePolynomial(c, v));
+            AddLevel(polynomial, v, EvaluatePolynomial(c, v));
         chart.Series.push_back(std::move(polynomial));
     }
 
@@ -288,7 +297,7 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     const auto c = Coefficients(Item.ResVector, index);
     for (int v = cutIn; v <= cutOut; ++v) {
         const double s = VMax > 0 && v > VMax ? VMax : v;
-        polynomial.AddXY(v, EvaluatePolynomial(c, s));
+        AddLevel(polynomial, v, EvaluatePolynomial(c, s));
     }
     chart.Series.push_back(std::move(polynomial));
     return chart;

@@ -111,7 +111,10 @@ void TquorGridIntegerEdit::MarkDifferent()
 
 // ---------------------------------------------------------------------------------------------
 
-TquorGridDoubleEdit::TquorGridDoubleEdit(QObject *parent) : TquorGridEditLink(parent) {}
+TquorGridDoubleEdit::TquorGridDoubleEdit(QObject *parent) : TquorGridEditLink(parent)
+{
+    FFormat.KeepsDigits = true;
+}
 
 QString TquorGridDoubleEdit::ErrorText() const
 {
@@ -134,6 +137,7 @@ void TquorGridDoubleEdit::SetProperties()
         edit->SetEmptyString(FFormat.EmptyString);
         edit->SetEmptyValue(FFormat.EmptyValue);
         edit->SetNumberOfDecimals(FFormat.NumberOfDecimals);
+        edit->SetKeepsDigits(FFormat.KeepsDigits);
         edit->SetAlignment(FAlignment);
     }
 }

@@ -115,6 +115,11 @@ private:
 
 /// Decimal cells: MinValue, MaxValue, EmptyValue, EmptyString, NumberOfDecimals and Alignment,
 /// with the rules of TQuorDoubleEdit.
+///
+/// A cell shows what it holds: it keeps every digit typed or pasted (within the range), and
+/// NumberOfDecimals is the fewest decimals it shows (TDoubleFormat::KeepsDigits). Cells that show
+/// derived values, which nobody enters, may be rounded to NumberOfDecimals instead
+/// (SetKeepsDigits(false)).
 class TquorGridDoubleEdit : public TquorGridEditLink
 {
     Q_OBJECT
@@ -131,8 +136,13 @@ public:
     void SetEmptyString(const QString &Value) { FFormat.EmptyString = Value; }
     int NumberOfDecimals() const { return FFormat.NumberOfDecimals; }
     void SetNumberOfDecimals(int Value) { FFormat.NumberOfDecimals = Value; }
+    /// On by default.
+    bool KeepsDigits() const { return FFormat.KeepsDigits; }
+    void SetKeepsDigits(bool Value) { FFormat.KeepsDigits = Value; }
     Qt::Alignment Alignment() const override { return FAlignment; }
     void SetAlignment(Qt::Alignment Value) { FAlignment = Value & Qt::AlignHorizontal_Mask; }
+    /// The rules of the cells.
+    const TDoubleFormat &Format() const { return FFormat; }
 
     double StringToDouble(const QString &Value) const { return FFormat.StringToDouble(Value); }
     QString DoubleToString(double Value) const { return FFormat.DoubleToString(Value); }

@@ -1,7 +1,10 @@
 #include "numberformat.h"
 
+#include "valuetext.h"
+
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -126,8 +129,25 @@ double TDoubleFormat::Round(double Value, int Decimals)
     return QString::number(Value, 'f', Decimals).toDouble();
 }
 
+int TDoubleFormat::ExactDecimals(double Value)
+{
+    return ::ExactDecimals(Value);
+}
+
+int TDoubleFormat::DecimalsOf(double Value) const
+{
+    return KeepsDigits ? std::max(NumberOfDecimals, ExactDecimals(Value)) : NumberOfDecimals;
+}
+
+double TDoubleFormat::Held(double Value) const
+{
+    return KeepsDigits ? Value : Round(Value, NumberOfDecimals);
+}
+
 bool TDoubleFormat::InRange(double Value) const
 {
+    if (KeepsDigits)
+        return Value >= MinValue && Value <= MaxValue;
     return Value >= MinValue - Tolerance && Value <= MaxValue + Tolerance;
 }
 
@@ -143,7 +163,7 @@ QString TDoubleFormat::DoubleToString(double Value) const
 {
     if (Value == EmptyValue || !InRange(Value))
         return EmptyString;
-    return Fixed(Value, NumberOfDecimals);
+    return Fixed(Value, DecimalsOf(Value));
 }
 
 bool TDoubleFormat::IsValid(const QString &Text) const
@@ -199,6 +219,9 @@ std::optional<QString> TDoubleFormat::CellText(double Value) const
 {
     if (Value == EmptyValue || !InRange(Value))
         return EmptyString;
+    // All the digits of the value: the text reads back as the value itself.
+    if (KeepsDigits)
+        return Fixed(Value, DecimalsOf(Value));
     QString text = Fixed(Value, NumberOfDecimals);
     if (text == EmptyString)
         return text;
@@ -216,7 +239,7 @@ QString TDoubleFormat::DisplayText(double Value) const
 {
     if (Value == EmptyValue && !EmptyString.isEmpty())
         return EmptyString;
-    return Fixed(Value, NumberOfDecimals);
+    return Fixed(Value, DecimalsOf(Value));
 }
 
 bool TDoubleFormat::AcceptsCandidate(const QString &Candidate) const

@@ -37,6 +37,12 @@ struct TIntegerFormat
 /// The rules of a decimal field. Texts are shown with the decimal separator of the user's locale
 /// (QLocale()) and never with thousands separators; they are read with a point, a comma or the
 /// locale's separator.
+///
+/// A field that keeps its digits (KeepsDigits) holds a value exactly as it was entered:
+/// NumberOfDecimals is then the fewest decimals a text shows, a value with more shows all it has
+/// (3.25 with one decimal shows "3.25", 3 shows "3.0"), and the range is checked on the value
+/// itself. Otherwise every value shows with NumberOfDecimals decimals, rounded, and the range is
+/// checked within Tolerance.
 struct TDoubleFormat
 {
     double MinValue = 0;
@@ -44,6 +50,7 @@ struct TDoubleFormat
     double EmptyValue = 0;
     QString EmptyString;
     int NumberOfDecimals = 2;
+    bool KeepsDigits = false;
 
     /// Distance within which a value counts as equal to a range bound.
     static constexpr double Tolerance = 1e-10;
@@ -55,6 +62,15 @@ struct TDoubleFormat
     static QString Fixed(double Value, int Decimals);
     /// The value rounded to the given decimals, as its fixed-point text would read back.
     static double Round(double Value, int Decimals);
+    /// The fewest decimals whose fixed-point text reads back as Value itself (0 for whole
+    /// numbers; -1 for a value that is not finite).
+    static int ExactDecimals(double Value);
+
+    /// The decimals Value shows with: NumberOfDecimals, or more for a field that keeps its
+    /// digits and a value that has more.
+    int DecimalsOf(double Value) const;
+    /// The value as the field holds it: rounded to NumberOfDecimals unless it keeps its digits.
+    double Held(double Value) const;
 
     bool InRange(double Value) const;
     double StringToDouble(const QString &Text) const;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMetaProperty>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -36,6 +37,21 @@ TquorGridEditLink *LinkOf(const QWidget *Editor)
     return Editor ? qobject_cast<TquorGridEditLink *>(
                         Editor->property(LinkProperty).value<QObject *>())
                   : nullptr;
+}
+
+/// Numbers in order as a short list of ranges: 2, 4–6.
+QString RangesText(const QList<int> &Numbers)
+{
+    QStringList ranges;
+    for (qsizetype i = 0; i < Numbers.size();) {
+        qsizetype j = i;
+        while (j + 1 < Numbers.size() && Numbers[j + 1] == Numbers[j] + 1)
+            ++j;
+        ranges << (i == j ? QString::number(Numbers[i])
+                          : QStringLiteral("%1–%2").arg(Numbers[i]).arg(Numbers[j]));
+        i = j + 1;
+    }
+    return ranges.join(QStringLiteral(", "));
 }
 
 bool ParseLocaleNumber(const QString &Text, double &Value)
@@ -604,13 +620,7 @@ void TquorGrid::SetFloats(int ACol, int ARow, double Value)
         // DoubleToString(Value) would leave, formatted once: pages fill thousands of cells.
         if (link->metaObject() == &TquorGridDoubleEdit::staticMetaObject &&
             !IsFixedCell(ACol, ARow)) {
-            TDoubleFormat format;
-            format.MinValue = link->MinValue();
-            format.MaxValue = link->MaxValue();
-            format.EmptyValue = link->EmptyValue();
-            format.EmptyString = link->EmptyString();
-            format.NumberOfDecimals = link->NumberOfDecimals();
-            if (const std::optional<QString> text = format.CellText(Value))
+            if (const std::optional<QString> text = link->Format().CellText(Value))
                 SetCells(ACol, ARow, *text);
             return;
         }
@@ -1238,6 +1248,10 @@ void TquorGrid::PasteText(const QString &Text)
     QStringList lines = QString(Text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    if (FPastesColumnAsRow && rowCount() == 1 && lines.size() > 1 &&
+        std::none_of(lines.begin(), lines.end(),
+                     [](const QString &line) { return line.contains(QLatin1Char('\t')); }))
+        lines = QStringList{lines.join(QLatin1Char('\t'))};
     // A copy of whole rows or columns starts with the header row: the labels are not pasted.
     // With a title column that copy starts at the corner, so a line of values that happens to
     // equal some column headers is still pasted.
@@ -1262,34 +1276,87 @@ void TquorGrid::PasteText(const QString &Text)
     }
     if (lines.isEmpty())
         return;
-    // The paste is announced as a whole, also when a hook throws.
-    emit pasteStarted();
-    struct TFinish
+    // Which rows and columns of the block found a cell to edit, and which values none.
+    std::vector<bool> rowPasted(static_cast<std::size_t>(lines.size()), false);
+    std::vector<bool> rowLost(rowPasted.size(), false);
+    std::vector<bool> colPasted, colLost;
+    std::vector<QPoint> lost;
     {
-        TquorGrid *Grid;
-        ~TFinish() { emit Grid->pasteFinished(); }
-    } finish{this};
-    if (FOnBeforePaste) {
-        qsizetype cols = 0;
-        for (const QString &line : lines)
-            cols = std::max(cols, line.count(QLatin1Char('\t')) + 1);
-        FOnBeforePaste(left, top, static_cast<int>(cols), static_cast<int>(lines.size()));
-    }
-    for (int i = 0; i < lines.size(); ++i) {
-        const QStringList values = lines[i].split(QLatin1Char('\t'));
-        for (int j = 0; j < values.size(); ++j) {
-            const int col = left + j;
-            const int row = top + i;
-            // Cells outside the grid and read-only ones are left alone.
-            if (!IsCellEditable(col, row))
-                continue;
-            QString value = values[j].trimmed();
-            if (TquorGridEditLink *link = CellEditor(col, row); link && link->IsValid(value))
-                value = link->ReformatString(value);
-            SetCells(col, row, value);
-            if (FOnClipboardAfterPasteCell)
-                FOnClipboardAfterPasteCell(col, row, value);
+        // The paste is announced as a whole, also when a hook throws.
+        emit pasteStarted();
+        struct TFinish
+        {
+            TquorGrid *Grid;
+            ~TFinish() { emit Grid->pasteFinished(); }
+        } finish{this};
+        if (FOnBeforePaste) {
+            qsizetype cols = 0;
+            for (const QString &line : lines)
+                cols = std::max(cols, line.count(QLatin1Char('\t')) + 1);
+            if (!FOnBeforePaste(left, top, static_cast<int>(cols), static_cast<int>(lines.size())))
+                return;
         }
+        for (int i = 0; i < lines.size(); ++i) {
+            const QStringList values = lines[i].split(QLatin1Char('\t'));
+            if (colPasted.size() < static_cast<std::size_t>(values.size())) {
+                colPasted.resize(static_cast<std::size_t>(values.size()), false);
+                colLost.resize(colPasted.size(), false);
+            }
+            for (int j = 0; j < values.size(); ++j) {
+                const int col = left + j;
+                const int row = top + i;
+                QString value = values[j].trimmed();
+                const auto r = static_cast<std::size_t>(i);
+                const auto c = static_cast<std::size_t>(j);
+                // Cells outside the grid and read-only ones are left alone; a value for them
+                // is reported once the paste is done.
+                if (!IsCellEditable(col, row)) {
+                    if (!value.isEmpty()) {
+                        rowLost[r] = colLost[c] = true;
+                        lost.push_back(QPoint(j, i));
+                    }
+                    continue;
+                }
+                rowPasted[r] = colPasted[c] = true;
+                if (TquorGridEditLink *link = CellEditor(col, row); link && link->IsValid(value))
+                    value = link->ReformatString(value);
+                SetCells(col, row, value);
+                if (FOnClipboardAfterPasteCell)
+                    FOnClipboardAfterPasteCell(col, row, value);
+            }
+        }
+        UpdateErrorState();
     }
-    UpdateErrorState();
+    if (lost.empty())
+        return;
+    // Whole rows and columns of the block that found no cell are named; the values that fell on
+    // read-only cells among pasted ones are counted.
+    QList<int> rows, cols;
+    for (std::size_t i = 0; i < rowLost.size(); ++i)
+        if (rowLost[i] && !rowPasted[i])
+            rows << static_cast<int>(i) + 1;
+    for (std::size_t j = 0; j < colLost.size(); ++j)
+        if (colLost[j] && !colPasted[j])
+            cols << static_cast<int>(j) + 1;
+    const auto others = std::count_if(lost.begin(), lost.end(), [&](const QPoint &p) {
+        return rowPasted[static_cast<std::size_t>(p.y())] &&
+               colPasted[static_cast<std::size_t>(p.x())];
+    });
+    const QString text = LeftOutText(rows, cols, static_cast<int>(others));
+    if (FOnPasteLeftOut)
+        FOnPasteLeftOut(text);
+    else
+        QMessageBox::information(this, QCoreApplication::applicationName(), text);
+}
+
+QString TquorGrid::LeftOutText(const QList<int> &Rows, const QList<int> &Cols, int Others)
+{
+    QStringList parts{tr("粘贴的数据有一部分没有粘贴。")};
+    if (!Rows.isEmpty())
+        parts << tr("表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1").arg(RangesText(Rows));
+    if (!Cols.isEmpty())
+        parts << tr("表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1").arg(RangesText(Cols));
+    if (Others > 0)
+        parts << tr("其他落在不能编辑的单元格上的值：%1").arg(Others);
+    return parts.join(QLatin1Char('\n'));
 }

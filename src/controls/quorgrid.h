@@ -52,7 +52,8 @@ public:
     using TCellValidateHook = std::function<void(int ACol, int ARow, QString &Value, bool &Valid)>;
     using TCellHook = std::function<void(int ACol, int ARow)>;
     using TAfterPasteCellHook = std::function<void(int ACol, int ARow, const QString &Value)>;
-    using TBeforePasteHook = std::function<void(int ACol, int ARow, int Cols, int Rows)>;
+    using TBeforePasteHook = std::function<bool(int ACol, int ARow, int Cols, int Rows)>;
+    using TPasteLeftOutHook = std::function<void(const QString &What)>;
     using TSelectCellHook = std::function<bool(int ACol, int ARow)>;
     using TCanSortHook = std::function<bool(int ACol)>;
     using TGetFormatHook = std::function<TSortStyle(int ACol)>;
@@ -177,15 +178,22 @@ public:
     /// columns, the header row and the title column come along (with the corner cell where both
     /// do), so the table keeps its labels.
     QString SelectionText() const;
+    /// Whether a grid of one data row takes a pasted column (one value a line) as a row, so that
+    /// a list of values pastes whichever way it was copied (off by default).
+    bool PastesColumnAsRow() const { return FPastesColumnAsRow; }
+    void SetPastesColumnAsRow(bool Value) { FPastesColumnAsRow = Value; }
     /// Copies SelectionText() to the clipboard.
     void CopyToClipboard() const;
     /// Pastes the clipboard's tab-separated block at the current cell.
     void PasteFromClipboard();
     /// Pastes a tab-separated block at the current cell: adds no rows or columns itself (the
-    /// before-paste hook may add rows to hold the block), skips cells that cannot be edited,
-    /// stores numbers reformatted and runs the after-paste hook per cell. Invalid text is pasted
-    /// as it is and shows red. A first line that repeats this grid's headers (as a copy of whole
-    /// rows or columns carries them) is left out, and with it a title column that came along.
+    /// before-paste hook may add rows to hold the block, or call the paste off), skips cells that
+    /// cannot be edited, stores numbers reformatted and runs the after-paste hook per cell.
+    /// Invalid text is pasted as it is and shows red. A first line that repeats this grid's
+    /// headers (as a copy of whole rows or columns carries them) is left out, and with it a title
+    /// column that came along. Values that found no cell to edit (outside the grid or on a
+    /// read-only cell) are never dropped unsaid: once the paste is done, the left-out hook gets
+    /// the text that names them, or without a hook a message box shows it.
     void PasteText(const QString &Text);
 
     // --- Hooks -----------------------------------------------------------------------------
@@ -202,8 +210,10 @@ public:
         FOnClipboardAfterPasteCell = std::move(Hook);
     }
     /// Runs before a block of Cols x Rows cells is pasted at (ACol, ARow); the page may add rows
-    /// to hold it.
+    /// to hold it. False calls the paste off: nothing is pasted and nothing reported.
     void SetOnBeforePaste(TBeforePasteHook Hook) { FOnBeforePaste = std::move(Hook); }
+    /// Tells the user which pasted values were left out, in place of the grid's message box.
+    void SetOnPasteLeftOut(TPasteLeftOutHook Hook) { FOnPasteLeftOut = std::move(Hook); }
     /// The page's own say on whether a cell may become current.
     void SetOnSelectCell(TSelectCellHook Hook) { FOnSelectCell = std::move(Hook); }
     void SetOnCanSort(TCanSortHook Hook) { FOnCanSort = std::move(Hook); }
@@ -257,6 +267,10 @@ private:
     void OnFocusChanged(QWidget *Old, QWidget *Now);
     bool AtLastCell() const;
     bool AtFirstCell() const;
+    /// The text that names the values of a paste that were left out: the rows and the columns
+    /// of the pasted block (counted from 1) that found no cell to edit, and how many other
+    /// values fell on read-only cells.
+    static QString LeftOutText(const QList<int> &Rows, const QList<int> &Cols, int Others);
 
     QColor FReadOnlyColor;
     QColor FOrgSelectionColor;
@@ -278,6 +292,7 @@ private:
     bool FShowHints = true;
     QString FErrorHint;
     bool FSortOnHeaderClick = false;
+    bool FPastesColumnAsRow = false;
     int FSortColumn = -1;
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
     bool FSorting = false;
@@ -294,6 +309,7 @@ private:
     TCellHook FOnEditCellDone;
     TAfterPasteCellHook FOnClipboardAfterPasteCell;
     TBeforePasteHook FOnBeforePaste;
+    TPasteLeftOutHook FOnPasteLeftOut;
     TSelectCellHook FOnSelectCell;
     TCanSortHook FOnCanSort;
     TGetFormatHook FOnGetFormat;

@@ -472,7 +472,7 @@ TQuorDoubleEdit::TQuorDoubleEdit(QWidget *parent) : TValidateEdit(parent)
 
 TDoubleFormat TQuorDoubleEdit::Format() const
 {
-    return {FMinValue, FMaxValue, FEmptyValue, FEmptyString, FNumberOfDecimals};
+    return {FMinValue, FMaxValue, FEmptyValue, FEmptyString, FNumberOfDecimals, FKeepsDigits};
 }
 
 void TQuorDoubleEdit::SetEmptyValue(double Value)
@@ -531,10 +531,12 @@ QString TQuorDoubleEdit::RangeMessage(double Value) const
 {
     if (Value == FEmptyValue)
         return {};
-    const double shown = TDoubleFormat::Round(Value, FNumberOfDecimals);
-    if (shown < FMinValue - TDoubleFormat::Tolerance)
+    // A value that keeps its digits is checked as it is; a rounded one as it shows.
+    const double shown = Format().Held(Value);
+    const double tolerance = FKeepsDigits ? 0.0 : TDoubleFormat::Tolerance;
+    if (shown < FMinValue - tolerance)
         return tr("最小值是%1").arg(TDoubleFormat::Fixed(FMinValue, FNumberOfDecimals));
-    if (shown > FMaxValue + TDoubleFormat::Tolerance)
+    if (shown > FMaxValue + tolerance)
         return tr("最大值是%1").arg(TDoubleFormat::Fixed(FMaxValue, FNumberOfDecimals));
     return {};
 }
@@ -564,7 +566,7 @@ bool TQuorDoubleEdit::IsValid()
         return false;
     }
     if (FValue != FEmptyValue) {
-        FValue = TDoubleFormat::Round(FValue, FNumberOfDecimals);
+        FValue = Format().Held(FValue);
         const QString range = RangeMessage(FValue);
         if (!range.isEmpty()) {
             SetError(1, range);

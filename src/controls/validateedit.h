@@ -211,6 +211,9 @@ public:
     void SetEmptyString(const QString &Value);
     int NumberOfDecimals() const { return FNumberOfDecimals; }
     void SetNumberOfDecimals(int Value) { FNumberOfDecimals = Value; }
+    /// Whether the edit keeps every digit entered (TDoubleFormat::KeepsDigits); off by default.
+    bool KeepsDigits() const { return FKeepsDigits; }
+    void SetKeepsDigits(bool Value) { FKeepsDigits = Value; }
     Qt::Alignment Alignment() const { return FAlignment; }
     void SetAlignment(Qt::Alignment Value);
 
@@ -248,5 +251,6 @@ private:
     double FValue = 0;
     Qt::Alignment FAlignment = Qt::AlignRight;
     int FNumberOfDecimals = 2;
+    bool FKeepsDigits = false;
     bool FDecimalPressed = false;
 };

@@ -1,6 +1,7 @@
 #include "iecexport.h"
 
 #include "bandtables.h"
+#include "datarange.h"
 #include "exchangeerror.h"
 #include "itemspectra.h"
 #include "measurementlw.h"
@@ -142,7 +143,20 @@ void AddMeasurementMode(const TTurbineMeasurementInformation &item, QJsonArray &
         throw TExchangeError(QCoreApplication::translate(
             "IecExport",
             "该测量项目还没有计算出声功率级（需要有风速的测量点），没有可导出的内容。"));
-    const TSpectraBlock &block = blocks.front();
+    // Only the speeds the measured points cover: the levels beyond them are held or
+    // extrapolated, and a document hands its levels on as data.
+    const TDataRange covered = MeasurementDataRange(item);
+    TSpectraBlock block;
+    const TSpectraBlock &all = blocks.front();
+    for (std::size_t r = 0; r < all.WindSpeeds.size(); ++r)
+        if (covered.Contains(all.WindSpeeds[r])) {
+            block.WindSpeeds.push_back(all.WindSpeeds[r]);
+            block.Bands.push_back(all.Bands[r]);
+            block.Totals.push_back(all.Totals[r]);
+        }
+    if (block.WindSpeeds.empty())
+        throw TExchangeError(QCoreApplication::translate(
+            "IecExport", "该测量项目的测点没有覆盖任何整数的轮毂高度风速，没有可导出的测量数值。"));
     QJsonObject mode = Mode(1);
     mode.insert(
         QStringLiteral("acoustic_emissions"),

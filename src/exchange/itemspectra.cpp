@@ -6,6 +6,7 @@
 #include "turbineinfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::vector<double> SpreadBySpectrum(double Total, const std::vector<double> &Spectrum)
 {
@@ -38,8 +39,10 @@ std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linea
             TSpectraBlock &block = blocks.emplace_back();
             block.Mode = m + 1;
             for (int v = first; v <= last; ++v) {
+                // A level that is no number (kept from a damaged file where the item could not
+                // be recalculated) is none.
                 const double total = mode.LwHubHeight[v];
-                if (!(total > 0))
+                if (!(total > 0) || !std::isfinite(total))
                     continue;
                 block.WindSpeeds.push_back(v);
                 block.Bands.push_back(bandsKnown ? SpreadBySpectrum(total, product->Spectrum)

@@ -29,6 +29,7 @@ bool SpectrumIsComplete(const std::vector<double> &Spectrum);
 /// spread by the reference spectrum), for a measurement item one block (the band levels of the
 /// calculation with ΔL added to every band). Linear == true gives a linear measurement item's
 /// bands without A-weighting; product data are always A-weighted. Speeds without a level (no
-/// data in a mode, or a calculation that could not run) are left out. The item itself is not
+/// data in a mode, a calculation that could not run, or a level that is no finite number)
+/// are left out. The item itself is not
 /// changed: the recalculation works on a copy.
 std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linear);

@@ -193,12 +193,11 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
     aliPreviousPage = action(tr("上一页"), tr("上一页"), ToolIcon("go-previous", icPrevious));
     aliNextPage = action(tr("下一页"), tr("下一页"), ToolIcon("go-next", icNext));
     aliLastPage = action(tr("最后一页"), tr("最后一页"), ToolIcon("go-last", icLast));
-    aliZoomNormal =
-        action(QStringLiteral("ZoomNormal"), tr("显示全页"), ToolIcon("zoom-fit-best", icPage));
-    aliZoomAndHalf = action(QStringLiteral("ZoomAndHalf"), tr("显示每页的宽度"),
-                            ToolIcon("zoom-fit-width", icWidth));
-    aliZoomTwice =
-        action(QStringLiteral("ZoomTwice"), tr("细节显示"), ToolIcon("zoom-in", icDetail));
+    // The zoom buttons show only their pictures; screen readers name them by what they show.
+    aliZoomNormal = action(tr("显示全页"), tr("显示全页"), ToolIcon("zoom-fit-best", icPage));
+    aliZoomAndHalf =
+        action(tr("显示每页的宽度"), tr("显示每页的宽度"), ToolIcon("zoom-fit-width", icWidth));
+    aliZoomTwice = action(tr("细节显示"), tr("细节显示"), ToolIcon("zoom-in", icDetail));
     FZoomGroup = new QActionGroup(this);
     for (QAction *a : {aliZoomNormal, aliZoomAndHalf, aliZoomTwice}) {
         a->setCheckable(true);

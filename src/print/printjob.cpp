@@ -62,7 +62,7 @@ TPrintJob::TPrintJob(const QString &PdfFileName, const QString &Title)
     : FHeaderFooter(std::make_unique<THeaderFooter>()), FOutputFile(PdfFileName)
 {
     std::unique_ptr<QPdfWriter> writer = NewPdfWriter(PdfFileName);
-    writer->setTitle(Title);
+    writer->setTitle(CutToLine(Title));
     writer->setCreator(QStringLiteral("Corvane"));
     FPrinter = writer.get();
     FOwnedPrinter = std::move(writer);
@@ -113,6 +113,16 @@ void TPrintJob::Initialize()
     FFont = MakeFont("Courier New", 11);
     FPageNumber = 0;
     SetMargins(DefaultMargins);
+}
+
+QString CutToLine(const QString &Text)
+{
+    if (Text.size() <= MaxLineText)
+        return Text;
+    qsizetype cut = MaxLineText;
+    if (Text[cut - 1].isHighSurrogate())
+        --cut;
+    return Text.left(cut) + QChar(0x2026);
 }
 
 QString DeviceFailureText(const QString &File, bool Finishing)
@@ -320,7 +330,7 @@ void TPrintJob::PrintBlock(TBlock &B)
 namespace {
 
 /// Cuts Left and Right with an ellipsis until both fit Width together: Left at its end, Right in
-/// its middle, so that what ends it (", blz. 3") stays.
+/// its middle, so that what ends it (" 第 3 页") stays.
 void SharedLineWidths(const QFontMetrics &fm, QString &Left, QString &Right, int Width)
 {
     // Control characters would break the line or the page inside a header.

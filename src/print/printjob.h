@@ -26,6 +26,14 @@ class TPrintCanvas;
 /// failure, or that File, the job's output file when it has one, could not be written.
 QString DeviceFailureText(const QString &File, bool Finishing);
 
+/// The most characters of one text that a line of a page is given. No line of a page holds as
+/// many, so a longer text loses only what could never be seen, and the time to lay out a line
+/// does not grow with the length of its text.
+inline constexpr int MaxLineText = 1000;
+/// Text, or when it is longer than MaxLineText its first MaxLineText characters (never half of a
+/// surrogate pair) and an ellipsis, so that the cut shows wherever the rest would fit.
+QString CutToLine(const QString &Text);
+
 /// A document laid out page by page in device pixels of a printer. Clients set the margins, the
 /// header and footer and the font, then write lines, reserve graphics regions and print tables;
 /// the job keeps a cursor, breaks lines and pages, and draws the header and footer of every page.
@@ -40,7 +48,7 @@ QString DeviceFailureText(const QString &File, bool Finishing);
 ///     job.HeaderFooter().HeaderFont() = MakeFont("Arial", 8);
 ///     job.HeaderFooter().Header() << "left text$$right text";
 ///     job.WriteLn();                         // page 1 begins, with its header
-///     job.HeaderFooter().Footer() << "left$$right, blz. ##";  // ## is the page number
+///     job.HeaderFooter().Footer() << "left$$right 第 ## 页";  // ## is the page number
 ///     job.Font() = MakeFont("Arial", 8);
 ///     job.WriteLn("风力发电机摘要");
 ///     job.PrintTable(table);                 // a TPrintTableData
@@ -65,7 +73,8 @@ public:
     /// The document begins here. Throws std::runtime_error when the device cannot begin it.
     explicit TPrintJob(QPagedPaintDevice &Device);
     /// A job writing the PDF file PdfFileName: A4 pages at ReferenceResolution dpi, with Title as
-    /// the document's title. Throws std::runtime_error when the file cannot be written.
+    /// the document's title, cut as CutToLine cuts it: a viewer shows the title in one line.
+    /// Throws std::runtime_error when the file cannot be written.
     explicit TPrintJob(const QString &PdfFileName, const QString &Title = QString());
     /// Prints the last page's footer and ends the document (the printer sends it, a PDF file is
     /// complete).

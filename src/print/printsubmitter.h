@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <stop_token>
 
 /// What a print job asks of the print queue, as the print dialog and the printer's setup chose
 /// it.
@@ -40,14 +41,16 @@ public:
     explicit TPrinterMissing(const QString &Printer);
 };
 
-/// Hands a finished print file to a print queue.
+/// Hands a finished print file to a print queue. A submission runs on a thread of its own (see
+/// TPrintSubmission), so a submitter works with nothing of the window's.
 class TPrintSubmitter
 {
 public:
     virtual ~TPrintSubmitter() = default;
-    /// Submits the PDF file PdfFile as the job Order and returns the queue's job id. Throws
-    /// std::runtime_error with a message giving the queue's reason when it does not take the job,
-    /// TPrinterMissing when there is no such queue.
-    /// The file is the caller's: it stays where it is.
-    virtual int Submit(const QString &PdfFile, const TPrintOrder &Order) = 0;
+    /// Submits the PDF file PdfFile as the job Order and returns the queue's job id, or 0 when
+    /// Stop was requested before the queue took the job; a job that the queue takes all the same
+    /// is withdrawn. Throws std::runtime_error with a message giving the queue's reason when it
+    /// does not take the job, TPrinterMissing when there is no such queue. The file is the
+    /// caller's: it stays where it is.
+    virtual int Submit(const QString &PdfFile, const TPrintOrder &Order, std::stop_token Stop) = 0;
 };

@@ -2,11 +2,15 @@
 
 #include "bandtables.h"
 #include "catalogueerror.h"
+#include "datarange.h"
+#include "directivity.h"
+#include "measurementlw.h"
 #include "printfont.h"
 #include "printjob.h"
 #include "printtabledata.h"
 #include "tdatetime.h"
 #include "turbineinfo.h"
+#include "valuetext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -124,10 +128,40 @@ QString HubHeightColumn(const TTurbineInfo &Item)
            QLatin1Char(')') + DbA;
 }
 
-/// Where the entered levels and powers of a product item stand: "(V10米)" or "(V 水平轴)".
+/// The mark of a level outside the speeds the data covers, and the note it refers to.
+QString OutsideMark()
+{
+    return QStringLiteral(" *");
+}
+
+/// The report's number locale: the user's, without group separators.
+QLocale ReportLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+/// A derived level with two decimals, always shown ("98.60"; halves to even, as ReportFloat2
+/// rounds), or "--".
+QString ReportLevel2Fixed(double Value)
+{
+    if (!IsShownLevel(Value))
+        return NoValueText();
+    const double rounded = std::nearbyint(Value * 100.0) / 100.0;
+    return ReportLocale().toString(rounded == 0 ? 0.0 : rounded, 'f', 2);
+}
+
+/// An entered power in whole kW, or "--" where none was entered.
+QString PowerText(std::int32_t Power)
+{
+    return Power == EmptyPower ? NoValueText() : ReportLocale().toString(Power);
+}
+
+/// Where the entered levels and powers of a product item stand: "(V10米)" or "(V 轮毂高度)".
 QString EnteredAt(const TTurbineProductInformation &Item)
 {
-    return Item.InputType() != 0 ? QCoreApplication::translate("TurbineReport", "(V 水平轴)")
+    return Item.InputType() != 0 ? QCoreApplication::translate("TurbineReport", "(V 轮毂高度)")
                                  : QCoreApplication::translate("TurbineReport", "(V10米)");
 }
 
@@ -149,6 +183,27 @@ QStringList WrapToWidth(TPrintJob &Job, const QString &Text, int Width)
     }
     layout.endLayout();
     return lines;
+}
+
+/// The note under a table with marked levels: the speeds the data covers.
+void PrintOutsideNote(TPrintJob &Job, const TDataRange &Range)
+{
+    const QString note =
+        Range.Empty()
+            ? QCoreApplication::translate("TurbineReport",
+                                          "* 无法确定数据范围（没有带风速的数据或没有风廓线）："
+                                          "这些数值不能当作由数据得出的数值。")
+            : QCoreApplication::translate("TurbineReport",
+                                          "* 在数据范围（轮毂高度风速 %1–%2 "
+                                          "m/s）之外：保持或外推的数值，不是测量或给出的数值。")
+                  .arg(ReportLocale().toString(Range.Low, 'f', 2),
+                       ReportLocale().toString(Range.High, 'f', 2));
+    const QFont saved = Job.Font();
+    Job.Font() = ReportFont();
+    const int width = Job.FinishPoint().x() - Job.MarginsPxl().Left - 3;
+    for (const QString &line : WrapToWidth(Job, note, width))
+        Job.WriteLn(line);
+    Job.Font() = saved;
 }
 
 /// Pixels of Centimetres down the job's page.
@@ -201,17 +256,12 @@ bool PrintGraph(TPrintJob &PrintJob, const TReportOptions &Options)
     return true;
 }
 
-/// Text with the control characters that would break a header line made blanks, cut to
-/// MaxHeaderFooterText characters (never inside a surrogate pair), and with the markers of the
-/// header and footer lines ("$$" between the texts, "##" for the page number) left out.
-QString HeaderFooterText(QString Text)
+/// Text cut as CutToLine cuts it, with the control characters that would break a header line
+/// made blanks and with the markers of the header and footer lines ("$$" between the texts, "##"
+/// for the page number) left out.
+QString HeaderFooterText(const QString &Whole)
 {
-    if (Text.size() > MaxHeaderFooterText) {
-        qsizetype cut = MaxHeaderFooterText;
-        if (Text[cut - 1].isHighSurrogate())
-            --cut;
-        Text.truncate(cut);
-    }
+    QString Text = CutToLine(Whole);
     for (QChar &c : Text)
         if (c.unicode() < 32)
             c = QLatin1Char(' ');
@@ -253,32 +303,38 @@ QString ReportFloat(double Value)
     const double magnitude = std::fabs(Value);
     // Plain digits over the range that levels, heights and dates live in; an exponent beyond it,
     // where plain digits would run long.
-    const bool plain =
-        !std::isfinite(Value) || magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15);
-    return locale.toString(Value, plain ? 'f' : 'e', QLocale::FloatingPointShortest);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15);
+    return NumberText(Value, locale, plain ? 'f' : 'e', QLocale::FloatingPointShortest);
 }
 
 QString ReportFloat2(double Value)
 {
-    if (!std::isfinite(Value))
-        return ReportFloat(Value);
-    return ReportFloat(std::nearbyint(Value * 100.0) / 100.0);
+    return ReportFloat(std::isfinite(Value) ? std::nearbyint(Value * 100.0) / 100.0 : Value);
 }
 
 QString ReportLevel(double Value)
 {
-    return Value == EmptyValue ? QStringLiteral("--") : ReportFloat(Value);
+    return IsShownLevel(Value) ? ReportFloat(Value) : NoValueText();
 }
 
 QString ReportLevel2(double Value)
 {
-    return Value == EmptyValue ? QStringLiteral("--") : ReportFloat2(Value);
+    return IsShownLevel(Value) ? ReportFloat2(Value) : NoValueText();
 }
 
 QString ReportDateTime(const QDateTime &Moment)
 {
-    return QCoreApplication::translate("TurbineReport", "%1 uur", "time of day")
-        .arg(QLocale().toString(Moment, QStringLiteral("d MMMM yyyy, hh:mm")));
+    // The form follows the program's language; month names, where the form has them, the
+    // user's locale.
+    return QLocale().toString(
+        Moment, QCoreApplication::translate("TurbineReport", "yyyy年M月d日 HH:mm",
+                                            "date and time in the footer (a QDateTime format)"));
+}
+
+QString ReportDate(const QDate &Day)
+{
+    return QLocale().toString(Day, QCoreApplication::translate("TurbineReport", "yyyy年M月d日",
+                                                               "a date (a QDate format)"));
 }
 
 TRectEdges ReportMargins()
@@ -305,7 +361,8 @@ void SetReportHeaderFooter(TPrintJob &Job, const TReportTexts &Texts)
     hf.Footer().clear();
     hf.Footer() << HeaderFooterText(Texts.FooterLeft) + QStringLiteral("$$") +
                        HeaderFooterText(Texts.FooterRight) +
-                       QCoreApplication::translate("TurbineReport", ", blz. ##", "page number");
+                       QCoreApplication::translate("TurbineReport", " 第 ## 页",
+                                                   "page number: ## is the number");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -331,23 +388,30 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
     {
         TPrintTableData table;
         PrepareTable(table, {3.5, 13.5}, ReportFont());
-        table.AddRow({QCoreApplication::translate("TurbineReport", "名称: "), Item.Name()});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "类型:"), Item.CVTYpe()});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "制造商"), Item.Manufacturer()});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "水平轴的高度 [米]"),
+        // A text far longer than its line is cut before the table measures and draws it.
+        table.AddRow(
+            {QCoreApplication::translate("TurbineReport", "名称: "), CutToLine(Item.Name())});
+        table.AddRow(
+            {QCoreApplication::translate("TurbineReport", "类型:"), CutToLine(Item.CVTYpe())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "制造商"),
+                      CutToLine(Item.Manufacturer())});
+        table.AddRow({QCoreApplication::translate("TurbineReport", "轮毂高度 [米]"),
                       ReportFloat(Item.HubHeight())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "转子直径 [米]"),
                       ReportFloat(Item.RotorWidth())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "输入日期"),
-                      QLocale().toString(DateTimeToDate(Item.Modified()), QLocale::ShortFormat)});
+                      ReportDate(DateTimeToDate(Item.Modified()))});
         table.AddRow({QCoreApplication::translate("TurbineReport", "切入速度 [m/s]"),
                       ReportFloat(Item.CutInSpeed())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "切出速度 [m/s]"),
                       ReportFloat(Item.CutOutSpeed())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "粗糙度 [m]"),
                       ReportFloat(Item.Roughness())});
-        table.AddRow({QCoreApplication::translate("TurbineReport", "方向修正 [dB]"),
-                      ReportFloat(Item.DirectionCorrection())});
+        // The directivity correction ΔL belongs to measurements only; it is added to every total
+        // of the results, which also show the totals without it.
+        if (dynamic_cast<const TTurbineMeasurementInformation *>(&Item))
+            table.AddRow({QCoreApplication::translate("TurbineReport", "方向修正 ΔL [dB]"),
+                          ReportLevel2Fixed(Item.DirectionCorrection())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "额外信息")});
         PrintFittedTable(PrintJob, table);
     }
@@ -377,8 +441,9 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
             header << ReportFloat(centre);
         table.AddHeaderRow(header);
         const std::vector<double> &spectrum = Item.Spectrum;
+        // A band without a level (no usable measured point) shows as no value.
         const auto value = [&](std::size_t index) {
-            return index < spectrum.size() ? ReportFloat2(spectrum[index]) : QString();
+            return index < spectrum.size() ? ReportLevel2(spectrum[index]) : QString();
         };
         if (spectrum.size() == static_cast<std::size_t>(OctaveBandCount)) {
             QStringList row{QCoreApplication::translate("TurbineReport", "值")};
@@ -423,10 +488,23 @@ void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
              QCoreApplication::translate("TurbineReport", "功率 %1 [kW]").arg(EnteredAt(Item)),
              HubHeightColumn(Item)});
         PrintJob.NewLine();
-        for (int k = TWindSpeeds::First; k <= TWindSpeeds::Last; ++k)
-            table.AddRow({Int(k), ReportLevel(mode.Lw[k]), Int(mode.Power[k]),
-                          ReportLevel2(mode.LwHubHeight[k])});
+        // Entered values as their grid shows them (every digit held), derived levels with two
+        // decimals; a level outside the speeds the mode's levels were given for is held, and
+        // marked.
+        const TDataRange range = ProductLevelRange(Item, m - 1);
+        bool marked = false;
+        for (int k = TWindSpeeds::First; k <= TWindSpeeds::Last; ++k) {
+            QString derived = ReportLevel2Fixed(mode.LwHubHeight[k]);
+            if (IsShownLevel(mode.LwHubHeight[k]) && !range.Contains(k)) {
+                derived += OutsideMark();
+                marked = true;
+            }
+            table.AddRow({Int(k), EnteredText(mode.Lw[k], 1, ReportLocale()),
+                          PowerText(mode.Power[k]), derived});
+        }
         PrintFittedTable(PrintJob, table);
+        if (marked)
+            PrintOutsideNote(PrintJob, range);
         PrintJob.NewLine();
     }
     PrintGraph(PrintJob, Options);
@@ -469,13 +547,58 @@ void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJo
         return;
     }
     {
+        // Each total with and without ΔL, so that the reader can undo the correction; a total at
+        // a speed outside the measured speeds is held or extrapolated, and marked.
+        const TDataRange range = MeasurementDataRange(Item);
+        const double deltaL = Item.DirectionCorrection();
         TPrintTableData table;
-        PrepareTable(table, {3.5, 3.5}, font);
-        table.AddHeaderRow({QCoreApplication::translate("TurbineReport", "V 水平轴 [m/s]"),
-                            HubHeightColumn(Item)});
-        for (int k = TWindSpeeds::First; k <= TWindSpeeds::Last; ++k)
-            table.AddRow({Int(k), ReportLevel2(Item.Lw[k])});
+        PrepareTable(table, {3.5, 3.5, 3.5}, font);
+        table.AddHeaderRow({QCoreApplication::translate("TurbineReport", "V 轮毂高度 [m/s]"),
+                            QCoreApplication::translate("TurbineReport", "Lw 不含 ΔL %1").arg(DbA),
+                            HubHeightColumn(Item) + QStringLiteral(" ") +
+                                QCoreApplication::translate("TurbineReport", "含 ΔL")});
+        bool marked = false;
+        for (int k = TWindSpeeds::First; k <= TWindSpeeds::Last; ++k) {
+            const double lw = Item.Lw[k];
+            QString without = IsShownLevel(lw) ? ReportLevel2Fixed(lw - deltaL) : NoValueText();
+            QString with = ReportLevel2Fixed(lw);
+            if (IsShownLevel(lw) && !range.Contains(k)) {
+                without += OutsideMark();
+                with += OutsideMark();
+                marked = true;
+            }
+            table.AddRow({Int(k), without, with});
+        }
         PrintFittedTable(PrintJob, table);
+        if (marked)
+            PrintOutsideNote(PrintJob, range);
+        // Directivity points too close to their background went into ΔL uncorrected.
+        const std::vector<bool> near = DirectivityPointsNearBackground(Item);
+        QStringList points;
+        for (std::size_t k = 0; k < near.size(); ++k)
+            if (near[k])
+                points << QString::number(k + 1);
+        if (!points.isEmpty())
+            PrintJob.WriteLn(QCoreApplication::translate(
+                                 "TurbineReport",
+                                 "方向性测点 %1 的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。")
+                                 .arg(points.join(QCoreApplication::translate(
+                                     "TurbineReport", "、", "between the names of a list"))));
+        // Bands without a usable measured point have no level, and the totals lack them.
+        const std::vector<int> missing = BandsWithoutLevels(Item);
+        if (!missing.empty()) {
+            const auto centres = BandCentres(Item.SpectrumSize());
+            QStringList names;
+            for (const int b : missing)
+                names << (std::size_t(b) < centres.size() ? ReportFloat(centres[std::size_t(b)])
+                                                          : QString::number(b + 1)) +
+                             QStringLiteral(" Hz");
+            PrintJob.WriteLn(QCoreApplication::translate(
+                                 "TurbineReport",
+                                 "缺少频带 %1：没有可用的测量点，这些频带没有声级，总声级不完整。")
+                                 .arg(names.join(QCoreApplication::translate(
+                                     "TurbineReport", "、", "between the names of a list"))));
+        }
     }
     // A line below a chart at the foot of a page would only open an empty page.
     if (!PrintGraph(PrintJob, Options))

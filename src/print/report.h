@@ -52,10 +52,6 @@ struct TReportOptions
 /// The size of the chart on paper, in centimetres (less where the page is narrower).
 inline constexpr double ReportChartWidth = 17.0;
 inline constexpr double ReportChartHeight = 9.5;
-/// Header and footer texts longer than this are cut before they are laid out: no line of the
-/// page holds as many characters, so the cut is never seen, and the time to lay out a page
-/// does not grow with a text's length.
-inline constexpr int MaxHeaderFooterText = 1000;
 
 /// A report file that could not be written. what() is the message for the user; File and
 /// Reason are the parts of it.
@@ -70,28 +66,32 @@ public:
 // Number formats of the report.
 
 /// The shortest decimal form that reads back as Value, with the decimal separator of the user's
-/// locale (QLocale()) and no thousands separators.
+/// locale (QLocale()) and no thousands separators; "--" for NaN and infinities (NumberText).
 QString ReportFloat(double Value);
 /// Value rounded to 2 decimals (halves to even), written as ReportFloat.
 QString ReportFloat2(double Value);
-/// ReportFloat, or "--" for the empty value -200.
+/// ReportFloat, or "--" for the empty value -200 as well (LevelText).
 QString ReportLevel(double Value);
-/// ReportFloat2, or "--" for the empty value -200.
+/// ReportFloat2, or "--" for the empty value -200 as well.
 QString ReportLevel2(double Value);
-/// The default footer-right text: "d MMMM yyyy, hh:mm uur" with the month name of the user's
-/// locale.
+/// The default footer-right text: "2024年5月1日 09:05" in Chinese, "1 May 2024, 09:05" in English
+/// (with the month name of the user's locale).
 QString ReportDateTime(const QDateTime &Moment);
+/// A date as the report prints it: "2024年3月15日" in Chinese, "15 Mar 2024" in English.
+QString ReportDate(const QDate &Day);
 
 /// The report's margins in millimetres: left 20, top 10, right 15, bottom 15.
 TRectEdges ReportMargins();
 
 /// Header font, header line left$$right, the first (empty) line of page 1, then the footer line
-/// left$$right + ", blz. ##" (the page number). Each line is one line of the page: the texts
-/// share it and are cut with an ellipsis where they must be.
+/// left$$right + " 第 ## 页" (the page number). Each line is one line of the page: the texts
+/// share it and are cut with an ellipsis where they must be (a text is first cut as CutToLine
+/// cuts it).
 void SetReportHeaderFooter(TPrintJob &Job, const TReportTexts &Texts);
 
-/// The general part common to both kinds: title, rule, summary table and spectrum table.
-/// IncludeGraphs is not used by it.
+/// The general part common to both kinds: title, rule, summary table and spectrum table. The
+/// name, type and manufacturer are cut as CutToLine cuts them: each stands in one line of the
+/// table. IncludeGraphs is not used by it.
 void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGraphs);
 /// The general part, one table per operating mode, then the chart (Options.IncludeGraphs,
 /// Chart or Bmp, BmpString).

@@ -6,6 +6,7 @@
 #include "printerlist.h"
 #include "printfont.h"
 #include "printjob.h"
+#include "printsubmission.h"
 #include "printsubmitter.h"
 #include "quorcombobox.h"
 #include "spooljob.h"
@@ -25,8 +26,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -70,6 +74,49 @@ TPrinterSetting &PrinterSetting()
 {
     static TPrinterSetting setting;
     return setting;
+}
+
+/// Shows the submission's progress over Owner (top-level without one), with a cancel, until the
+/// queue has the job; a queue that refuses it says why in a message box. The submission and the
+/// progress window go once the submission has ended.
+void ShowSubmission(QWidget *Owner, std::unique_ptr<TPrintSubmission> Submission)
+{
+    TPrintSubmission *submission = Submission.release();
+    submission->setParent(Owner ? static_cast<QObject *>(Owner) : QCoreApplication::instance());
+    const QString title = QCoreApplication::translate("TfrmPrintCV", "打印");
+    const QString text = QCoreApplication::translate("TfrmPrintCV", "正在把“%1”发送到打印机“%2”……")
+                             .arg(submission->Order().JobName, submission->Order().Printer);
+    auto *progress = new QProgressDialog(Owner);
+    progress->setObjectName(QStringLiteral("PrintSubmissionProgress"));
+    progress->setWindowTitle(title);
+    progress->setWindowModality(Qt::NonModal);
+    progress->setLabelText(text);
+    auto *bar = new QProgressBar(progress);
+    bar->setAccessibleName(text);
+    progress->setBar(bar);
+    progress->setRange(0, 0); // no steps to count: the bar shows that the work goes on
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
+    progress->setCancelButtonText(QCoreApplication::translate("TfrmPrintCV", "取消"));
+    // The window shows once the sending has taken a while: a queue that takes the job at once
+    // shows none at all. The count starts with the first value.
+    progress->setMinimumDuration(400);
+    progress->setValue(0);
+    QObject::connect(progress, &QProgressDialog::canceled, submission, [submission, progress] {
+        submission->Cancel();
+        progress->deleteLater();
+    });
+    QObject::connect(submission, &TPrintSubmission::finished, submission,
+                     [submission, progress = QPointer<QProgressDialog>(progress),
+                      owner = QPointer<QWidget>(Owner), title] {
+                         if (progress) {
+                             progress->disconnect(submission);
+                             progress->deleteLater();
+                         }
+                         if (!submission->Error().isEmpty())
+                             QMessageBox::critical(owner, title, submission->Error());
+                         submission->deleteLater();
+                     });
 }
 
 } // namespace
@@ -157,15 +204,15 @@ void TfrmPrintCV::BuildControls()
     GbHeaderFooter = new QGroupBox(tr("页眉和页脚"), this);
     GbHeaderFooter->setObjectName(QStringLiteral("GbHeaderFooter"));
     LblHeaderLeft = label(tr("页眉文字"), "LblHeaderLeft");
-    LblFooter = label(tr("Voetteksten"), "LblFooter");
+    LblFooter = label(tr("页脚文字"), "LblFooter");
     LblHeaderLeft1 = label(tr("左"), "LblHeaderLeft1");
     LblHeaderRight1 = label(tr("右"), "LblHeaderRight1");
     lblFooterLeft = label(tr("左"), "lblFooterLeft");
     lblFooterRight = label(tr("右"), "lblFooterRight");
     DseHeaderLeft1 = edit("DseHeaderLeft1", tr("页眉文字 左"));
     DseHeaderRight1 = edit("DseHeaderRight1", tr("页眉文字 右"));
-    DseFooterLeft = edit("DseFooterLeft", tr("Voetteksten 左"));
-    DseFooterRight = edit("DseFooterRight", tr("Voetteksten 右"));
+    DseFooterLeft = edit("DseFooterLeft", tr("页脚文字 左"));
+    DseFooterRight = edit("DseFooterRight", tr("页脚文字 右"));
     LblHeaderLeft1->setBuddy(DseHeaderLeft1);
     LblHeaderRight1->setBuddy(DseHeaderRight1);
     lblFooterLeft->setBuddy(DseFooterLeft);
@@ -390,6 +437,7 @@ void TfrmPrintCV::DoPrint()
 {
     if (!FCurrentItem || FPrinterCount == 0)
         return;
+    std::unique_ptr<TPrintSubmission> submission;
     const bool printed = Guarded([&] {
         const int index = DcbPrinterSelection->Value();
         if (index >= 0)
@@ -399,10 +447,16 @@ void TfrmPrintCV::DoPrint()
         GetPrint(*job);
         PrintReport(*job);
         job->Finish(); // ends the document: the printer receives it, or says why not
+        // A print queue's file is complete; the queue is sent it in the background.
+        if (auto *spool = dynamic_cast<TSpoolJob *>(job.get()))
+            submission = spool->TakeSubmission();
     });
     // A print that failed leaves the dialog open, with its message shown.
-    if (printed)
-        accept();
+    if (!printed)
+        return;
+    if (submission)
+        ShowSubmission(parentWidget(), std::move(submission));
+    accept();
 }
 
 void TfrmPrintCV::PreviewAll()
@@ -504,11 +558,11 @@ std::unique_ptr<TPrintJob> TfrmPrintCV::NewPrinterJob(int Copies)
     return std::make_unique<TPrintJob>(printer);
 }
 
-TPrintSubmitter &TfrmPrintCV::Submitter()
+std::shared_ptr<TPrintSubmitter> TfrmPrintCV::Submitter()
 {
     if (!FSubmitter)
-        FSubmitter = std::make_unique<TCupsSubmitter>();
-    return *FSubmitter;
+        FSubmitter = std::make_shared<TCupsSubmitter>();
+    return FSubmitter;
 }
 
 void TfrmPrintCV::ShowPrinterSetup()

@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class TPrintJob;
+class TPrintSubmission;
 class TPrintSubmitter;
 class TPrinterQuery;
 class TPreviewJob;
@@ -66,7 +67,10 @@ public:
     bool PrintersKnown() const;
     /// Prints the report on the selected printer with the chosen number of copies, then closes
     /// the dialog with OK. A print that fails shows its reason and leaves the dialog open; when
-    /// the printer no longer exists, the printers are asked for anew.
+    /// the printer no longer exists, the printers are asked for anew. A print queue is sent the
+    /// report in the background, with a progress window over the dialog's owner that can cancel
+    /// it; a queue that refuses the job, or that no longer exists by then, says why in a message
+    /// box over the owner.
     void DoPrint();
     /// Shows the report in the preview; choosing print there prints it as DoPrint does.
     void PreviewAll();
@@ -119,8 +123,9 @@ protected:
     /// A job on the current printer printing Copies copies under JobName(). A print queue gets
     /// the report as a PDF file through Submitter(), so that a job it refuses is reported.
     virtual std::unique_ptr<TPrintJob> NewPrinterJob(int Copies);
-    /// Hands finished print files to the print queue.
-    virtual TPrintSubmitter &Submitter();
+    /// Hands finished print files to the print queue; shared with the submissions still running
+    /// once the dialog is gone.
+    virtual std::shared_ptr<TPrintSubmitter> Submitter();
     /// Opens the printer's setup dialog.
     virtual void ShowPrinterSetup();
     /// The file-save dialog for the PDF file (asking before it replaces a file); the chosen path,
@@ -152,7 +157,7 @@ private:
     QImage FBmp;
     QString FBmpString;
     TReportChartPainter FChart;
-    std::unique_ptr<TPrintSubmitter> FSubmitter;
+    std::shared_ptr<TPrintSubmitter> FSubmitter;
     std::shared_ptr<TPrinterSource> FPrinterSource;
     TPrinterQuery *FPrinterQuery = nullptr;
 };

@@ -51,15 +51,15 @@ std::unique_ptr<QPrinter> NewSpoolPrinter(const QString &File, const TPrintOrder
 
 } // namespace
 
-TSpoolJob::TSpoolJob(TPrintOrder Order, int Resolution, TPrintSubmitter &Submitter)
-    : TSpoolJob(NewSpoolFile(), std::move(Order), Resolution, Submitter)
+TSpoolJob::TSpoolJob(TPrintOrder Order, int Resolution, std::shared_ptr<TPrintSubmitter> Submitter)
+    : TSpoolJob(NewSpoolFile(), std::move(Order), Resolution, std::move(Submitter))
 {
 }
 
 TSpoolJob::TSpoolJob(const QString &File, TPrintOrder Order, int Resolution,
-                     TPrintSubmitter &Submitter)
+                     std::shared_ptr<TPrintSubmitter> Submitter)
 try : TPrintJob(NewSpoolPrinter(File, Order, Resolution)), FFile(File), FOrder(std::move(Order)),
-    FSubmitter(Submitter) {
+    FSubmitter(std::move(Submitter)) {
 } catch (...) {
     // The document could not begin: the file goes with the job (the exception goes on).
     QFile::remove(File);
@@ -68,7 +68,8 @@ try : TPrintJob(NewSpoolPrinter(File, Order, Resolution)), FFile(File), FOrder(s
 TSpoolJob::~TSpoolJob()
 {
     CloseDocument();
-    QFile::remove(FFile);
+    if (!FHandedOver)
+        QFile::remove(FFile);
 }
 
 void TSpoolJob::EndDocument()
@@ -76,12 +77,14 @@ void TSpoolJob::EndDocument()
     if (FEnded)
         return;
     FEnded = true;
-    // The queue has the file's content once the submission returns, so it can go then.
-    struct TRemove
-    {
-        const QString &File;
-        ~TRemove() { QFile::remove(File); }
-    } remove{FFile};
-    TPrintJob::EndDocument();
-    FJobId = FSubmitter.Submit(FFile, FOrder);
+    try {
+        TPrintJob::EndDocument();
+    } catch (...) {
+        // An incomplete file is not submitted.
+        QFile::remove(FFile);
+        throw;
+    }
+    // From here on the file is the submission's, which removes it once the queue has it.
+    FHandedOver = true;
+    FSubmission = std::make_unique<TPrintSubmission>(FFile, FOrder, FSubmitter);
 }

@@ -63,8 +63,9 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     FedtDeltaL->SetNumberOfDecimals(5);
     FedtDeltaL->SetMinValue(-99999);
     FedtDeltaL->SetMaxValue(99999);
+    // ΔL is always a number: 0 (one point, or no reference distance) shows as 0.00000, as the
+    // item holds it.
     FedtDeltaL->SetEmptyValue(0);
-    FedtDeltaL->SetEmptyString(QStringLiteral("--"));
     FedtDeltaL->SetReadOnly(true);
     FedtDeltaL->setFocusPolicy(Qt::ClickFocus);
     FlblDeltaL->setBuddy(FedtDeltaL);
@@ -108,6 +109,9 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     FedtDistance = CellEditor(FDeltaLGrid, 0, 0, 99999);
     FedtWindSpeed = CellEditor(FDeltaLGrid, -200, 0, 200);
     FedDBVal = CellEditor(FDeltaLGrid, -200, -200, 200);
+    // ΔLi is derived from the other rows, never entered: it shows rounded.
+    FedtDeltaLi = CellEditor(FDeltaLGrid, -200, -200, 200);
+    FedtDeltaLi->SetKeepsDigits(false);
 
     FDeltaLGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
         if (ACol < 1)
@@ -118,8 +122,9 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
         case LAeqRow:
             return FedtWindSpeed;
         case BGLAeqRow:
-        case DeltaLRow:
             return FedDBVal;
+        case DeltaLRow:
+            return FedtDeltaLi;
         default:
             return nullptr;
         }

@@ -67,4 +67,5 @@ private:
     TquorGridDoubleEdit *FedtDistance = nullptr;
     TquorGridDoubleEdit *FedtWindSpeed = nullptr;
     TquorGridDoubleEdit *FedDBVal = nullptr;
+    TquorGridDoubleEdit *FedtDeltaLi = nullptr;
 };

@@ -25,6 +25,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,6 +45,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -63,6 +65,8 @@ constexpr int RowHeight = 24;
 constexpr int MinPageAreaHeight = 120;
 constexpr int DefaultPageAreaHeight = 340;
 constexpr int MinListAreaHeight = 90;
+/// The widest a stored column of the list may be; a wider one comes from a damaged store.
+constexpr int MaxColumnWidth = 5000;
 
 /// The form in which the file holds the item, to tell whether a recalculation changed anything
 /// that is saved.
@@ -191,6 +195,9 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
         redo->setStatusTip(Text.isEmpty() ? tr("重做", "tool tip") : tr("重做%1").arg(Text));
         redo->setToolTip(redo->statusTip());
     });
+    // The caption marks a catalogue that differs from its file: after an edit, not after a save
+    // or an undo back to the saved state.
+    connect(&FSession, &TCatalogueSession::modifiedChanged, this, &QWidget::setWindowModified);
     // Ctrl+Z in a field that holds typed text is the field's own, and so are the redo keys right
     // after it; elsewhere they are the window's.
     qApp->installEventFilter(this);
@@ -351,7 +358,7 @@ void TFCatalogueForm::CreateMenus()
 
 void TFCatalogueForm::CreateLanguageMenu()
 {
-    QMenu *settings = menuBar()->addMenu(tr("设置(&S)"));
+    QMenu *settings = menuBar()->addMenu(tr("&设置"));
     settings->setObjectName(QStringLiteral("mnuSettings"));
     QMenu *languages = settings->addMenu(tr("语言(&L)"));
     languages->setObjectName(QStringLiteral("mnuLanguage"));
@@ -455,6 +462,7 @@ void TFCatalogueForm::CreateCentralArea()
     FTabPage = new QTabWidget(FTabControlPanel);
     FTabPage->setObjectName(QStringLiteral("TabPage"));
     FTabPage->setAccessibleName(tr("项目页"));
+    FTabPage->tabBar()->setAccessibleName(tr("项目页"));
     tabLayout->addWidget(FTabPage);
     connect(FTabPage, &QTabWidget::currentChanged, this,
             [this](int index) { Guarded([&] { TabPageChange(index); }); });
@@ -508,14 +516,26 @@ void TFCatalogueForm::CreateCentralArea()
     FItemList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
     FItemList->setSelectionMode(QAbstractItemView::SingleSelection);
-    FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FItemList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FItemList->setWordWrap(false);
+    // Tab goes on to the next control, as everywhere else in the window; walking the cells with
+    // it would make another item current at the end of each row.
+    FItemList->setTabKeyNavigation(false);
     FItemList->verticalHeader()->hide();
     FItemList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FItemList->verticalHeader()->setDefaultSectionSize(RowHeight);
-    // The columns share the list's width equally.
-    FItemList->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column is as wide as its texts until the user drags it wider or narrower; the widths
+    // the user chose stay, also through the next start.
+    FItemList->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(FItemList->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (FSizingColumns)
+            return;
+        const QHeaderView *header = FItemList->horizontalHeader();
+        FColumnWidths.clear();
+        for (int c = 0; c < header->count(); ++c)
+            FColumnWidths << header->sectionSize(c);
+    });
     FItemList->horizontalHeader()->setSectionsClickable(true);
     // The list always selects a whole row; highlighting would set every title in bold, which
     // no longer fits its column.
@@ -577,6 +597,10 @@ void TFCatalogueForm::CreateCentralArea()
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
     setCentralWidget(FSplitter);
+    // Tab goes from the filter to the list, then to the tabs and on into the open page; the
+    // pages are built later and join the chain at its end, after the tabs.
+    setTabOrder(FFilterEdit, FItemList);
+    setTabOrder(FItemList, FTabPage);
 }
 
 // --- Start-up, caption, window events -------------------------------------------------------
@@ -603,7 +627,8 @@ void TFCatalogueForm::FormCreate(const QString &FileToOpen)
 
 void TFCatalogueForm::SetCaption(const QString &FileNamePart)
 {
-    setWindowTitle(DisplayName + QStringLiteral(" - ") + FileNamePart);
+    // "[*]" shows as "*" while the catalogue differs from its file (setWindowModified).
+    setWindowTitle(DisplayName + QStringLiteral(" - ") + FileNamePart + QStringLiteral("[*]"));
 }
 
 void TFCatalogueForm::closeEvent(QCloseEvent *Event)
@@ -663,6 +688,22 @@ void TFCatalogueForm::RestorePlacement()
     FStoredPageHeight = section.ReadInteger(QStringLiteral("Splitter"), 0);
     FSplitSet = false;
     FormResize();
+    // "120,96,...": one width for each column; anything else is no choice of the user's.
+    const QStringList widths =
+        section.ReadString(QStringLiteral("ListColumns"), QString()).split(QLatin1Char(','));
+    QList<int> columns;
+    for (const QString &width : widths) {
+        bool number = false;
+        const int value = width.toInt(&number);
+        if (!number || value < FItemList->horizontalHeader()->minimumSectionSize() ||
+            value > MaxColumnWidth)
+            break;
+        columns << value;
+    }
+    if (columns.size() == TItemListModel::ColumnCount) {
+        FColumnWidths = columns;
+        FitListColumns();
+    }
 }
 
 void TFCatalogueForm::StorePlacement()
@@ -673,6 +714,12 @@ void TFCatalogueForm::StorePlacement()
     const QList<int> sizes = FSplitter->sizes();
     if (FSplitSet && sizes.value(0) > 0)
         section.WriteInteger(QStringLiteral("Splitter"), sizes.value(0));
+    if (!FColumnWidths.isEmpty()) {
+        QStringList widths;
+        for (int width : FColumnWidths)
+            widths << QString::number(width);
+        section.WriteString(QStringLiteral("ListColumns"), widths.join(QLatin1Char(',')));
+    }
 }
 
 bool TFCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
@@ -785,6 +832,19 @@ void TFCatalogueForm::FillItemList()
     FItemProxy->sort(-1);
     FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     FItemModel->Reload();
+    FitListColumns();
+}
+
+void TFCatalogueForm::FitListColumns()
+{
+    TFlagScope sizing(FSizingColumns, true);
+    QHeaderView *header = FItemList->horizontalHeader();
+    if (FColumnWidths.size() != header->count()) {
+        FItemList->resizeColumnsToContents();
+        return;
+    }
+    for (int c = 0; c < header->count(); ++c)
+        header->resizeSection(c, FColumnWidths[c]);
 }
 
 void TFCatalogueForm::SelectRow(int Row)
@@ -1003,14 +1063,34 @@ TquorGrid *TFCatalogueForm::InvalidGridOn(int Tab) const
     return nullptr;
 }
 
+TValidateEdit *TFCatalogueForm::RefusedEntryOn(int Tab) const
+{
+    QWidget *page = Tab >= 0 && Tab < FTabPage->count() ? FTabPage->widget(Tab) : nullptr;
+    if (!page)
+        return nullptr;
+    for (TValidateEdit *edit : page->findChildren<TValidateEdit *>())
+        if (!GridOf(edit, page) && !EntryAcceptable(edit))
+            return edit;
+    return nullptr;
+}
+
 void TFCatalogueForm::TabPageChange(int Index)
 {
     if (FRebuilding || FRefusingTab) {
         FShownTab = Index;
         return;
     }
-    // A page is left as any other control: a grid cell holding invalid text keeps the page and
-    // the focus, as showing the next page would otherwise drop the text unseen.
+    // A page is left as any other control: a field or a grid cell holding an entry its check
+    // refused keeps the page and the focus, as showing the next page would otherwise leave the
+    // entry unseen (the item never holds it).
+    if (TValidateEdit *edit = Index != FShownTab ? RefusedEntryOn(FShownTab) : nullptr) {
+        {
+            TFlagScope refusing(FRefusingTab, true);
+            FTabPage->setCurrentIndex(FShownTab);
+        }
+        edit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (TquorGrid *grid = Index != FShownTab ? InvalidGridOn(FShownTab) : nullptr) {
         {
             TFlagScope refusing(FRefusingTab, true);
@@ -1163,6 +1243,9 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
         MakeRowCurrent(FItemProxy->rowCount() - 1);
     FSession.History().SetSaved();
     UpdateCommandStates();
+    // The catalogue is open in full; the user hears of extension data that could not be taken.
+    if (const QString notice = FSession.Catalogue().ExtensionNotice(); !notice.isEmpty())
+        QMessageBox::warning(this, ProgramTitle(), notice);
     return true;
 }
 
@@ -1190,6 +1273,9 @@ bool TFCatalogueForm::TakeOverEntry()
         accepted = edit->CommitEntry();
     } else if (auto *memo = qobject_cast<TQuorMemo *>(focus)) {
         memo->CommitEntry();
+    } else if (auto *date = qobject_cast<QDateEdit *>(focus)) {
+        // A part typed short ("3" of a two-digit day) is read as leaving the edit reads it.
+        date->interpretText();
     }
     if (!accepted && control)
         control->setFocus(Qt::OtherFocusReason);
@@ -1224,6 +1310,8 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
             return false;
     }
     NoteItemChanges();
+    // What the opening set aside is not written; saving ends the notice.
+    const bool setAside = !FSession.Catalogue().ExtensionNotice().isEmpty();
     try {
         TBusyCursor busy;
         FSession.Catalogue().SaveToFile(Target);
@@ -1232,6 +1320,9 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
         ShowError(ExceptionText(e));
         return false;
     }
+    if (setAside)
+        QMessageBox::warning(this, ProgramTitle(),
+                             tr("数据库已保存。打开时被搁置的扩展数据没有写入文件。"));
     // Undoing back to this state reaches the file as saved.
     FSession.History().SetSaved();
     return true;
@@ -1512,6 +1603,8 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
     FStepRow = -1;
     SetItemCount(FSession.Catalogue().Count());
     UpdateCommandStates();
+    // An item added, brought back or removed may change the widest text of a column.
+    FitListColumns();
 }
 
 void TFCatalogueForm::RedoField(QWidget *Field)

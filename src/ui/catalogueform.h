@@ -146,10 +146,11 @@ public:
     /// The page on tab Tab (each page sits in a scroll area of its own), or none.
     QWidget *PageOf(int Tab) const;
 
-    /// Restores the window's rectangle and the height of its page area from the settings;
-    /// start-up calls it before the window is shown.
+    /// Restores the window's rectangle, the height of its page area and the widths the user gave
+    /// the list's columns from the settings; start-up calls it before the window is shown.
     void RestorePlacement();
-    /// Stores the window's rectangle and the height of its page area; closing calls it.
+    /// Stores the window's rectangle, the height of its page area and the widths the user gave
+    /// the list's columns; closing calls it.
     void StorePlacement();
 
 public slots:
@@ -216,9 +217,14 @@ private:
 
     void FormCreate(const QString &FileToOpen);
     void FormResize();
+    /// Gives the list's columns the widths the user chose, or until there are any, the widths of
+    /// their texts.
+    void FitListColumns();
     void TabPageChange(int Index);
     /// A grid on the page of tab Tab that holds an invalid cell, or none.
     TquorGrid *InvalidGridOn(int Tab) const;
+    /// The field on tab Tab whose entry the check refused, if any (grids' cell editors aside).
+    TValidateEdit *RefusedEntryOn(int Tab) const;
     void ItemListRowChanging(int OldRow, int NewRow);
     void ItemListClickSort(int Column);
     /// Narrows the list to the items that match Text; the current item stays current.
@@ -328,6 +334,10 @@ private:
     bool FShownOnce = false;
     /// While the catalogue of the start is loaded.
     bool FStartingUp = false;
+    /// The widths the user gave the list's columns (by dragging or from the settings); empty
+    /// while the columns follow their texts.
+    QList<int> FColumnWidths;
+    bool FSizingColumns = false;
 
     QToolBar *FToolBar = nullptr;
     QSplitter *FSplitter = nullptr;

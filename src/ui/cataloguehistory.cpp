@@ -117,6 +117,9 @@ QByteArray TCatalogueHistory::SavedForm(const TTurbineInfo *Item)
     TBinaryStreamer streamer(&buffer);
     Item->SaveToStream(streamer, buffer);
     streamer.Flush();
+    // The extension data is saved after the record: a change to it is a change of the item too.
+    if (!Item->Extension().IsEmpty())
+        buffer.write(Item->Extension().ToJsonText());
     return buffer.buffer();
 }
 

@@ -7,6 +7,7 @@
 #include "exceptiontext.h"
 #include "iecexport.h"
 #include "iecimport.h"
+#include "outputfile.h"
 #include "registrysection.h"
 #include "spectracsv.h"
 #include "turbineinfo.h"
@@ -20,7 +21,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStatusBar>
 
 #include <optional>
@@ -59,9 +59,11 @@ QByteArray ReadDocument(const QString &FileName)
 /// Writes the whole file or, on any failure, leaves an existing file as it was.
 void WriteDocument(const QString &FileName, const QByteArray &Bytes)
 {
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Bytes) != Bytes.size() || !file.commit())
-        throw FileError(TFCatalogueForm::tr("无法写入文件“%1”：%2"), FileName, file.errorString());
+    try {
+        WriteOutputFile(FileName, Bytes);
+    } catch (const TOutputFileError &e) {
+        throw FileError(TFCatalogueForm::tr("无法写入文件“%1”：%2"), FileName, e.Reason);
+    }
 }
 
 /// The item's name as a file name in Folder: characters that file systems refuse become "_".

@@ -22,14 +22,19 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 /// The item's picture, scaled proportionally into a framed panel.
 class TPictureBox : public QFrame
@@ -101,12 +106,15 @@ QString DateFormat()
     return format;
 }
 
+// An entry field keeps every digit typed or pasted into it (Decimals is the fewest it shows),
+// so that it shows what the item holds.
 TQuorDoubleEdit *DoubleEdit(QWidget *Parent, double Max, int Decimals)
 {
     auto *edit = new TQuorDoubleEdit(Parent);
     edit->SetMinValue(0);
     edit->SetMaxValue(Max);
     edit->SetNumberOfDecimals(Decimals);
+    edit->SetKeepsDigits(true);
     return edit;
 }
 
@@ -119,6 +127,24 @@ TQuorIntegerEdit *SpeedEdit(QWidget *Parent)
     return edit;
 }
 
+/// The width an edit needs to show Text whole with the cursor after it: the text, the cursor, the
+/// edit's margins on either side and its frame.
+int EditWidthFor(const QLineEdit *Edit, const QString &Text)
+{
+    constexpr int TextMargin = 2; // the edit's own, on either side of its text
+    const QMargins margins = Edit->textMargins();
+    const int cursor = Edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, Edit);
+    const int width = Edit->fontMetrics().horizontalAdvance(Text) + cursor + 2 * TextMargin +
+                      margins.left() + margins.right();
+    QStyleOptionFrame frame;
+    frame.initFrom(Edit);
+    frame.lineWidth = Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, Edit);
+    return Edit->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(width, Edit->fontMetrics().height()),
+                           Edit)
+        .width();
+}
+
 /// A label for a control: its buddy and its accessible name.
 QLabel *Label(const QString &Text, QWidget *Control, QWidget *Parent)
 {
@@ -128,15 +154,23 @@ QLabel *Label(const QString &Text, QWidget *Control, QWidget *Parent)
     return label;
 }
 
-// The value an edit holds after its check on leaving. Reading the value checks the text again and
-// clears a range error, so the error is restored: the edit keeps its message and the focus.
-double EnteredValue(TQuorDoubleEdit *Edit)
+// The value an edit holds after its check on leaving, or nothing when the check refused the
+// entry: a refused entry never reaches the item, so nothing derived from it moves while the edit
+// shows it red for the user to correct.
+std::optional<double> EnteredValue(TQuorDoubleEdit *Edit)
 {
-    const bool failed = Edit->ErrorCode() != 0;
-    const double value = Edit->Value();
-    if (failed)
-        Edit->IsValid();
-    return value;
+    if (Edit->ErrorCode() != 0)
+        return std::nullopt;
+    return Edit->Value();
+}
+
+// The value of an edit that stores as it is typed into, or nothing while the text is no value
+// within the edit's range.
+template <typename TEdit> std::optional<double> TypedValue(TEdit *Edit)
+{
+    if (!Edit->IsValid(Edit->text()))
+        return std::nullopt;
+    return Edit->Value();
 }
 
 // Sets an edit only when it holds another value, so that a refill during a recalculation does not
@@ -210,7 +244,7 @@ void TGeneralForm::CreateControls()
     for (int i = 1; i <= 6; ++i)
         FcmbNrOfModes->addItem(QString::number(i));
 
-    FlblRoughness = Label(tr("粗糙度系数"), FedtRoughness, this);
+    FlblRoughness = Label(tr("粗糙度 [m]"), FedtRoughness, this);
     FlblNrOfModes = Label(tr("噪音模式"), FcmbNrOfModes, this);
 
     auto *general = new QGridLayout;
@@ -225,20 +259,25 @@ void TGeneralForm::CreateControls()
     place(2, 0, Label(tr("类型"), FedtTYpe, this), FedtTYpe);
     place(3, 0, Label(tr("输入日期"), FedtPubDate, this), FedtPubDate);
     place(4, 0, FlblRoughness, FedtRoughness);
-    place(0, 2, Label(tr("水平轴的高度 [米]"), FedtHubHeight, this), FedtHubHeight);
+    place(0, 2, Label(tr("轮毂高度 [米]"), FedtHubHeight, this), FedtHubHeight);
     place(1, 2, Label(tr("转子直径 [米]"), FedtRotorDiameter, this), FedtRotorDiameter);
     place(2, 2, Label(tr("切入速度 [m/s]"), FedtCutInSpeed, this), FedtCutInSpeed);
     place(3, 2, Label(tr("切出速度 [m/s]"), FedtCutOutSpeed, this), FedtCutOutSpeed);
     place(4, 2, FlblNrOfModes, FcmbNrOfModes);
     general->setColumnStretch(1, 3);
     general->setColumnStretch(3, 2);
-    general->setColumnMinimumWidth(1, 120);
+    // Name, manufacturer and type show a name of ten Chinese characters whole, as long as a
+    // manufacturer's usually is, also beside the longer English labels.
+    const QString manufacturer = QStringLiteral("风力发电设备有限公司"); // same in every language
+    general->setColumnMinimumWidth(1, std::max(120, EditWidthFor(FedtMan, manufacturer)));
     general->setColumnMinimumWidth(3, 70);
 
     // The measurement conditions, shown for measurement items only.
     FpnlMeasurement = new QWidget(this);
     FedtMainDistance = DoubleEdit(FpnlMeasurement, 200, 2);
     FedtR0Distance = DoubleEdit(FpnlMeasurement, 99999, 2);
+    // R0 is worked out from the hub height and the rotor, and shows rounded.
+    FedtR0Distance->SetKeepsDigits(false);
     FedtR0Distance->SetEmptyString(QStringLiteral("--"));
     FedtR0Distance->SetReadOnly(true);
     FedtR0Distance->setFocusPolicy(Qt::NoFocus);
@@ -251,7 +290,7 @@ void TGeneralForm::CreateControls()
     const std::pair<QString, TQuorDoubleEdit *> conditions[] = {
         {tr("R1 [米]"), FedtMainDistance},
         {tr("R0 [米]"), FedtR0Distance},
-        {tr("温度[°K]"), FedtTemp},
+        {tr("温度 [K]"), FedtTemp},
         {tr("气压 [kPa]"), FedtP},
     };
     for (int row = 0; row < 4; ++row) {
@@ -284,7 +323,7 @@ void TGeneralForm::CreateControls()
     picture->addWidget(FImage1, 1);
     picture->addLayout(pictureButtons);
 
-    // The reference spectrum: a title column and nine octave columns.
+    // The reference spectrum: a title column and one row of bands, as a data sheet gives them.
     FReferenceGrid = new TquorGrid(this);
     FRefEditor = new TquorGridDoubleEdit(FReferenceGrid);
     FRefEditor->SetEmptyString(QStringLiteral("--"));
@@ -293,27 +332,25 @@ void TGeneralForm::CreateControls()
     FRefEditor->SetMaxValue(200);
     FRefEditor->SetNumberOfDecimals(2);
     FRefEditor->SetAlignment(Qt::AlignRight);
-    FReferenceGrid->SetColCount(10);
     FReferenceGrid->SetRowCount(2);
     // The widths suit an 8 pt font; a larger font or a longer language widens the columns so
     // that a level such as "-27.35" and the longest title of the first column still fit.
     const QFontMetrics metrics(FReferenceGrid->font());
     int titleWidth = FixedColumnWidth;
-    const QStringList titles = RowTitles() << tr("频率 Hz");
-    for (const QString &title : titles)
+    for (const QString &title : {tr("值 [dB(A)]"), tr("频率 Hz")})
         titleWidth = std::max(titleWidth, metrics.horizontalAdvance(title) + 12);
-    const int levelWidth =
+    FLevelWidth =
         std::max(BandColumnWidth, metrics.horizontalAdvance(QStringLiteral("-188.88")) + 10);
-    const int lastLevelWidth = levelWidth + (LastBandColumnWidth - BandColumnWidth);
+    FLastLevelWidth = FLevelWidth + (LastBandColumnWidth - BandColumnWidth);
     FReferenceGrid->SetColWidth(0, titleWidth);
-    for (int c = 1; c <= 9; ++c)
-        FReferenceGrid->SetColWidth(c, c == 9 ? lastLevelWidth : levelWidth);
     FReferenceGrid->SetEditing(true);
     FReferenceGrid->SetShowSelection(false);
-    FReferenceGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A column of levels copied from a data sheet pastes along the row.
+    FReferenceGrid->SetPastesColumnAsRow(true);
     FReferenceGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FReferenceGrid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    FReferenceGrid->setFixedWidth(titleWidth + 8 * levelWidth + lastLevelWidth +
+    // Nine octaves fill the grid's width; 27 one-third octaves scroll in it.
+    FReferenceGrid->setFixedWidth(titleWidth + 8 * FLevelWidth + FLastLevelWidth +
                                   2 * FReferenceGrid->frameWidth());
     FReferenceGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
         return SpectrumIndex(ACol, ARow) >= 0 ? FRefEditor : nullptr;
@@ -328,10 +365,8 @@ void TGeneralForm::CreateControls()
         Guarded([&] { ReferenceCellDone(ACol, ARow); });
     });
     FReferenceGrid->SetCells(0, 0, tr("频率 Hz"));
-    for (int c = 1; c <= 9; ++c)
-        FReferenceGrid->SetCells(c, 0,
-                                 QString::asprintf(c == 1 ? "%.1f" : "%.0f",
-                                                   OctaveCentres[static_cast<std::size_t>(c - 1)]));
+    FReferenceGrid->SetCells(0, 1, tr("值 [dB(A)]"));
+    ShowBands(OctaveBandCount);
     auto *spectrumLabel = Label(tr("参考频谱"), FReferenceGrid, this);
 
     FedtMemo = new TQuorMemo(this);
@@ -405,7 +440,7 @@ void TGeneralForm::SetUpFor(const TTurbineInfo *Item)
     FProductLook = dynamic_cast<const TTurbineProductInformation *>(Item) != nullptr;
     // A product item's roughness is the reference roughness of the manufacturer's data: shown,
     // not edited.
-    FlblRoughness->setText(FProductLook ? tr("参考粗糙度 [-]") : tr("粗糙度系数"));
+    FlblRoughness->setText(FProductLook ? tr("参考粗糙度 [m]") : tr("粗糙度 [m]"));
     FedtRoughness->setAccessibleName(FlblRoughness->text());
     FedtRoughness->setEnabled(!FProductLook);
     FlblNrOfModes->setVisible(FProductLook);
@@ -413,46 +448,63 @@ void TGeneralForm::SetUpFor(const TTurbineInfo *Item)
     FpnlMeasurement->setVisible(Item && !FProductLook);
 }
 
-QStringList TGeneralForm::RowTitles()
+void TGeneralForm::ShowBands(int Bands)
 {
-    // The octave spectrum's one row, then the lower, middle and upper third of each octave.
-    return {tr("值 [dB(A)]"), tr("低 [dB(A)]"), tr("中间 [dB(A)]"), tr("高 [dB(A)]")};
+    const std::span<const double> centres = BandCentres(Bands);
+    const int count = static_cast<int>(centres.size());
+    FReferenceGrid->SetColCount(count + 1);
+    for (int c = 1; c <= count; ++c) {
+        FReferenceGrid->SetCells(c, 0,
+                                 QString::number(centres[static_cast<std::size_t>(c - 1)], 'g', 6));
+        FReferenceGrid->SetColWidth(c, c == count && count == OctaveBandCount ? FLastLevelWidth
+                                                                              : FLevelWidth);
+    }
+    UpdateReferenceScrolling();
 }
 
-void TGeneralForm::SetRowTitles()
+void TGeneralForm::UpdateReferenceScrolling()
 {
-    const QStringList titles = RowTitles();
-    if (FReferenceGrid->RowCount() <= 2) {
-        FReferenceGrid->SetCells(0, 1, titles[0]);
-        return;
-    }
-    for (int r = 1; r <= 3; ++r)
-        FReferenceGrid->SetCells(0, r, titles[r]);
+    // The row scrolls when its columns are wider than the grid: always for one-third octaves,
+    // and for octaves whose values need wider cells.
+    int columns = 0;
+    for (int c = 0; c < FReferenceGrid->ColCount(); ++c)
+        columns += FReferenceGrid->ColWidth(c);
+    const bool scrolls = columns > FReferenceGrid->width() - 2 * FReferenceGrid->frameWidth();
+    FReferenceGrid->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
+    const int scrollBar = scrolls ? FReferenceGrid->horizontalScrollBar()->sizeHint().height() : 0;
+    FReferenceGrid->setFixedHeight(2 * (FReferenceGrid->DefaultRowHeight() + 2) - 2 + scrollBar);
 }
 
 int TGeneralForm::SpectrumIndex(int ACol, int ARow) const
 {
-    if (ACol < 1 || ACol > 9 || ARow < 1 || ARow >= FReferenceGrid->RowCount())
+    if (ACol < 1 || ACol >= FReferenceGrid->ColCount() || ARow != 1)
         return -1;
-    if (FReferenceGrid->RowCount() <= 2)
-        return ACol - 1;
-    // Each column holds the three one-third-octave bands of one octave, the lowest on top.
-    return (ACol - 1) * 3 + (ARow - 1);
+    return ACol - 1;
 }
 
 void TGeneralForm::FillReferenceGrid()
 {
     if (!FCurrentItem)
         return;
+    // A product item's spectrum is entered and shows every digit it holds; a measurement item's
+    // is worked out from its measurements and shows rounded, as the other results do.
+    FRefEditor->SetKeepsDigits(dynamic_cast<TTurbineProductInformation *>(FCurrentItem) != nullptr);
     const std::vector<double> &spectrum = FCurrentItem->Spectrum;
-    for (int r = 1; r < FReferenceGrid->RowCount(); ++r)
-        for (int c = 1; c <= 9; ++c) {
-            const int index = SpectrumIndex(c, r);
-            const double value = index >= 0 && index < static_cast<int>(spectrum.size())
-                                     ? spectrum[static_cast<std::size_t>(index)]
-                                     : EmptyValue;
-            FReferenceGrid->SetFloats(c, r, value);
-        }
+    const QFontMetrics metrics(FReferenceGrid->font());
+    const int last = FReferenceGrid->ColCount() - 1;
+    for (int c = 1; c < FReferenceGrid->ColCount(); ++c) {
+        const int index = SpectrumIndex(c, 1);
+        const double value = index >= 0 && index < static_cast<int>(spectrum.size())
+                                 ? spectrum[static_cast<std::size_t>(index)]
+                                 : EmptyValue;
+        FReferenceGrid->SetFloats(c, 1, value);
+        // A cell is as wide as its text, so that no digit is hidden behind an ellipsis.
+        const int standard = c == last && last == OctaveBandCount ? FLastLevelWidth : FLevelWidth;
+        FReferenceGrid->SetColWidth(
+            c, std::max(standard, metrics.horizontalAdvance(FReferenceGrid->Cells(c, 1)) + 12));
+    }
+    UpdateReferenceScrolling();
 }
 
 void TGeneralForm::DisplayItem(TTurbineInfo *Item)
@@ -475,14 +527,9 @@ void TGeneralForm::DisplayItem(TTurbineInfo *Item)
     if (FedtPubDate->date() != date)
         FedtPubDate->setDate(date);
 
-    const int rows = Item->SpectrumSize() == 9 ? 2 : 4;
-    if (FReferenceGrid->RowCount() != rows) {
-        FReferenceGrid->SetRowCount(rows);
-        FReferenceGrid->setFixedHeight(rows * (FReferenceGrid->DefaultRowHeight() + 2) - 2);
-    } else if (FReferenceGrid->height() != rows * (FReferenceGrid->DefaultRowHeight() + 2) - 2) {
-        FReferenceGrid->setFixedHeight(rows * (FReferenceGrid->DefaultRowHeight() + 2) - 2);
-    }
-    SetRowTitles();
+    if (static_cast<int>(BandCentres(Item->SpectrumSize()).size()) !=
+        FReferenceGrid->ColCount() - 1)
+        ShowBands(Item->SpectrumSize());
 
     if (auto *measure = MeasureItem()) {
         Show(FedtTemp, measure->Temp());
@@ -511,7 +558,7 @@ void TGeneralForm::UpdateHints()
     QStringList hints;
     if (const TTurbineInfo *item = FCurrentItem) {
         if (!(item->HubHeight() > 0))
-            hints << tr("水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用");
+            hints << tr("轮毂高度为 0 或空：风速无法换算到轮毂高度，结果不可用");
         if (item->CutInSpeed() > item->CutOutSpeed())
             hints << tr("切入速度大于切出速度：所有结果都是“--”");
         if (const auto *measure = dynamic_cast<const TTurbineMeasurementInformation *>(item)) {
@@ -535,9 +582,8 @@ void TGeneralForm::CleanForm()
     FedtRoughness->SetValue(0);
     FedtMemo->clear();
     FImage1->SetImage(QImage());
-    for (int r = 1; r < FReferenceGrid->RowCount(); ++r)
-        for (int c = 1; c <= 9; ++c)
-            FReferenceGrid->SetFloats(c, r, EmptyValue);
+    for (int c = 1; c < FReferenceGrid->ColCount(); ++c)
+        FReferenceGrid->SetFloats(c, 1, EmptyValue);
 }
 
 void TGeneralForm::SetReadonlyMode(bool Mode)
@@ -554,7 +600,6 @@ void TGeneralForm::SetReadonlyMode(bool Mode)
 
 void TGeneralForm::UpdateResultType(TResultType Style)
 {
-    SetRowTitles();
     const TResultType current = FCurrentItem ? FCurrentItem->ResultType() : Style;
     if (OnUpdateMeasurement)
         OnUpdateMeasurement(current);
@@ -640,44 +685,47 @@ void TGeneralForm::edtPubDateChange()
 
 void TGeneralForm::edtCutInSpeedChange()
 {
-    if (!CanEdit())
+    const std::optional<double> value = TypedValue(FedtCutInSpeed);
+    if (!CanEdit() || !value)
         return;
-    FCurrentItem->SetCutInSpeed(FedtCutInSpeed->Value());
+    FCurrentItem->SetCutInSpeed(*value);
     RaiseRecalc();
     UpdateHints();
 }
 
 void TGeneralForm::edtCutOutSpeedChange()
 {
-    if (!CanEdit())
+    const std::optional<double> value = TypedValue(FedtCutOutSpeed);
+    if (!CanEdit() || !value)
         return;
-    FCurrentItem->SetCutOutSpeed(FedtCutOutSpeed->Value());
+    FCurrentItem->SetCutOutSpeed(*value);
     RaiseRecalc();
     UpdateHints();
 }
 
 void TGeneralForm::edtRoughnessChange()
 {
-    if (!CanEdit())
-        return;
-    const double value = FedtRoughness->Value();
+    const std::optional<double> value = TypedValue(FedtRoughness);
     // The logarithmic wind profile needs a roughness above 0.
-    if (!(value > 0))
+    if (!CanEdit() || !value || !(*value > 0))
         return;
-    FCurrentItem->SetRoughness(value);
-    RaiseUpdate();
+    FCurrentItem->SetRoughness(*value);
+    // The recalculation shows the item in the list again and records the edit as one step.
     RaiseRecalc();
 }
 
 // The edits that store their value on leaving store it only after a real edit, so that passing
-// through a field never changes the item (a stored value outside the range included).
+// through a field never changes the item (a stored value outside the range included), and only
+// an entry the check accepted.
 
 void TGeneralForm::edtHubHeightExit()
 {
-    if (!CanEdit() || !FedtHubHeight->isModified())
+    const std::optional<double> value = EnteredValue(FedtHubHeight);
+    if (!CanEdit() || !FedtHubHeight->isModified() || !value)
         return;
-    FCurrentItem->SetHubHeight(EnteredValue(FedtHubHeight));
-    RaiseUpdate();
+    FCurrentItem->SetHubHeight(*value);
+    // The recalculation shows the item in the list again and records the edit, with what it
+    // derived, as one step however the edit was left.
     RaiseRecalc();
     UpdateR0();
     UpdateHints();
@@ -685,9 +733,10 @@ void TGeneralForm::edtHubHeightExit()
 
 void TGeneralForm::edtRotorDiameterExit()
 {
-    if (!CanEdit() || !FedtRotorDiameter->isModified())
+    const std::optional<double> value = EnteredValue(FedtRotorDiameter);
+    if (!CanEdit() || !FedtRotorDiameter->isModified() || !value)
         return;
-    FCurrentItem->SetRotorWidth(EnteredValue(FedtRotorDiameter));
+    FCurrentItem->SetRotorWidth(*value);
     RaiseUpdate();
     UpdateR0();
 }
@@ -722,7 +771,8 @@ void TGeneralForm::edtMemoExit()
 void TGeneralForm::edtMainDistanceExit()
 {
     auto *measure = MeasureItem();
-    if (FFilling || !measure)
+    const std::optional<double> value = EnteredValue(FedtMainDistance);
+    if (FFilling || !measure || !value)
         return;
     if (measure->DeltaLList.empty()) {
         // Without a sample R1 has nowhere to go until the user enters one; the entry creates
@@ -735,7 +785,7 @@ void TGeneralForm::edtMainDistanceExit()
     } else if (!FedtMainDistance->isModified()) {
         return;
     }
-    measure->DeltaLList.front().Distance = EnteredValue(FedtMainDistance);
+    measure->DeltaLList.front().Distance = *value;
     RaiseRecalc();
     UpdateHints();
 }
@@ -743,10 +793,11 @@ void TGeneralForm::edtMainDistanceExit()
 void TGeneralForm::edtTempExit()
 {
     auto *measure = MeasureItem();
-    if (FFilling || !measure || !FedtTemp->isModified())
+    const std::optional<double> entered = EnteredValue(FedtTemp);
+    if (FFilling || !measure || !FedtTemp->isModified() || !entered)
         return;
     const double previous = measure->Temp();
-    const double value = EnteredValue(FedtTemp);
+    const double value = *entered;
     measure->SetTemp(value);
     // Standard air needs no density correction, so leaving the edit at 288 K recalculates only
     // when the temperature was something else before (the results were corrected for it).
@@ -757,10 +808,11 @@ void TGeneralForm::edtTempExit()
 void TGeneralForm::edtPExit()
 {
     auto *measure = MeasureItem();
-    if (FFilling || !measure || !FedtP->isModified())
+    const std::optional<double> entered = EnteredValue(FedtP);
+    if (FFilling || !measure || !FedtP->isModified() || !entered)
         return;
     const double previous = measure->Pressure();
-    const double value = EnteredValue(FedtP);
+    const double value = *entered;
     measure->SetPressure(value);
     if (std::abs(value - StandardPressure) > 1e-9 || std::abs(previous - StandardPressure) > 1e-9)
         RaiseRecalc();
@@ -771,6 +823,9 @@ void TGeneralForm::ReferenceCellDone(int ACol, int ARow)
     const int index = SpectrumIndex(ACol, ARow);
     if (FFilling || !FCurrentItem || index < 0 ||
         index >= static_cast<int>(FCurrentItem->Spectrum.size()))
+        return;
+    // A value out of range stays red in its cell and never reaches the item.
+    if (!FReferenceGrid->IsCellValid(ACol, ARow))
         return;
     // "--" and an empty cell read back as no value (-200).
     FCurrentItem->Spectrum[static_cast<std::size_t>(index)] = FReferenceGrid->GetFloats(ACol, ARow);

@@ -103,9 +103,11 @@ private:
     /// The kind-dependent look: the roughness label and edit, the modes choice, the measurement
     /// panel.
     void SetUpFor(const TTurbineInfo *Item);
-    /// The reference spectrum's row titles: the octave row, then the three thirds of an octave.
-    static QStringList RowTitles();
-    void SetRowTitles();
+    /// Gives the reference grid one column per band (9 octaves or 27 one-third octaves), headed
+    /// by the band's frequency, in one row.
+    void ShowBands(int Bands);
+    /// Turns the reference row's scroll bar on when its columns are wider than the grid.
+    void UpdateReferenceScrolling();
     /// Writes the spectrum into the grid's data cells.
     void FillReferenceGrid();
     /// The spectrum index of a data cell, or -1.
@@ -162,6 +164,8 @@ private:
     TquorComboBox *FcmbNrOfModes = nullptr;
     TquorGrid *FReferenceGrid = nullptr;
     TquorGridDoubleEdit *FRefEditor = nullptr;
+    int FLevelWidth = 0;
+    int FLastLevelWidth = 0;
     TQuorMemo *FedtMemo = nullptr;
     TPictureBox *FImage1 = nullptr;
     QToolButton *FbtnAddPicture = nullptr;

@@ -1,5 +1,7 @@
 #include "helpwindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -35,6 +37,16 @@ QString AnchorOfBlock(const QTextBlock &Block)
     return {};
 }
 
+/// Screen readers meet the help window as a window, as they meet the main window and the
+/// dialogs; a plain widget would be an unnamed filler to them.
+QAccessibleInterface *HelpWindowAccessible(const QString &ClassName, QObject *Object)
+{
+    if (ClassName == QLatin1String(THelpWindow::staticMetaObject.className()) &&
+        Object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::Window);
+    return nullptr;
+}
+
 QUrl UrlOfFile(const QString &FileName)
 {
     // Resources (":/...") are reached through the qrc scheme, so that the manual's relative links
@@ -48,6 +60,8 @@ QUrl UrlOfFile(const QString &FileName)
 
 THelpWindow::THelpWindow(QWidget *Parent) : QWidget(Parent, Qt::Window)
 {
+    static const bool accessible = (QAccessible::installFactory(HelpWindowAccessible), true);
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("Corvane 帮助"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -5,6 +5,7 @@
 #include "tdatetime.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
+#include "valuetext.h"
 
 #include <QCollator>
 #include <QHash>
@@ -103,11 +104,9 @@ QVariant TItemListModel::data(const QModelIndex &Index, int Role) const
         return sort ? item->CVTYpe() : CellText(item->CVTYpe());
     case TItemColumn::icHubHeight:
         // A height that is not a number (a damaged or hand-made file) shows as no value.
-        if (!std::isfinite(item->HubHeight()))
-            return sort ? QVariant() : QVariant(QStringLiteral("--"));
         if (sort)
-            return item->HubHeight();
-        return FLocale.toString(item->HubHeight(), 'g', QLocale::FloatingPointShortest);
+            return std::isfinite(item->HubHeight()) ? QVariant(item->HubHeight()) : QVariant();
+        return NumberText(item->HubHeight(), FLocale);
     case TItemColumn::icKind:
         return item->getClassType();
     case TItemColumn::icBands:
@@ -122,9 +121,9 @@ QVariant TItemListModel::data(const QModelIndex &Index, int Role) const
         double greatest = EmptyValue;
         item->getMinMaxResults(least, greatest);
         const double value = column == TItemColumn::icLwMin ? least : greatest;
-        if (value == EmptyValue)
-            return sort ? QVariant() : QVariant(QStringLiteral("--"));
-        return sort ? QVariant(ShownLw(value)) : QVariant(FNumberLocale.toString(value, 'f', 1));
+        if (sort)
+            return IsShownLevel(value) ? QVariant(ShownLw(value)) : QVariant();
+        return LevelText(value, FNumberLocale, 'f', 1);
     }
     case TItemColumn::icCount:
         break;

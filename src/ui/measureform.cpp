@@ -111,6 +111,14 @@ TPointListForm::TPointListForm(TCatalogueSession &Session, const QString &BoxLab
     FedtWindLw->SetMaxValue(200);
     FedtWindLw->SetNumberOfDecimals(1);
     FedtWindLw->SetEmptyString(QStringLiteral("--"));
+    // The point's total is derived from its bands, never entered: it shows rounded.
+    FedtTotalLw = new TquorGridDoubleEdit(FGrid);
+    FedtTotalLw->SetEmptyValue(EmptyValue);
+    FedtTotalLw->SetMinValue(0);
+    FedtTotalLw->SetMaxValue(200);
+    FedtTotalLw->SetNumberOfDecimals(1);
+    FedtTotalLw->SetEmptyString(QStringLiteral("--"));
+    FedtTotalLw->SetKeepsDigits(false);
 
     auto *top = new QHBoxLayout;
     top->addWidget(FBoxLabel);
@@ -130,7 +138,9 @@ TPointListForm::TPointListForm(TCatalogueSession &Session, const QString &BoxLab
     FGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
         if (ARow < 1 || ACol < 1)
             return nullptr;
-        return ACol == 1 ? FedtWindSpeed : FedtWindLw;
+        if (ACol == 1)
+            return FedtWindSpeed;
+        return ACol == TotalColumn() ? FedtTotalLw : FedtWindLw;
     });
     FGrid->SetOnCanEditCell(
         [this](int ACol, int ARow) { return ARow >= 1 && ACol >= 1 && ACol < TotalColumn(); });
@@ -138,6 +148,7 @@ TPointListForm::TPointListForm(TCatalogueSession &Session, const QString &BoxLab
     // A pasted block gets as many points as it has rows, so that no pasted row is lost.
     FGrid->SetOnBeforePaste([this](int, int ARow, int, int Rows) {
         RunGuarded(this, [&] { GrowForPaste(ARow + Rows - 1); });
+        return true;
     });
     // The viewport also changes its width when a scroll bar comes or goes.
     connect(FGrid, &TquorGrid::resized, this, [this] { GridResize(); });

@@ -88,6 +88,7 @@ private:
     QToolButton *FRemoveButton = nullptr;
     TquorGridDoubleEdit *FedtWindSpeed = nullptr;
     TquorGridDoubleEdit *FedtWindLw = nullptr;
+    TquorGridDoubleEdit *FedtTotalLw = nullptr;
 };
 
 /// The measured points of a measurement item ("测量数据"): V10 up to 50 m/s, band levels and the

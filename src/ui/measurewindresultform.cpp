@@ -57,7 +57,7 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     FListGrid->SetColCount(LastSpeed + 1);
     FListGrid->SetRowCount(2);
     FListGrid->SetEditing(false);
-    FListGrid->SetCells(0, 0, tr("V 水平轴 [m/s]"));
+    FListGrid->SetCells(0, 0, tr("V 轮毂高度 [m/s]"));
     for (int v = FirstSpeed; v <= LastSpeed; ++v)
         FListGrid->SetCells(v, 0, QString::number(v));
     FListGrid->SetCells(0, 1, QStringLiteral("Lw ") + QStringLiteral(" [dB(A)]"));
@@ -79,6 +79,8 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     FLwEditor->SetMaxValue(200);
     FLwEditor->SetNumberOfDecimals(1);
     FLwEditor->SetEmptyString(QStringLiteral("--"));
+    // Derived levels, shown rounded.
+    FLwEditor->SetKeepsDigits(false);
     FListGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
         return ACol >= 1 && ARow >= 1 ? FLwEditor : nullptr;
     });

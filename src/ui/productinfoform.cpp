@@ -1,5 +1,6 @@
 #include "productinfoform.h"
 
+#include "appinfo.h"
 #include "cataloguesession.h"
 #include "grideditors.h"
 #include "pagegrid.h"
@@ -10,16 +11,21 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int ColumnWidth = 48;
 constexpr int FixedColumnWidth = 112;
+/// The most modes an item has (the General page offers 1 to 6).
+constexpr int MaxModes = 6;
 
 QString CornerText(std::int32_t InputType)
 {
-    return InputType != 0 ? TProductInfoForm::tr("V 水平轴 [m/s]")
+    return InputType != 0 ? TProductInfoForm::tr("V 轮毂高度 [m/s]")
                           : TProductInfoForm::tr("V10米 [m/s]");
 }
 
@@ -46,7 +52,7 @@ TProductInfoForm::TProductInfoForm(TCatalogueSession &Session, QWidget *Parent)
     FLabel1 = new QLabel(tr("风速"), top);
     FResultTypeBox = new TquorComboBox(top);
     FResultTypeBox->setObjectName(QStringLiteral("ResultTypeBox"));
-    FResultTypeBox->addItems({tr("V10米"), tr("V水平轴")});
+    FResultTypeBox->addItems({tr("V10米"), tr("V轮毂高度")});
     FResultTypeBox->setAccessibleName(tr("风速"));
     FLabel1->setBuddy(FResultTypeBox);
     topLayout->addWidget(FLabel1);
@@ -94,6 +100,9 @@ TProductInfoForm::TProductInfoForm(TCatalogueSession &Session, QWidget *Parent)
         [this](int ACol, int ARow, const QString &) { LwGridEditCellDone(ACol, ARow); });
     FPowerGrid->SetOnClipboardAfterPasteCell(
         [this](int ACol, int ARow, const QString &) { PowerGridEditCellDone(ACol, ARow); });
+    for (TquorGrid *grid : {FLwGrid, FPowerGrid})
+        grid->SetOnBeforePaste(
+            [this](int, int ARow, int, int Rows) { return AddModesForPaste(ARow + Rows - 1); });
 
     connect(FResultTypeBox, &TquorComboBox::changed, this, &TProductInfoForm::ResultTypeBoxChange);
     setTabOrder(FResultTypeBox, FLwGrid);
@@ -208,6 +217,39 @@ void TProductInfoForm::PowerGridEditCellDone(int ACol, int ARow)
             FPowerGrid->GetInts(ACol, ARow);
         Recalc();
     });
+}
+
+bool TProductInfoForm::AddModesForPaste(int LastRow)
+{
+    bool paste = true;
+    RunGuarded(this, [&] {
+        if (!CurrentItem)
+            return;
+        // Grid row r holds mode r - 1.
+        const int count = CurrentItem->ModeInformationList().Count();
+        const int wanted = std::min(LastRow, MaxModes);
+        if (wanted <= count)
+            return;
+        QString question = tr("粘贴的数据超出了最后一个模式。是否增加模式，使项目有 %1 个模式？\n"
+                              "选择“否”时只粘贴现有模式的数据。")
+                               .arg(wanted);
+        if (LastRow > MaxModes)
+            question +=
+                QLatin1Char('\n') + tr("一个项目最多有 %1 个模式，超出的行不粘贴。").arg(MaxModes);
+        const auto answer = QMessageBox::question(
+            this, ProgramTitle(), question,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer == QMessageBox::Cancel) {
+            paste = false;
+            return;
+        }
+        if (answer != QMessageBox::Yes)
+            return;
+        CurrentItem->SetNrOfModes(wanted);
+        SetGridProps(CurrentItem);
+        Recalc();
+    });
+    return paste;
 }
 
 void TProductInfoForm::ResultTypeBoxChange()

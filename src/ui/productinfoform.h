@@ -19,7 +19,8 @@ class TquorGridIntegerEdit;
 /// Both grids have one row per mode (modes numbered from 0) and the columns 1 to 25 m/s. A value
 /// is stored when its cell is left valid, also for every cell of a clipboard paste; the grid's
 /// own validation holds the user on a cell whose text is out of range, and such text is not
-/// stored.
+/// stored. A paste that reaches past the last mode asks whether to add modes for it (up to six);
+/// what still finds no row is left out, and the grid says so.
 class TProductInfoForm : public QWidget, public IDisplayForm
 {
     Q_OBJECT
@@ -55,6 +56,9 @@ private:
     void FitTitleColumns();
     void LwGridEditCellDone(int ACol, int ARow);
     void PowerGridEditCellDone(int ACol, int ARow);
+    /// Before a paste whose last row is LastRow: asks whether to add the modes it needs. False
+    /// when the user calls the paste off.
+    bool AddModesForPaste(int LastRow);
     void ResultTypeBoxChange();
     void Recalc();
 

@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "exceptiontext.h"
+#include "outputfile.h"
 #include "registrysection.h"
 
 #include <QBuffer>
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QSvgGenerator>
 
@@ -317,11 +317,13 @@ void TQuorChart::SaveChart(const QString &FileName, QSize Size)
     } else {
         ChartImage(Size).save(&buffer, "PNG");
     }
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    try {
+        WriteOutputFile(FileName, bytes);
+    } catch (const TOutputFileError &e) {
         throw std::runtime_error(tr("无法写入文件“%1”：%2")
-                                     .arg(QDir::toNativeSeparators(FileName), file.errorString())
+                                     .arg(QDir::toNativeSeparators(FileName), e.Reason)
                                      .toStdString());
+    }
 }
 
 void TQuorChart::CopyChartClick()

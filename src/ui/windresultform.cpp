@@ -63,7 +63,7 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     FListGrid->SetEditing(false);
     FListGrid->SetDefaultColWidth(ColumnWidth);
     FListGrid->SetColWidth(0, FixedColumnWidth);
-    FListGrid->SetCells(0, 0, tr("V 水平轴 [m/s]"));
+    FListGrid->SetCells(0, 0, tr("V 轮毂高度 [m/s]"));
     for (int v = 1; v <= 25; ++v)
         FListGrid->SetCells(v, 0, QString::number(v));
     FListGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -77,12 +77,14 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     FLwEditor->SetMinValue(0);
     FLwEditor->SetMaxValue(200);
     FLwEditor->SetNumberOfDecimals(1);
+    FLwEditor->SetKeepsDigits(false);
     FPowerEditor = new TquorGridDoubleEdit(FListGrid);
     FPowerEditor->SetEmptyString(QStringLiteral("--"));
     FPowerEditor->SetEmptyValue(0);
     FPowerEditor->SetMinValue(0);
     FPowerEditor->SetMaxValue(99999);
     FPowerEditor->SetNumberOfDecimals(0);
+    FPowerEditor->SetKeepsDigits(false);
 
     FListGrid->SetOnCanEditCell([](int, int) { return false; });
     FListGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {

@@ -39,6 +39,18 @@ TEST(CorrectLAeqBG, TakesAwayOnlyABackgroundThreeDecibelsBelow)
         EXPECT_NEAR(item.DeltaLList[k].CorrectedLAeq, expected[k], 1e-4) << k;
 }
 
+// The same points: those less than 3 dB above their background went in uncorrected, and are
+// marked; no background, no LAeq, or exactly 3 dB above it is no such point.
+TEST(CorrectLAeqBG, MarksThePointsTooCloseToTheirBackground)
+{
+    TTurbineMeasurementInformation item(9);
+    SetPoints(
+        item,
+        {{100, 50, -200}, {120, 49, 47}, {120, 52, 48}, {120, 52, 49}, {1, -200, 40}, {1, 45, 45}});
+    EXPECT_EQ(DirectivityPointsNearBackground(item),
+              (std::vector<bool>{false, true, false, false, false, true}));
+}
+
 TEST(DeltaL, MeanDeviationFromTheFirstPoint)
 {
     const double r = 20 * std::log10(1.2); // 120 m against 100 m

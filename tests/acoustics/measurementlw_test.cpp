@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -219,9 +221,10 @@ TEST_F(MeasurementLw, ResultForEachCorrectionTypeAndWeighting)
         {2, 50, mtAWeighted, 114.0849},
         {1, 55, mtAWeighted, 112.8915},
         {1, 55, mtLinear, 110.3363},
-        // Excluded everywhere: each band's polynomial is 0 dB at the microphone.
-        {2, 55, mtAWeighted, 54.5424},
-        {2, 55, mtLinear, 51.9872},
+        // Excluded everywhere: no band has a curve, and no speed a level (rather than the 54.5
+        // and 52 dB of a curve at 0 dB at the microphone).
+        {2, 55, mtAWeighted, EmptyValue},
+        {2, 55, mtLinear, EmptyValue},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << ", background " << c.background
@@ -236,6 +239,13 @@ TEST_F(MeasurementLw, ResultForEachCorrectionTypeAndWeighting)
         CalcMeasurementLw(item);
         for (int j = 1; j <= 25; ++j)
             ASSERT_NEAR(item.Lw[j], c.expectedLw, 1e-4) << j;
+        if (c.expectedLw == EmptyValue) {
+            EXPECT_EQ(BandsWithoutLevels(item).size(), 9u);
+            EXPECT_EQ(item.Spectrum, std::vector<double>(9, EmptyValue));
+            EXPECT_EQ(item.ResVector[0], std::vector<double>({EmptyValue, 0, 0, 0}));
+            continue;
+        }
+        EXPECT_TRUE(BandsWithoutLevels(item).empty());
         // The reference spectrum is the shape of the band spectra and sums to 0 dB.
         EXPECT_NEAR(TDecibel::Add(item.Spectrum), 0, 1e-9);
         if (c.weighting == mtLinear)
@@ -459,15 +469,78 @@ TEST_F(MeasurementLw, UnusualLevelsAreCorrectedBandByBand)
     EXPECT_NEAR(c[0], TDecibel::Subtract(60, 40), 1e-9);
     EXPECT_EQ(item.MeasurementList[0].CorrectedLw, item.MeasurementList[2].CorrectedLw);
 
-    // The invalid band makes that point's total invalid, which the total's fit takes in.
+    // The invalid band makes that point's total invalid, which keeps it out of the total's fit:
+    // the other three points have one total, which the fit gives at every speed.
     CalcMeasurementLw(item);
     std::vector<double> expectedTotal;
     for (const TMeasurement &m : item.MeasurementList)
         expectedTotal.push_back(TDecibel::Add(m.CorrectedLw));
     EXPECT_DOUBLE_EQ(expectedTotal[1], -250);
     const auto &t = item.ResVector[9];
-    const double v = 5.5 * F;
-    EXPECT_LT(t[0] + t[1] * v + t[2] * v * v + t[3] * v * v * v, 0);
+    for (const double v : {4.0 * F, 5.5 * F, 8.5 * F})
+        EXPECT_NEAR(t[0] + t[1] * v + t[2] * v * v + t[3] * v * v * v, expectedTotal[0], 1e-6);
+}
+
+// A damaged or hand-made file may hold levels that are no numbers: a measured or background
+// point whose levels are all NaN or infinite takes no part, as if it were not there.
+TEST(MeasurementLevels, PointsWhoseLevelsAreNoNumbersTakeNoPart)
+{
+    const auto make = [](bool background, std::optional<double> none) {
+        auto item = std::make_unique<TTurbineMeasurementInformation>(9);
+        item->SetHubHeight(80);
+        item->SetRoughness(0.05);
+        item->DeltaLList[0].Distance = 100;
+        for (const double v10 : {4.0, 5.0, 6.0, 7.0, 8.0}) {
+            if (v10 == 6 && !none)
+                continue;
+            TMeasurement m(9);
+            m.V10 = v10;
+            for (int b = 0; b < 9; ++b)
+                m.LwSpectrum[std::size_t(b)] =
+                    v10 == 6 ? *none : 50 + b + 2 * v10 - 0.1 * v10 * v10;
+            item->MeasurementList.push_back(m);
+        }
+        for (const double v10 : {3.0, 5.0, 7.0, 9.0}) {
+            if (!background || (v10 == 5 && !none))
+                continue;
+            TBackgroundMeasurement m(9);
+            m.V10 = v10;
+            for (int b = 0; b < 9; ++b)
+                m.LwSpectrum[std::size_t(b)] = v10 == 5 ? *none : 38 + 0.5 * b + v10;
+            item->BackgroundList.push_back(m);
+        }
+        CalcMeasurementLw(*item);
+        return item;
+    };
+    const auto expectNear = [](const auto &actual, const auto &expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i)
+            EXPECT_NEAR(actual[i], expected[i], 1e-9) << i;
+    };
+    for (const bool background : {false, true}) {
+        const auto without = make(background, std::nullopt);
+        ASSERT_GT(without->Lw[10], 60);
+        for (const double none : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+            SCOPED_TRACE(testing::Message() << "background " << background << ", " << none);
+            const auto with = make(background, none);
+            expectNear(with->Lw.Values, without->Lw.Values);
+            ASSERT_EQ(with->ResVector.size(), without->ResVector.size());
+            for (std::size_t i = 0; i < with->ResVector.size(); ++i)
+                expectNear(with->ResVector[i], without->ResVector[i]);
+            if (background)
+                for (std::size_t i = 0; i < with->BGResVector.size(); ++i)
+                    expectNear(with->BGResVector[i], without->BGResVector[i]);
+        }
+    }
+    // With no level that is a number, no band has a curve and no speed a level.
+    const auto none = make(false, std::nan(""));
+    for (TMeasurement &m : none->MeasurementList)
+        m.LwSpectrum.assign(9, std::nan(""));
+    CalcMeasurementLw(*none);
+    for (const auto &curve : none->ResVector)
+        EXPECT_EQ(curve, std::vector<double>({EmptyValue, 0, 0, 0}));
+    for (int v = 1; v <= 25; ++v)
+        EXPECT_EQ(none->Lw[v], EmptyValue) << v;
 }
 
 // The calculation takes its inner loops four bands at a time where the processor allows; the
@@ -568,4 +641,50 @@ TEST_F(MeasurementLw, EmptyBackgroundLevelsTakeNoPartInTheCurve)
     for (std::size_t c = 0; c < bandCurve.size(); ++c)
         EXPECT_NEAR(item.BGResVector[0][c], bandCurve[c], 1e-9);
     EXPECT_DOUBLE_EQ(item.BGResVector[2][0], EmptyValue);
+}
+
+// A band whose every level the background correction excludes has no level: it is not the bare
+// distance term, and the total is the sum of the other bands. Flat 60 dB at R1 = 100 m gives
+// 60 + 40 + 5 = 105 dB per band; eight bands sum to 105 + 10 lg 8 = 114.0309 dB.
+TEST_F(MeasurementLw, ABandWithoutAUsableLevelHasNoLevel)
+{
+    item.SetBackgroundCorrectionType(2);
+    FlatSixty();
+    // Background at 100 dB in the 500 Hz band only: every 500 Hz level lies under it.
+    AddBackground(6, [](int band) { return band == 4 ? 100.0 : -200.0; });
+    CalcMeasurementLw(item);
+    EXPECT_EQ(BandsWithoutLevels(item), std::vector<int>{4});
+    for (int j = item.CutInSpeed(); j <= item.CutOutSpeed(); ++j)
+        ASSERT_NEAR(item.Lw[j], 114.0309, 1e-4) << j;
+    const auto table = MeasurementBandTable(item, true);
+    EXPECT_EQ(table[9][4], -200);
+    EXPECT_NEAR(table[9][3], 105, 1e-9);
+    // The reference spectrum leaves the band out, and the others are its shape.
+    EXPECT_EQ(item.Spectrum[4], -200);
+    for (int b : {0, 1, 2, 3, 5, 6, 7, 8})
+        EXPECT_NEAR(item.Spectrum[std::size_t(b)], -10 * std::log10(8.0), 1e-9) << b;
+}
+
+// The reference spectrum is averaged over the whole speeds the points cover, not over rows that
+// only hold a level or hold none. Points at hub speeds 5.57 .. 8.36 m/s (V10 4 and 6 m/s at
+// 80 m): rows 6, 7 and 8. The 31.5 Hz band rises 1 dB per m/s of V10 from 50 dB, the others
+// stay at 50 dB: at hub speed v the 31.5 Hz level is 50 + (v / F - 4) dB.
+TEST_F(MeasurementLw, ReferenceSpectrumIsTheMeanOverTheCoveredSpeeds)
+{
+    for (const double v10 : {4.0, 5.0, 6.0})
+        AddPoint(v10, [v10](int band) { return band == 0 ? 50.0 + (v10 - 4) : 50.0; });
+    item.DeltaLList[0].Distance = 100;
+    CalcMeasurementLw(item);
+    // The mean of each band relative to its row's total over rows 6, 7 and 8, worked out in
+    // energies: total(v) = 10 lg(8 * 10^5 + 10^(L(v)/10)), relative level L - total.
+    double mean0 = 0, mean1 = 0;
+    for (const int v : {6, 7, 8}) {
+        const double low = 50 + (v / F - 4);
+        const double total = 10 * std::log10(8 * 1e5 + std::pow(10.0, low / 10));
+        mean0 += (low - total) / 3;
+        mean1 += (50 - total) / 3;
+    }
+    const double sum = 10 * std::log10(std::pow(10.0, mean0 / 10) + 8 * std::pow(10.0, mean1 / 10));
+    EXPECT_NEAR(item.Spectrum[0], mean0 - sum, 1e-6);
+    EXPECT_NEAR(item.Spectrum[1], mean1 - sum, 1e-6);
 }

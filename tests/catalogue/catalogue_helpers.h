@@ -4,6 +4,7 @@
 #include "turbinedatabase.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -18,13 +19,15 @@ inline QByteArray SaveToBytes(const TTurbineDatabase &db)
     out.open(QIODevice::WriteOnly);
     TBinaryStreamer FS(&out);
     db.SaveToStream(FS, out);
-    FS.WriteEndMarker();
+    db.SaveEndToStream(FS);
     EXPECT_FALSE(FS.ErrorEncountered());
     return out.data();
 }
 
-/// Loads through LoadFromStream from memory; throws what the load throws.
-inline bool LoadFromBytes(TTurbineDatabase &db, const QByteArray &bytes, bool buffered = false)
+/// Loads through LoadFromStream from memory; throws what the load throws. With WholeFile the end
+/// marker and the extension record are read after the items, as LoadFromFile does.
+inline bool LoadFromBytes(TTurbineDatabase &db, const QByteArray &bytes, bool buffered = false,
+                          bool WholeFile = false)
 {
     QBuffer in;
     in.setData(bytes);
@@ -32,7 +35,30 @@ inline bool LoadFromBytes(TTurbineDatabase &db, const QByteArray &bytes, bool bu
     TBinaryStreamer FS;
     FS.SetBuffered(buffered);
     FS.StartStreaming(&in);
-    return db.LoadFromStream(FS, in);
+    const bool loaded = db.LoadFromStream(FS, in);
+    if (loaded && WholeFile)
+        db.LoadEndFromStream(FS, in);
+    return loaded;
+}
+
+/// Loads the whole file from memory as LoadFromFile does, end marker and extension record included.
+inline bool LoadWholeBytes(TTurbineDatabase &db, const QByteArray &bytes, bool buffered = true)
+{
+    return LoadFromBytes(db, bytes, buffered, true);
+}
+
+inline QByteArray ReadFile(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+inline void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 /// A picture with some structure, so that a wrong row order or channel shows.

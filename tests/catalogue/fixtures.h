@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -329,3 +331,58 @@ struct TBmpBytes
         return b.data;
     }
 };
+
+/// The extension record laid out as the README gives it: tag, format version, body length, body,
+/// zlib's CRC-32 of all of that, the record's length and the tag again.
+inline QByteArray ExtensionRecordBytes(const QByteArray &body, std::uint32_t version = 1)
+{
+    TBytes b;
+    b.raw("CVEX").u32(version).u32(static_cast<std::uint32_t>(body.size())).raw(body);
+    b.u32(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef *>(b.data.constData()),
+                                           static_cast<uInt>(b.size()))));
+    b.u32(static_cast<std::uint32_t>(b.size() + 8)).raw("CVEX");
+    return b.data;
+}
+
+/// zlib's CRC-32 of an item's record bytes, as the extension record names them.
+inline QString RecordCrcText(const QByteArray &record)
+{
+    return QString::number(crc32(0, reinterpret_cast<const Bytef *>(record.constData()),
+                                 static_cast<uInt>(record.size())));
+}
+
+/// A version-1.4 catalogue of two octave product items with two modes each, whose second item
+/// holds extension data: a margin, the given wind speeds and one spectrum for its first mode, and
+/// a setting. Catalogue is the file without the record, as a 1.4 reader takes it; File has the
+/// record after the end marker. The body is the writer's compact JSON, keys in order.
+struct TExtensionFixture
+{
+    QByteArray Catalogue;
+    QByteArray SecondRecord;
+    QByteArray Body;
+    QByteArray File;
+};
+
+inline TExtensionFixture ExtensionFixture()
+{
+    TExtensionFixture f;
+    TBytes catalogue = CatalogueStart(1.4, 2);
+    TProductRecordBytes{}.appendTo(catalogue);
+    TBytes second;
+    TProductRecordBytes other;
+    other.name = QStringLiteral("P2");
+    other.appendTo(second);
+    f.SecondRecord = second.data;
+    catalogue.raw(second.data).endMarker();
+    f.Catalogue = catalogue.data;
+    f.Body = QStringLiteral("{\"Items\":{\"1\":{\"Extension\":{\"Modes\":[{\"Margin\":1.5,"
+                            "\"Spectra\":[{\"Levels\":[80,85.5,90,92,91.25,88,84,79,70],"
+                            "\"WindSpeed\":8}],\"WindSpeeds\":[6,7,8.5]},{}],"
+                            "\"Settings\":{\"Analysis\":{\"Grid\":\"A\",\"Step\":2}}},"
+                            "\"RecordBytes\":%1,\"RecordCrc\":%2}}}")
+                 .arg(f.SecondRecord.size())
+                 .arg(RecordCrcText(f.SecondRecord))
+                 .toUtf8();
+    f.File = f.Catalogue + ExtensionRecordBytes(f.Body);
+    return f;
+}

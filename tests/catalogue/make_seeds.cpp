@@ -1,5 +1,6 @@
 // Writes the seed files of the catalogue reader's fuzzer (fuzz/catalogue/corpus): one small
-// catalogue of each version, from the same hand-written layouts as the tests.
+// catalogue of each version and one with an extension record, from the same hand-written layouts
+// as the tests.
 //   catalogue_make_seeds DIR
 #include "fixtures.h"
 
@@ -99,6 +100,9 @@ int main(int argc, char **argv)
     campaign.appendTo(large);
     large.endMarker();
     ok &= Write(dir, "v14-large.cv", large.data);
+
+    // Extension data after the end marker, for the second item.
+    ok &= Write(dir, "v14-extension.cv", ExtensionFixture().File);
 
     TBytes empty = CatalogueStart(1.4, 0, QString());
     empty.endMarker();

@@ -138,6 +138,34 @@ TEST(ResultChart, MeasurementOpensOnTheTotalAndNamesItsViewsForTheReport)
     EXPECT_NEAR(lw(band).Point(0).y() - lw(total).Point(0).y(), item.Spectrum[3], 1e-9);
 }
 
+// A measurement whose levels are all no numbers (a damaged or hand-made file) has nothing to
+// draw: no point and no polynomial in any view, rather than a polynomial at 0 dB.
+TEST(ResultChart, MeasurementWithoutANumberDrawsNoPointAndNoPolynomial)
+{
+    auto item = Measurement().Clone();
+    auto &measurement = dynamic_cast<TTurbineMeasurementInformation &>(*item);
+    for (TMeasurement &m : measurement.MeasurementList)
+        m.LwSpectrum.assign(m.LwSpectrum.size(), std::nan(""));
+    for (TBackgroundMeasurement &m : measurement.BackgroundList)
+        m.LwSpectrum.assign(m.LwSpectrum.size(), HUGE_VAL);
+    RecalculateItem(measurement);
+    for (int view = 0; view <= measurement.SpectrumSize(); ++view) {
+        SCOPED_TRACE(view);
+        const TChartData chart = MeasurementResultChart(measurement, view);
+        for (const TQuorSeries &series : chart.Series) {
+            SCOPED_TRACE(series.Title().toStdString());
+            // The point series keep the one point at 25 m/s that sets their legend's marker.
+            if (series.Kind() == TQuorSeries::skLine) {
+                EXPECT_TRUE(series.IsEmpty()) << series.Point(0).y();
+            } else {
+                EXPECT_LE(series.Count(), 1);
+                for (const QPointF &p : series.Points())
+                    EXPECT_EQ(p.x(), 25) << p.y();
+            }
+        }
+    }
+}
+
 // Every part of the chart stays inside its rectangle and no labels run into each other, for
 // the screen's sizes and the report's.
 TEST(ChartLayout, EverythingFitsAndNoLabelsOverlap)

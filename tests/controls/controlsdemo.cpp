@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     cutIn->SetMinValue(0);
     cutIn->SetMaxValue(50);
     cutIn->SetValue(4);
-    auto *hub = AddRow(form, "水平轴的高度 [米]", new TQuorDoubleEdit);
+    auto *hub = AddRow(form, "轮毂高度 [米]", new TQuorDoubleEdit);
     hub->SetMinValue(0);
     hub->SetMaxValue(200);
     hub->SetValue(80);

@@ -45,11 +45,21 @@ struct TCellCase
     double EmptyValue;
     double Value;
     std::optional<QString> Stored; // with the point as decimal separator
+    bool KeepsDigits = false;
 };
 
 class CellText : public testing::TestWithParam<TCellCase>
 {
 };
+
+std::string CaseName(const testing::TestParamInfo<TCellCase> &Info)
+{
+    std::string name = Info.param.Name;
+    for (char &ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
 
 TEST_P(CellText, FormatsOnceAsCheckingAndReformattingWould)
 {
@@ -57,6 +67,7 @@ TEST_P(CellText, FormatsOnceAsCheckingAndReformattingWould)
     TDoubleFormat format = LevelFormat();
     format.MinValue = c.MinValue;
     format.EmptyValue = c.EmptyValue;
+    format.KeepsDigits = c.KeepsDigits;
     for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedStates),
                                   QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(locale);
@@ -66,6 +77,10 @@ TEST_P(CellText, FormatsOnceAsCheckingAndReformattingWould)
         EXPECT_EQ(format.CellText(c.Value), expected)
             << c.Name << " " << locale.name().toStdString();
         EXPECT_EQ(format.CellText(c.Value), CheckedAndReformatted(format, c.Value)) << c.Name;
+        // A cell that keeps its digits reads back as the value itself.
+        if (c.KeepsDigits && c.Value != c.EmptyValue && c.Stored != QStringLiteral("--")) {
+            EXPECT_EQ(format.StringToDouble(*format.CellText(c.Value)), c.Value) << c.Name;
+        }
     }
     QLocale::setDefault(QLocale::c());
 }
@@ -86,13 +101,24 @@ INSTANTIATE_TEST_SUITE_P(
         TCellCase{"negative in range", -10, 0, -2.26, QStringLiteral("-2.3")},
         // In range itself, but its text reads back below the minimum: the cell is left alone.
         TCellCase{"rounds below the range", 0.12, 0, 0.14, std::nullopt}),
-    [](const testing::TestParamInfo<TCellCase> &Info) {
-        std::string name = Info.param.Name;
-        for (char &ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    CaseName);
+
+// Cells that keep their digits show every decimal a value has, at least one, and check the range
+// on the value itself.
+INSTANTIATE_TEST_SUITE_P(
+    KeptCells, CellText,
+    testing::Values(TCellCase{"second decimal", 0, 0, 3.25, QStringLiteral("3.25"), true},
+                    TCellCase{"whole number", 0, 0, 3, QStringLiteral("3.0"), true},
+                    TCellCase{"one tenth", 0, 0, 0.1, QStringLiteral("0.1"), true},
+                    TCellCase{"many decimals", 0, 0, 92.123456789, QStringLiteral("92.123456789"),
+                              true},
+                    TCellCase{"tiny", 0, 0, 1e-20, QStringLiteral("0.00000000000000000001"), true},
+                    TCellCase{"the upper bound", 0, 0, 200, QStringLiteral("200.0"), true},
+                    TCellCase{"just above the range", 0, 0, 200.000001, QStringLiteral("--"), true},
+                    TCellCase{"near the empty value", 0, 0, 0.03, QStringLiteral("0.03"), true},
+                    TCellCase{"negative", -10, 0, -2.26, QStringLiteral("-2.26"), true},
+                    TCellCase{"negative zero", -10, -5, -0.0, QStringLiteral("0.0"), true}),
+    CaseName);
 
 // Numbers have no thousands separators, so a point and a comma read alike under every locale.
 TEST(DoubleText, ReadsPointAndCommaUnderEveryLocale)

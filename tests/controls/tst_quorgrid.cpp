@@ -23,6 +23,7 @@ struct BandPage
     TquorGridDoubleEdit level;
     TquorGridIntegerEdit power;
     QList<QPoint> done, pasted;
+    QStringList leftOut;
     int validated = 0;
 
     enum
@@ -58,6 +59,7 @@ struct BandPage
         grid.SetOnClipboardAfterPasteCell([this](int c, int r, const QString &) {
             pasted.append({c, r});
         });
+        grid.SetOnPasteLeftOut([this](const QString &What) { leftOut.append(What); });
         layout.addWidget(&grid);
         layout.addWidget(&next);
     }
@@ -109,7 +111,7 @@ private slots:
         for (QChar ch : QStringLiteral("4,56"))
             QTest::keyClicks(QApplication::focusWidget(), QString(ch));
         QVERIFY(page.grid.CommitEdit());
-        QCOMPARE(page.grid.Cells(1, 1), QString("4.6"));
+        QCOMPARE(page.grid.Cells(1, 1), QString("4.56"));
         QCOMPARE(page.done, QList<QPoint>{QPoint(1, 1)});
         QCOMPARE(QApplication::focusWidget(), &page.grid);
         // An invalid entry is stored as typed and shows red; the grid reports it.
@@ -127,8 +129,10 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("level out of range refused") << 1 << "250"
                                                     << "old";
-        QTest::newRow("level reformatted") << 1 << "45.26"
-                                           << "45.3";
+        QTest::newRow("level keeps its digits") << 1 << "45.26"
+                                                << "45.26";
+        QTest::newRow("level shows its one decimal") << 1 << "45"
+                                                     << "45.0";
         QTest::newRow("level trailing zero dropped") << 1 << "12.50"
                                                      << "12.5";
         QTest::newRow("level empty text") << 1 << "--"
@@ -164,7 +168,7 @@ private slots:
         BandPage page;
         TquorGrid &g = page.grid;
         g.SetFloats(1, 1, 95.04);
-        QCOMPARE(g.Cells(1, 1), QString("95.0"));
+        QCOMPARE(g.Cells(1, 1), QString("95.04"));
         g.SetFloats(1, 1, 0); // the empty value
         QCOMPARE(g.Cells(1, 1), QString("--"));
         QCOMPARE(g.GetFloats(1, 1), 0.0);
@@ -267,7 +271,7 @@ private slots:
         g.SetCells(2, 1, "5.0");
         page.Click(2, 1);
         page.Type("1a2.34");
-        QCOMPARE(g.Cells(2, 1), QString("12.3"));
+        QCOMPARE(g.Cells(2, 1), QString("12.34"));
         QCOMPARE(page.validated, 1);
         // Leaving a cell without a change reports nothing.
         page.Click(2, 2);
@@ -345,25 +349,87 @@ private slots:
         g.PasteText("1.26\t7\t9\r\n300\t8\t9\r\n5\t6\t7\r\n");
         QCOMPARE(g.RowCount(), 4);
         QCOMPARE(g.ColCount(), 5);
-        QCOMPARE(g.Cells(2, 2), QString("1.3"));
+        QCOMPARE(g.Cells(2, 2), QString("1.26"));
         QCOMPARE(g.Cells(3, 2), QString("7"));
         QCOMPARE(g.Cells(BandPage::Total, 2), QString());
         QCOMPARE(g.Cells(2, 3), QString("300")); // invalid text stays visible, in red
         QCOMPARE(g.Cells(3, 3), QString("8"));
         QCOMPARE(page.pasted, QList<QPoint>({{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
+        // The block's third row and third column found no cell to edit: the grid says so.
+        QCOMPARE(page.leftOut,
+                 QStringList{"粘贴的数据有一部分没有粘贴。\n"
+                             "表格在这些行没有可以编辑的单元格（按粘贴的数据计）：3\n"
+                             "表格在这些列没有可以编辑的单元格（按粘贴的数据计）：3"});
         QVERIFY(!g.IsValid());
         QCOMPARE(g.ErrorHint(), QString("-- <= 值 <= 200.0"));
         // Copy gives the selected block back as tab-separated lines.
         g.SetCells(2, 3, "3.0");
         g.setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
         g.CopyToClipboard();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("1.3\t7\n3.0\t8"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("1.26\t7\n3.0\t8"));
         QGuiApplication::clipboard()->setText("11\t12");
         g.clearSelection();
         g.SetCurrentCell(1, 1);
         QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(g.Cells(1, 1), QString("11.0"));
         QCOMPARE(g.Cells(2, 1), QString("12.0"));
+        QCOMPARE(page.leftOut.size(), 1);
+    }
+
+    void pasteNamesWhatWasLeftOut_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("leftOut");
+        QTest::newRow("fits") << 1 << 1 << "1\t2\t3\n4\t5\t6"
+                              << "";
+        QTest::newRow("empty values past the end") << 2 << 3 << "1\t2\t\t\n\t"
+                                                   << "";
+        QTest::newRow("rows on a read-only cell and past the end")
+            << 1 << 2 << "1\n2\n3\n4\n\n6"
+            << "粘贴的数据有一部分没有粘贴。\n"
+               "表格在这些行没有可以编辑的单元格（按粘贴的数据计）：2–4, 6";
+        QTest::newRow("a value on a read-only cell among pasted ones")
+            << 1 << 2 << "1\t2\n3\t4"
+            << "粘贴的数据有一部分没有粘贴。\n"
+               "其他落在不能编辑的单元格上的值：1";
+        QTest::newRow("columns on the total and past the grid")
+            << 3 << 1 << "1\t2\t3\t4"
+            << "粘贴的数据有一部分没有粘贴。\n"
+               "表格在这些列没有可以编辑的单元格（按粘贴的数据计）：2–4";
+    }
+
+    void pasteNamesWhatWasLeftOut()
+    {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QString, leftOut);
+        BandPage page;
+        page.Show();
+        // Cell (1, 3) is read-only as well as the total column.
+        page.grid.SetCells(1, 3, "5.0");
+        page.grid.item(2, 0)->setFlags(page.grid.item(2, 0)->flags() & ~Qt::ItemIsEditable);
+        page.grid.SetCurrentCell(col, row);
+        page.grid.PasteText(text);
+        QCOMPARE(page.leftOut, leftOut.isEmpty() ? QStringList() : QStringList{leftOut});
+    }
+
+    void beforePasteMayCallThePasteOff()
+    {
+        BandPage page;
+        page.Show();
+        int started = 0, finished = 0;
+        connect(&page.grid, &TquorGrid::pasteStarted, this, [&] { ++started; });
+        connect(&page.grid, &TquorGrid::pasteFinished, this, [&] { ++finished; });
+        page.grid.SetOnBeforePaste([](int, int, int, int) { return false; });
+        page.grid.SetCurrentCell(1, 1);
+        page.grid.PasteText("1\t2\t3\t4\t5\n6\n7\n8");
+        QCOMPARE(page.grid.Cells(1, 1), QString());
+        QVERIFY(page.pasted.isEmpty());
+        QVERIFY(page.leftOut.isEmpty());
+        QCOMPARE(std::pair(started, finished), std::pair(1, 1));
     }
 
     void copiedRowsAndColumnsCarryTheirHeadersAndPasteBack()

@@ -401,6 +401,45 @@ TEST(CvtoolItemJson, RoundTripsEveryFieldOfBothKindsAndBandCounts)
     EXPECT_EQ(p.Notes(), product->Notes());
 }
 
+// Extension data is dumped under its own key only where an item holds some, and reads back.
+TEST(CvtoolItemJson, ExtensionDataHasAKeyOfItsOwnWhereThereIsSome)
+{
+    auto item = FullProduct(9);
+    EXPECT_FALSE(ItemObject(*item).contains("Extension"));
+    TItemExtension &e = item->Extension();
+    e.Modes.resize(2);
+    e.Modes[1].Margin = 2;
+    e.Modes[1].WindSpeeds = {5, 6.5};
+    e.Modes[1].Spectra.push_back({6.5, {60, 61, 62, 63, 64, 65, 66, 67, 68.25}});
+    e.Settings = QJsonObject{
+        {"On", true}, {"Count", qint64{12345678901234}}, {"Name", QStringLiteral("网格")}};
+    const QByteArray json = ItemJson(*item);
+    const qsizetype at = json.indexOf("\"Extension\"");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(json.mid(at, json.size() - at - 3), QByteArray(R"("Extension": {
+    "Modes": [
+      {},
+      {
+        "Margin": 2,
+        "Spectra": [
+          {
+            "Levels": [60, 61, 62, 63, 64, 65, 66, 67, 68.25],
+            "WindSpeed": 6.5
+          }
+        ],
+        "WindSpeeds": [5, 6.5]
+      }
+    ],
+    "Settings": {
+      "Count": 12345678901234,
+      "Name": "网格",
+      "On": true
+    }
+  })"));
+    const std::unique_ptr<TTurbineInfo> back = Import(json);
+    EXPECT_EQ(back->Extension(), e);
+}
+
 // A missing key keeps the construction default of the item's kind.
 TEST(CvtoolItemJson, MissingKeysKeepTheDefaultsOfANewItem)
 {
@@ -570,6 +609,15 @@ TEST(CvtoolImportErrors, NameTheJsonPath)
          "Items[0].NrOfPoints: 2147483647 samples; an item has 0 to 6"},
         {R"({"Items": [)" + m + R"(, "Samples": [{}, {}, {}, {}, {}, {}, {}]}]})",
          "Items[0].Samples: 7 samples; an item has 0 to 6"},
+        // Extension data is read as the catalogue reads it from the file, for the item it is in.
+        {R"({"Items": [)" + p + R"(, "Extension": []}]})",
+         "Items[0].Extension: expected an object"},
+        {R"({"Items": [)" + p + R"(, "Extension": {"Modes": [{"Margin": "1"}]}}]})",
+         "Items[0].Extension.Modes[0].Margin: expected a number"},
+        {R"({"Items": [)" + p + R"(, "NrOfModes": 1, "Extension": {"Modes": [{}, {}]}}]})",
+         "Items[0].Extension.Modes: 2 modes, but the item has 1."},
+        {R"({"Items": [)" + m + R"(, "Extension": {"Modes": [{"Margin": 1}]}}]})",
+         "Items[0].Extension.Modes: 1 modes, but the item has 0."},
         // The parser would keep the last of two equal keys; the import names the first repeat.
         {R"({"DBName": "a", "Items": [], "DBName": "b"})", "DBName: duplicate key"},
         {R"({"Items": [)" + p + "}, " + p + R"(, "Name": "x", "N\u0061me": "y"}]})",

@@ -3,6 +3,7 @@
 
 #include "bandtables.h"
 #include "childprocess.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,35 +66,47 @@ double Add(const std::vector<double> &levels)
     return 10.0 * std::log10(energy);
 }
 
-/// One block of the CSV: the speed column, the band columns and the total of each row.
+/// One block of the CSV: the speed column, the band columns, the total, whether the speed is
+/// inside the data and (product items) the power at hub height, of each row.
 struct TCsvBlock
 {
     QString Title;
     std::vector<int> Speeds;
     std::vector<std::vector<double>> Bands;
     std::vector<double> Totals;
+    std::vector<bool> Inside;
+    std::vector<QString> Power;
 };
 
-std::vector<TCsvBlock> ReadCsv(const QByteArray &bytes, bool decimalComma, int bands)
+std::vector<TCsvBlock> ReadCsv(const QByteArray &bytes, bool decimalComma, int bands, bool product)
 {
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QChar separator = decimalComma ? QLatin1Char(';') : QLatin1Char(',');
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    const qsizetype columns = bands + 3 + (product ? 1 : 0);
     std::vector<TCsvBlock> blocks;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
+    // Line 0 is the header, line 1 the note on the speeds outside the data.
+    for (qsizetype i = 2; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
-        if (lines[i].startsWith(QStringLiteral("V 水平轴 [m/s]"))) {
-            EXPECT_EQ(lines[i].split(separator).size(), bands + 2) << lines[i].toStdString();
+        if (lines[i].startsWith(QStringLiteral("V 轮毂高度 [m/s]"))) {
+            EXPECT_EQ(lines[i].split(separator).size(), columns) << lines[i].toStdString();
             continue;
         }
         QStringList fields = lines[i].split(separator);
         if (fields.size() == 1) {
-            blocks.emplace_back().Title = fields[0];
+            if (!fields[0].startsWith(QStringLiteral("缺少频带")))
+                blocks.emplace_back().Title = fields[0];
             continue;
         }
-        EXPECT_EQ(fields.size(), bands + 2) << lines[i].toStdString();
+        EXPECT_EQ(fields.size(), columns) << lines[i].toStdString();
         TCsvBlock &block = blocks.back();
+        if (product)
+            block.Power.push_back(fields.takeLast());
+        const QString inside = fields.takeLast();
+        EXPECT_TRUE(inside == QStringLiteral("是") || inside == QStringLiteral("否"))
+            << lines[i].toStdString();
+        block.Inside.push_back(inside == QStringLiteral("是"));
         std::vector<double> numbers;
         for (QString field : fields) {
             if (decimalComma) {
@@ -130,7 +147,23 @@ TEST(CvtoolExportCsv, SpectraMatchDumpRecalc)
                 args << QStringLiteral("--decimal-comma");
             const TResult r = RunTool(args);
             ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
-            const std::vector<TCsvBlock> blocks = ReadCsv(ReadFile(out), decimalComma, bands);
+            const std::vector<TCsvBlock> blocks =
+                ReadCsv(ReadFile(out), decimalComma, bands, product);
+            // Worked by hand: the CV-2000 measurement covers hub 6.02 .. 14.18 m/s; the CV-2000
+            // product's levels were given at V10 3 .. 25 m/s (hub 4.30 .. 35.86 m/s, f =
+            // lg 2000 / lg 200 = 1.434588), its power at V10 1 .. 25 m/s: hub 12 m/s is V10
+            // 8.3648 m/s, 530 + 0.3648 * 260 = 624.8 kW.
+            if (n == 0 || n == 2) {
+                const TCsvBlock &first = blocks.front();
+                for (std::size_t r = 0; r < first.Speeds.size(); ++r) {
+                    const int v = first.Speeds[r];
+                    EXPECT_EQ(first.Inside[r], n == 0 ? v >= 5 : v >= 7 && v <= 14) << v;
+                    if (n == 0 && v == 12) {
+                        EXPECT_EQ(first.Power[r],
+                                  decimalComma ? QStringLiteral("624,8") : QStringLiteral("624.8"));
+                    }
+                }
+            }
 
             const QJsonArray modes = item[QStringLiteral("Modes")].toArray();
             ASSERT_EQ(blocks.size(), product ? std::size_t(modes.size()) : 1u);
@@ -244,3 +277,54 @@ TEST(CvtoolExportIec, ItemChoiceAndFragmentNote)
 }
 
 } // namespace
+
+// Every writing command keeps the old file when the disk is full (a file size limit, which the
+// child takes over) and says the system's reason; a pipe or a device in the output's place is
+// refused and left as it is, without waiting on it.
+TEST(CvtoolExports, OutputsThatCannotBeWrittenFailAndKeepWhatWasThere)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto command = [](const char *name, const QString &out) -> QStringList {
+        const QString verb = QString::fromLatin1(name);
+        if (verb == QLatin1String("convert"))
+            return {verb, Sample, out};
+        return {verb, Sample, QStringLiteral("--item"), QStringLiteral("0"), out};
+    };
+    for (const char *verb : {"export-csv", "export-iec", "convert"}) {
+        SCOPED_TRACE(verb);
+        const QString old = dir.filePath(QStringLiteral("old-%1").arg(QLatin1String(verb)));
+        {
+            QFile f(old);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        TResult r;
+        {
+            const TFileSizeLimit limit(100);
+            ASSERT_TRUE(limit.Active());
+            r = RunTool(command(verb, old));
+        }
+        EXPECT_EQ(r.Exit, 1);
+        EXPECT_EQ(r.Err.count(QLatin1Char('\n')), 1) << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(old) &&
+                    r.Err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << r.Err.toStdString();
+        EXPECT_EQ(ReadFile(old), QByteArray("old"));
+
+        for (const QString &special : {fifo, QStringLiteral("/dev/null")}) {
+            r = RunTool(command(verb, special));
+            EXPECT_EQ(r.Exit, 1) << special.toStdString();
+            EXPECT_TRUE(r.Err.contains(special) &&
+                        r.Err.contains(QStringLiteral("not a regular file")))
+                << r.Err.toStdString();
+        }
+    }
+    struct stat st = {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
+}

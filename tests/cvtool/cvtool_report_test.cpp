@@ -3,6 +3,8 @@
 // line on standard error.
 
 #include "childprocess.h"
+#include "turbinedatabase.h"
+#include "turbineinfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <unistd.h>
@@ -120,7 +123,7 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
         EXPECT_TRUE(lines.contains(QStringLiteral("名称: ") + name));
         // The footer: nothing at the left, the date and time and the page number at the right.
         static const QRegularExpression footer(
-            QStringLiteral("^\\d{1,2} \\S+ \\d{4}, \\d\\d:\\d\\d uur, blz. 1$"));
+            QStringLiteral("^\\d{4}年\\d{1,2}月\\d{1,2}日 \\d\\d:\\d\\d 第 1 页$"));
         EXPECT_EQ(lines.filter(footer).size(), 1) << lines.join('\n').toStdString();
 
         // The values are those of the recalculated item: the catalogue stores none at hub height.
@@ -128,7 +131,7 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
         int rows = 0;
         for (const QString &line : lines) {
             const QStringList cells = line.split(' ');
-            if (cells.value(0) != QLatin1String("12") || cells.size() != (item.Product ? 4 : 2))
+            if (cells.value(0) != QLatin1String("12") || cells.size() != (item.Product ? 4 : 3))
                 continue;
             ++rows;
             EXPECT_TRUE(number.match(cells.last()).hasMatch()) << line.toStdString();
@@ -178,9 +181,9 @@ TEST(CvtoolReport, TextsAsGivenAndNoChartUnlessAsked)
     ASSERT_EQ(r.Exit, 0) << r.Err.constData();
     const QStringList lines = Lines(pdf);
     EXPECT_EQ(lines.value(0), QStringLiteral("Kop links"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Voet Vandaag, blz. 1")))
+    EXPECT_TRUE(lines.contains(QStringLiteral("Voet Vandaag 第 1 页")))
         << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Voet Vandaag, blz. 2")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Voet Vandaag 第 2 页")));
     EXPECT_TRUE(lines.contains(QStringLiteral("模式 3")));
     EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("图表")));
     EXPECT_EQ(ImageCount(pdf), 0);
@@ -339,8 +342,83 @@ TEST(CvtoolReport, LongHeaderAndFooterTextsAreCutToTheirLine)
     EXPECT_TRUE(lines.first().contains(QChar(0x2026))) << lines.first().toStdString();
     EXPECT_LT(lines.first().size(), 300);
     // The page number still ends the footer.
-    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("….*, blz. [12]$"))).size(), 2)
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("….* 第 [12] 页$"))).size(), 2)
         << lines.join('\n').toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"long.pdf", "plain.pdf"}));
+}
+
+// A damaged or hand-made catalogue may hold numbers that are none. The report and the spectra
+// CSV of the recalculated items show them as no value and draw nothing for them.
+TEST(CvtoolReport, NumbersThatAreNoneShowAsNoValueInTheReportAndTheCsv)
+{
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QTemporaryDir dir;
+    const QString catalogue = dir.filePath(QStringLiteral("none.cv"));
+    {
+        TTurbineDatabase db;
+        // Without a hub height the product item cannot be recalculated: its stored levels stand.
+        auto product = std::make_unique<TTurbineProductInformation>(9, 1);
+        product->SetName(QStringLiteral("P"));
+        product->SetHubHeight(std::nan(""));
+        product->SetCutInSpeed(3);
+        product->SetCutOutSpeed(25);
+        TModeInfo &mode = product->ModeInformationList()[0];
+        for (int k = 3; k <= 25; ++k) {
+            mode.Lw[k] = 95;
+            mode.Power[k] = 100 * k;
+            mode.LwHubHeight[k] = k == 8 ? HUGE_VAL : 97;
+        }
+        db.Add(std::move(product));
+        auto measurement = std::make_unique<TTurbineMeasurementInformation>(9);
+        measurement->SetName(QStringLiteral("M"));
+        measurement->SetHubHeight(100);
+        measurement->SetRoughness(0.05);
+        measurement->SetCutInSpeed(3);
+        measurement->SetCutOutSpeed(25);
+        for (const double v10 : {4.0, 6.0, 8.0}) {
+            TMeasurement point(9);
+            point.V10 = v10;
+            point.LwSpectrum.assign(9, std::nan(""));
+            point.Lw = std::nan("");
+            measurement->MeasurementList.push_back(point);
+        }
+        db.Add(std::move(measurement));
+        db.SaveToFile(catalogue);
+    }
+    for (int item = 0; item < 2; ++item) {
+        SCOPED_TRACE(item);
+        const QString pdf = dir.filePath(QStringLiteral("r%1.pdf").arg(item));
+        const TResult r = RunTool(
+            {"report", catalogue, "--item", QString::number(item), "--pdf", pdf, "--chart"});
+        ASSERT_EQ(r.Exit, 0) << r.Err.constData();
+        const QStringList lines = Lines(pdf);
+        const QString text = lines.join('\n');
+        EXPECT_TRUE(lines.contains(item == 0 ? QStringLiteral("轮毂高度 [米] --")
+                                             : QStringLiteral("轮毂高度 [米] 100")))
+            << text.toStdString();
+        EXPECT_TRUE(item == 1 || text.contains(QStringLiteral("Lw(-- [米])[dB(A)]")));
+        // At 8 m/s the product's level is none; the measurement has no level at any speed.
+        EXPECT_TRUE(
+            lines.contains(item == 0 ? QStringLiteral("8 95.0 800 --") : QStringLiteral("8 -- --")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+            << text.toStdString();
+
+        const QString csvFile = dir.filePath(QStringLiteral("s%1.csv").arg(item));
+        const TResult csv =
+            RunTool({"export-csv", catalogue, "--item", QString::number(item), csvFile});
+        ASSERT_EQ(csv.Exit, 0) << csv.Err.constData();
+        QFile f(csvFile);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(f.readAll());
+        EXPECT_FALSE(written.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+            << written.toStdString();
+        EXPECT_FALSE(written.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+            << written.toStdString();
+        EXPECT_EQ(written.contains(QStringLiteral("轮毂高度: -- 米")), item == 0);
+    }
 }

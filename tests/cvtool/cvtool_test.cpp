@@ -383,6 +383,50 @@ TEST(CvtoolConvert, WritesVersion14AndKeepsA14FileByteForByte)
               QJsonObject({{"Version", 1.2}, {"DBName", "abc"}, {"Items", QJsonArray()}}));
 }
 
+// A catalogue with an extension record: convert and a dump that is imported again keep it byte for
+// byte; a damaged record costs nothing of the catalogue and each command says it was set aside.
+TEST(CvtoolExtension, KeptThroughConvertAndJsonAndSetAsideWithANoteWhenDamaged)
+{
+    QTemporaryDir dir;
+    const QString stored = QStringLiteral(CORVANE_SOURCE_DIR "/tests/catalogue/data/extension.cv");
+    const QByteArray file = ReadFile(stored);
+    const QString out = dir.filePath("out.cv");
+    const TResult convert = RunTool({"convert", stored, out});
+    ASSERT_EQ(convert.Exit, 0) << convert.Err.constData();
+    EXPECT_TRUE(convert.Err.isEmpty());
+    EXPECT_EQ(ReadFile(out), file);
+
+    const TResult dump = RunTool({"dump", stored});
+    ASSERT_EQ(dump.Exit, 0) << dump.Err.constData();
+    EXPECT_TRUE(dump.Err.isEmpty());
+    const QJsonArray items = QJsonDocument::fromJson(dump.Out).object()["Items"].toArray();
+    EXPECT_FALSE(items[0].toObject().contains("Extension"));
+    EXPECT_EQ(items[1]["Extension"]["Modes"][0]["Margin"].toDouble(), 1.5);
+    WriteFile(dir.filePath("dump.json"), dump.Out);
+    ASSERT_EQ(RunTool({"import", dir.filePath("dump.json"), out}).Exit, 0);
+    EXPECT_EQ(ReadFile(out), file);
+
+    // The record's length is in the four bytes before the closing tag.
+    std::uint32_t recordBytes = 0;
+    std::memcpy(&recordBytes, file.constData() + file.size() - 8, 4);
+    const QByteArray catalogue = file.left(file.size() - recordBytes);
+    WriteFile(dir.filePath("plain.cv"), catalogue);
+    QByteArray damaged = file;
+    damaged[catalogue.size() + 20] ^= 1;
+    WriteFile(dir.filePath("damaged.cv"), damaged);
+
+    const TResult plain = RunTool({"dump", dir.filePath("plain.cv")});
+    const TResult aside = RunTool({"dump", dir.filePath("damaged.cv")});
+    ASSERT_EQ(aside.Exit, 0) << aside.Err.constData();
+    EXPECT_EQ(aside.Out, plain.Out);
+    const QStringList notes = QString::fromUtf8(aside.Err).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(notes.size(), 2) << aside.Err.constData();
+    EXPECT_TRUE(notes[0].startsWith("cvtool: note: " + dir.filePath("damaged.cv") + ": "));
+    EXPECT_TRUE(notes[0].endsWith("its checksum does not match: the record is damaged."));
+    ASSERT_EQ(RunTool({"convert", dir.filePath("damaged.cv"), out}).Exit, 0);
+    EXPECT_EQ(ReadFile(out), catalogue);
+}
+
 // The committed sample catalogue is what importing the committed JSON gives, byte for byte, and
 // it holds one item of each kind and band count.
 TEST(CvtoolSample, SampleCatalogueMatchesItsJson)

@@ -14,10 +14,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -375,7 +379,12 @@ TEST(IecExport, RowsSumToTheLevelsAtHubHeight)
     EXPECT_EQ(me[QStringLiteral("weighting")].toString(), QStringLiteral("None")); // linear item
     const QJsonArray mspeeds = me[QStringLiteral("wind_speed")].toArray();
     const QJsonArray mrows = me[QStringLiteral("sound_power_level")].toArray();
-    EXPECT_EQ(mspeeds.size(), m.CutOutSpeed() - m.CutInSpeed() + 1);
+    // Only the speeds the measured points cover go out: V10 4 .. 10 m/s at 120 m over 0.1 m
+    // (f = lg 1200 / lg 100 = 1.53959), density-corrected at 291.2 K and 101.6 kPa (factor
+    // 1.00270), is hub 6.17 .. 15.44 m/s, so 7 .. 15 m/s and not the held 3 .. 6 and 16 .. 22.
+    ASSERT_EQ(mspeeds.size(), 9);
+    EXPECT_EQ(mspeeds.first().toInt(), 7);
+    EXPECT_EQ(mspeeds.last().toInt(), 15);
     for (qsizetype r = 0; r < mspeeds.size(); ++r) {
         std::vector<double> row;
         for (const QJsonValue &L : mrows[r].toArray())
@@ -406,29 +415,122 @@ TEST(SpectraCsv, LayoutSeparatorsAndQuoting)
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 8);
-    EXPECT_EQ(lines[0], QStringLiteral("\"名称: 风机 A, \"\"新\"\"\",类型: X-1,水平轴的高度: 80 米,"
-                                       "风速: V 水平轴 [m/s],声功率级: A计权 [dB(A)]"));
-    EXPECT_EQ(lines[2], QStringLiteral("模式 1"));
-    EXPECT_EQ(lines[3], QStringLiteral("V 水平轴 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
-                                       "2000 Hz,4000 Hz,8000 Hz,总计 [dB(A)]"));
-    // 4 to 6 m/s, the one level held at both sides; bands spread by the default spectrum.
-    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("4,"))) << lines[4].toStdString();
-    EXPECT_TRUE(lines[6].startsWith(QStringLiteral("6,")));
-    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",100.3"))) << lines[5].toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("\"名称: 风机 A, \"\"新\"\"\",类型: X-1,轮毂高度: 80 米,"
+                                       "风速: V 轮毂高度 [m/s],声功率级: A计权 [dB(A)]"));
+    EXPECT_EQ(lines[1], QStringLiteral("在数据范围内 = 否：该风速在数据之外，数值是保持或外推的，"
+                                       "不是测量或给出的数值。"));
+    EXPECT_EQ(lines[3], QStringLiteral("模式 1"));
+    EXPECT_EQ(lines[4],
+              QStringLiteral("V 轮毂高度 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
+                             "2000 Hz,4000 Hz,8000 Hz,总计 [dB(A)],在数据范围内,功率 [kW]"));
+    // 4 to 6 m/s, the one level (given at 5 m/s) held at both sides, and marked; bands spread
+    // by the default spectrum; no power was entered.
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("4,"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",100.3,否,"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[6].endsWith(QStringLiteral(",100.3,是,"))) << lines[6].toStdString();
+    EXPECT_TRUE(lines[7].startsWith(QStringLiteral("6,")));
+    EXPECT_TRUE(lines[7].endsWith(QStringLiteral(",否,")));
     // The second mode has no data: its block has the column line and no rows.
-    EXPECT_EQ(lines[8], QStringLiteral("模式 2"));
-    EXPECT_EQ(lines[10], QString());
+    EXPECT_EQ(lines[9], QStringLiteral("模式 2"));
+    EXPECT_EQ(lines[11], QString());
 
     const QString comma = QString::fromUtf8(SpectraCsv(item, {true, 1}).mid(3));
     EXPECT_TRUE(comma.contains(QStringLiteral("\r\n5;"))) << comma.toStdString();
-    EXPECT_TRUE(comma.contains(QStringLiteral(";100,3\r\n")));
+    EXPECT_TRUE(comma.contains(QStringLiteral(";100,3;是;\r\n")));
+    // Inside the data only: the one given speed.
+    TSpectraCsvOptions inside;
+    inside.Mode = 1;
+    inside.InsideDataOnly = true;
+    const QStringList only = QString::fromUtf8(SpectraCsv(item, inside).mid(3)).split("\r\n");
+    EXPECT_EQ(only.filter(QRegularExpression(QStringLiteral("^\\d+,"))).size(), 1)
+        << only.join('\n').toStdString();
+    EXPECT_TRUE(only.filter(QStringLiteral(",是,")).size() == 1);
     EXPECT_TRUE(comma.startsWith(QStringLiteral("名称: 风机 A, \"\"新\"\";")) ||
                 comma.startsWith(QStringLiteral("\"名称: 风机 A, \"\"新\"\"\";")));
     EXPECT_FALSE(comma.contains(QStringLiteral("模式 2")));
 
     EXPECT_THROW(SpectraCsv(item, {false, 3}), TExchangeError);
+    // A measurement item's one result is its mode 1.
     TTurbineMeasurementInformation measurement(9);
-    EXPECT_THROW(SpectraCsv(measurement, {false, 1}), TExchangeError);
+    EXPECT_NO_THROW(SpectraCsv(measurement, {false, 1}));
+    EXPECT_THROW(SpectraCsv(measurement, {false, 2}), TExchangeError);
+}
+
+// A damaged or hand-made catalogue may hold numbers that are none: the CSV leaves the speeds
+// whose levels they make out, as it does speeds without a level, and shows a height that is none
+// as no value.
+TEST(SpectraCsv, NumbersThatAreNoneLeaveTheirSpeedsOut)
+{
+    const double nan = std::nan("");
+    struct TCase
+    {
+        const char *Name;
+        std::function<std::unique_ptr<TTurbineInfo>()> Make;
+        const char *Height;
+        std::vector<int> Speeds;
+    };
+    // Hub-height input from 4 to 6 m/s, one level entered at 5 m/s.
+    const auto product = [](double hubHeight) {
+        auto item = std::make_unique<TTurbineProductInformation>(9, 1);
+        item->SetInputType(1);
+        item->SetHubHeight(hubHeight);
+        item->SetCutInSpeed(4);
+        item->SetCutOutSpeed(6);
+        item->ModeInformationList()[0].Lw[5] = 100.25;
+        return item;
+    };
+    const TCase cases[] = {
+        // Without a height the item cannot be recalculated: the stored levels are written.
+        {"no height",
+         [&] {
+             auto item = product(nan);
+             TModeInfo &mode = item->ModeInformationList()[0];
+             mode.LwHubHeight[4] = HUGE_VAL;
+             mode.LwHubHeight[5] = 100.25;
+             mode.LwHubHeight[6] = nan;
+             return std::unique_ptr<TTurbineInfo>(std::move(item));
+         },
+         "--",
+         {5}},
+        // An entered level that is none takes no part: the one at 5 m/s is held at both sides.
+        {"entered level",
+         [&] {
+             auto item = product(80);
+             item->ModeInformationList()[0].Lw[6] = HUGE_VAL;
+             item->ModeInformationList()[0].Lw[7] = nan;
+             return std::unique_ptr<TTurbineInfo>(std::move(item));
+         },
+         "80",
+         {4, 5, 6}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString csv = QString::fromUtf8(SpectraCsv(*c.Make()).mid(3));
+        const QStringList lines = csv.split(QStringLiteral("\r\n"));
+        EXPECT_TRUE(lines[0].contains(QStringLiteral(",轮毂高度: %1 米,").arg(c.Height)))
+            << lines[0].toStdString();
+        std::vector<int> speeds;
+        for (qsizetype i = 5; i < lines.size() && !lines[i].isEmpty(); ++i) {
+            speeds.push_back(lines[i].section(QLatin1Char(','), 0, 0).toInt());
+            EXPECT_EQ(lines[i].section(QLatin1Char(','), 10, 10), QStringLiteral("100.3"))
+                << lines[i].toStdString();
+        }
+        EXPECT_EQ(speeds, c.Speeds);
+        EXPECT_FALSE(csv.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << csv.toStdString();
+        EXPECT_FALSE(csv.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << csv.toStdString();
+    }
+
+    // A measuring distance that is none is no distance: its point says nothing about ΔL.
+    const auto withDistance = [](double distance) {
+        auto item = SampleItem(2);
+        auto &measurement = dynamic_cast<TTurbineMeasurementInformation &>(*item);
+        measurement.DeltaLList[1].Distance = distance;
+        return SpectraCsv(*item);
+    };
+    const QByteArray csv = withDistance(HUGE_VAL);
+    EXPECT_EQ(csv, withDistance(0));
+    EXPECT_FALSE(csv.contains("inf")) << csv.constData();
+    EXPECT_NE(csv, SpectraCsv(*SampleItem(2)));
 }
 
 } // namespace

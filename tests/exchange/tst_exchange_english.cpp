@@ -153,10 +153,15 @@ private slots:
         QStringList lines = CsvLines(product);
         QCOMPARE(lines[0], QStringLiteral("Name: A,Type: X-1,Hub height: 80 m,Wind speed: V hub "
                                           "[m/s],Sound power level: A-weighted [dB(A)]"));
-        QCOMPARE(lines[2], QStringLiteral("Mode 1"));
-        QCOMPARE(lines[3], QStringLiteral("V hub [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
-                                          "2000 Hz,4000 Hz,8000 Hz,Total [dB(A)]"));
-        QCOMPARE(lines[6], QStringLiteral("Mode 2"));
+        QCOMPARE(lines[1], QStringLiteral("Inside the data = no: the wind speed lies outside the "
+                                          "data and the values are held or extrapolated (not "
+                                          "measured or given)."));
+        QCOMPARE(lines[3], QStringLiteral("Mode 1"));
+        QCOMPARE(lines[4], QStringLiteral("V hub [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
+                                          "2000 Hz,4000 Hz,8000 Hz,Total [dB(A)],Inside the data,"
+                                          "Power [kW]"));
+        QVERIFY(lines[5].endsWith(QStringLiteral(",yes,")));
+        QCOMPARE(lines[7], QStringLiteral("Mode 2"));
 
         TTurbineDatabase db;
         QVERIFY(db.LoadFromFile(QStringLiteral(CORVANE_SOURCE_DIR "/examples/sample.cv")));
@@ -169,9 +174,9 @@ private slots:
         linear->SetResultType(mtLinear);
         lines = CsvLines(*linear);
         QVERIFY(lines[0].endsWith(QStringLiteral(",Sound power level: Linear [dB]")));
-        QCOMPARE(lines[2], QStringLiteral("Measurement results"));
-        QVERIFY(lines[3].startsWith(QStringLiteral("V hub [m/s],")));
-        QVERIFY(lines[3].endsWith(QStringLiteral(",Total [dB]")));
+        QCOMPARE(lines[3], QStringLiteral("Measurement results"));
+        QVERIFY(lines[4].startsWith(QStringLiteral("V hub [m/s],")));
+        QVERIFY(lines[4].endsWith(QStringLiteral(",Total [dB],Inside the data")));
 
         try {
             SpectraCsv(product, {false, 3});

@@ -88,7 +88,6 @@ const QStringList GeneralTitles{
     QStringLiteral("Cut-in wind speed [m/s]"),
     QStringLiteral("Cut-out wind speed [m/s]"),
     QStringLiteral("Roughness length [m]"),
-    QStringLiteral("Directivity correction [dB]"),
     QStringLiteral("Additional information"),
     QStringLiteral("Number of modes:"),
     QStringLiteral("Frequency Hz"),
@@ -117,6 +116,8 @@ TEST_F(ReportInEnglish, MeasurementReportWithResultsAndChart)
            << QStringLiteral("Number of background measurements")
            << QStringLiteral("Meteorological correction") << QStringLiteral("Temperature [K]")
            << QStringLiteral("Air pressure [kPa]") << QStringLiteral("Results")
+           << QStringLiteral("Directivity correction ΔL [dB]")
+           << QStringLiteral("Lw without ΔL [dB(A)]") << QStringLiteral("with ΔL")
            << QStringLiteral("V hub [m/s]") << QStringLiteral("Chart: Total [dB(A)]")
            << QStringLiteral("Corrected Lp [dB(A)]") << QStringLiteral("Lp at hub height")
            << QStringLiteral("Polynomial Lp");

@@ -6,8 +6,10 @@
 
 #include "printfont.h"
 #include "printtestsupport.h"
+#include "recalculate.h"
 #include "reportfixtures.h"
 
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLocale>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <set>
 
@@ -52,7 +55,7 @@ bool HavePoppler()
 
 int PageCount(const QString &pdf)
 {
-    for (const QString &line : Run(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
+    for (const QString &line : ::Run(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
         if (line.startsWith(QStringLiteral("Pages:")))
             return line.mid(6).trimmed().toInt();
     return -1;
@@ -104,7 +107,7 @@ TReportOptions Options(bool chart = false, QImage bmp = {})
 {
     TReportOptions o;
     o.Texts = {QStringLiteral("左页眉 Links"), QStringLiteral("右页眉 Rechts"),
-               QStringLiteral("Voet links"), QStringLiteral("1 mei 2024, 10:00 uur")};
+               QStringLiteral("Voet links"), QStringLiteral("2024年5月1日 10:00")};
     o.IncludeGraphs = chart;
     o.Bmp = std::move(bmp);
     o.BmpString = QStringLiteral("Lw");
@@ -124,11 +127,18 @@ QString Eighths(double v)
     return s;
 }
 
-/// A multiple of 1/8 rounded to 2 decimals with halves to even.
-QString EighthsHalfEven(double v)
+/// An entered value as its grid shows it: one decimal at least, every decimal it has.
+QString Entered(double v)
+{
+    const QString s = Eighths(v);
+    return s.contains(QLatin1Char('.')) ? s : s + QStringLiteral(".0");
+}
+
+/// A multiple of 1/8 with two decimals, halves to even, as derived levels print.
+QString EighthsFixed2(double v)
 {
     const int whole = static_cast<int>(v);
-    static const char *const fractions[] = {"", ".12", ".25", ".38", ".5", ".62", ".75", ".88"};
+    static const char *const fractions[] = {".00", ".12", ".25", ".38", ".50", ".62", ".75", ".88"};
     return QString::number(whole) + QLatin1String(fractions[static_cast<int>((v - whole) * 8)]);
 }
 
@@ -163,16 +173,15 @@ void ExpectGeneralPart(const QStringList &lines, int bands)
     const QString text = lines.join(QLatin1Char('\n'));
     for (const char *expected :
          {"风力发电机摘要", "名称: 风机", "类型: V90-2MW", "制造商 Vestas 风能",
-          "水平轴的高度 [米] 80.5", "转子直径 [米] 90", "切入速度 [m/s] 4", "切出速度 [m/s] 25",
-          "粗糙度 [m] 0.03", "方向修正 [dB] 1.25", "额外信息", "第一行备注", "Second note",
+          "轮毂高度 [米] 80.5", "转子直径 [米] 90", "切入速度 [m/s] 4", "切出速度 [m/s] 25",
+          "粗糙度 [m] 0.03", "额外信息", "第一行备注", "Second note",
           "频率 Hz 31.5 63 125 250 500 1000 2000 4000 8000"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(expected)) ||
                     text.contains(QString::fromUtf8(expected)))
             << expected << "\n"
             << text.toStdString();
-    // The date in the locale's short form, which is C's here.
-    EXPECT_TRUE(lines.contains(QStringLiteral("输入日期 ") +
-                               QLocale::c().toString(QDate(2024, 5, 1), QLocale::ShortFormat)));
+    // The date in the program's language, whatever the locale.
+    EXPECT_TRUE(lines.contains(QStringLiteral("输入日期 2024年5月1日"))) << text.toStdString();
 
     if (bands == 9) {
         QString row = QStringLiteral("值");
@@ -203,7 +212,8 @@ void ExpectHeaderAndFooterOnEveryPage(const QString &pdf)
         EXPECT_TRUE(text.contains(QStringLiteral("左页眉 Links"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("右页眉 Rechts")));
         EXPECT_TRUE(text.contains(QStringLiteral("Voet links")));
-        EXPECT_TRUE(text.contains(QStringLiteral("1 mei 2024, 10:00 uur, blz. %1").arg(p)));
+        EXPECT_TRUE(text.contains(QStringLiteral("2024年5月1日 10:00 第 %1 页").arg(p)))
+            << text.toStdString();
     }
 }
 
@@ -234,6 +244,10 @@ TEST(ReportFormat, NumbersInTheUsersLocale)
         {QLocale::German, 80.5, "80,5", "80,5"},
         {QLocale::German, 1234567.25, "1234567,25", "1234567,25"}, // no thousands separator
         {QLocale::German, 101.375, "101,375", "101,38"},
+        // A damaged or hand-made catalogue may hold numbers that are none.
+        {QLocale::C, std::nan(""), "--", "--"},
+        {QLocale::C, HUGE_VAL, "--", "--"},
+        {QLocale::German, -HUGE_VAL, "--", "--"},
     };
     for (const TCase &c : cases) {
         TLocaleScope locale{QLocale(c.Language)};
@@ -244,20 +258,21 @@ TEST(ReportFormat, NumbersInTheUsersLocale)
     EXPECT_EQ(ReportLevel(EmptyValue), QStringLiteral("--"));
     EXPECT_EQ(ReportLevel2(EmptyValue), QStringLiteral("--"));
     EXPECT_EQ(ReportLevel2(-199.999), QStringLiteral("-200"));
+    EXPECT_EQ(ReportLevel(std::nan("")), QStringLiteral("--"));
+    EXPECT_EQ(ReportLevel2(-HUGE_VAL), QStringLiteral("--"));
 }
 
-TEST(ReportFormat, DateAndTimeWithTheLocalesMonthName)
+// The Chinese program dates the same under every locale, with no Dutch or English words.
+TEST(ReportFormat, DateAndTimeInChineseUnderEveryLocale)
 {
     const QDateTime moment(QDate(2024, 5, 1), QTime(9, 5));
-    {
-        TLocaleScope locale{QLocale(QLocale::Dutch)};
-        EXPECT_EQ(ReportDateTime(moment), QStringLiteral("1 mei 2024, 09:05 uur"));
-    }
-    {
-        TLocaleScope locale{QLocale(QLocale::English)};
-        EXPECT_EQ(ReportDateTime(moment), QStringLiteral("1 May 2024, 09:05 uur"));
+    for (const QLocale::Language language : {QLocale::Dutch, QLocale::English, QLocale::Chinese}) {
+        TLocaleScope locale{QLocale(language)};
+        SCOPED_TRACE(QLocale::languageToString(language).toStdString());
+        EXPECT_EQ(ReportDateTime(moment), QStringLiteral("2024年5月1日 09:05"));
         EXPECT_EQ(ReportDateTime(QDateTime(QDate(2023, 12, 24), QTime(17, 30))),
-                  QStringLiteral("24 December 2023, 17:30 uur"));
+                  QStringLiteral("2023年12月24日 17:30"));
+        EXPECT_EQ(ReportDate(QDate(2024, 3, 15)), QStringLiteral("2024年3月15日"));
     }
 }
 
@@ -285,13 +300,16 @@ TEST_F(ReportPdf, ProductItemPrintsEveryLabelValueAndModeTable)
             EXPECT_TRUE(lines.contains(QStringLiteral("模式 %1").arg(m)))
                 << lines.join('\n').toStdString();
             for (int k = 1; k <= 25; ++k) {
-                // At 7 m/s both levels are empty; the power column always has a number.
+                // At 7 m/s both levels are empty, and 0 kW is a power. The levels were given at
+                // V10 1 .. 25 m/s, hub 1.36 .. 33.98 m/s (f = lg(80.5 / 0.03) / lg(10 / 0.03) =
+                // 1.359): the level at hub 1 m/s is held, and marked.
                 const QString row = k == 7 ? QStringLiteral("7 -- %1 --").arg(0)
-                                           : QStringLiteral("%1 %2 %3 %4")
+                                           : QStringLiteral("%1 %2 %3 %4%5")
                                                  .arg(k)
-                                                 .arg(Eighths(90 + m + k / 4.0))
+                                                 .arg(Entered(90 + m + k / 4.0))
                                                  .arg(100 * m + k)
-                                                 .arg(EighthsHalfEven(100 + m + k / 8.0));
+                                                 .arg(EighthsFixed2(100 + m + k / 8.0))
+                                                 .arg(k == 1 ? " *" : "");
                 if (k == 7)
                     EXPECT_EQ(lines.count(row), 3) << row.toStdString();
                 else
@@ -300,6 +318,12 @@ TEST_F(ReportPdf, ProductItemPrintsEveryLabelValueAndModeTable)
         }
         EXPECT_FALSE(lines.contains(QStringLiteral("模式 4")));
         EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("图表")));
+        // Each marked table has its note; ΔL belongs to measurements only.
+        EXPECT_EQ(
+            lines.filter(QStringLiteral("* 在数据范围（轮毂高度风速 1.36–33.98 m/s）之外")).size(),
+            3)
+            << lines.join('\n').toStdString();
+        EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("方向修正")));
     }
 }
 
@@ -314,18 +338,120 @@ TEST_F(ReportPdf, MeasurementItemPrintsCountsWeatherAndResults)
         ExpectGeneralPart(lines, bands);
         ExpectHeaderAndFooterOnEveryPage(pdf);
         for (const char *expected :
-             {"测量的数目 3", "背景测量的数目 2", "气象修正", "温度 [K] 283.5", "气压 [kPa] 99.8",
-              "结果", "V 水平轴 [m/s] Lw(80.5 [米])[dB(A)]", "3 --"})
+             {"方向修正 ΔL [dB] 1.25", "测量的数目 3", "背景测量的数目 2", "气象修正",
+              "温度 [K] 283.5", "气压 [kPa] 99.8", "结果",
+              "V 轮毂高度 [m/s] Lw 不含 ΔL [dB(A)] Lw(80.5 [米])[dB(A)] 含 ΔL", "3 -- --",
+              // V10 5 .. 7 m/s at hub height, density-corrected (283.5 K, 99.8 kPa: factor
+              // 0.99972): 6.79 .. 9.51 m/s.
+              "* 在数据范围（轮毂高度风速 6.79–9.51 "
+              "m/s）之外：保持或外推的数值，不是测量或给出的数值。"})
             EXPECT_TRUE(lines.contains(QString::fromUtf8(expected)))
                 << expected << "\n"
                 << lines.join('\n').toStdString();
+        // Each total without and with ΔL (1.25 dB); those outside 7 .. 9 m/s are marked.
         for (int k = 1; k <= 25; ++k) {
             if (k == 3)
                 continue;
-            EXPECT_TRUE(
-                lines.contains(QStringLiteral("%1 %2").arg(k).arg(EighthsHalfEven(95 + k / 8.0))))
-                << k;
+            const QString mark = k >= 7 && k <= 9 ? QString() : QStringLiteral(" *");
+            EXPECT_TRUE(lines.contains(QStringLiteral("%1 %2%3 %4%3")
+                                           .arg(k)
+                                           .arg(EighthsFixed2(95 + k / 8.0 - 1.25))
+                                           .arg(mark)
+                                           .arg(EighthsFixed2(95 + k / 8.0))))
+                << k << "\n"
+                << lines.join('\n').toStdString();
         }
+    }
+}
+
+// A band whose every measured level lies under its background has no level: the report shows
+// "--" for it, names it, and says the totals lack it. Flat 60 dB in every band at R1 = 100 m is
+// 105 dB per band; eight bands give 105 + 10 lg 8 = 114.03 dB.
+TEST_F(ReportPdf, MissingBandIsNamedAndItsLevelIsNone)
+{
+    REQUIRE_POPPLER();
+    TTurbineMeasurementInformation item(9);
+    item.SetName(QStringLiteral("缺频带"));
+    item.SetHubHeight(80);
+    item.SetRoughness(0.05);
+    item.SetBackgroundCorrectionType(2);
+    item.DeltaLList[0].Distance = 100;
+    for (const double v10 : {4.0, 5.5, 7.0, 8.5}) {
+        TMeasurement point(9);
+        point.V10 = v10;
+        point.LwSpectrum.assign(9, 60.0);
+        item.MeasurementList.push_back(point);
+    }
+    TBackgroundMeasurement background(9);
+    background.V10 = 6;
+    background.LwSpectrum.assign(9, EmptyValue);
+    background.LwSpectrum[4] = 100;
+    item.BackgroundList.push_back(background);
+    RecalculateItem(item);
+    const QStringList lines = Lines(WritePdf(Dir, item, Options()));
+    const QString text = lines.join('\n');
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("值 -9.03 -9.03 -9.03 -9.03 -- -9.03 -9.03 -9.03 -9.03")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("缺少频带 500 Hz：")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("10 114.03 114.03"))) << text.toStdString();
+}
+
+// Directivity points whose LAeq lies less than 3 dB above their own background are named: they
+// went into ΔL as measured.
+TEST_F(ReportPdf, DirectivityPointsNearTheirBackgroundAreNamed)
+{
+    REQUIRE_POPPLER();
+    auto item = MakeMeasurement(9, QStringLiteral("风机"));
+    item->DeltaLList.Resize(3);
+    const double points[3][3] = {{100, 55, 40}, {120, 50, 48}, {140, 47, 45.5}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        item->DeltaLList[k].Distance = points[k][0];
+        item->DeltaLList[k].LAeq = points[k][1];
+        item->DeltaLList[k].BGLAeq = points[k][2];
+    }
+    const QString text = Lines(WritePdf(Dir, *item, Options())).join('\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("方向性测点 2、3 的 LAeq 比背景高不到 3 dB")))
+        << text.toStdString();
+}
+
+TEST_F(ReportPdf, NumbersThatAreNoneShowAsNoValue)
+{
+    REQUIRE_POPPLER();
+    const double nan = std::nan("");
+    auto product = MakeProduct(9, 1, QStringLiteral("风机"));
+    product->SetHubHeight(nan);
+    product->SetRoughness(HUGE_VAL);
+    product->Spectrum[0] = nan;
+    TModeInfo &mode = product->ModeInformationList()[0];
+    mode.Lw[5] = HUGE_VAL;
+    mode.LwHubHeight[6] = nan;
+    auto measurement = MakeMeasurement(9, QStringLiteral("风机"));
+    measurement->SetHubHeight(-HUGE_VAL);
+    measurement->SetTemp(nan);
+    measurement->Lw[4] = nan;
+
+    const QStringList productLines = Lines(WritePdf(Dir, *product, Options()));
+    // Mode 1 at 5 and 6 m/s: Lw 91 + k/4, power 100 + k, at hub height 101 + k/8.
+    for (const char *expected :
+         {"轮毂高度 [米] --", "粗糙度 [m] --",
+          "值 -- -2.01 -3.02 -4.03 -5.04 -6.05 -7.06 -8.07 -9.08",
+          "风速 [m/s] Lw (V10米) [dB(A)] 功率 (V10米) [kW] Lw(-- [米])[dB(A)]",
+          // Without a hub height the levels have no data range: each one is marked.
+          "5 -- 105 101.62 *", "6 92.5 106 --"})
+        EXPECT_TRUE(productLines.contains(QString::fromUtf8(expected)))
+            << expected << "\n"
+            << productLines.join('\n').toStdString();
+    const QStringList measurementLines = Lines(WritePdf(Dir, *measurement, Options()));
+    for (const char *expected :
+         {"轮毂高度 [米] --", "温度 [K] --",
+          "V 轮毂高度 [m/s] Lw 不含 ΔL [dB(A)] Lw(-- [米])[dB(A)] 含 ΔL", "4 -- --"})
+        EXPECT_TRUE(measurementLines.contains(QString::fromUtf8(expected)))
+            << expected << "\n"
+            << measurementLines.join('\n').toStdString();
+    for (const QString &text : {productLines.join('\n'), measurementLines.join('\n')}) {
+        EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
     }
 }
 
@@ -422,6 +548,43 @@ TEST_F(ReportPdf, ANonRegularOrMissingTargetIsRefused)
     EXPECT_THROW(WriteReportPdf(Dir.filePath(QStringLiteral("no-folder/r.pdf")), *item, Options()),
                  TReportFileError);
     EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(ReportPdf, ANameFarLongerThanALineIsCutForThePageAndTheTitle)
+{
+    REQUIRE_POPPLER();
+    const QString plain = WritePdf(Dir, *MakeProduct(9, 1, QStringLiteral("风机")), Options());
+    const qint64 plainSize = QFileInfo(plain).size();
+    // Latin without a break, Chinese with blanks, and characters outside the basic plane, whose
+    // pairs of UTF-16 units must not be cut apart.
+    const QString names[] = {QStringLiteral("风机") + QString(200000, QLatin1Char('n')),
+                             QStringLiteral("风机 长名称 ").repeated(30000),
+                             QStringLiteral("风机") +
+                                 QStringLiteral("\U0001F32C").repeated(100000)};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.left(8).toStdString());
+        auto item = MakeProduct(9, 1, name);
+        TReportOptions options = Options();
+        options.Texts.HeaderLeft = name;
+        const QString pdf = WritePdf(Dir, *item, options);
+        // No more of the name than the lines show goes into the file.
+        EXPECT_LT(QFileInfo(pdf).size(), plainSize + 20000);
+        QString title;
+        for (const QString &line : ::Run(QStringLiteral("pdfinfo"), {pdf}).split('\n'))
+            if (line.startsWith(QStringLiteral("Title:")))
+                title = line.mid(6).trimmed();
+        EXPECT_TRUE(title.startsWith(name.left(20))) << title.left(40).toStdString();
+        EXPECT_TRUE(title.endsWith(QChar(0x2026))) << title.right(40).toStdString();
+        EXPECT_LT(title.size(), 1100);
+        EXPECT_FALSE(title.contains(QChar(QChar::ReplacementCharacter)));
+        const QStringList lines = Lines(pdf);
+        const QStringList nameLines = lines.filter(QStringLiteral("名称: 风机"));
+        ASSERT_EQ(nameLines.size(), 1) << lines.join('\n').left(2000).toStdString();
+        EXPECT_TRUE(nameLines[0].endsWith(QChar(0x2026))) << nameLines[0].toStdString();
+        EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("风机")))
+            << lines.value(0).toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("模式 1")));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -664,7 +827,7 @@ TEST(ReportLayout, LongHeaderAndFooterTextsAreCutToTheirLine)
         for (const TPageLog::Text &text : pages[p].Texts)
             EXPECT_LT(text.Text.size(), 400);
         // The right text is cut in its middle: the page number that ends the footer stays.
-        EXPECT_EQ(FindString(pages[p], QStringLiteral(", blz. %1").arg(p + 1)).size(), 1u);
+        EXPECT_EQ(FindString(pages[p], QStringLiteral(" 第 %1 页").arg(p + 1)).size(), 1u);
     }
 }
 

@@ -1,14 +1,17 @@
-// Jobs for a print queue: what the printer's choices become, the PDF file handed to the queue,
-// the temporary file on every path, and a print server that does not answer.
+// Jobs for a print queue: what the printer's choices become, the PDF file handed to the queue in
+// the background, the temporary file on every path, a cancel, a print server that does not
+// answer, and a queue that no longer exists.
 #include "cupssubmitter.h"
 #include "printdevice.h"
 #include "printfont.h"
 #include "spooljob.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cups/cups.h>
 
@@ -16,7 +19,11 @@
 
 #include <atomic>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <future>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -44,7 +51,7 @@ QString Run(const QString &tool, const QStringList &args)
 class TRecordingSubmitter : public TPrintSubmitter
 {
 public:
-    int Submit(const QString &PdfFile, const TPrintOrder &Order) override
+    int Submit(const QString &PdfFile, const TPrintOrder &Order, std::stop_token) override
     {
         ++Calls;
         File = PdfFile;
@@ -63,6 +70,38 @@ public:
     QString Info;
     std::optional<TPrintOrder> Submitted;
 };
+
+/// A queue that keeps the submission waiting until it is stopped (or, so that a fault cannot hang
+/// the test, a while has passed).
+class TWaitingSubmitter : public TPrintSubmitter
+{
+public:
+    int Submit(const QString &PdfFile, const TPrintOrder &, std::stop_token Stop) override
+    {
+        FileThere = QFile::exists(PdfFile);
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, Stop, std::chrono::seconds(10),
+                                               [] { return false; });
+        Stopped = Stop.stop_requested();
+        return Stopped ? 0 : 42;
+    }
+
+    bool FileThere = false;
+    bool Stopped = false;
+};
+
+/// Runs the event loop until Submission has ended, for 20 s at most; whether it ended.
+bool Ended(TPrintSubmission &Submission)
+{
+    if (!Submission.Running())
+        return true;
+    QEventLoop loop;
+    QObject::connect(&Submission, &TPrintSubmission::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return !Submission.Running();
+}
 
 /// A print server on a port of this machine that answers every IPP request with one status
 /// (RFC 8011): client-error-not-found, as CUPS answers for a queue that has been deleted, or
@@ -288,7 +327,7 @@ protected:
 
 TEST_F(SpoolJob, HandsTheQueueAPdfLaidOutAsThePrinterAndRemovesIt)
 {
-    TRecordingSubmitter queue;
+    auto queue = std::make_shared<TRecordingSubmitter>();
     {
         TSpoolJob job(Order(), 300, queue);
         // The pages are the printer's: its paper, orientation, margins and resolution.
@@ -298,55 +337,79 @@ TEST_F(SpoolJob, HandsTheQueueAPdfLaidOutAsThePrinterAndRemovesIt)
         EXPECT_EQ(TempFiles().size(), 1);
         WriteSomething(job);
         job.Finish();
-        EXPECT_EQ(job.JobId(), 42);
+        const std::unique_ptr<TPrintSubmission> submission = job.TakeSubmission();
+        ASSERT_TRUE(submission);
+        ASSERT_TRUE(Ended(*submission));
+        EXPECT_EQ(submission->JobId(), 42);
+        EXPECT_EQ(submission->Error(), QString());
         EXPECT_TRUE(TempFiles().isEmpty()) << TempFiles().join(' ').toStdString();
     }
-    EXPECT_EQ(queue.Calls, 1);
-    EXPECT_TRUE(queue.Text.contains(QStringLiteral("风力发电机摘要"))) << queue.Text.toStdString();
-    EXPECT_TRUE(queue.Info.contains(QStringLiteral("792 x 612 pts (letter)")))
-        << queue.Info.toStdString();
-    EXPECT_TRUE(queue.Info.contains(QStringLiteral("风机 V90"))) << "the document's title";
-    ASSERT_TRUE(queue.Submitted);
-    EXPECT_EQ(queue.Submitted->Printer, QStringLiteral("Kantoor"));
-    EXPECT_EQ(queue.Submitted->JobName, QStringLiteral("风机 V90"));
-    EXPECT_EQ(queue.Submitted->Copies, 2);
+    EXPECT_EQ(queue->Calls, 1);
+    EXPECT_TRUE(queue->Text.contains(QStringLiteral("风力发电机摘要")))
+        << queue->Text.toStdString();
+    EXPECT_TRUE(queue->Info.contains(QStringLiteral("792 x 612 pts (letter)")))
+        << queue->Info.toStdString();
+    EXPECT_TRUE(queue->Info.contains(QStringLiteral("风机 V90"))) << "the document's title";
+    ASSERT_TRUE(queue->Submitted);
+    EXPECT_EQ(queue->Submitted->Printer, QStringLiteral("Kantoor"));
+    EXPECT_EQ(queue->Submitted->JobName, QStringLiteral("风机 V90"));
+    EXPECT_EQ(queue->Submitted->Copies, 2);
 }
 
-TEST_F(SpoolJob, ARefusedJobThrowsTheReasonAndLeavesNoFile)
+TEST_F(SpoolJob, ARefusedJobEndsWithTheReasonAndLeavesNoFile)
 {
-    TRecordingSubmitter queue;
-    queue.Refusal = QStringLiteral("打印机“Kantoor”没有接受打印作业：not accepting jobs");
+    auto queue = std::make_shared<TRecordingSubmitter>();
+    queue->Refusal = QStringLiteral("打印机“Kantoor”没有接受打印作业：not accepting jobs");
     TSpoolJob job(Order(), 300, queue);
     WriteSomething(job);
-    try {
-        job.Finish();
-        FAIL() << "a refused job must throw";
-    } catch (const std::runtime_error &e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), queue.Refusal);
-    }
-    EXPECT_EQ(queue.Calls, 1);
-    EXPECT_EQ(job.JobId(), 0);
+    job.Finish();
+    const std::unique_ptr<TPrintSubmission> submission = job.TakeSubmission();
+    ASSERT_TRUE(submission);
+    ASSERT_TRUE(Ended(*submission));
+    EXPECT_EQ(submission->Error(), queue->Refusal);
+    EXPECT_EQ(submission->JobId(), 0);
+    EXPECT_EQ(queue->Calls, 1);
     EXPECT_TRUE(TempFiles().isEmpty());
     // Ending it again does not submit it again.
     job.Finish();
-    EXPECT_EQ(queue.Calls, 1);
+    EXPECT_FALSE(job.TakeSubmission());
+    EXPECT_EQ(queue->Calls, 1);
+}
+
+TEST_F(SpoolJob, ACancelledSubmissionStopsTheQueueAndLeavesNoFile)
+{
+    auto queue = std::make_shared<TWaitingSubmitter>();
+    TSpoolJob job(Order(), 300, queue);
+    WriteSomething(job);
+    job.Finish();
+    const std::unique_ptr<TPrintSubmission> submission = job.TakeSubmission();
+    ASSERT_TRUE(submission);
+    EXPECT_TRUE(submission->Running());
+    submission->Cancel();
+    ASSERT_TRUE(Ended(*submission));
+    EXPECT_TRUE(queue->FileThere);
+    EXPECT_TRUE(queue->Stopped);
+    EXPECT_TRUE(submission->Cancelled());
+    EXPECT_EQ(submission->JobId(), 0);
+    EXPECT_EQ(submission->Error(), QString()) << "a cancel is no failure";
+    EXPECT_TRUE(TempFiles().isEmpty());
 }
 
 TEST_F(SpoolJob, AJobThatIsNotFinishedIsNotSubmitted)
 {
-    TRecordingSubmitter queue;
+    auto queue = std::make_shared<TRecordingSubmitter>();
     {
         TSpoolJob job(Order(), 300, queue);
         WriteSomething(job);
     }
-    EXPECT_EQ(queue.Calls, 0);
+    EXPECT_EQ(queue->Calls, 0);
     EXPECT_TRUE(TempFiles().isEmpty());
 }
 
 TEST_F(SpoolJob, NoTemporaryFolderIsReported)
 {
     qputenv("TMPDIR", QFile::encodeName(FTemp.filePath(QStringLiteral("missing"))));
-    TRecordingSubmitter queue;
+    auto queue = std::make_shared<TRecordingSubmitter>();
     try {
         TSpoolJob job(Order(), 300, queue);
         FAIL() << "no temporary file, no job";
@@ -354,7 +417,7 @@ TEST_F(SpoolJob, NoTemporaryFolderIsReported)
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("无法创建临时打印文件")))
             << e.what();
     }
-    EXPECT_EQ(queue.Calls, 0);
+    EXPECT_EQ(queue->Calls, 0);
 }
 
 TEST(PrintQueue, TheOrderTakesWhatThePrinterChose)
@@ -468,7 +531,7 @@ TEST(PrintQueue, AServerThatDoesNotAnswerIsReported)
     TCupsSubmitter submitter;
     QString message;
     try {
-        submitter.Submit(pdf, order);
+        submitter.Submit(pdf, order, {});
     } catch (const std::runtime_error &e) {
         message = QString::fromUtf8(e.what());
     }
@@ -476,6 +539,59 @@ TEST(PrintQueue, AServerThatDoesNotAnswerIsReported)
     const QString expected = QStringLiteral("无法连接打印服务 127.0.0.1:1，打印作业没有发出：");
     EXPECT_TRUE(message.startsWith(expected)) << message.toStdString();
     EXPECT_GT(message.size(), expected.size()) << "the reason follows";
+    EXPECT_TRUE(QFile::exists(pdf)) << "the file is the caller's";
+}
+
+// A server that takes the connection and never answers keeps the submission waiting until the
+// user stops it.
+TEST(PrintQueue, AStopEndsTheWaitForAServerThatDoesNotAnswer)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        TPrintJob job(pdf);
+        job.WriteLn(QStringLiteral("风力发电机摘要"));
+        job.Finish();
+    }
+    // A socket on this machine that listens and reads nothing: the kernel completes the
+    // connection, and no answer ever comes.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr *>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    const QByteArray server = "127.0.0.1:" + QByteArray::number(ntohs(address.sin_port));
+
+    TPrintOrder order;
+    order.Printer = QStringLiteral("Kantoor");
+    order.JobName = QStringLiteral("风机 V90");
+    std::stop_source stop;
+    std::promise<int> result;
+    std::future<int> done = result.get_future();
+    std::thread submitting([&] {
+        // The server is set for libcups on the thread that uses it.
+        cupsSetServer(server.constData());
+        try {
+            result.set_value(TCupsSubmitter().Submit(pdf, order, stop.get_token()));
+        } catch (...) {
+            result.set_exception(std::current_exception());
+        }
+        cupsSetServer(nullptr);
+    });
+    // Still waiting for the answer after a while, until the stop.
+    EXPECT_EQ(done.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
+    stop.request_stop();
+    const bool ended = done.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    // Without an end, closing the socket lets libcups give up, so that the thread can be joined.
+    close(listener);
+    submitting.join();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(done.get(), 0) << "stopped before the queue took the job";
     EXPECT_TRUE(QFile::exists(pdf)) << "the file is the caller's";
 }
 
@@ -513,7 +629,7 @@ TEST(PrintQueue, AQueueThatNoLongerExistsIsNamedSo)
         TCupsSubmitter submitter;
         QString message;
         try {
-            submitter.Submit(pdf, order);
+            submitter.Submit(pdf, order, {});
         } catch (const std::runtime_error &e) {
             message = QString::fromUtf8(e.what());
         }

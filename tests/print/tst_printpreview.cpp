@@ -3,14 +3,18 @@
 #include "printfont.h"
 #include "printtestsupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -68,6 +72,12 @@ void WhenModal(std::function<void(QWidget *)> Action)
         QVERIFY(modal);
         Action(modal);
     });
+}
+
+QString AccessibleName(QWidget *Widget)
+{
+    QAccessibleInterface *iface = Widget ? QAccessible::queryAccessibleInterface(Widget) : nullptr;
+    return iface ? iface->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -242,6 +252,33 @@ private slots:
         form.aliZoomAndHalf->trigger();
         QCOMPARE(form.ZoomMode(), ZoomWidth);
         QCOMPARE(checked(), (QList<bool>{false, true, false}));
+        form.close();
+    }
+
+    // The toolbar's buttons show pictures only; a screen reader reads each by its name, once
+    // "ZoomNormal" and the like for the zoom buttons.
+    void theToolbarButtonsAreNamedInWords()
+    {
+        TFrmPrintPreview form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *bar = form.findChild<QToolBar *>();
+        QVERIFY(bar);
+        const QRegularExpression chinese(QStringLiteral("^[\\x{4e00}-\\x{9fff}]+$"));
+        const QList<QToolButton *> buttons = bar->findChildren<QToolButton *>();
+        QVERIFY(buttons.size() >= 7);
+        for (QToolButton *button : buttons) {
+            if (!button->isVisible())
+                continue;
+            const QString name = AccessibleName(button);
+            QVERIFY2(chinese.match(name).hasMatch(), qPrintable(name));
+        }
+        const auto nameOf = [&](QAction *Action) {
+            return AccessibleName(bar->widgetForAction(Action));
+        };
+        QCOMPARE(nameOf(form.aliZoomNormal), QStringLiteral("显示全页"));
+        QCOMPARE(nameOf(form.aliZoomAndHalf), QStringLiteral("显示每页的宽度"));
+        QCOMPARE(nameOf(form.aliZoomTwice), QStringLiteral("细节显示"));
         form.close();
     }
 

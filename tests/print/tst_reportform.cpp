@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -30,6 +32,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <functional>
@@ -65,7 +68,7 @@ QByteArray ReadAll(const QString &file)
 class TTestSubmitter : public TPrintSubmitter
 {
 public:
-    int Submit(const QString &PdfFile, const TPrintOrder &Order) override;
+    int Submit(const QString &PdfFile, const TPrintOrder &Order, std::stop_token) override;
 
     QString Refusal;
     bool Gone = false; ///< the queue no longer exists
@@ -87,6 +90,11 @@ public:
     {
         const std::lock_guard<std::mutex> lock(FMutex);
         FNames = Names;
+    }
+    QStringList Names()
+    {
+        const std::lock_guard<std::mutex> lock(FMutex);
+        return FNames;
     }
 
 private:
@@ -121,6 +129,53 @@ private:
     std::optional<TPrinterList> FAnswer;
 };
 
+/// A print queue that keeps each submission waiting until the test lets it go or the submission
+/// is stopped; after 3 s it takes the job anyway, so that a submission made on the window's
+/// thread cannot hang the test.
+class TWaitingSubmitter : public TPrintSubmitter
+{
+public:
+    int Submit(const QString &, const TPrintOrder &, std::stop_token Stop) override
+    {
+        std::unique_lock lock(FMutex);
+        ++FWaiting;
+        FWake.wait_for(lock, Stop, std::chrono::seconds(3), [this] { return FReleased; });
+        --FWaiting;
+        if (Stop.stop_requested()) {
+            ++FStopped;
+            return 0;
+        }
+        ++FTaken;
+        return 7;
+    }
+
+    void Release()
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            FReleased = true;
+        }
+        FWake.notify_all();
+    }
+    int Waiting() const { return Count(FWaiting); }
+    int Taken() const { return Count(FTaken); }
+    int Stopped() const { return Count(FStopped); }
+
+private:
+    int Count(const int &Counter) const
+    {
+        const std::lock_guard lock(FMutex);
+        return Counter;
+    }
+
+    mutable std::mutex FMutex;
+    std::condition_variable_any FWake;
+    bool FReleased = false;
+    int FWaiting = 0;
+    int FTaken = 0;
+    int FStopped = 0;
+};
+
 /// The dialog with printers of our own: a print job on a printer writes a PDF file instead, or,
 /// with Queued, goes to the queue as the dialog sends it to a system print queue.
 class TTestPrintCV : public TfrmPrintCV
@@ -144,7 +199,7 @@ public:
     bool FailAtEnd = false; ///< the printer jobs fail as the document ends
     bool Queued = false;    ///< the printer jobs go to a print queue, at 300 dpi
     /// The queue of the queued jobs; none for the dialog's own (libcups).
-    TPrintSubmitter *Queue = nullptr;
+    std::shared_ptr<TPrintSubmitter> Queue;
     bool RealErrors = false; ///< failures show the dialog's own message box
 
     /// The dialog's own file-save dialog.
@@ -160,6 +215,9 @@ protected:
     void SelectPrinter(const QString &Name) override
     {
         Selected << Name;
+        // The toolkit knows the printers the source lists now, which the dialog may not show yet.
+        if (!Source->Names().contains(Name))
+            throw TPrinterMissing(Name);
         FCurrent = Name;
     }
     std::unique_ptr<TPrintJob> NewPrinterJob(int Copies) override
@@ -183,7 +241,10 @@ protected:
         Proposed << ProposedPath;
         return PdfAnswer;
     }
-    TPrintSubmitter &Submitter() override { return Queue ? *Queue : TfrmPrintCV::Submitter(); }
+    std::shared_ptr<TPrintSubmitter> Submitter() override
+    {
+        return Queue ? Queue : TfrmPrintCV::Submitter();
+    }
     void ShowError(const QString &Message) override
     {
         Errors << Message;
@@ -222,7 +283,7 @@ QString PdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-int TTestSubmitter::Submit(const QString &PdfFile, const TPrintOrder &Order)
+int TTestSubmitter::Submit(const QString &PdfFile, const TPrintOrder &Order, std::stop_token)
 {
     Texts << PdfText(PdfFile);
     Orders << Order;
@@ -298,7 +359,10 @@ private slots:
         const QString footer = form.DseFooterRight->text();
         QVERIFY2(footer == ReportDateTime(before) || footer == ReportDateTime(after),
                  qPrintable(footer));
-        QVERIFY(footer.endsWith(QStringLiteral(" uur")));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}年\\d{1,2}月\\d{1,2}日 \\d\\d:\\d\\d$"))
+                     .match(footer)
+                     .hasMatch(),
+                 qPrintable(footer));
         QCOMPARE(form.SeNumberOf->value(), 1);
         QCOMPARE(form.SeNumberOf->minimum(), 1);
         QCOMPARE(form.SeNumberOf->maximum(), 50);
@@ -461,7 +525,7 @@ private slots:
         form.MakePdf();
         const QString text = PdfText(form.PdfAnswer);
         QVERIFY2(text.contains(QStringLiteral("风力发电机摘要")), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral(", blz. 1")));
+        QVERIFY(text.contains(QStringLiteral(" 第 1 页")));
         QVERIFY(form.Errors.isEmpty());
         QVERIFY(form.JobCopies.isEmpty());
 
@@ -663,15 +727,83 @@ private slots:
         QVERIFY(seen);
     }
 
-    void aQueueThatRefusesTheJobIsReportedAndTheDialogStaysOpen()
+    // Sending the report to a print queue once kept the window waiting until the server had
+    // answered, up to 10 s when it did not.
+    void aPrintQueueIsSentTheReportInTheBackground()
     {
-        TTestSubmitter queue;
-        queue.Refusal = QStringLiteral("打印机“Kantoor”没有接受打印作业：not accepting jobs");
+        auto queue = std::make_shared<TWaitingSubmitter>();
         TTestPrintCV form({"Kantoor"}, "Kantoor", FPrintFile);
         form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
         form.Queued = true;
-        form.Queue = &queue;
-        form.RealErrors = true;
+        form.Queue = queue;
+        form.show();
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+        // The dialog's work is done while the queue still keeps the job waiting.
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(form.isHidden());
+        QTRY_COMPARE(queue->Waiting(), 1);
+        QProgressDialog *progress = nullptr;
+        QTRY_VERIFY((progress = SubmissionProgress()) && progress->isVisible());
+        QVERIFY2(progress->labelText().contains(QStringLiteral("风机 V90")) &&
+                     progress->labelText().contains(QStringLiteral("Kantoor")),
+                 qPrintable(progress->labelText()));
+        QVERIFY(!progress->findChild<QProgressBar *>()->accessibleName().isEmpty());
+
+        queue->Release();
+        QTRY_VERIFY(!SubmissionProgress());
+        QCOMPARE(queue->Taken(), 1);
+        QTRY_COMPARE(TempFiles(), QStringList());
+        QCOMPARE(form.Errors, QStringList());
+    }
+
+    void cancellingTheSendingStopsIt()
+    {
+        auto queue = std::make_shared<TWaitingSubmitter>();
+        TTestPrintCV form({"Kantoor"}, "Kantoor", FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        form.Queued = true;
+        form.Queue = queue;
+        form.show();
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+        QProgressDialog *progress = nullptr;
+        QTRY_VERIFY((progress = SubmissionProgress()) && progress->isVisible());
+        auto *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("取消"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+
+        QTRY_VERIFY(!SubmissionProgress());
+        QTRY_COMPARE(queue->Stopped(), 1);
+        QCOMPARE(queue->Taken(), 0);
+        QTRY_COMPARE(TempFiles(), QStringList());
+        // A cancel is no failure: no message.
+        QTest::qWait(50);
+        QVERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+    }
+
+    void aQueueThatRefusesTheJobIsReported_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("refused") << false
+                                 << QStringLiteral(
+                                        "打印机“Kantoor”没有接受打印作业：not accepting jobs");
+        // Deleted after the printer was chosen: the dialog has closed by the time the server says
+        // so, and the message names the printer as gone like any other refusal.
+        QTest::newRow("queue gone") << true << QString::fromUtf8(TPrinterMissing("Kantoor").what());
+    }
+    void aQueueThatRefusesTheJobIsReported()
+    {
+        QFETCH(bool, gone);
+        QFETCH(QString, expected);
+        auto queue = std::make_shared<TTestSubmitter>();
+        queue->Gone = gone;
+        if (!gone)
+            queue->Refusal = expected;
+        TTestPrintCV form({"Kantoor"}, "Kantoor", FPrintFile);
+        form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
+        form.Queued = true;
+        form.Queue = queue;
         form.SeNumberOf->setValue(2);
         form.show();
 
@@ -681,37 +813,30 @@ private slots:
             box->accept();
         });
         QTest::mouseClick(form.btnPrint, Qt::LeftButton);
-        QCOMPARE(shown, queue.Refusal);
-        QCOMPARE(form.Errors, QStringList{queue.Refusal});
-        QVERIFY(form.isVisible());
-        QVERIFY(form.result() != QDialog::Accepted);
-        // The queue was handed the whole report, under the item's name.
-        QCOMPARE(queue.Texts.size(), 1);
-        QVERIFY2(queue.Texts[0].contains(QStringLiteral("风力发电机摘要")),
-                 qPrintable(queue.Texts[0]));
-        QVERIFY(queue.Texts[0].contains(QStringLiteral("模式 3")));
-        QCOMPARE(queue.Orders[0].JobName, QStringLiteral("风机 V90"));
-        QCOMPARE(queue.Orders[0].Printer, QStringLiteral("Kantoor"));
-        QCOMPARE(queue.Orders[0].Copies, 2);
-        QCOMPARE(TempFiles(), QStringList());
-
-        // The next try that the queue takes closes the dialog.
-        queue.Refusal.clear();
-        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
-        QCOMPARE(queue.Texts.size(), 2);
-        QCOMPARE(form.Errors.size(), 1);
         QCOMPARE(form.result(), int(QDialog::Accepted));
+        QTRY_COMPARE(shown, expected);
+        QVERIFY(form.Errors.isEmpty());
+        // The queue was handed the whole report, under the item's name.
+        QCOMPARE(queue->Texts.size(), 1);
+        QVERIFY2(queue->Texts[0].contains(QStringLiteral("风力发电机摘要")),
+                 qPrintable(queue->Texts[0]));
+        QVERIFY(queue->Texts[0].contains(QStringLiteral("模式 3")));
+        QCOMPARE(queue->Orders[0].JobName, QStringLiteral("风机 V90"));
+        QCOMPARE(queue->Orders[0].Printer, QStringLiteral("Kantoor"));
+        QCOMPARE(queue->Orders[0].Copies, 2);
         QCOMPARE(TempFiles(), QStringList());
+        QTRY_VERIFY(!SubmissionProgress());
     }
 
+    // A printer that the toolkit no longer knows is found before anything is sent: the dialog
+    // stays open to choose another.
     void aPrinterThatNoLongerExistsIsSaidSoAndLeavesTheList()
     {
-        TTestSubmitter queue;
-        queue.Gone = true;
+        auto queue = std::make_shared<TTestSubmitter>();
         TTestPrintCV form({"Kantoor", "Lab"}, "Lab", FPrintFile);
         form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
         form.Queued = true;
-        form.Queue = &queue;
+        form.Queue = queue;
         form.RealErrors = true;
         form.show();
         QCOMPARE(form.DcbPrinterSelection->currentText(), QStringLiteral("Lab"));
@@ -728,12 +853,22 @@ private slots:
         QCOMPARE(shown, form.Errors.value(0));
         QVERIFY(form.isVisible());
         QVERIFY(form.result() != QDialog::Accepted);
+        QVERIFY(form.JobCopies.isEmpty());
+        QVERIFY(queue->Texts.isEmpty());
+        QVERIFY(!SubmissionProgress());
         QCOMPARE(TempFiles(), QStringList());
         // The printers are asked for anew: the list no longer offers the printer.
         QTRY_VERIFY(form.PrintersKnown());
         QCOMPARE(form.DcbPrinterSelection->count(), 1);
         QCOMPARE(form.DcbPrinterSelection->currentText(), QStringLiteral("Kantoor"));
         QVERIFY(form.btnPrint->isEnabled());
+
+        // The printer still there prints, in the background, and the dialog closes.
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QTRY_COMPARE(queue->Texts.size(), 1);
+        QCOMPARE(queue->Orders[0].Printer, QStringLiteral("Kantoor"));
+        QCOMPARE(form.Errors.size(), 1);
     }
 
     void aQueueWhoseServerDoesNotAnswerIsReported()
@@ -743,17 +878,31 @@ private slots:
         form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
         form.Queued = true;
         form.show();
+        QString shown;
+        WhenModal<QMessageBox>([&](QMessageBox *box) {
+            shown = box->text();
+            box->accept();
+        });
         QTest::mouseClick(form.btnPrint, Qt::LeftButton);
-        QCOMPARE(form.Errors.size(), 1);
+        QTRY_VERIFY(!shown.isEmpty());
         const QString expected = QStringLiteral("无法连接打印服务 127.0.0.1:1，打印作业没有发出：");
-        QVERIFY2(form.Errors[0].startsWith(expected), qPrintable(form.Errors[0]));
-        QVERIFY2(form.Errors[0].size() > expected.size(), "the reason follows");
-        QVERIFY(form.isVisible());
-        QVERIFY(form.result() != QDialog::Accepted);
-        QCOMPARE(TempFiles(), QStringList());
+        QVERIFY2(shown.startsWith(expected), qPrintable(shown));
+        QVERIFY2(shown.size() > expected.size(), "the reason follows");
+        QVERIFY(form.Errors.isEmpty());
+        QTRY_COMPARE(TempFiles(), QStringList());
     }
 
 private:
+    /// The window that shows a print job on its way to a print queue, while there is one.
+    static QProgressDialog *SubmissionProgress()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<QProgressDialog *>(window);
+                progress && progress->objectName() == QStringLiteral("PrintSubmissionProgress"))
+                return progress;
+        return nullptr;
+    }
+
     QStringList TempFiles() const
     {
         return QDir(FTemp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);

@@ -235,7 +235,7 @@ private slots:
     void startsEmptyWithoutDefaultCatalogue()
     {
         auto form = Start();
-        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - "));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - [*]"));
         QCOMPARE(ListLines(*form), 0);
         QCOMPARE(form->TabPage()->count(), 0);
         QVERIFY(!form->TabControlPanel()->isEnabled());
@@ -259,7 +259,7 @@ private slots:
         // Stored results that are out of date are recalculated for the display, and still the
         // fresh catalogue counts as unmodified.
         auto form = StartWith(std::move(items), false);
-        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - CVCatalogue.cv"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - CVCatalogue.cv[*]"));
         QCOMPARE(ListLines(*form), 2);
         QCOMPARE(CurrentListLine(), 2);
         QCOMPARE(SelectedListRow(*form), 2);
@@ -284,7 +284,7 @@ private slots:
         WriteCatalogueFile(Path("other.cv"), std::move(others));
 
         auto form = Start(Path("other.cv"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - other.cv"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - other.cv[*]"));
         QCOMPARE(NamesInCatalogue(), (QStringList{"A", "B"}));
         QCOMPARE(OpenSession().FileName(), Path("other.cv"));
         QCOMPARE(CurrentItem()->Name(), QStringLiteral("B"));
@@ -300,8 +300,44 @@ private slots:
         QVERIFY(FBoxes->Errors.isEmpty());
         QVERIFY(OpenCatalogue()->Count() > 0);
         QCOMPARE(ListLines(*form), OpenCatalogue()->Count());
-        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - sample.cv"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - sample.cv[*]"));
         QVERIFY(!CatalogueModified());
+    }
+
+    // A file whose extension data cannot be taken opens in full with a warning, and the save
+    // that leaves the data out says so once.
+    void setAsideExtensionDataIsToldOnOpeningAndOnSaving()
+    {
+        TItems items;
+        items.push_back(Product(QStringLiteral("A")));
+        items.back()->Extension().Settings.insert(QStringLiteral("Grid"), 10);
+        const QString file = Path("extension.cv");
+        WriteCatalogueFile(file, std::move(items));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        bytes[bytes.size() - 20] ^= 1; // in the record's body, before its checksum
+        QVERIFY(f.seek(0));
+        f.write(bytes);
+        f.close();
+
+        auto form = Start(file);
+        QCOMPARE(NamesInCatalogue(), QStringList{"A"});
+        QCOMPARE(FBoxes->Errors.size(), 1);
+        const QStringList lines = FBoxes->Errors.first().split(QLatin1Char('\n'));
+        QCOMPARE(lines,
+                 (QStringList{"数据库结束标记之后的扩展数据已被搁置：其校验和不符：记录已损坏。",
+                              "数据库本身的数据已全部读取；保存数据库时不会写入被搁置的数据。"}));
+        QVERIFY(!CatalogueModified());
+
+        QVERIFY(form->SaveClick());
+        QCOMPARE(FBoxes->Errors.size(), 2);
+        QCOMPARE(FBoxes->Errors.last(),
+                 QStringLiteral("数据库已保存。打开时被搁置的扩展数据没有写入文件。"));
+        QVERIFY(form->SaveClick());
+        QCOMPARE(FBoxes->Errors.size(), 2);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().endsWith(QByteArray("\x02\0\0\0\x02\0\0\0\r\0\n\0", 12)));
     }
 
     void unreadableCatalogueGivesMessageAndFreshCatalogue_data()
@@ -370,7 +406,7 @@ private slots:
         QCOMPARE(form->TabPage()->count(), 0);
         QVERIFY(CurrentItem() == nullptr);
         QVERIFY(OpenSession().FileName().isEmpty());
-        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - "));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - [*]"));
         QVERIFY(!CatalogueModified());
     }
 
@@ -850,14 +886,22 @@ private slots:
         auto product = std::make_unique<TTurbineProductInformation>(9, 3);
         product->ModeInformationList()[0].Lw[5] = 95.04;
         product->ModeInformationList()[2].Lw[10] = 104.96;
+        // Numbers that are none (a damaged or hand-made file) are no levels.
+        product->ModeInformationList()[1].Lw[7] = HUGE_VAL;
+        product->ModeInformationList()[1].Lw[8] = std::nan("");
+        auto measurement = std::make_unique<TTurbineMeasurementInformation>(9);
+        measurement->Lw[3] = HUGE_VAL;
         TItems items;
         items.push_back(std::move(product));
         items.push_back(std::make_unique<TTurbineMeasurementInformation>(9));
+        items.push_back(std::move(measurement));
         auto form = StartWith(std::move(items));
         QCOMPARE(Cell(*form, 1, 7), QStringLiteral("95.0"));
         QCOMPARE(Cell(*form, 1, 8), QStringLiteral("105.0"));
-        QCOMPARE(Cell(*form, 2, 7), QStringLiteral("--"));
-        QCOMPARE(Cell(*form, 2, 8), QStringLiteral("--"));
+        for (int line : {2, 3}) {
+            QCOMPARE(Cell(*form, line, 7), QStringLiteral("--"));
+            QCOMPARE(Cell(*form, line, 8), QStringLiteral("--"));
+        }
     }
 
     // A very long name is shown by its start in the list; the item keeps all of it. A height
@@ -1029,7 +1073,7 @@ private slots:
         QVERIFY(form->SaveAsClick());
         QVERIFY(QFileInfo::exists(Path("report.cv")));
         QVERIFY(!QFileInfo::exists(Path("report.dat")));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - report"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - report[*]"));
         QVERIFY(!CatalogueModified());
         QCOMPARE(QDir(ReadCatalogueFolder()), QDir(FDir->path()));
 
@@ -1140,13 +1184,12 @@ private slots:
                                               "restarted.");
         {
             auto form = Start();
-            // Settings sits between Edit and Help, reached with Alt+S.
+            // Settings sits between Edit and Help.
             QStringList menus;
             for (QAction *action : form->menuBar()->actions())
                 menus << (action->menu() ? action->menu()->objectName() : QString());
             QCOMPARE(menus, (QStringList{"mnuFile", "mnuEdit", "mnuSettings", "mnuHelp"}));
             auto *settings = form->findChild<QMenu *>(QStringLiteral("mnuSettings"));
-            QCOMPARE(QKeySequence::mnemonic(settings->title()), QKeySequence(Qt::ALT | Qt::Key_S));
             auto *languages = form->findChild<QMenu *>(QStringLiteral("mnuLanguage"));
             QCOMPARE(settings->actions(), QList<QAction *>{languages->menuAction()});
             QAction *chinese = form->Action("actLanguageChinese");
@@ -1170,7 +1213,7 @@ private slots:
             QCOMPARE(FBoxes->Questions, QStringList{notice});
             QVERIFY(english->isChecked() && !chinese->isChecked());
             // The window goes on in the language it started in.
-            QCOMPARE(settings->title(), QStringLiteral("设置(&S)"));
+            QCOMPARE(settings->title(), QStringLiteral("&设置"));
         }
         {
             // The next start checks the stored choice; choosing Chinese again stores it.

@@ -13,6 +13,7 @@
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "validateedit.h"
+#include "visualizer.h"
 #include "windowfixture.h"
 #include "windowsession.h"
 
@@ -26,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -99,6 +101,22 @@ private:
     {
         const int row = FForm->ItemList()->currentIndex().row() + 1;
         return {ListCell(*FForm, row, 7), ListCell(*FForm, row, 8)};
+    }
+
+    /// Leaves Edit as the user does: with Tab, by a click on another tab, or by a click on the
+    /// first item of the list.
+    void Leave(QWidget *Edit, const QString &How)
+    {
+        if (How == "Tab") {
+            QTest::keyClick(Edit, Qt::Key_Tab);
+        } else if (How == "tab click") {
+            ClickTab(FForm->TabPage(), AdjustTab);
+        } else {
+            QTableView *list = FForm->ItemList();
+            const QRect row = list->visualRect(list->model()->index(0, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        }
+        QCoreApplication::processEvents();
     }
 
     void Save()
@@ -396,6 +414,126 @@ private slots:
             QCOMPARE(list[k].LwSpectrum[0], 50.0 + k);
             QCOMPARE(list[k].LwSpectrum[1], 60.0);
         }
+    }
+
+    // --- Refused entries and undo steps on the General page --------------------------------
+
+    /// The sample's measurement item CV-3000, with an entry on its General page typed but not
+    /// left, and then the way the user leaves it.
+    void refusedEntryChangesNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("hub height, tab click") << "hub height"
+                                               << "400"
+                                               << "tab click";
+        QTest::newRow("hub height, Tab") << "hub height"
+                                         << "400"
+                                         << "Tab";
+        QTest::newRow("hub height, list click") << "hub height"
+                                                << "400"
+                                                << "list click";
+        QTest::newRow("R1, tab click") << "R1"
+                                       << "-5"
+                                       << "tab click";
+        QTest::newRow("R1, Tab") << "R1"
+                                 << "-5"
+                                 << "Tab";
+        QTest::newRow("rotor, tab click") << "rotor"
+                                          << "400"
+                                          << "tab click";
+    }
+
+    void refusedEntryChangesNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, leave);
+        StartOnSample();
+        const QByteArray original = [this] {
+            QFile f(FFile);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        auto *item = dynamic_cast<TMeasureItem *>(Select(QStringLiteral("示例 CV-3000 测量")));
+        QVERIFY(item);
+        const std::unique_ptr<TTurbineInfo> before = item->Clone();
+        std::vector<double> lw;
+        for (int v = 1; v <= 25; ++v)
+            lw.push_back(item->Lw[v]);
+        auto *page = Page<TGeneralForm>(GeneralTab);
+        TQuorDoubleEdit *edit = field == "hub height" ? page->edtHubHeight()
+                                : field == "R1"       ? page->edtMainDistance()
+                                                      : page->edtRotorDiameter();
+        const QString r0 = page->edtR0Distance()->text();
+        const QString listHub = ListCell(*FForm, CurrentListLine(), 3);
+
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        Leave(edit, leave);
+
+        // The entry stays red in its page with the focus, for the user to correct; the item,
+        // what is derived from it and the list are as they were.
+        QCOMPARE(CurrentItem(), item);
+        QCOMPARE(FForm->TabPage()->currentIndex(), int(GeneralTab));
+        QTRY_VERIFY(FocusIn(edit));
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Base), Visualizer.ErrorColor());
+        QCOMPARE(item->HubHeight(), before->HubHeight());
+        QCOMPARE(item->RotorWidth(), before->RotorWidth());
+        QCOMPARE(item->DeltaLList[0].Distance,
+                 dynamic_cast<const TMeasureItem &>(*before).DeltaLList[0].Distance);
+        for (int v = 1; v <= 25; ++v)
+            QCOMPARE(item->Lw[v], lw[static_cast<std::size_t>(v - 1)]);
+        QCOMPARE(item->Spectrum, before->Spectrum);
+        QCOMPARE(page->edtR0Distance()->text(), r0);
+        QCOMPARE(ListCell(*FForm, CurrentListLine(), 3), listHub);
+        QVERIFY(!CatalogueModified());
+
+        // Saving is refused while the entry is red; the file keeps its bytes.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QFile f(FFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), original);
+    }
+
+    void oneEditIsOneUndoStepHoweverItIsLeft_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("Tab") << "Tab";
+        QTest::newRow("tab click") << "tab click";
+        QTest::newRow("list click") << "list click";
+    }
+
+    void oneEditIsOneUndoStepHoweverItIsLeft()
+    {
+        QFETCH(QString, leave);
+        StartOnSample();
+        TTurbineInfo *item = Select(QStringLiteral("示例 CV-3000 测量"));
+        QVERIFY(item);
+        const double hub = item->HubHeight();
+        const double lw10 = dynamic_cast<TMeasureItem *>(item)->Lw[10];
+        auto *page = Page<TGeneralForm>(GeneralTab);
+        QUndoStack *stack = OpenSession().UndoStack();
+        const int steps = stack->count();
+
+        TQuorDoubleEdit *edit = page->edtHubHeight();
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("150"));
+        Leave(edit, leave);
+        QCOMPARE(OpenCatalogue()->GetItems(3)->HubHeight(), 150.0);
+        QCOMPARE(stack->count(), steps + 1);
+
+        // One Ctrl+Z brings the height and what was derived from it back.
+        QTest::keyClick(FForm.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        const auto *back = dynamic_cast<const TMeasureItem *>(OpenCatalogue()->GetItems(3));
+        QCOMPARE(back->HubHeight(), hub);
+        QCOMPARE(back->Lw[10], lw10);
+        QVERIFY(!CatalogueModified());
     }
 
     void tabClickKeepsAnInvalidCell_data()

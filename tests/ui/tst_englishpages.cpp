@@ -12,6 +12,7 @@
 #include "windowsession.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
@@ -179,23 +181,54 @@ private slots:
     }
 
     // The texts the General page puts together: the product's roughness label, the spectrum's
-    // row titles and the hints.
+    // row title and the hints.
     void generalPageTextsInEnglish()
     {
         auto form = Show();
         form->btnAddOneThirdOctaveClick();
         TGeneralForm *page = GeneralPage(*form);
-        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("Reference roughness length [-]"));
+        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("Reference roughness length [m]"));
         QCOMPARE(page->ReferenceGrid()->Cells(0, 0), QStringLiteral("Frequency [Hz]"));
-        QCOMPARE(page->ReferenceGrid()->Cells(0, 2), QStringLiteral("Middle [dB(A)]"));
+        QCOMPARE(page->ReferenceGrid()->Cells(0, 1), QStringLiteral("Level [dB(A)]"));
+        QCOMPARE(page->ReferenceGrid()->Cells(1, 0), QStringLiteral("25"));
 
         form->btnAddFullOctaveMeasurementClick();
         page = GeneralPage(*form);
-        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("Roughness length"));
+        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("Roughness length [m]"));
         QCOMPARE(page->ReferenceGrid()->Cells(0, 1), QStringLiteral("Level [dB(A)]"));
         QVERIFY(page->lblHints()->text().contains(
             QStringLiteral("R1 is 0: the results are sound pressure levels Lp, not sound power "
                            "levels Lw")));
+    }
+
+    // A paste past the last mode and the last wind speed: the question and the note on what was
+    // left out.
+    void pasteBeyondTheGridInEnglish()
+    {
+        auto form = Show();
+        form->btnAddFullOctaveClick();
+        form->TabPage()->setCurrentIndex(1);
+        QApplication::processEvents();
+        auto *lw = form->PageOf(1)->findChild<TquorGrid *>(QStringLiteral("LwGrid"));
+        lw->setFocus();
+        lw->SetCurrentCell(24, 1);
+        FBoxes->Answer(QMessageBox::Yes);
+        FBoxes->Answer(QMessageBox::Ok);
+        QStringList lines;
+        for (int k = 0; k < 8; ++k)
+            lines << QStringLiteral("90\t91\t92");
+        QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+        QTest::keyClick(lw, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(FBoxes->Questions,
+                 (QStringList{
+                     QStringLiteral("The pasted data reach past the last mode. Add modes so that "
+                                    "the item has 6 modes?\nWith “No” only the data of the "
+                                    "existing modes are pasted.\nAn item has at most 6 modes; the "
+                                    "rows past them are left out."),
+                     QStringLiteral("Some of the pasted data were left out.\nRows of the pasted "
+                                    "data with no cell to edit in the table: 7–8\nColumns of the "
+                                    "pasted data with no cell to edit in the table: 3")}));
+        QCOMPARE(CurrentItem()->NrOfModes(), 6);
     }
 
     // The file type is told apart by its place in the list, so the English names work alike.

@@ -1,6 +1,7 @@
 // The File menu's import and export commands, driven through the main window: the item an import
 // adds (one undo step), the files the exports write, and the messages when a step fails.
 #include "boxanswerer.h"
+#include "filesizelimit.h"
 
 #include "catalogueform.h"
 #include "iecexport.h"
@@ -25,8 +26,13 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -319,17 +325,56 @@ private slots:
         QVERIFY(FForm->statusBar()->currentMessage().contains(expected.Notices.value(0)));
     }
 
+    void failedWriteIsReportedAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("Kind");
+        QTest::addColumn<int>("Export");
+        QTest::newRow("folder, CSV") << "folder" << 1;
+        QTest::newRow("full disk, CSV") << "full" << 1;
+        QTest::newRow("full disk, IEC") << "full" << 0;
+        QTest::newRow("pipe, CSV") << "pipe" << 1;
+    }
+
     void failedWriteIsReportedAndKeepsTheOldFile()
     {
-        // A folder in place of the file: nothing can be written there.
-        const QString blocked = FDir->filePath(QStringLiteral("blocked.csv"));
-        QVERIFY(QDir().mkpath(blocked));
-        FForm->ExportAnswer = blocked;
+        QFETCH(QString, Kind);
+        QFETCH(int, Export);
+        const QString target = FDir->filePath(Export == 1 ? QStringLiteral("target.csv")
+                                                          : QStringLiteral("target.json"));
+        QString reason;
+        if (Kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(target));
+        } else if (Kind == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+            reason = QStringLiteral("not a regular file");
+        } else {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+            reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        }
+        FForm->ExportAnswer = target;
         TBoxAnswerer boxes;
-        MenuCommand("mnuExport", 1)->trigger();
+        {
+            // A disk with room for 100 bytes: far less than either document.
+            std::optional<TFileSizeLimit> limit;
+            if (Kind == QLatin1String("full"))
+                limit.emplace(100);
+            MenuCommand("mnuExport", Export)->trigger();
+        }
         QCOMPARE(boxes.Errors.size(), 1);
-        QVERIFY(boxes.Errors.first().startsWith(QStringLiteral("无法写入文件")));
-        QVERIFY(QFileInfo(blocked).isDir());
+        QVERIFY2(boxes.Errors.first().startsWith(QStringLiteral("无法写入文件")),
+                 qPrintable(boxes.Errors.first()));
+        QVERIFY2(boxes.Errors.first().contains(reason), qPrintable(boxes.Errors.first()));
+        if (Kind == QLatin1String("folder"))
+            QVERIFY(QFileInfo(target).isDir());
+        else if (Kind == QLatin1String("full"))
+            QCOMPARE(ReadFile(target), QByteArray("old"));
+        QCOMPARE(
+            QDir(FDir->path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                .size(),
+            2);
     }
 };
 

@@ -19,7 +19,9 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -141,14 +143,14 @@ private slots:
         w.Form->btnAddFullOctaveClick();
         TGeneralForm *page = w.Page();
         QVERIFY(page);
-        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("参考粗糙度 [-]"));
+        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("参考粗糙度 [m]"));
         QVERIFY(!page->edtRoughness()->isEnabled());
         QVERIFY(page->cmbNrOfModes()->isVisibleTo(page));
         QVERIFY(!page->pnlMeasurement()->isVisibleTo(page));
 
         w.Form->btnAddFullOctaveMeasurementClick();
         page = w.Page();
-        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("粗糙度系数"));
+        QCOMPARE(page->lblRoughness()->text(), QStringLiteral("粗糙度 [m]"));
         QVERIFY(page->edtRoughness()->isEnabled());
         QVERIFY(!page->cmbNrOfModes()->isVisibleTo(page));
         QVERIFY(page->pnlMeasurement()->isVisibleTo(page));
@@ -176,15 +178,14 @@ private slots:
     void referenceGridLayout_data()
     {
         QTest::addColumn<int>("bands");
-        QTest::addColumn<QStringList>("titles");
-        QTest::newRow("octave") << 9 << QStringList{"值 [dB(A)]"};
-        QTest::newRow("one-third octave")
-            << 27 << QStringList{"低 [dB(A)]", "中间 [dB(A)]", "高 [dB(A)]"};
+        QTest::addColumn<QStringList>("headers"); // the first three bands and the last
+        QTest::newRow("octave") << 9 << QStringList{"31.5", "63", "125", "8000"};
+        QTest::newRow("one-third octave") << 27 << QStringList{"25", "31.5", "40", "10000"};
     }
     void referenceGridLayout()
     {
         QFETCH(int, bands);
-        QFETCH(QStringList, titles);
+        QFETCH(QStringList, headers);
         TWindow w;
         bands == 9 ? w.Form->btnAddFullOctaveClick() : w.Form->btnAddOneThirdOctaveClick();
         for (int i = 0; i < bands; ++i)
@@ -192,26 +193,26 @@ private slots:
         CurrentItem()->Spectrum[1] = EmptyValue;
         w.Form->DisplayTurbine(CurrentItem());
 
+        // One row of bands, headed by their frequencies, as a data sheet gives them.
         TquorGrid *grid = w.Page()->ReferenceGrid();
-        const int rows = static_cast<int>(titles.size()) + 1;
-        QCOMPARE(grid->RowCount(), rows);
-        QCOMPARE(grid->ColCount(), 10);
-        QCOMPARE(grid->height(), rows * (grid->DefaultRowHeight() + 2) - 2);
+        QCOMPARE(grid->RowCount(), 2);
+        QCOMPARE(grid->ColCount(), bands + 1);
         QCOMPARE(grid->Cells(0, 0), QStringLiteral("频率 Hz"));
-        QCOMPARE(grid->Cells(1, 0), QStringLiteral("31.5"));
-        QCOMPARE(grid->Cells(2, 0), QStringLiteral("63"));
-        QCOMPARE(grid->Cells(9, 0), QStringLiteral("8000"));
-        for (int r = 1; r < rows; ++r)
-            QCOMPARE(grid->Cells(0, r), titles[r - 1]);
-        // Column by column: each column holds the bands of one octave, the lowest on top.
-        for (int c = 1; c <= 9; ++c)
-            for (int r = 1; r < rows; ++r) {
-                const int index = bands == 9 ? c - 1 : (c - 1) * 3 + (r - 1);
-                const QString expected =
-                    index == 1 ? QStringLiteral("--") : QString::number(-20.0 + index, 'f', 2);
-                QCOMPARE(grid->Cells(c, r), expected);
-                QVERIFY(grid->IsCellEditable(c, r));
-            }
+        QCOMPARE(grid->Cells(0, 1), QStringLiteral("值 [dB(A)]"));
+        QCOMPARE((QStringList{grid->Cells(1, 0), grid->Cells(2, 0), grid->Cells(3, 0),
+                              grid->Cells(bands, 0)}),
+                 headers);
+        for (int c = 1; c <= bands; ++c) {
+            const int index = c - 1;
+            const QString expected =
+                index == 1 ? QStringLiteral("--") : QString::number(-20.0 + index, 'f', 2);
+            QCOMPARE(grid->Cells(c, 1), expected);
+            QVERIFY(grid->IsCellEditable(c, 1));
+        }
+        // The one-third octaves scroll within the width of the nine octaves.
+        QCOMPARE(grid->horizontalScrollBar()->isVisible(), bands == 27);
+        QCOMPARE(grid->height(), 2 * (grid->DefaultRowHeight() + 2) - 2 +
+                                     (bands == 27 ? grid->horizontalScrollBar()->height() : 0));
     }
 
     void measurementSpectrumIsReadOnly()
@@ -219,7 +220,7 @@ private slots:
         TWindow w;
         w.Form->btnAddOneThirdOctaveMeasurementClick();
         TquorGrid *grid = w.Page()->ReferenceGrid();
-        QCOMPARE(grid->RowCount(), 4);
+        QCOMPARE(grid->ColCount(), 28);
         QVERIFY(!grid->IsCellEditable(1, 1));
         QColor background, text;
         grid->CellColors(1, 1, background, text);
@@ -247,35 +248,76 @@ private slots:
         w.Form->btnAddOneThirdOctaveClick();
         TquorGrid *grid = w.Page()->ReferenceGrid();
         grid->SetCurrentCell(2, 1);
-        grid->PasteText(QStringLiteral("-1\t-2\n-4\t--"));
-        // Rows are the bands within an octave: cell (2, 2) is band 4, cell (3, 2) band 7.
-        QCOMPARE(CurrentItem()->Spectrum[3], -1.0);
-        QCOMPARE(CurrentItem()->Spectrum[6], -2.0);
-        QCOMPARE(CurrentItem()->Spectrum[4], -4.0);
-        QCOMPARE(CurrentItem()->Spectrum[7], EmptyValue);
+        grid->PasteText(QStringLiteral("-1\t-2\t--"));
+        QCOMPARE(CurrentItem()->Spectrum[1], -1.0);
+        QCOMPARE(CurrentItem()->Spectrum[2], -2.0);
+        QCOMPARE(CurrentItem()->Spectrum[3], EmptyValue);
     }
 
-    void hubHeightOutOfRangeIsStoredAndShownRed_data()
+    // The reference row shows what it holds without hiding digits: an entered spectrum every
+    // digit, one worked out from measurements rounded to 0.01 dB as the other results.
+    void referenceCellsShowTheirWholeText()
+    {
+        auto product = std::make_unique<TTurbineProductInformation>(9, 1);
+        product->SetName(QStringLiteral("产品"));
+        product->Spectrum[0] = -12.3456789012;
+        auto measurement = std::make_unique<TTurbineMeasurementInformation>(9);
+        measurement->SetName(QStringLiteral("测量"));
+        measurement->Spectrum[0] = -30.48129803419157;
+        std::vector<std::unique_ptr<TTurbineInfo>> items;
+        items.push_back(std::move(product));
+        items.push_back(std::move(measurement));
+        TWindow w(std::move(items));
+        for (const auto &[name, shown] :
+             {std::pair{QStringLiteral("产品"), QStringLiteral("-12.3456789012")},
+              std::pair{QStringLiteral("测量"), QStringLiteral("-30.48")}}) {
+            QTableView *list = w.Form->ItemList();
+            for (int r = 1; r <= ListLines(*w.Form); ++r)
+                if (ListCell(*w.Form, r, 0) == name)
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                      list->visualRect(list->model()->index(r - 1, 0)).center());
+            QApplication::processEvents();
+            QCOMPARE(CurrentItem()->Name(), name);
+            // Each kind of item has its own set of pages.
+            TquorGrid *grid = w.Page()->ReferenceGrid();
+            const QFontMetrics metrics(grid->font());
+            QCOMPARE(grid->Cells(1, 1), shown);
+            QVERIFY(grid->ColWidth(1) > metrics.horizontalAdvance(shown));
+        }
+    }
+
+    void hubHeightOutOfRangeIsRefusedAndShownRed_data()
     {
         QTest::addColumn<bool>("product");
         QTest::newRow("product") << true;
         // A measurement item's recalculation shows the General page again.
         QTest::newRow("measurement") << false;
     }
-    void hubHeightOutOfRangeIsStoredAndShownRed()
+    void hubHeightOutOfRangeIsRefusedAndShownRed()
     {
         QFETCH(bool, product);
         TWindow w;
         product ? w.Form->btnAddFullOctaveClick() : w.Form->btnAddFullOctaveMeasurementClick();
+        const double before = CurrentItem()->HubHeight();
+        const QString listed = w.ListCell(3);
         w.CountRecalcs();
         TQuorDoubleEdit *edit = w.Page()->edtHubHeight();
         TypeInto(edit, QStringLiteral("350"));
-        QCOMPARE(CurrentItem()->HubHeight(), 350.0);
-        QCOMPARE(w.Recalcs, 1);
-        QCOMPARE(w.ListCell(3), QStringLiteral("350"));
+        // The entry stays in the edit, red, with the focus; the item and the list keep the
+        // height they had and nothing is recalculated.
+        QCOMPARE(CurrentItem()->HubHeight(), before);
+        QCOMPARE(w.Recalcs, 0);
+        QCOMPARE(w.ListCell(3), listed);
+        QCOMPARE(edit->text(), QStringLiteral("350"));
         QCOMPARE(edit->palette().color(QPalette::Base), Visualizer.ErrorColor());
         QCOMPARE(edit->toolTip(), QStringLiteral("最大值是300.00"));
         QTRY_COMPARE(QApplication::focusWidget(), edit);
+
+        // Corrected, it is stored and recalculated once.
+        TypeInto(edit, QStringLiteral("250"));
+        QCOMPARE(CurrentItem()->HubHeight(), 250.0);
+        QCOMPARE(w.Recalcs, 1);
+        QCOMPARE(w.ListCell(3), QStringLiteral("250"));
     }
 
     void standardAirStoresWithoutRecalculating_data()

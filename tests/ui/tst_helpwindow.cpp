@@ -7,6 +7,7 @@
 #include "helpwindow.h"
 #include "programlanguage.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -401,6 +402,23 @@ private slots:
         QTRY_VERIFY(help->Browser()->hasFocus());
         QTest::keyClick(help->Browser(), Qt::Key_F, Qt::ControlModifier);
         QTRY_VERIFY(help->SearchEdit()->hasFocus());
+    }
+
+    // A screen reader announces the help window as a window with its title, not as a filler.
+    void screenReadersMeetAWindow()
+    {
+        std::unique_ptr<THelpWindow> help(Manual());
+        QVERIFY(help);
+        help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help.get()));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(help.get());
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Corvane 帮助"));
+        // Its parts are the window's own.
+        QAccessibleInterface *splitter =
+            QAccessible::queryAccessibleInterface(help->Browser())->parent();
+        QCOMPARE(splitter->parent(), iface);
     }
 
     void theEnglishManualHasEverySectionOfTheChineseOne()

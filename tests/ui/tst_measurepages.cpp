@@ -366,11 +366,15 @@ private slots:
         QCOMPARE(item->MeasurementList[0].LwSpectrum[1], 60.0);
         QCOMPARE(grid->Cells(grid->ColCount() - 1, 1), QStringLiteral("63.2"));
 
-        // A pasted value out of range is not taken over; the total column is never pasted into.
+        // A pasted value out of range is not taken over; the total column is never pasted into,
+        // and the page says so.
         grid->SetCurrentCell(9, 1);
         QApplication::clipboard()->setText(QStringLiteral("250\t40\t99"));
+        FBoxes->Answer(QMessageBox::Ok);
         QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(recalculations, 4);
+        QCOMPARE(FBoxes->Questions.size(), 1);
+        QVERIFY(FBoxes->Questions.front().endsWith(QStringLiteral("：3")));
         QCOMPARE(item->MeasurementList[0].LwSpectrum[7], EmptyValue);
         QCOMPARE(item->MeasurementList[0].LwSpectrum[8], 40.0);
         QVERIFY(std::abs(item->MeasurementList[0].Lw - TDecibel::Add({60, 60, 50, 40})) < 1e-9);
@@ -407,7 +411,7 @@ private slots:
     {
         TItem *item = Start(MeasuredItem());
         auto *page = Page<TAdjustForm>(AdjustTab);
-        QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("--"));
+        QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("0.00000"));
         Pick(page->NrOfPointsBox(), 1);
         QCOMPARE(item->NrOfPoints(), 2);
         QCOMPARE(item->DeltaLList.Count(), 2);
@@ -501,7 +505,8 @@ private slots:
                 QCOMPARE(grid->Cells(c, r), QStringLiteral("--"));
                 QVERIFY(!grid->IsCellEditable(c, r));
             }
-        QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("--"));
+        // ΔL shows the 0 the item holds.
+        QCOMPARE(page->DeltaLEdit()->text(), QStringLiteral("0.00000"));
         QCOMPARE(item->DirectionCorrection(), 0.0);
 
         Pick(page->NrOfPointsBox(), 1);
@@ -521,7 +526,7 @@ private slots:
         TMeasureWindResultForm page;
         page.DisplayItem(item.get());
         TquorGrid *grid = page.ListGrid();
-        QCOMPARE(grid->Cells(0, 0), QStringLiteral("V 水平轴 [m/s]"));
+        QCOMPARE(grid->Cells(0, 0), QStringLiteral("V 轮毂高度 [m/s]"));
         QCOMPARE(grid->Cells(5, 1), QStringLiteral("--"));
         QCOMPARE(grid->Cells(6, 1), QStringLiteral("--"));
         QCOMPARE(grid->Cells(3, 1), QStringLiteral("--")); // below cut-in

@@ -177,7 +177,7 @@ private slots:
         QVERIFY(!lw->ShowHints());
         QVERIFY(power->ShowHints());
         QCOMPARE(w.data->ResultTypeBox()->count(), 2);
-        QCOMPARE(w.data->ResultTypeBox()->itemText(1), QStringLiteral("V水平轴"));
+        QCOMPARE(w.data->ResultTypeBox()->itemText(1), QStringLiteral("V轮毂高度"));
         QCOMPARE(w.data->ResultTypeBox()->Value(), 0);
 
         // The result page: the Lw view, one empty line per mode; a mode without data has 0 as
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(w.form.getCurrentTxt(), QStringLiteral("Lw"));
         TquorGrid *list = w.result->ListGrid();
         QCOMPARE(list->RowCount(), 4);
-        QCOMPARE(list->Cells(0, 0), QStringLiteral("V 水平轴 [m/s]"));
+        QCOMPARE(list->Cells(0, 0), QStringLiteral("V 轮毂高度 [m/s]"));
         QCOMPARE(list->Cells(0, 3), QStringLiteral("模式  2 [dB(A)]"));
         QCOMPARE(RowTexts(list, 2), QStringList(25, Dash));
         QVERIFY(!list->IsCellEditable(3, 1));
@@ -286,7 +286,7 @@ private slots:
         QGuiApplication::clipboard()->setText("91\t92.26\t93\n");
         QTest::keyClick(lw, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.Mode(0).Lw[5], 91.0);
-        QCOMPARE(w.Mode(0).Lw[6], 92.3);
+        QCOMPARE(w.Mode(0).Lw[6], 92.26);
         QCOMPARE(w.Mode(0).Lw[7], 93.0);
         QCOMPARE(w.recalcs, 3);
         QVERIFY(CatalogueModified());
@@ -326,8 +326,8 @@ private slots:
         box->SetValue(0);
         Pick(box, 1);
         QCOMPARE(w.item->InputType(), 1);
-        QCOMPARE(w.data->LwGrid()->Cells(0, 0), QStringLiteral("V 水平轴 [m/s]"));
-        QCOMPARE(w.data->PowerGrid()->Cells(0, 0), QStringLiteral("V 水平轴 [m/s]"));
+        QCOMPARE(w.data->LwGrid()->Cells(0, 0), QStringLiteral("V 轮毂高度 [m/s]"));
+        QCOMPARE(w.data->PowerGrid()->Cells(0, 0), QStringLiteral("V 轮毂高度 [m/s]"));
         QCOMPARE(w.recalcs, 1);
         // The table is now read at hub height: the levels sit at other wind speeds.
         auto expected = Calculated(1, [&](TModeInfo &mode, int) { mode.Lw = w.Mode(0).Lw; });

@@ -1,4 +1,5 @@
 #include "boxanswerer.h"
+#include "filesizelimit.h"
 #include "quorchart.h"
 
 #include <QApplication>
@@ -15,10 +16,13 @@
 
 #include <functional>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -133,13 +137,34 @@ private slots:
         QTemporaryDir dir;
         const QString blocked = dir.filePath("blocked.png");
         QVERIFY(QDir().mkpath(blocked));
-        try {
-            chart.SaveChart(blocked, {100, 100});
-            QFAIL("no error");
-        } catch (const std::runtime_error &e) {
-            QVERIFY(QString::fromUtf8(e.what()).startsWith(QStringLiteral("无法写入文件")));
+        const QString full = dir.filePath("full.png");
+        {
+            QFile old(full);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
         }
+        const auto failure = [&chart](const QString &Path, bool FullDisk) {
+            // A disk with room for 100 bytes, less than any picture.
+            std::optional<TFileSizeLimit> limit;
+            if (FullDisk)
+                limit.emplace(100);
+            try {
+                chart.SaveChart(Path, {100, 100});
+            } catch (const std::runtime_error &e) {
+                return QString::fromUtf8(e.what());
+            }
+            return QStringLiteral("<saved>");
+        };
+        QVERIFY(failure(blocked, false).startsWith(QStringLiteral("无法写入文件")));
         QVERIFY(QFileInfo(blocked).isDir());
+        const QString fullDisk = failure(full, true);
+        QVERIFY2(fullDisk.startsWith(QStringLiteral("无法写入文件")) &&
+                     fullDisk.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(fullDisk));
+        QFile old(full);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
     void paintsNeverShownChartAtDefaultSize_data()

@@ -10,12 +10,14 @@
 #include "productinfoform.h"
 #include "quorgrid.h"
 #include "quormemo.h"
+#include "tdatetime.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "validateedit.h"
 #include "visualizer.h"
 #include "windowsession.h"
 
+#include <QDateEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -47,12 +49,15 @@ protected:
 
 const QString ProductName = QStringLiteral("产品");
 const QString MeasurementName = QStringLiteral("测量");
+/// The entry date of both items.
+const QDate EntryDate(2024, 6, 27);
 
 std::unique_ptr<TTurbineInfo> Product()
 {
     auto item = std::make_unique<TTurbineProductInformation>(9, 3);
     item->SetName(ProductName);
     item->SetManufacturer(QStringLiteral("Vestas"));
+    item->SetModified(DateToDateTime(EntryDate));
     item->SetHubHeight(100);
     item->SetRotorWidth(90);
     item->SetCutInSpeed(3);
@@ -68,6 +73,7 @@ std::unique_ptr<TTurbineInfo> Measurement()
 {
     auto item = std::make_unique<TTurbineMeasurementInformation>(9);
     item->SetName(MeasurementName);
+    item->SetModified(DateToDateTime(EntryDate));
     item->SetHubHeight(100);
     item->SetRotorWidth(90);
     item->SetTemp(288);
@@ -172,6 +178,8 @@ struct TField
     std::function<double(const TTurbineInfo *)> Value;
     bool Measurement = false;
     bool Cell = false;
+    /// The number format and date order the page is built for.
+    QLocale Locale = QLocale(QLocale::English, QLocale::UnitedStates);
 };
 
 const TTurbineMeasurementInformation *AsMeasurement(const TTurbineInfo *Item)
@@ -199,6 +207,12 @@ TField Field(const QString &Name)
     if (Name == "pressure")
         return {[](TGeneralForm *p) { return p->edtP(); },
                 [](const TTurbineInfo *i) { return AsMeasurement(i)->Pressure(); }, true};
+    // German dates have a day of two digits ("dd.MM.yyyy"): one digit typed into it is half a day,
+    // which the edit reads as that day only once it is left.
+    if (Name == "date")
+        return {[](TGeneralForm *p) { return p->edtPubDate(); },
+                [](const TTurbineInfo *i) { return DateTimeToDate(i->Modified()).day(); }, false,
+                false, QLocale(QLocale::German, QLocale::Germany)};
     if (Name == "R1")
         return {[](TGeneralForm *p) { return p->edtMainDistance(); },
                 [](const TTurbineInfo *i) { return AsMeasurement(i)->DeltaLList[0].Distance; },
@@ -293,6 +307,18 @@ private slots:
         QTest::newRow("31.5 Hz cell, other item") << "31.5 Hz cell"
                                                   << "other item"
                                                   << "66.6" << 66.6;
+        QTest::newRow("date, Ctrl+S") << "date"
+                                      << "Ctrl+S"
+                                      << "3" << 3.0;
+        QTest::newRow("date, save as") << "date"
+                                       << "save as"
+                                       << "3" << 3.0;
+        QTest::newRow("date, close") << "date"
+                                     << "close"
+                                     << "3" << 3.0;
+        QTest::newRow("date, add item") << "date"
+                                        << "add item"
+                                        << "3" << 3.0;
     }
     void commandsTakeOverTheEntryBeingTyped()
     {
@@ -301,6 +327,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(double, stored);
         const TField f = Field(field);
+        QLocale::setDefault(f.Locale);
         TWindow w(Items(f.Measurement));
         const QString name = f.Measurement ? MeasurementName : ProductName;
         const QString other = f.Measurement ? ProductName : MeasurementName;
@@ -507,6 +534,55 @@ private slots:
                              : field == "roughness" ? item->Roughness()
                                                     : item->Spectrum[0];
         QCOMPARE(value, stored);
+    }
+
+    // --- Every digit of an entry ---------------------------------------------------------------
+
+    void numberFieldsKeepEveryDigit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("hub height, three decimals") << "hub height"
+                                                    << "120.125"
+                                                    << "120.125" << 120.125;
+        QTest::newRow("hub height, whole") << "hub height"
+                                           << "95"
+                                           << "95.00" << 95.0;
+        QTest::newRow("rotor, comma") << "rotor"
+                                      << "92,375"
+                                      << "92.375" << 92.375;
+        QTest::newRow("pressure") << "pressure"
+                                  << "100.875"
+                                  << "100.875" << 100.875;
+        QTest::newRow("R1") << "R1"
+                            << "164.0122"
+                            << "164.0122" << 164.0122;
+        QTest::newRow("temperature") << "temperature"
+                                     << "285.65"
+                                     << "285.65" << 285.65;
+    }
+    void numberFieldsKeepEveryDigit()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        const TField f = Field(field);
+        const bool measurement = f.Measurement || field == "hub height";
+        TWindow w(Items(measurement));
+        const QString name = measurement ? MeasurementName : ProductName;
+        auto *edit = static_cast<TQuorDoubleEdit *>(f.Control(w.Page()));
+        TypeWithoutLeaving(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(Background(edit) == Visualizer.ErrorColor(), false);
+        QCOMPARE(f.Value(CurrentItem()), stored);
+        QVERIFY(w.Form->SaveClick());
+        TReadBack saved(w.FilePath());
+        QVERIFY(saved.Item(name));
+        QCOMPARE(f.Value(saved.Item(name)), stored);
     }
 
     void measuredCellTakesACommaAndIsTakenOverOnSave_data()

@@ -164,6 +164,32 @@ private slots:
         }
     }
 
+    // Extension data is part of an item's state: a change to it alone is a step, and undoing a
+    // cut of the modes brings back the data of the modes it dropped.
+    void extensionDataIsPartOfTheItemsState()
+    {
+        TTurbineDatabase database;
+        database.Add(std::make_unique<TTurbineProductInformation>(9, 3));
+        TCatalogueHistory history;
+        history.Reset(&database);
+        TTurbineInfo *item = database.GetItems(0);
+        item->Extension().Modes.resize(3);
+        item->Extension().Modes[2].Margin = 1.5;
+        const TItemExtension before = item->Extension();
+        QCOMPARE(TCatalogueHistory::Snapshot(*item)->Extension(), before);
+
+        history.Watch(item);
+        item->Extension().Settings.insert(QStringLiteral("Grid"), 10);
+        QVERIFY(history.NoteChange());
+        item->SetNrOfModes(2);
+        QVERIFY(history.NoteChange());
+        QCOMPARE(database.GetItems(0)->Extension().Modes.size(), std::size_t{2});
+        history.Stack()->undo();
+        QCOMPARE(database.GetItems(0)->Extension().Modes.size(), std::size_t{3});
+        history.Stack()->undo();
+        QCOMPARE(database.GetItems(0)->Extension(), before);
+    }
+
     // --- Field edits ----------------------------------------------------------------------
 
     void fieldEditUndoesToTheSavedState()

@@ -413,7 +413,7 @@ private slots:
 
         TypeInto(page->edtHubHeight(), QStringLiteral("0"));
         QVERIFY(hints->isVisible());
-        QVERIFY(hints->text().contains(QStringLiteral("水平轴的高度为 0")));
+        QVERIFY(hints->text().contains(QStringLiteral("轮毂高度为 0")));
         QCOMPARE(CurrentItem()->HubHeight(), 0.0);
         TypeInto(page->edtHubHeight(), QStringLiteral("80"));
         QVERIFY(!hints->isVisible());
@@ -463,7 +463,7 @@ private slots:
         QTest::keyClick(page->edtHubHeight(), Qt::Key_Delete);
         QTest::keyClick(page->edtHubHeight(), Qt::Key_Tab);
         QTRY_VERIFY(page->lblHints()->isVisible());
-        QVERIFY(page->lblHints()->text().contains(QStringLiteral("水平轴的高度为 0 或空")));
+        QVERIFY(page->lblHints()->text().contains(QStringLiteral("轮毂高度为 0 或空")));
     }
 };
 

@@ -164,13 +164,14 @@ protected:
         FBoxes.reset();
     }
 
-    /// The main window on a copy of the sample catalogue.
-    void StartOnSample()
+    /// The main window on a copy of the sample catalogue, of Size (the window's own default size
+    /// when empty).
+    void StartOnSample(QSize Size = {1100, 800})
     {
         FFile = FDir->filePath(QStringLiteral("sample.cv"));
         QVERIFY(QFile::copy(QString::fromUtf8(SampleFile), FFile));
         QFile::setPermissions(FFile, QFile::ReadOwner | QFile::WriteOwner);
-        Show();
+        Show(Size);
     }
 
     /// The main window on a catalogue holding Item alone.
@@ -186,10 +187,11 @@ protected:
         Show();
     }
 
-    void Show()
+    void Show(QSize Size = {1100, 800})
     {
         FForm = std::make_unique<TForm>(FDir->path(), FFile);
-        FForm->resize(1100, 800);
+        if (!Size.isEmpty())
+            FForm->resize(Size);
         FForm->show();
         FForm->activateWindow();
         if (!QTest::qWaitForWindowActive(FForm.get()))

@@ -1,6 +1,7 @@
 #include "catalogue_json.h"
 
 #include "binarystreamer.h"
+#include "catalogueerror.h"
 #include "jsonwriter.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
@@ -12,6 +13,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -88,6 +90,49 @@ void WriteProduct(TJsonWriter &w, const TTurbineProductInformation &item)
         w.EndObject();
     }
     w.EndArray();
+}
+
+// Any JSON value, as the extension data holds it; arrays of numbers stay on one line.
+void WriteJsonValue(TJsonWriter &w, const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Object: {
+        w.BeginObject();
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            w.Key(it.key().toStdString());
+            WriteJsonValue(w, it.value());
+        }
+        w.EndObject();
+        break;
+    }
+    case QJsonValue::Array: {
+        const QJsonArray array = value.toArray();
+        w.BeginArray(std::all_of(array.begin(), array.end(),
+                                 [](const QJsonValue &v) { return v.isDouble(); }));
+        for (const QJsonValue &element : array)
+            WriteJsonValue(w, element);
+        w.EndArray();
+        break;
+    }
+    case QJsonValue::Double: {
+        // A whole number keeps all its digits, which a double may not hold.
+        constexpr qint64 notWhole = std::numeric_limits<qint64>::min();
+        if (const qint64 whole = value.toInteger(notWhole); whole != notWhole)
+            w.Value(std::int64_t{whole});
+        else
+            w.Value(value.toDouble());
+        break;
+    }
+    case QJsonValue::String:
+        w.Value(value.toString());
+        break;
+    case QJsonValue::Bool:
+        w.Boolean(value.toBool());
+        break;
+    default:
+        w.Null();
+    }
 }
 
 // The members a measured point and a background point have in common.
@@ -514,7 +559,22 @@ void ReadMeasurement(const TReader &r, TTurbineMeasurementInformation &item)
 #define CVTOOL_GENERAL_KEYS                                                                        \
     "Kind", "SpectrumSize", "Name", "Manufacturer", "CVTYpe", "HubHeight", "RotorWidth",           \
         "CutInSpeed", "CutOutSpeed", "Roughness", "NrOfModes", "ResultType", "Spectrum",           \
-        "FreqSpectrum", "Modified", "Notes", "Picture", "DirectionCorrection"
+        "FreqSpectrum", "Modified", "Notes", "Picture", "DirectionCorrection", "Extension"
+
+// Read last, once the item's modes are known: the data must fit them.
+void ReadExtension(const TReader &r, TTurbineInfo &item)
+{
+    if (!r.Has("Extension"))
+        return;
+    const QJsonObject json = ReadObject(r.Value("Extension"), r.At("Extension"));
+    const auto *product = dynamic_cast<const TTurbineProductInformation *>(&item);
+    try {
+        item.Extension() = TItemExtension::FromJson(
+            json, item.SpectrumSize(), product ? product->ModeInformationList().Count() : 0);
+    } catch (const TCatalogueError &e) {
+        throw TJsonImportError(r.At("Extension") + QLatin1Char('.') + e.message());
+    }
+}
 
 // A key as the parser sees it: most keys have no escapes, the rest go through the parser.
 QString DecodeKey(const QByteArray &raw)
@@ -661,6 +721,12 @@ void WriteItemJson(TJsonWriter &w, const TTurbineInfo &item, int index,
         WriteProduct(w, *product);
     else if (measurement)
         WriteMeasurement(w, *measurement);
+    // Only an item that holds extension data has the key, so that a dump of any other item
+    // stays as it was.
+    if (!item.Extension().IsEmpty()) {
+        w.Key("Extension");
+        WriteJsonValue(w, item.Extension().ToJson());
+    }
     w.EndObject();
 }
 
@@ -713,6 +779,7 @@ std::unique_ptr<TTurbineInfo> ItemFromJson(const QJsonValue &value, const QStrin
         auto item = std::make_unique<TTurbineProductInformation>(bands, 3);
         ReadGeneral(r, *item, baseDir);
         ReadProduct(r, *item);
+        ReadExtension(r, *item);
         return item;
     }
     r.CheckKeys({CVTOOL_GENERAL_KEYS, "NrOfPoints", "Temp", "Pressure", "VMax",
@@ -722,6 +789,7 @@ std::unique_ptr<TTurbineInfo> ItemFromJson(const QJsonValue &value, const QStrin
     auto item = std::make_unique<TTurbineMeasurementInformation>(bands);
     ReadGeneral(r, *item, baseDir);
     ReadMeasurement(r, *item);
+    ReadExtension(r, *item);
     return item;
 }
 

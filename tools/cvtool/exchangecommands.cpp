@@ -3,12 +3,12 @@
 #include "exchangeerror.h"
 #include "iecexport.h"
 #include "iecimport.h"
+#include "outputfile.h"
 #include "spectracsv.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -35,9 +35,11 @@ QByteArray ReadAll(const QString &name)
 
 void WriteAll(const QString &name, const QByteArray &bytes)
 {
-    QSaveFile out(name);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw TExchangeCommandError{name, out.errorString()};
+    try {
+        WriteOutputFile(name, bytes);
+    } catch (const TOutputFileError &e) {
+        throw TExchangeCommandError{name, e.Reason};
+    }
 }
 
 void Load(TTurbineDatabase &db, const QString &name)
@@ -48,6 +50,8 @@ void Load(TTurbineDatabase &db, const QString &name)
     } catch (const std::exception &e) {
         throw TExchangeCommandError{name, QString::fromStdString(e.what())};
     }
+    for (const QString &line : db.ExtensionNotice().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        Note(QStringLiteral("%1: %2").arg(name, line));
 }
 
 void Save(TTurbineDatabase &db, const QString &name)
@@ -134,10 +138,12 @@ void ExportIecCommand(const QString &catalogue, const std::optional<QString> &it
 }
 
 void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &item,
-                      const std::optional<QString> &mode, bool decimalComma, const QString &out)
+                      const std::optional<QString> &mode, bool decimalComma, bool insideData,
+                      const QString &out)
 {
     TSpectraCsvOptions options;
     options.DecimalComma = decimalComma;
+    options.InsideDataOnly = insideData;
     if (mode) {
         bool ok = false;
         options.Mode = mode->toInt(&ok);

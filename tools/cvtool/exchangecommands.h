@@ -21,6 +21,7 @@ void ImportIecCommand(const QString &document, const QString &out,
 /// export-iec CATALOGUE --item N OUT.
 void ExportIecCommand(const QString &catalogue, const std::optional<QString> &item,
                       const QString &out);
-/// export-csv CATALOGUE --item N [--mode M] [--decimal-comma] OUT.
+/// export-csv CATALOGUE --item N [--mode M] [--decimal-comma] [--inside-data] OUT.
 void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &item,
-                      const std::optional<QString> &mode, bool decimalComma, const QString &out);
+                      const std::optional<QString> &mode, bool decimalComma, bool insideData,
+                      const QString &out);

@@ -286,6 +286,13 @@ void TJsonWriter::Value(const QString &value)
     AfterValue();
 }
 
+void TJsonWriter::Boolean(bool value)
+{
+    BeforeValue();
+    FText.append(value ? "true" : "false");
+    AfterValue();
+}
+
 void TJsonWriter::Null()
 {
     BeforeValue();

@@ -41,6 +41,7 @@ public:
     void Value(std::int32_t value);
     void Value(std::int64_t value);
     void Value(const QString &value);
+    void Boolean(bool value);
     void Null();
 
     /// The text written so far (with a sink: not yet handed on), with a final line break once

@@ -6,6 +6,7 @@
 #include "catalogue_json.h"
 #include "exchangecommands.h"
 #include "jsonwriter.h"
+#include "outputfile.h"
 #include "recalculate.h"
 #include "regularfile.h"
 #include "turbinedatabase.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cerrno>
@@ -57,7 +57,8 @@ const char Usage[] =
     "       cvtool import JSON OUT\n"
     "       cvtool import-iec DOC OUT [--append-to CATALOGUE] [--hub-height H]\n"
     "       cvtool export-iec FILE --item N OUT\n"
-    "       cvtool export-csv FILE --item N [--mode M] [--decimal-comma] OUT\n" REPORT_SYNOPSIS "\n"
+    "       cvtool export-csv FILE --item N [--mode M] [--decimal-comma] [--inside-data]\n"
+    "                         OUT\n" REPORT_SYNOPSIS "\n"
     "  dump     write the catalogue FILE as JSON to standard output;\n"
     "           --recalc first recalculates every item as showing it does;\n"
     "           --pictures DIR also saves each item's picture as\n"
@@ -68,7 +69,8 @@ const char Usage[] =
     "           new catalogue or appended to CATALOGUE; H picks the hub height\n"
     "  export-iec  item N (0-based) of FILE as IEC 61400-16 JSON\n"
     "  export-csv  item N's spectra per hub-height wind speed as CSV; --mode M\n"
-    "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals\n" REPORT_HELP
+    "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals;\n"
+    "           --inside-data: only the speeds inside the data (no held levels)\n" REPORT_HELP
     "Details of failures with catalogue files, pictures and report files are in\n"
     "English, for scripts (the program shows them in Chinese).\n";
 
@@ -103,13 +105,6 @@ int UsageError(const QString &reason)
     std::fputs(Usage, stderr);
     return ExitUsage;
 }
-
-/// Thrown by the picture writer of dump, so that dump can name the picture file.
-struct TOutputFileError
-{
-    QString File;
-    QString Reason;
-};
 
 struct TOptionSpec
 {
@@ -191,8 +186,13 @@ std::optional<QString> ParseArguments(const TCommandSpec &command, const QString
 bool LoadCatalogue(TTurbineDatabase &db, const QString &file, int &exitCode)
 {
     try {
-        if (db.LoadFromFile(file))
+        if (db.LoadFromFile(file)) {
+            // Extension data that was set aside is no failure, but the user hears of it.
+            for (const QString &line :
+                 db.ExtensionNotice().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                WriteErr(QStringLiteral("cvtool: note: %1: %2\n").arg(file, line));
             return true;
+        }
         exitCode = FileError(file, db.LastError());
     } catch (const std::exception &e) {
         exitCode = FileError(file, ExceptionReason(e));
@@ -227,24 +227,7 @@ int RunDump(const TArguments &args)
             return FileError(*dir, QStringLiteral("cannot create the folder"));
         options.SavePicture = [dir = *dir](int index, const TEntryPicture &picture) {
             const QString name = QDir(dir).filePath(QStringLiteral("item-%1.bmp").arg(index));
-            QSaveFile out(name);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-                throw TOutputFileError{name, out.errorString()};
-            const QByteArray bmp = picture.ToBmp();
-            // Written in a loop: a nearly full disk takes part of the bytes without an error and
-            // refuses the rest with its reason, which is taken at once (once the file is given
-            // up its device only knows "Unknown error").
-            for (qint64 written = 0; written < bmp.size();) {
-                const qint64 n = out.write(bmp.constData() + written, bmp.size() - written);
-                if (n <= 0) {
-                    const QString reason = out.errorString();
-                    out.cancelWriting();
-                    throw TOutputFileError{name, reason};
-                }
-                written += n;
-            }
-            if (!out.commit())
-                throw TOutputFileError{name, out.errorString()};
+            WriteOutputFile(name, picture.ToBmp());
             return name;
         };
     }
@@ -343,7 +326,8 @@ int RunExportCsv(const TArguments &args)
 {
     return RunExchange([&] {
         ExportCsvCommand(args.Positional[0], args.Option("--item"), args.Option("--mode"),
-                         args.Option("--decimal-comma").has_value(), args.Positional[1]);
+                         args.Option("--decimal-comma").has_value(),
+                         args.Option("--inside-data").has_value(), args.Positional[1]);
     });
 }
 
@@ -404,7 +388,7 @@ const std::vector<TCommandSpec> &Commands()
          RunExportIec},
         {"export-csv",
          {QStringLiteral("FILE"), QStringLiteral("OUT")},
-         {{"--item", true}, {"--mode", true}, {"--decimal-comma", false}},
+         {{"--item", true}, {"--mode", true}, {"--decimal-comma", false}, {"--inside-data", false}},
          RunExportCsv},
 #if CVTOOL_WITH_REPORT
         {"report",

@@ -268,6 +268,82 @@
         <source>the LAeq samples</source>
         <translation>the LAeq samples</translation>
     </message>
+    <message>
+        <source>it is not a regular file (a pipe or a device)</source>
+        <translation>it is not a regular file (a pipe or a device)</translation>
+    </message>
+    <message>
+        <source>the %1 bytes after the end marker are no complete record.</source>
+        <translation>the %1 bytes after the end marker are no complete record.</translation>
+    </message>
+    <message>
+        <source>its checksum does not match: the record is damaged.</source>
+        <translation>its checksum does not match: the record is damaged.</translation>
+    </message>
+    <message>
+        <source>its format version %1 is not one this program reads.</source>
+        <translation>its format version %1 is not one this program reads.</translation>
+    </message>
+    <message>
+        <source>%1: not a finite number</source>
+        <translation>%1: not a finite number</translation>
+    </message>
+    <message>
+        <source>%1: unknown key</source>
+        <translation>%1: unknown key</translation>
+    </message>
+    <message>
+        <source>%1: expected a number</source>
+        <translation>%1: expected a number</translation>
+    </message>
+    <message>
+        <source>%1: expected an array</source>
+        <translation>%1: expected an array</translation>
+    </message>
+    <message>
+        <source>%1: expected an object</source>
+        <translation>%1: expected an object</translation>
+    </message>
+    <message>
+        <source>Modes: %1 modes, but the item has %2.</source>
+        <translation>Modes: %1 modes, but the item has %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 numbers, but the item has %3 bands.</source>
+        <translation>%1: %2 numbers, but the item has %3 bands.</translation>
+    </message>
+    <message>
+        <source>%1: no item of the catalogue</source>
+        <translation>%1: no item of the catalogue</translation>
+    </message>
+    <message>
+        <source>the extension data: %1</source>
+        <translation>the extension data: %1</translation>
+    </message>
+    <message>
+        <source>The extension data after the catalogue&apos;s end marker was set aside: %1</source>
+        <translation>The extension data after the catalogue&apos;s end marker was set aside: %1</translation>
+    </message>
+    <message>
+        <source>the end marker before it is damaged.</source>
+        <translation>the end marker before it is damaged.</translation>
+    </message>
+    <message>
+        <source>its content cannot be read: %1</source>
+        <translation>its content cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The extension data of item %1 was set aside: %2</source>
+        <translation>The extension data of item %1 was set aside: %2</translation>
+    </message>
+    <message>
+        <source>the item was changed by a program that does not keep extension data.</source>
+        <translation>the item was changed by a program that does not keep extension data.</translation>
+    </message>
+    <message>
+        <source>The catalogue&apos;s own data was read in full; saving the catalogue leaves out what was set aside.</source>
+        <translation>The catalogue&apos;s own data was read in full; saving the catalogue leaves out what was set aside.</translation>
+    </message>
 </context>
 <context>
     <name>DiscardQuestion</name>
@@ -395,6 +471,10 @@
     <message>
         <source>IEC 61400-16 要求的部分数据（推力系数、传动类型、叶片数等）本目录没有保存，因此写出的是片段：其中各模式的声学排放数据（acoustic_emissions）符合该标准的格式。</source>
         <translation>The catalogue does not hold some of the data IEC 61400-16 requires (thrust coefficients, drive-train type, number of blades and more), so the file written is a fragment: the acoustic emission data (acoustic_emissions) of each mode follows the standard&apos;s format.</translation>
+    </message>
+    <message>
+        <source>该测量项目的测点没有覆盖任何整数的轮毂高度风速，没有可导出的测量数值。</source>
+        <translation>The measured points of this item cover no whole hub-height wind speed: there are no measured values to export.</translation>
     </message>
 </context>
 <context>
@@ -608,14 +688,6 @@
         <translation>Type: %1</translation>
     </message>
     <message>
-        <source>水平轴的高度: %1 米</source>
-        <translation>Hub height: %1 m</translation>
-    </message>
-    <message>
-        <source>风速: V 水平轴 [m/s]</source>
-        <translation>Wind speed: V hub [m/s]</translation>
-    </message>
-    <message>
         <source>声功率级: 线性 [dB]</source>
         <translation>Sound power level: Linear [dB]</translation>
     </message>
@@ -632,12 +704,48 @@
         <translation>Measurement results</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
+        <source>总计 [%1]</source>
+        <translation>Total [%1]</translation>
+    </message>
+    <message>
+        <source>轮毂高度: %1 米</source>
+        <translation>Hub height: %1 m</translation>
+    </message>
+    <message>
+        <source>风速: V 轮毂高度 [m/s]</source>
+        <translation>Wind speed: V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>在数据范围内</source>
+        <translation>Inside the data</translation>
+    </message>
+    <message>
+        <source>只有数据范围内的风速：保持或外推的数值已略去。</source>
+        <translation>Wind speeds inside the data only: held or extrapolated values are left out.</translation>
+    </message>
+    <message>
+        <source>%1 = 否：该风速在数据之外，数值是保持或外推的，不是测量或给出的数值。</source>
+        <translation>%1 = no: the wind speed lies outside the data and the values are held or extrapolated (not measured or given).</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>缺少频带 %1：没有可用的测量点，总计不完整。</source>
+        <translation>Bands missing: %1. No measured point is usable there and the totals are incomplete.</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
         <translation>V hub [m/s]</translation>
     </message>
     <message>
-        <source>总计 [%1]</source>
-        <translation>Total [%1]</translation>
+        <source>功率 [kW]</source>
+        <translation>Power [kW]</translation>
     </message>
 </context>
 <context>
@@ -791,6 +899,10 @@
         <source>打印机“%1”没有接受打印作业：%2</source>
         <translation>The printer “%1” did not accept the print job: %2</translation>
     </message>
+    <message>
+        <source>打印服务 %1 没有回答，打印作业没有发出</source>
+        <translation>The print service %1 does not answer; the print job was not sent</translation>
+    </message>
 </context>
 <context>
     <name>TFCatalogueForm</name>
@@ -926,10 +1038,6 @@
         <source>增加测量数据</source>
         <comment>menu</comment>
         <translation>Add &amp;measurement</translation>
-    </message>
-    <message>
-        <source>设置(&amp;S)</source>
-        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>语言(&amp;L)</source>
@@ -1106,6 +1214,14 @@ Do you want to replace it?</translation>
         <source>方向性</source>
         <translation>Directivity</translation>
     </message>
+    <message>
+        <source>数据库已保存。打开时被搁置的扩展数据没有写入文件。</source>
+        <translation>The catalogue was saved. The extension data set aside when it was opened was not written.</translation>
+    </message>
+    <message>
+        <source>&amp;设置</source>
+        <translation>&amp;Settings</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPrintPreview</name>
@@ -1181,10 +1297,6 @@ Do you want to replace it?</translation>
 <context>
     <name>TGeneralForm</name>
     <message>
-        <source>粗糙度系数</source>
-        <translation>Roughness length</translation>
-    </message>
-    <message>
         <source>噪音模式</source>
         <translation>Noise modes</translation>
     </message>
@@ -1205,10 +1317,6 @@ Do you want to replace it?</translation>
         <translation>Date entered</translation>
     </message>
     <message>
-        <source>水平轴的高度 [米]</source>
-        <translation>Hub height [m]</translation>
-    </message>
-    <message>
         <source>转子直径 [米]</source>
         <translation>Rotor diameter [m]</translation>
     </message>
@@ -1227,10 +1335,6 @@ Do you want to replace it?</translation>
     <message>
         <source>R0 [米]</source>
         <translation>R0 [m]</translation>
-    </message>
-    <message>
-        <source>温度[°K]</source>
-        <translation>Temperature [K]</translation>
     </message>
     <message>
         <source>气压 [kPa]</source>
@@ -1261,28 +1365,8 @@ Do you want to replace it?</translation>
         <translation>Notes</translation>
     </message>
     <message>
-        <source>参考粗糙度 [-]</source>
-        <translation>Reference roughness length [-]</translation>
-    </message>
-    <message>
         <source>值 [dB(A)]</source>
         <translation>Level [dB(A)]</translation>
-    </message>
-    <message>
-        <source>低 [dB(A)]</source>
-        <translation>Lower [dB(A)]</translation>
-    </message>
-    <message>
-        <source>中间 [dB(A)]</source>
-        <translation>Middle [dB(A)]</translation>
-    </message>
-    <message>
-        <source>高 [dB(A)]</source>
-        <translation>Upper [dB(A)]</translation>
-    </message>
-    <message>
-        <source>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</source>
-        <translation>Hub height is 0 or empty: wind speeds cannot be converted to hub height, so the results are not usable</translation>
     </message>
     <message>
         <source>切入速度大于切出速度：所有结果都是“--”</source>
@@ -1291,6 +1375,26 @@ Do you want to replace it?</translation>
     <message>
         <source>R1 为 0：结果为声压级 Lp，不是声功率级 Lw</source>
         <translation>R1 is 0: the results are sound pressure levels Lp, not sound power levels Lw</translation>
+    </message>
+    <message>
+        <source>粗糙度 [m]</source>
+        <translation>Roughness length [m]</translation>
+    </message>
+    <message>
+        <source>轮毂高度 [米]</source>
+        <translation>Hub height [m]</translation>
+    </message>
+    <message>
+        <source>温度 [K]</source>
+        <translation>Temperature [K]</translation>
+    </message>
+    <message>
+        <source>参考粗糙度 [m]</source>
+        <translation>Reference roughness length [m]</translation>
+    </message>
+    <message>
+        <source>轮毂高度为 0 或空：风速无法换算到轮毂高度，结果不可用</source>
+        <translation>Hub height is 0 or empty: wind speeds cannot be converted to hub height, so the results are not usable</translation>
     </message>
 </context>
 <context>
@@ -1443,7 +1547,7 @@ Do you want to replace it?</translation>
         <translation>Power [kW]</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
+        <source>V 轮毂高度 [m/s]</source>
         <translation>V hub [m/s]</translation>
     </message>
 </context>
@@ -1505,6 +1609,17 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>TPrintSubmission</name>
+    <message>
+        <source>无法开始发送打印作业</source>
+        <translation>Sending the print job could not be started</translation>
+    </message>
+    <message>
+        <source>打印作业没有发出：原因不明</source>
+        <translation>The print job was not sent: reason unknown</translation>
+    </message>
+</context>
+<context>
     <name>TPrinterMissing</name>
     <message>
         <source>打印机“%1”已不存在，可能已被删除，打印作业没有发出。请从列表中另选一台打印机，或在系统的打印机设置中重新添加它。</source>
@@ -1513,10 +1628,6 @@ Do you want to replace it?</translation>
 </context>
 <context>
     <name>TProductInfoForm</name>
-    <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V hub [m/s]</translation>
-    </message>
     <message>
         <source>V10米 [m/s]</source>
         <translation>V10m [m/s]</translation>
@@ -1530,10 +1641,6 @@ Do you want to replace it?</translation>
         <translation>V10m</translation>
     </message>
     <message>
-        <source>V水平轴</source>
-        <translation>V hub</translation>
-    </message>
-    <message>
         <source>功率</source>
         <translation>Power</translation>
     </message>
@@ -1544,6 +1651,24 @@ Do you want to replace it?</translation>
     <message>
         <source>功率 模式 %1 kW</source>
         <translation>Power mode %1 [kW]</translation>
+    </message>
+    <message>
+        <source>粘贴的数据超出了最后一个模式。是否增加模式，使项目有 %1 个模式？
+选择“否”时只粘贴现有模式的数据。</source>
+        <translation>The pasted data reach past the last mode. Add modes so that the item has %1 modes?
+With “No” only the data of the existing modes are pasted.</translation>
+    </message>
+    <message>
+        <source>一个项目最多有 %1 个模式，超出的行不粘贴。</source>
+        <translation>An item has at most %1 modes; the rows past them are left out.</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>V轮毂高度</source>
+        <translation>V hub</translation>
     </message>
 </context>
 <context>
@@ -1711,12 +1836,12 @@ Do you want to replace it?</translation>
         <translation>Results</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V hub [m/s]</translation>
-    </message>
-    <message>
         <source>模式  %1 %2</source>
         <translation>Mode %1 %2</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V hub [m/s]</translation>
     </message>
 </context>
 <context>
@@ -1791,10 +1916,6 @@ All rights reserved.</translation>
         <translation>Header text</translation>
     </message>
     <message>
-        <source>Voetteksten</source>
-        <translation>Footer text</translation>
-    </message>
-    <message>
         <source>左</source>
         <translation>Left</translation>
     </message>
@@ -1809,14 +1930,6 @@ All rights reserved.</translation>
     <message>
         <source>页眉文字 右</source>
         <translation>Header text right</translation>
-    </message>
-    <message>
-        <source>Voetteksten 左</source>
-        <translation>Footer text left</translation>
-    </message>
-    <message>
-        <source>Voetteksten 右</source>
-        <translation>Footer text right</translation>
     </message>
     <message>
         <source>&amp;打印</source>
@@ -1851,6 +1964,26 @@ All rights reserved.</translation>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
+        <source>页脚文字</source>
+        <translation>Footer text</translation>
+    </message>
+    <message>
+        <source>页脚文字 左</source>
+        <translation>Footer text left</translation>
+    </message>
+    <message>
+        <source>页脚文字 右</source>
+        <translation>Footer text right</translation>
+    </message>
+    <message>
+        <source>正在把“%1”发送到打印机“%2”……</source>
+        <translation>Sending “%1” to the printer “%2”…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>打印服务没有回应，无法列出打印机。仍可预览或制作成 PDF。</source>
         <translation>The print service does not answer, so no printers can be listed. You can still preview the report or make a PDF.</translation>
     </message>
@@ -1868,6 +2001,22 @@ All rights reserved.</translation>
     <message>
         <source>粘贴</source>
         <translation>Paste</translation>
+    </message>
+    <message>
+        <source>粘贴的数据有一部分没有粘贴。</source>
+        <translation>Some of the pasted data were left out.</translation>
+    </message>
+    <message>
+        <source>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</source>
+        <translation>Rows of the pasted data with no cell to edit in the table: %1</translation>
+    </message>
+    <message>
+        <source>表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1</source>
+        <translation>Columns of the pasted data with no cell to edit in the table: %1</translation>
+    </message>
+    <message>
+        <source>其他落在不能编辑的单元格上的值：%1</source>
+        <translation>Other values on cells that cannot be edited: %1</translation>
     </message>
 </context>
 <context>
@@ -1896,26 +2045,12 @@ All rights reserved.</translation>
         <translation>[m]</translation>
     </message>
     <message>
-        <source>(V 水平轴)</source>
-        <translation>(V hub)</translation>
-    </message>
-    <message>
         <source>(V10米)</source>
         <translation>(V10m)</translation>
     </message>
     <message>
         <source>图表 : %1</source>
         <translation>Chart: %1</translation>
-    </message>
-    <message>
-        <source>%1 uur</source>
-        <comment>time of day</comment>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>, blz. ##</source>
-        <comment>page number</comment>
-        <translation>, page ##</translation>
     </message>
     <message>
         <source>风力发电机摘要</source>
@@ -1932,10 +2067,6 @@ All rights reserved.</translation>
     <message>
         <source>制造商</source>
         <translation>Manufacturer</translation>
-    </message>
-    <message>
-        <source>水平轴的高度 [米]</source>
-        <translation>Hub height [m]</translation>
     </message>
     <message>
         <source>转子直径 [米]</source>
@@ -1956,10 +2087,6 @@ All rights reserved.</translation>
     <message>
         <source>粗糙度 [m]</source>
         <translation>Roughness length [m]</translation>
-    </message>
-    <message>
-        <source>方向修正 [dB]</source>
-        <translation>Directivity correction [dB]</translation>
     </message>
     <message>
         <source>额外信息</source>
@@ -2030,12 +2157,68 @@ All rights reserved.</translation>
         <translation>There are no valid measurements, so no results can be derived.</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
+        <source>无法写入文件 %1：%2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日 HH:mm</source>
+        <comment>date and time in the footer (a QDateTime format)</comment>
+        <translation>d MMMM yyyy, hh:mm</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <comment>a date (a QDate format)</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source> 第 ## 页</source>
+        <comment>page number: ## is the number</comment>
+        <translation>, page ##</translation>
+    </message>
+    <message>
+        <source>(V 轮毂高度)</source>
+        <translation>(V hub)</translation>
+    </message>
+    <message>
+        <source>* 在数据范围（轮毂高度风速 %1–%2 m/s）之外：保持或外推的数值，不是测量或给出的数值。</source>
+        <translation>* Outside the data (hub-height wind speeds %1–%2 m/s): held or extrapolated values, not measured or given ones.</translation>
+    </message>
+    <message>
+        <source>轮毂高度 [米]</source>
+        <translation>Hub height [m]</translation>
+    </message>
+    <message>
+        <source>方向修正 ΔL [dB]</source>
+        <translation>Directivity correction ΔL [dB]</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
         <translation>V hub [m/s]</translation>
     </message>
     <message>
-        <source>无法写入文件 %1：%2</source>
-        <translation>Cannot write the file %1: %2</translation>
+        <source>Lw 不含 ΔL %1</source>
+        <translation>Lw without ΔL %1</translation>
+    </message>
+    <message>
+        <source>含 ΔL</source>
+        <translation>with ΔL</translation>
+    </message>
+    <message>
+        <source>缺少频带 %1：没有可用的测量点，这些频带没有声级，总声级不完整。</source>
+        <translation>Bands missing: %1. No measured point is usable there: these bands have no level, and the totals are incomplete.</translation>
+    </message>
+    <message>
+        <source>* 无法确定数据范围（没有带风速的数据或没有风廓线）：这些数值不能当作由数据得出的数值。</source>
+        <translation>* The data range cannot be told (no data with a wind speed, or no wind profile): these values cannot be taken as derived from data.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the names of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>方向性测点 %1 的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。</source>
+        <translation>Directivity points %1: the LAeq lies less than 3 dB above the background, so it went into ΔL without a background correction.</translation>
     </message>
 </context>
 </TS>

@@ -268,6 +268,82 @@
         <source>the LAeq samples</source>
         <translation>LAeq 样本</translation>
     </message>
+    <message>
+        <source>it is not a regular file (a pipe or a device)</source>
+        <translation>这不是普通文件（而是管道或设备）</translation>
+    </message>
+    <message>
+        <source>the %1 bytes after the end marker are no complete record.</source>
+        <translation>结束标记之后的 %1 个字节不是完整的记录。</translation>
+    </message>
+    <message>
+        <source>its checksum does not match: the record is damaged.</source>
+        <translation>其校验和不符：记录已损坏。</translation>
+    </message>
+    <message>
+        <source>its format version %1 is not one this program reads.</source>
+        <translation>其格式版本 %1 不是本程序能读取的版本。</translation>
+    </message>
+    <message>
+        <source>%1: not a finite number</source>
+        <translation>%1：不是有限的数值</translation>
+    </message>
+    <message>
+        <source>%1: unknown key</source>
+        <translation>%1：未知的键</translation>
+    </message>
+    <message>
+        <source>%1: expected a number</source>
+        <translation>%1：应为数值</translation>
+    </message>
+    <message>
+        <source>%1: expected an array</source>
+        <translation>%1：应为数组</translation>
+    </message>
+    <message>
+        <source>%1: expected an object</source>
+        <translation>%1：应为对象</translation>
+    </message>
+    <message>
+        <source>Modes: %1 modes, but the item has %2.</source>
+        <translation>Modes：%1 个模式，但项目只有 %2 个。</translation>
+    </message>
+    <message>
+        <source>%1: %2 numbers, but the item has %3 bands.</source>
+        <translation>%1：%2 个数值，但项目有 %3 个频带。</translation>
+    </message>
+    <message>
+        <source>%1: no item of the catalogue</source>
+        <translation>%1：数据库中没有此项目</translation>
+    </message>
+    <message>
+        <source>the extension data: %1</source>
+        <translation>扩展数据：%1</translation>
+    </message>
+    <message>
+        <source>The extension data after the catalogue&apos;s end marker was set aside: %1</source>
+        <translation>数据库结束标记之后的扩展数据已被搁置：%1</translation>
+    </message>
+    <message>
+        <source>the end marker before it is damaged.</source>
+        <translation>它之前的结束标记已损坏。</translation>
+    </message>
+    <message>
+        <source>its content cannot be read: %1</source>
+        <translation>其内容无法读取：%1</translation>
+    </message>
+    <message>
+        <source>The extension data of item %1 was set aside: %2</source>
+        <translation>项目 %1 的扩展数据已被搁置：%2</translation>
+    </message>
+    <message>
+        <source>the item was changed by a program that does not keep extension data.</source>
+        <translation>该项目已被不保留扩展数据的程序修改过。</translation>
+    </message>
+    <message>
+        <source>The catalogue&apos;s own data was read in full; saving the catalogue leaves out what was set aside.</source>
+        <translation>数据库本身的数据已全部读取；保存数据库时不会写入被搁置的数据。</translation>
+    </message>
 </context>
 <context>
     <name>DiscardQuestion</name>
@@ -395,6 +471,10 @@
     <message>
         <source>IEC 61400-16 要求的部分数据（推力系数、传动类型、叶片数等）本目录没有保存，因此写出的是片段：其中各模式的声学排放数据（acoustic_emissions）符合该标准的格式。</source>
         <translation>IEC 61400-16 要求的部分数据（推力系数、传动类型、叶片数等）本目录没有保存，因此写出的是片段：其中各模式的声学排放数据（acoustic_emissions）符合该标准的格式。</translation>
+    </message>
+    <message>
+        <source>该测量项目的测点没有覆盖任何整数的轮毂高度风速，没有可导出的测量数值。</source>
+        <translation>该测量项目的测点没有覆盖任何整数的轮毂高度风速，没有可导出的测量数值。</translation>
     </message>
 </context>
 <context>
@@ -608,14 +688,6 @@
         <translation>类型: %1</translation>
     </message>
     <message>
-        <source>水平轴的高度: %1 米</source>
-        <translation>水平轴的高度: %1 米</translation>
-    </message>
-    <message>
-        <source>风速: V 水平轴 [m/s]</source>
-        <translation>风速: V 水平轴 [m/s]</translation>
-    </message>
-    <message>
         <source>声功率级: 线性 [dB]</source>
         <translation>声功率级: 线性 [dB]</translation>
     </message>
@@ -632,12 +704,48 @@
         <translation>测量结果</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V 水平轴 [m/s]</translation>
-    </message>
-    <message>
         <source>总计 [%1]</source>
         <translation>总计 [%1]</translation>
+    </message>
+    <message>
+        <source>轮毂高度: %1 米</source>
+        <translation>轮毂高度: %1 米</translation>
+    </message>
+    <message>
+        <source>风速: V 轮毂高度 [m/s]</source>
+        <translation>风速: V 轮毂高度 [m/s]</translation>
+    </message>
+    <message>
+        <source>在数据范围内</source>
+        <translation>在数据范围内</translation>
+    </message>
+    <message>
+        <source>只有数据范围内的风速：保持或外推的数值已略去。</source>
+        <translation>只有数据范围内的风速：保持或外推的数值已略去。</translation>
+    </message>
+    <message>
+        <source>%1 = 否：该风速在数据之外，数值是保持或外推的，不是测量或给出的数值。</source>
+        <translation>%1 = 否：该风速在数据之外，数值是保持或外推的，不是测量或给出的数值。</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>缺少频带 %1：没有可用的测量点，总计不完整。</source>
+        <translation>缺少频带 %1：没有可用的测量点，总计不完整。</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V 轮毂高度 [m/s]</translation>
+    </message>
+    <message>
+        <source>功率 [kW]</source>
+        <translation>功率 [kW]</translation>
     </message>
 </context>
 <context>
@@ -791,6 +899,10 @@
         <source>打印机“%1”没有接受打印作业：%2</source>
         <translation>打印机“%1”没有接受打印作业：%2</translation>
     </message>
+    <message>
+        <source>打印服务 %1 没有回答，打印作业没有发出</source>
+        <translation>打印服务 %1 没有回答，打印作业没有发出</translation>
+    </message>
 </context>
 <context>
     <name>TFCatalogueForm</name>
@@ -926,10 +1038,6 @@
         <source>增加测量数据</source>
         <comment>menu</comment>
         <translation>增加测量数据</translation>
-    </message>
-    <message>
-        <source>设置(&amp;S)</source>
-        <translation>设置(&amp;S)</translation>
     </message>
     <message>
         <source>语言(&amp;L)</source>
@@ -1106,6 +1214,14 @@
         <source>方向性</source>
         <translation>方向性</translation>
     </message>
+    <message>
+        <source>数据库已保存。打开时被搁置的扩展数据没有写入文件。</source>
+        <translation>数据库已保存。打开时被搁置的扩展数据没有写入文件。</translation>
+    </message>
+    <message>
+        <source>&amp;设置</source>
+        <translation>&amp;设置</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPrintPreview</name>
@@ -1181,10 +1297,6 @@
 <context>
     <name>TGeneralForm</name>
     <message>
-        <source>粗糙度系数</source>
-        <translation>粗糙度系数</translation>
-    </message>
-    <message>
         <source>噪音模式</source>
         <translation>噪音模式</translation>
     </message>
@@ -1205,10 +1317,6 @@
         <translation>输入日期</translation>
     </message>
     <message>
-        <source>水平轴的高度 [米]</source>
-        <translation>水平轴的高度 [米]</translation>
-    </message>
-    <message>
         <source>转子直径 [米]</source>
         <translation>转子直径 [米]</translation>
     </message>
@@ -1227,10 +1335,6 @@
     <message>
         <source>R0 [米]</source>
         <translation>R0 [米]</translation>
-    </message>
-    <message>
-        <source>温度[°K]</source>
-        <translation>温度[°K]</translation>
     </message>
     <message>
         <source>气压 [kPa]</source>
@@ -1261,28 +1365,8 @@
         <translation>备注</translation>
     </message>
     <message>
-        <source>参考粗糙度 [-]</source>
-        <translation>参考粗糙度 [-]</translation>
-    </message>
-    <message>
         <source>值 [dB(A)]</source>
         <translation>值 [dB(A)]</translation>
-    </message>
-    <message>
-        <source>低 [dB(A)]</source>
-        <translation>低 [dB(A)]</translation>
-    </message>
-    <message>
-        <source>中间 [dB(A)]</source>
-        <translation>中间 [dB(A)]</translation>
-    </message>
-    <message>
-        <source>高 [dB(A)]</source>
-        <translation>高 [dB(A)]</translation>
-    </message>
-    <message>
-        <source>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</source>
-        <translation>水平轴的高度为 0 或空：风速无法换算到水平轴高度，结果不可用</translation>
     </message>
     <message>
         <source>切入速度大于切出速度：所有结果都是“--”</source>
@@ -1291,6 +1375,26 @@
     <message>
         <source>R1 为 0：结果为声压级 Lp，不是声功率级 Lw</source>
         <translation>R1 为 0：结果为声压级 Lp，不是声功率级 Lw</translation>
+    </message>
+    <message>
+        <source>粗糙度 [m]</source>
+        <translation>粗糙度 [m]</translation>
+    </message>
+    <message>
+        <source>轮毂高度 [米]</source>
+        <translation>轮毂高度 [米]</translation>
+    </message>
+    <message>
+        <source>温度 [K]</source>
+        <translation>温度 [K]</translation>
+    </message>
+    <message>
+        <source>参考粗糙度 [m]</source>
+        <translation>参考粗糙度 [m]</translation>
+    </message>
+    <message>
+        <source>轮毂高度为 0 或空：风速无法换算到轮毂高度，结果不可用</source>
+        <translation>轮毂高度为 0 或空：风速无法换算到轮毂高度，结果不可用</translation>
     </message>
 </context>
 <context>
@@ -1443,8 +1547,8 @@
         <translation>功率 [kW]</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V 水平轴 [m/s]</translation>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V 轮毂高度 [m/s]</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +1609,17 @@
     </message>
 </context>
 <context>
+    <name>TPrintSubmission</name>
+    <message>
+        <source>无法开始发送打印作业</source>
+        <translation>无法开始发送打印作业</translation>
+    </message>
+    <message>
+        <source>打印作业没有发出：原因不明</source>
+        <translation>打印作业没有发出：原因不明</translation>
+    </message>
+</context>
+<context>
     <name>TPrinterMissing</name>
     <message>
         <source>打印机“%1”已不存在，可能已被删除，打印作业没有发出。请从列表中另选一台打印机，或在系统的打印机设置中重新添加它。</source>
@@ -1513,10 +1628,6 @@
 </context>
 <context>
     <name>TProductInfoForm</name>
-    <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V 水平轴 [m/s]</translation>
-    </message>
     <message>
         <source>V10米 [m/s]</source>
         <translation>V10米 [m/s]</translation>
@@ -1530,10 +1641,6 @@
         <translation>V10米</translation>
     </message>
     <message>
-        <source>V水平轴</source>
-        <translation>V水平轴</translation>
-    </message>
-    <message>
         <source>功率</source>
         <translation>功率</translation>
     </message>
@@ -1544,6 +1651,24 @@
     <message>
         <source>功率 模式 %1 kW</source>
         <translation>功率 模式 %1 kW</translation>
+    </message>
+    <message>
+        <source>粘贴的数据超出了最后一个模式。是否增加模式，使项目有 %1 个模式？
+选择“否”时只粘贴现有模式的数据。</source>
+        <translation>粘贴的数据超出了最后一个模式。是否增加模式，使项目有 %1 个模式？
+选择“否”时只粘贴现有模式的数据。</translation>
+    </message>
+    <message>
+        <source>一个项目最多有 %1 个模式，超出的行不粘贴。</source>
+        <translation>一个项目最多有 %1 个模式，超出的行不粘贴。</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V 轮毂高度 [m/s]</translation>
+    </message>
+    <message>
+        <source>V轮毂高度</source>
+        <translation>V轮毂高度</translation>
     </message>
 </context>
 <context>
@@ -1711,12 +1836,12 @@
         <translation>结果</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V 水平轴 [m/s]</translation>
-    </message>
-    <message>
         <source>模式  %1 %2</source>
         <translation>模式  %1 %2</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V 轮毂高度 [m/s]</translation>
     </message>
 </context>
 <context>
@@ -1791,10 +1916,6 @@
         <translation>页眉文字</translation>
     </message>
     <message>
-        <source>Voetteksten</source>
-        <translation>Voetteksten</translation>
-    </message>
-    <message>
         <source>左</source>
         <translation>左</translation>
     </message>
@@ -1809,14 +1930,6 @@
     <message>
         <source>页眉文字 右</source>
         <translation>页眉文字 右</translation>
-    </message>
-    <message>
-        <source>Voetteksten 左</source>
-        <translation>Voetteksten 左</translation>
-    </message>
-    <message>
-        <source>Voetteksten 右</source>
-        <translation>Voetteksten 右</translation>
     </message>
     <message>
         <source>&amp;打印</source>
@@ -1851,6 +1964,26 @@
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
+        <source>页脚文字</source>
+        <translation>页脚文字</translation>
+    </message>
+    <message>
+        <source>页脚文字 左</source>
+        <translation>页脚文字 左</translation>
+    </message>
+    <message>
+        <source>页脚文字 右</source>
+        <translation>页脚文字 右</translation>
+    </message>
+    <message>
+        <source>正在把“%1”发送到打印机“%2”……</source>
+        <translation>正在把“%1”发送到打印机“%2”……</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>打印服务没有回应，无法列出打印机。仍可预览或制作成 PDF。</source>
         <translation>打印服务没有回应，无法列出打印机。仍可预览或制作成 PDF。</translation>
     </message>
@@ -1868,6 +2001,22 @@
     <message>
         <source>粘贴</source>
         <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>粘贴的数据有一部分没有粘贴。</source>
+        <translation>粘贴的数据有一部分没有粘贴。</translation>
+    </message>
+    <message>
+        <source>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</source>
+        <translation>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</translation>
+    </message>
+    <message>
+        <source>表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1</source>
+        <translation>表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1</translation>
+    </message>
+    <message>
+        <source>其他落在不能编辑的单元格上的值：%1</source>
+        <translation>其他落在不能编辑的单元格上的值：%1</translation>
     </message>
 </context>
 <context>
@@ -1896,26 +2045,12 @@
         <translation>[米]</translation>
     </message>
     <message>
-        <source>(V 水平轴)</source>
-        <translation>(V 水平轴)</translation>
-    </message>
-    <message>
         <source>(V10米)</source>
         <translation>(V10米)</translation>
     </message>
     <message>
         <source>图表 : %1</source>
         <translation>图表 : %1</translation>
-    </message>
-    <message>
-        <source>%1 uur</source>
-        <comment>time of day</comment>
-        <translation>%1 uur</translation>
-    </message>
-    <message>
-        <source>, blz. ##</source>
-        <comment>page number</comment>
-        <translation>, blz. ##</translation>
     </message>
     <message>
         <source>风力发电机摘要</source>
@@ -1932,10 +2067,6 @@
     <message>
         <source>制造商</source>
         <translation>制造商</translation>
-    </message>
-    <message>
-        <source>水平轴的高度 [米]</source>
-        <translation>水平轴的高度 [米]</translation>
     </message>
     <message>
         <source>转子直径 [米]</source>
@@ -1956,10 +2087,6 @@
     <message>
         <source>粗糙度 [m]</source>
         <translation>粗糙度 [m]</translation>
-    </message>
-    <message>
-        <source>方向修正 [dB]</source>
-        <translation>方向修正 [dB]</translation>
     </message>
     <message>
         <source>额外信息</source>
@@ -2030,12 +2157,68 @@
         <translation>没有有效的测量，无法得出结果。</translation>
     </message>
     <message>
-        <source>V 水平轴 [m/s]</source>
-        <translation>V 水平轴 [m/s]</translation>
-    </message>
-    <message>
         <source>无法写入文件 %1：%2</source>
         <translation>无法写入文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日 HH:mm</source>
+        <comment>date and time in the footer (a QDateTime format)</comment>
+        <translation>yyyy年M月d日 HH:mm</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <comment>a date (a QDate format)</comment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+    <message>
+        <source> 第 ## 页</source>
+        <comment>page number: ## is the number</comment>
+        <translation> 第 ## 页</translation>
+    </message>
+    <message>
+        <source>(V 轮毂高度)</source>
+        <translation>(V 轮毂高度)</translation>
+    </message>
+    <message>
+        <source>* 在数据范围（轮毂高度风速 %1–%2 m/s）之外：保持或外推的数值，不是测量或给出的数值。</source>
+        <translation>* 在数据范围（轮毂高度风速 %1–%2 m/s）之外：保持或外推的数值，不是测量或给出的数值。</translation>
+    </message>
+    <message>
+        <source>轮毂高度 [米]</source>
+        <translation>轮毂高度 [米]</translation>
+    </message>
+    <message>
+        <source>方向修正 ΔL [dB]</source>
+        <translation>方向修正 ΔL [dB]</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V 轮毂高度 [m/s]</translation>
+    </message>
+    <message>
+        <source>Lw 不含 ΔL %1</source>
+        <translation>Lw 不含 ΔL %1</translation>
+    </message>
+    <message>
+        <source>含 ΔL</source>
+        <translation>含 ΔL</translation>
+    </message>
+    <message>
+        <source>缺少频带 %1：没有可用的测量点，这些频带没有声级，总声级不完整。</source>
+        <translation>缺少频带 %1：没有可用的测量点，这些频带没有声级，总声级不完整。</translation>
+    </message>
+    <message>
+        <source>* 无法确定数据范围（没有带风速的数据或没有风廓线）：这些数值不能当作由数据得出的数值。</source>
+        <translation>* 无法确定数据范围（没有带风速的数据或没有风廓线）：这些数值不能当作由数据得出的数值。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the names of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>方向性测点 %1 的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。</source>
+        <translation>方向性测点 %1 的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。</translation>
     </message>
 </context>
 </TS>

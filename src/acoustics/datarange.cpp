@@ -1,0 +1,131 @@
+#include "datarange.h"
+
+#include "advmatrix.h"
+#include "measurementlw.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+/// The hub-height speed of each input column 1 .. 25 of a product item (index 0 for column 1),
+/// or nothing when a 10 m table needs a wind profile the item does not have.
+std::optional<std::array<double, 25>> InputSpeeds(const TTurbineProductInformation &Item)
+{
+    std::array<double, 25> x{};
+    for (int i = 1; i <= 25; ++i)
+        x[std::size_t(i - 1)] = i;
+    if (Item.InputType() != 0)
+        return x;
+    const double H = Item.HubHeight();
+    const double z0 = Item.Roughness();
+    if (!(H > 0))
+        return std::nullopt;
+    // As the level derivation: a roughness of 0 leaves the speeds unconverted.
+    if (z0 == 0)
+        return x;
+    const double f = LogLawFactor(H, z0);
+    if (!std::isfinite(f) || !(f > 0))
+        return std::nullopt;
+    for (double &v : x)
+        v *= f;
+    return x;
+}
+
+template <typename THasData>
+TDataRange InputRange(const TTurbineProductInformation &Item, int Mode, THasData HasData)
+{
+    const TModeInformationList &modes = Item.ModeInformationList();
+    if (Mode < 0 || Mode >= modes.Count())
+        return {};
+    const std::optional<std::array<double, 25>> x = InputSpeeds(Item);
+    if (!x)
+        return {};
+    TDataRange range{50, 0};
+    bool any = false;
+    for (int i = 1; i <= 25; ++i)
+        if (HasData(modes[std::size_t(Mode)], i)) {
+            range.Low = std::min(range.Low, (*x)[std::size_t(i - 1)]);
+            range.High = std::max(range.High, (*x)[std::size_t(i - 1)]);
+            any = true;
+        }
+    return any ? range : TDataRange{};
+}
+
+} // namespace
+
+TDataRange MeasurementDataRange(const TTurbineMeasurementInformation &Item)
+{
+    const double f = LogLawFactor(Item.HubHeight(), Item.Roughness());
+    if (Item.Roughness() == 0 || !std::isfinite(f) || !(f > 0))
+        return {};
+    // The regression's speeds: density-corrected when the weather differs from standard air
+    // and is usable.
+    const double T = Item.Temp();
+    const double p = Item.Pressure();
+    const bool densityCorrection = (p != 101.3 || T != 288) && T > 0 && p > 0;
+    TDataRange range{std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity()};
+    bool any = false;
+    for (const TMeasurement &m : Item.MeasurementList) {
+        if (!(m.V10 > 0) || !std::isfinite(m.V10))
+            continue;
+        const double V = densityCorrection ? DensityCorrectedSpeed(m.V10 * f, T, p) : m.V10 * f;
+        range.Low = std::min(range.Low, V);
+        range.High = std::max(range.High, V);
+        any = true;
+    }
+    return any ? range : TDataRange{};
+}
+
+TDataRange ProductLevelRange(const TTurbineProductInformation &Item, int Mode)
+{
+    // The level derivation takes the levels above 0 dB as entered.
+    return InputRange(Item, Mode, [](const TModeInfo &m, int i) { return m.Lw[i] > 0; });
+}
+
+TDataRange ProductPowerRange(const TTurbineProductInformation &Item, int Mode)
+{
+    return InputRange(Item, Mode,
+                      [](const TModeInfo &m, int i) { return m.Power[i] != EmptyPower; });
+}
+
+TDataRange LevelRange(const TTurbineInfo &Item, int Mode)
+{
+    if (const auto *measured = dynamic_cast<const TTurbineMeasurementInformation *>(&Item))
+        return MeasurementDataRange(*measured);
+    if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item))
+        return ProductLevelRange(*product, Mode);
+    return {};
+}
+
+TWindSpeeds ProductPowerAtHubHeight(const TTurbineProductInformation &Item, int Mode)
+{
+    TWindSpeeds power;
+    power.Fill(EmptyValue);
+    const TModeInformationList &modes = Item.ModeInformationList();
+    const std::optional<std::array<double, 25>> x = InputSpeeds(Item);
+    if (Mode < 0 || Mode >= modes.Count() || !x)
+        return power;
+    const TModeInfo &mode = modes[std::size_t(Mode)];
+    int n = 0;
+    for (int i = 1; i <= 25; ++i)
+        if (mode.Power[i] != EmptyPower)
+            ++n;
+    if (n == 0)
+        return power;
+    TAdvMatrix table;
+    table.Resize(2, n);
+    int row = 0;
+    for (int i = 1; i <= 25; ++i)
+        if (mode.Power[i] != EmptyPower) {
+            ++row;
+            table.SetVal(1, row, (*x)[std::size_t(i - 1)]);
+            table.SetVal(2, row, mode.Power[i]);
+        }
+    for (int v = std::max(Item.CutInSpeed(), 1); v <= std::min(Item.CutOutSpeed(), 25); ++v)
+        power[v] = table.InterpolateValue(v);
+    return power;
+}
