@@ -231,3 +231,102 @@ TEST(ChartPainter, DrawsTheSeriesWhereTheLayoutPutsThem)
     EXPECT_TRUE(QColor(image.pixel(x, y)) == QColor(Qt::black) ||
                 QColor(image.pixel(x - 1, y)) == QColor(Qt::black));
 }
+
+namespace {
+
+/// Whether a pixel is painted in (mostly) blue, against the white of the background.
+bool Blue(QRgb Pixel)
+{
+    return qBlue(Pixel) - qRed(Pixel) > 60;
+}
+
+QImage Painted(const TChartData &Chart, QFont Font = QFont(QStringLiteral("Liberation Sans")))
+{
+    Font.setPixelSize(11);
+    QImage image(600, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintChart(painter, QRectF(image.rect()), Font, Chart);
+    return image;
+}
+
+} // namespace
+
+// A held or extrapolated value must not look measured: its circle is hollow, and the line runs
+// thin and dashed on every segment that reaches it, solid only between two data points.
+TEST(ChartPainter, DrawsPointsOutsideTheDataHollowAndTheirSegmentsThinAndDashed)
+{
+    TChartData chart;
+    chart.Axis(caLeft) = {0, 100, 0, QString()};
+    TQuorSeries line(TQuorSeries::skLine, QStringLiteral("模式 1"), Qt::blue);
+    const TPointOrigin origins[] = {poOutside, poData, poData, poData, poOutside};
+    for (int i = 0; i < 5; ++i)
+        line.AddXY(5 + 4 * i, 50, origins[i]);
+    TQuorSeries points(TQuorSeries::skPoints, QStringLiteral("Lw"), Qt::blue);
+    points.AddXY(7, 20, poData);
+    points.AddXY(11, 20, poOutside);
+    chart.Series = {line, points};
+    const QImage image = Painted(chart);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    const TChartGeometry g = LayOutChart(chart, QRectF(image.rect()), font);
+    const auto at = [&](double x, double y) {
+        const QPointF p = g.Map({x, y}, caLeft);
+        return image.pixel(qRound(p.x()), qRound(p.y()));
+    };
+    // Data points are filled, the others white inside a blue ring.
+    for (double x : {9, 13, 17})
+        EXPECT_TRUE(Blue(at(x, 50))) << x;
+    for (double x : {5, 21})
+        EXPECT_EQ(QColor(at(x, 50)), QColor(Qt::white)) << x;
+    EXPECT_TRUE(Blue(at(7, 20)));
+    EXPECT_EQ(QColor(at(11, 20)), QColor(Qt::white));
+    const QPointF ring = g.Map({11, 20}, caLeft) + QPointF(2.5, 0);
+    EXPECT_TRUE(Blue(image.pixel(qRound(ring.x()), qRound(ring.y()))));
+
+    // Along the line between the circles: unbroken between two data points, with gaps where a
+    // segment reaches a point outside the data.
+    const auto gaps = [&](double from, double to) {
+        const int y = qRound(g.Map({from, 50}, caLeft).y());
+        int white = 0;
+        for (int x = qRound(g.Map({from, 50}, caLeft).x()) + 6;
+             x <= qRound(g.Map({to, 50}, caLeft).x()) - 6; ++x)
+            white += !Blue(image.pixel(x, y));
+        return white;
+    };
+    EXPECT_GT(gaps(5, 9), 0);
+    EXPECT_EQ(gaps(9, 13), 0);
+    EXPECT_EQ(gaps(13, 17), 0);
+    EXPECT_GT(gaps(17, 21), 0);
+
+    // The pens behind it: 2 wide and solid inside, 1 wide and dashed outside.
+    const QPen inside = SeriesLinePen(line, false);
+    const QPen outside = SeriesLinePen(line, true);
+    EXPECT_EQ(inside.widthF(), 2);
+    EXPECT_EQ(inside.style(), Qt::SolidLine);
+    EXPECT_EQ(outside.widthF(), 1);
+    EXPECT_EQ(outside.style(), Qt::CustomDashLine);
+    EXPECT_EQ(outside.color(), QColor(Qt::blue));
+}
+
+TEST(ChartPainter, LegendExplainsThePointsOutsideTheDataOnlyWhenThereAreSome)
+{
+    TChartData chart;
+    TQuorSeries measured(TQuorSeries::skPoints, QStringLiteral("修正 Lp"), Qt::red);
+    measured.AddXY(5, 50);
+    chart.Series = {measured};
+    EXPECT_EQ(LegendTexts(chart), QStringList{QStringLiteral("修正 Lp")});
+    TQuorSeries held(TQuorSeries::skLine, QStringLiteral("Lw"), Qt::blue);
+    held.AddXY(5, 100, poData);
+    held.AddXY(6, 100, poOutside);
+    chart.Series.push_back(held);
+    EXPECT_EQ(LegendTexts(chart), QStringList({QStringLiteral("修正 Lp"), QStringLiteral("Lw"),
+                                               QStringLiteral("数据范围之外（保持或外推）")}));
+    // The note gets its own row, inside the chart.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    const QRectF target(0, 0, 600, 300);
+    const TChartGeometry g = LayOutChart(chart, target, font);
+    EXPECT_GE(g.Legend.height(), 3 * g.LegendEntryHeight);
+    EXPECT_TRUE(target.contains(g.Legend));
+}

@@ -346,6 +346,13 @@
     </message>
 </context>
 <context>
+    <name>ChartPainter</name>
+    <message>
+        <source>数据范围之外（保持或外推）</source>
+        <translation>数据范围之外（保持或外推）</translation>
+    </message>
+</context>
+<context>
     <name>DiscardQuestion</name>
     <message>
         <source>、</source>
