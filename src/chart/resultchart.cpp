@@ -2,6 +2,7 @@
 
 #include "bandtables.h"
 #include "chartpainter.h"
+#include "datarange.h"
 #include "decibel.h"
 #include "leastsquare.h"
 #include "measurementlw.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -66,26 +68,44 @@ TChartData ProductChartBase()
     return chart;
 }
 
-/// One line per mode. Value gives the value of a mode at a wind speed and whether the chart
-/// draws a point for it.
-TChartData
-AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle, int FirstModeNumber,
-              const std::function<std::pair<double, bool>(const TModeInfo &, int)> &Value)
+/// A value of a chart at a wind speed, and whether the item's data covers that speed.
+struct TPlotted
+{
+    double Value = 0;
+    TPointOrigin Origin = poData;
+};
+
+/// The origin of a value at hub-height speed V of data that covers Range.
+TPointOrigin OriginIn(const TDataRange &Range, double V)
+{
+    return Range.Contains(V) ? poData : poOutside;
+}
+
+/// The levels of mode Mode at the hub-height speeds that have one (none is 0 or below).
+std::optional<TPlotted> ModeLevel(const TTurbineProductInformation &Item, int Mode, int V)
+{
+    const double lw = Item.ModeInformationList()[static_cast<std::size_t>(Mode)].LwHubHeight[V];
+    if (!(lw > 0))
+        return std::nullopt;
+    return TPlotted{lw, OriginIn(ProductLevelRange(Item, Mode), V)};
+}
+
+/// One line per mode. Value gives the point of mode m at a wind speed, or none.
+TChartData AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle,
+                         int FirstModeNumber,
+                         const std::function<std::optional<TPlotted>(int, int)> &Value)
 {
     TChartData chart = ProductChartBase();
     const TModeInformationList &modes = Item.ModeInformationList();
     TExtremes extremes;
     for (int m = 0; m < modes.Count(); ++m) {
-        const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
         TQuorSeries series(
             TQuorSeries::skLine,
             QCoreApplication::translate("ResultChart", "模式 %1").arg(m + FirstModeNumber),
             ModeColor(m));
-        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
-            const auto [value, drawn] = Value(mode, v);
-            if (drawn)
-                series.AddXY(v, value);
-        }
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
+            if (const std::optional<TPlotted> point = Value(m, v))
+                series.AddXY(v, point->Value, point->Origin);
         extremes.Add(series);
         chart.Series.push_back(std::move(series));
     }
@@ -97,8 +117,9 @@ AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle, 
     return chart;
 }
 
-TChartData ModeChart(const TModeInfo &Mode)
+TChartData ModeChart(const TTurbineProductInformation &Item, int ModeIndex)
 {
+    const TModeInfo &Mode = Item.ModeInformationList()[static_cast<std::size_t>(ModeIndex)];
     TChartData chart = ProductChartBase();
     const QColor lwColour = Qt::red;
     const QColor powerColour(0, 128, 0);
@@ -106,8 +127,8 @@ TChartData ModeChart(const TModeInfo &Mode)
     TQuorSeries lw(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "噪声"),
                    lwColour, caLeft);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-        if (Mode.LwHubHeight[v] > 0)
-            lw.AddXY(v, Mode.LwHubHeight[v], lwColour);
+        if (const std::optional<TPlotted> point = ModeLevel(Item, ModeIndex, v))
+            lw.AddXY(v, point->Value, point->Origin);
     if (lw.MinYValue() != lw.MaxYValue()) {
         chart.Axis(caLeft).Title = LwTitle;
         SetValueRange(chart.Axis(caLeft), lw.MinYValue(), lw.MaxYValue());
@@ -184,17 +205,19 @@ TChartData ProductResultChart(const TTurbineProductInformation &Item, int View, 
 {
     if (View == pvPower)
         // An empty power (-200) gets no point: it would stretch the axis down to -200 kW.
-        return AllModesChart(Item, PowerTitle(), FirstModeNumber, [](const TModeInfo &mode, int v) {
-            const double power = mode.Power[v];
-            return std::pair(power, power >= 0);
-        });
+        return AllModesChart(
+            Item, PowerTitle(), FirstModeNumber, [&Item](int m, int v) -> std::optional<TPlotted> {
+                const double power =
+                    Item.ModeInformationList()[static_cast<std::size_t>(m)].Power[v];
+                if (power < 0)
+                    return std::nullopt;
+                return TPlotted{power, poData};
+            });
     const int mode = View - pvFirstMode;
     if (mode >= 0 && mode < Item.ModeInformationList().Count())
-        return ModeChart(Item.ModeInformationList()[static_cast<std::size_t>(mode)]);
-    return AllModesChart(Item, LwTitle, FirstModeNumber, [](const TModeInfo &mode, int v) {
-        const double lw = mode.LwHubHeight[v];
-        return std::pair(lw, lw > 0);
-    });
+        return ModeChart(Item, mode);
+    return AllModesChart(Item, LwTitle, FirstModeNumber,
+                         [&Item](int m, int v) { return ModeLevel(Item, m, v); });
 }
 
 QStringList MeasurementViewTexts(const TTurbineMeasurementInformation &Item)
@@ -261,6 +284,8 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     hubHeight.AddXY(25, 20);
     chart.Series.push_back(std::move(hubHeight));
 
+    // Outside the hub-height speeds of the measured points the sound power is held.
+    const TDataRange measured = MeasurementDataRange(Item);
     TQuorSeries lw =
         points(QCoreApplication::translate("ResultChart", "Lw 轴的高度") + unit, LwColor);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
@@ -269,7 +294,7 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
         double level = Item.Lw[v];
         if (!total)
             level += index < Item.Spectrum.size() ? Item.Spectrum[index] : 0.0;
-        lw.AddXY(v, level);
+        lw.AddXY(v, level, OriginIn(measured, v));
     }
     chart.Series.push_back(std::move(lw));
 
@@ -285,7 +310,9 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     }
 
     // The fitted line is held beyond the highest measured hub-height speed (not below the
-    // lowest: that hold belongs to the calculation only).
+    // lowest: that hold belongs to the calculation only). It is drawn at the whole speeds and at
+    // the ends of the measured ones, so that it runs solid exactly over the speeds measured and
+    // dashed where it is extrapolated or held.
     double vmax = 0;
     if (haveFactor)
         for (const TMeasurement &m : Item.MeasurementList)
@@ -295,9 +322,20 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     TQuorSeries polynomial =
         line(QCoreApplication::translate("ResultChart", "多项式的Lp"), HubHeightColor);
     const auto c = Coefficients(Item.ResVector, index);
-    for (int v = cutIn; v <= cutOut; ++v) {
+    std::vector<double> speeds;
+    for (int v = cutIn; v <= cutOut; ++v)
+        speeds.push_back(v);
+    if (!measured.Empty())
+        for (double end : {measured.Low, measured.High})
+            if (end > cutIn && end < cutOut)
+                speeds.push_back(end);
+    std::sort(speeds.begin(), speeds.end());
+    speeds.erase(std::unique(speeds.begin(), speeds.end()), speeds.end());
+    for (double v : speeds) {
         const double s = VMax > 0 && v > VMax ? VMax : v;
-        AddLevel(polynomial, v, EvaluatePolynomial(c, s));
+        const double level = EvaluatePolynomial(c, s);
+        if (level > TDecibel::Empty)
+            polynomial.AddXY(v, level, OriginIn(measured, v));
     }
     chart.Series.push_back(std::move(polynomial));
     return chart;

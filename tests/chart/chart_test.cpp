@@ -138,6 +138,76 @@ TEST(ResultChart, MeasurementOpensOnTheTotalAndNamesItsViewsForTheReport)
     EXPECT_NEAR(lw(band).Point(0).y() - lw(total).Point(0).y(), item.Spectrum[3], 1e-9);
 }
 
+namespace {
+
+/// The wind speeds of the points of Series that lie outside the data.
+std::vector<double> SpeedsOutside(const TQuorSeries &Series)
+{
+    std::vector<double> speeds;
+    for (int i = 0; i < Series.Count(); ++i)
+        if (Series.PointOrigin(i) == poOutside)
+            speeds.push_back(Series.Point(i).x());
+    return speeds;
+}
+
+std::vector<double> Speeds(int From, int To)
+{
+    std::vector<double> speeds;
+    for (int v = From; v <= To; ++v)
+        speeds.push_back(v);
+    return speeds;
+}
+
+const TQuorSeries &Titled(const TChartData &Chart, const QString &Title)
+{
+    for (const TQuorSeries &s : Chart.Series)
+        if (s.Title() == Title)
+            return s;
+    ADD_FAILURE() << "no series " << Title.toStdString();
+    return Chart.Series.front();
+}
+
+} // namespace
+
+// A level at a hub-height speed the item's data does not cover is held or extrapolated: its
+// points are marked as outside the data in every curve that shows levels.
+// The sample's CV-2000 (item 0) gives its levels against V10 from 3 m/s, at hub height (100 m,
+// z0 = 0.05 m) 3 * ln(2000) / ln(200) = 4.30 m/s: the levels at 3 and 4 m/s are held. Its
+// measurement (item 2) covers the hub-height speeds 6.02 ... 14.18 m/s.
+TEST(ResultChart, MarksTheLevelsOutsideTheDataInEveryCurve)
+{
+    std::vector<double> heldProduct{3, 4};
+    std::vector<double> heldMeasured = Speeds(3, 6);
+    for (double v : Speeds(15, 25))
+        heldMeasured.push_back(v);
+    const TChartData product = ProductResultChart(Product(), pvLw, 1);
+    const TChartData mode = ProductResultChart(Product(), pvFirstMode, 1);
+    const TChartData measured = MeasurementResultChart(Measurement(), 99);
+    for (const TQuorSeries &series : product.Series)
+        EXPECT_EQ(SpeedsOutside(series), heldProduct) << series.Title().toStdString();
+    EXPECT_EQ(SpeedsOutside(mode.Series[0]), heldProduct);
+    EXPECT_EQ(SpeedsOutside(Titled(measured, QStringLiteral("Lw 轴的高度 [dB(A)]"))), heldMeasured);
+
+    // The fitted line runs through the ends of the measured speeds, and is solid between them.
+    const TQuorSeries &fit = Titled(measured, QStringLiteral("多项式的Lp"));
+    std::vector<double> inside;
+    for (int i = 0; i < fit.Count(); ++i)
+        if (fit.PointOrigin(i) == poData)
+            inside.push_back(fit.Point(i).x());
+    ASSERT_EQ(inside.size(), 10u);
+    EXPECT_NEAR(inside.front(), 6.02, 0.005);
+    EXPECT_EQ(std::vector<double>(inside.begin() + 1, inside.end() - 1), Speeds(7, 14));
+    EXPECT_NEAR(inside.back(), 14.18, 0.005);
+    EXPECT_EQ(SpeedsOutside(fit), heldMeasured);
+
+    // Measured points are data wherever they lie.
+    for (const TQuorSeries &series : measured.Series) {
+        if (series.Kind() == TQuorSeries::skPoints && series.Color() != LwColor) {
+            EXPECT_FALSE(series.HasPointsOutside()) << series.Title().toStdString();
+        }
+    }
+}
+
 // A measurement whose levels are all no numbers (a damaged or hand-made file) has nothing to
 // draw: no point and no polynomial in any view, rather than a polynomial at 0 dB.
 TEST(ResultChart, MeasurementWithoutANumberDrawsNoPointAndNoPolynomial)
@@ -222,8 +292,12 @@ TEST(ChartPainter, DrawsTheSeriesWhereTheLayoutPutsThem)
     for (const TQuorSeries &series : chart.Series) {
         if (series.Kind() != TQuorSeries::skPoints || series.Color() != LwColor)
             continue;
-        const QPoint at = g.Map(series.Point(0), caLeft).toPoint();
-        EXPECT_EQ(QColor(image.pixel(at)), LwColor);
+        for (int i = 0; i < series.Count(); ++i) {
+            const QPoint at = g.Map(series.Point(i), caLeft).toPoint();
+            EXPECT_EQ(QColor(image.pixel(at)),
+                      series.PointOrigin(i) == poData ? LwColor : QColor(Qt::white))
+                << series.Point(i).x();
+        }
     }
     // The left axis line runs sharp down the plot's left edge.
     const int x = qRound(g.Plot.left());

@@ -569,13 +569,20 @@ private slots:
             QVERIFY(lw->Point(i).x() != 5 && lw->Point(i).x() != 6);
             QCOMPARE(lw->Point(i).y(), item->Lw[int(lw->Point(i).x())]);
         }
-        // The fitted lines run from cut-in to cut-out; the turbine's is held above VMax.
+        // The fitted lines run from cut-in to cut-out, the turbine's also through the ends of the
+        // measured hub-height speeds; it is held above VMax.
         TQuorSeries *fit = chart->Series(5);
-        QCOMPARE(fit->Count(), 17);
+        QCOMPARE(fit->Count(), 17 + 2);
         QCOMPARE(fit->Point(0).x(), 4.0);
         const int vmax = int(std::ceil(11 * f));
-        QCOMPARE(fit->Point(16).y(), fit->Point(vmax - 4).y());
-        QVERIFY(fit->Point(vmax - 5).y() != fit->Point(vmax - 4).y());
+        const auto fitAt = [fit](double x) {
+            for (const QPointF &p : fit->Points())
+                if (p.x() == x)
+                    return p.y();
+            return qQNaN();
+        };
+        QCOMPARE(fit->Points().back().y(), fitAt(vmax));
+        QVERIFY(fitAt(vmax - 1) != fitAt(vmax));
 
         // A band: its levels, and Lw plus its share of the reference spectrum.
         Pick(box, 5);
