@@ -90,6 +90,17 @@ std::optional<TPlotted> ModeLevel(const TTurbineProductInformation &Item, int Mo
     return TPlotted{lw, OriginIn(ProductLevelRange(Item, Mode), V)};
 }
 
+/// The electrical power of mode Mode at hub-height speed V (Power, moved there from the speeds
+/// it is entered at as the levels are); none where the mode has no power or the turbine does not
+/// run. A power of 0 kW is a value. Beyond the entered speeds the power is held.
+std::optional<TPlotted> ModePower(const TTurbineProductInformation &Item, int Mode,
+                                  const TWindSpeeds &Power, int V)
+{
+    if (Power[V] == EmptyValue)
+        return std::nullopt;
+    return TPlotted{Power[V], OriginIn(ProductPowerRange(Item, Mode), V)};
+}
+
 /// One line per mode. Value gives the point of mode m at a wind speed, or none.
 TChartData AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle,
                          int FirstModeNumber,
@@ -119,7 +130,6 @@ TChartData AllModesChart(const TTurbineProductInformation &Item, const QString &
 
 TChartData ModeChart(const TTurbineProductInformation &Item, int ModeIndex)
 {
-    const TModeInfo &Mode = Item.ModeInformationList()[static_cast<std::size_t>(ModeIndex)];
     TChartData chart = ProductChartBase();
     const QColor lwColour = Qt::red;
     const QColor powerColour(0, 128, 0);
@@ -134,12 +144,13 @@ TChartData ModeChart(const TTurbineProductInformation &Item, int ModeIndex)
         SetValueRange(chart.Axis(caLeft), lw.MinYValue(), lw.MaxYValue());
         chart.Series.push_back(std::move(lw));
     }
-    // As in the power view, an empty power gets no point.
+    // As in the power view, the power at hub height; an empty power gets no point.
     TQuorSeries power(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "功率"),
                       powerColour, caRight);
+    const TWindSpeeds atHub = ProductPowerAtHubHeight(Item, ModeIndex);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-        if (Mode.Power[v] >= 0)
-            power.AddXY(v, Mode.Power[v], powerColour);
+        if (const std::optional<TPlotted> point = ModePower(Item, ModeIndex, atHub, v))
+            power.AddXY(v, point->Value, point->Origin);
     if (power.MinYValue() != power.MaxYValue()) {
         chart.Axis(caRight).Title = PowerTitle();
         SetValueRange(chart.Axis(caRight), power.MinYValue(), power.MaxYValue());
@@ -203,16 +214,16 @@ QStringList ProductViewTexts(const TTurbineProductInformation &Item, int FirstMo
 
 TChartData ProductResultChart(const TTurbineProductInformation &Item, int View, int FirstModeNumber)
 {
-    if (View == pvPower)
-        // An empty power (-200) gets no point: it would stretch the axis down to -200 kW.
-        return AllModesChart(
-            Item, PowerTitle(), FirstModeNumber, [&Item](int m, int v) -> std::optional<TPlotted> {
-                const double power =
-                    Item.ModeInformationList()[static_cast<std::size_t>(m)].Power[v];
-                if (power < 0)
-                    return std::nullopt;
-                return TPlotted{power, poData};
-            });
+    if (View == pvPower) {
+        // The power at the hub-height speeds of the axis, wherever it was entered; an empty power
+        // (-200) gets no point: it would stretch the axis down to -200 kW.
+        std::vector<TWindSpeeds> atHub;
+        for (int m = 0; m < Item.ModeInformationList().Count(); ++m)
+            atHub.push_back(ProductPowerAtHubHeight(Item, m));
+        return AllModesChart(Item, PowerTitle(), FirstModeNumber, [&](int m, int v) {
+            return ModePower(Item, m, atHub[static_cast<std::size_t>(m)], v);
+        });
+    }
     const int mode = View - pvFirstMode;
     if (mode >= 0 && mode < Item.ModeInformationList().Count())
         return ModeChart(Item, mode);

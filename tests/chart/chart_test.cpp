@@ -84,10 +84,10 @@ TEST(ResultChart, ProductViewsNumberTheModesAsAskedAndLeaveEmptyValuesOut)
     const TChartData power = ProductResultChart(item, pvPower, 0);
     int levels = 0, powers = 0;
     double lowest = 1e9, highest = -1e9;
-    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
         levels += mode.LwHubHeight[v] > 0;
-        powers += mode.Power[v] >= 0;
-    }
+    // The power at every hub-height speed from cut-in (3 m/s) to cut-out (25 m/s).
+    powers = 23;
     for (const TQuorSeries &s : lw.Series) {
         lowest = std::min(lowest, s.MinYValue());
         highest = std::max(highest, s.MaxYValue());
@@ -205,6 +205,58 @@ TEST(ResultChart, MarksTheLevelsOutsideTheDataInEveryCurve)
         if (series.Kind() == TQuorSeries::skPoints && series.Color() != LwColor) {
             EXPECT_FALSE(series.HasPointsOutside()) << series.Title().toStdString();
         }
+    }
+}
+
+namespace {
+
+/// The power series of a product view: the only line of the power view, the line on the right
+/// axis of a single-mode view.
+const TQuorSeries &PowerSeries(const TChartData &Chart)
+{
+    for (const TQuorSeries &s : Chart.Series)
+        if (s.VerticalAxis() == caRight)
+            return s;
+    return Chart.Series.front();
+}
+
+} // namespace
+
+// The power is drawn at the hub-height speed of the axis, moved there from the speeds it is
+// entered at as the levels are.
+TEST(ResultChart, ProductChartsPlotThePowerAtHubHeight)
+{
+    // The sample's CV-2000 enters its power against V10. Hub height 12 m/s is
+    // V10 = 12 * ln(200) / ln(2000) = 8.3648 m/s, between 530 kW at 8 and 790 kW at 9 m/s:
+    // 530 + 0.3648 * 260 = 624.8 kW (2000 kW is the power at V10 = 12 m/s).
+    for (int view : {int(pvPower), int(pvFirstMode)}) {
+        SCOPED_TRACE(view);
+        const TQuorSeries power = PowerSeries(ProductResultChart(Product(), view, 1));
+        ASSERT_EQ(power.Count(), 23);
+        EXPECT_EQ(power.Point(9).x(), 12);
+        EXPECT_NEAR(power.Point(9).y(), 624.84, 0.01);
+        EXPECT_FALSE(power.HasPointsOutside());
+    }
+
+    // Entered at hub height, 0 kW at 4 and 5 m/s: a value like any other. Below and above the
+    // entered speeds the power is held, and marked so.
+    TTurbineProductInformation item(9, 1);
+    item.SetInputType(1);
+    item.SetCutInSpeed(3);
+    item.SetCutOutSpeed(12);
+    TModeInfo &mode = item.ModeInformationList()[0];
+    const int entered[] = {0, 0, 100, 300, 600, 900, 1200};
+    for (int v = 4; v <= 10; ++v)
+        mode.Power[v] = entered[v - 4];
+    for (int view : {int(pvPower), int(pvFirstMode)}) {
+        SCOPED_TRACE(view);
+        const TQuorSeries power = PowerSeries(ProductResultChart(item, view, 1));
+        ASSERT_EQ(power.Count(), 10);
+        EXPECT_EQ(power.Point(0), QPointF(3, 0));
+        EXPECT_EQ(power.Point(1), QPointF(4, 0));
+        EXPECT_EQ(power.Point(2), QPointF(5, 0));
+        EXPECT_EQ(power.Point(9), QPointF(12, 1200));
+        EXPECT_EQ(SpeedsOutside(power), std::vector<double>({3, 11, 12}));
     }
 }
 

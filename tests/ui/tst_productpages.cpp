@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(page.ListGrid()->Cells(0, 6), QStringLiteral("模式  5 [dB(A)]"));
     }
 
-    void powerViewDrawsNoPointForAnEmptyPower()
+    void powerViewDrawsThePowerAtHubHeight()
     {
         auto item = Calculated(2, [](TModeInfo &mode, int m) {
             for (int v = 4; v <= 9; ++v)
@@ -399,6 +399,7 @@ private slots:
             mode.Power[6] = EmptyPower; // a gap in the table
             mode.Power[3] = 0;
         });
+        item->SetInputType(1);
         TWindResultForm page;
         page.DisplayItem(item.get());
         ChooseView(&page, 1);
@@ -406,10 +407,15 @@ private slots:
         TQuorChart *chart = page.Graph();
         QCOMPARE(chart->SeriesCount(), 2);
         const TQuorSeries *mode0 = chart->Series(0);
-        // 0 kW at 3 m/s is a value; -200 at 6 m/s and outside the table is none.
-        QCOMPARE(mode0->Count(), 6);
-        QCOMPARE(mode0->Point(0), QPointF(3, 0));
-        QCOMPARE(mode0->Point(3), QPointF(7, 1000));
+        // 0 kW at 3 m/s is a value; the gap at 6 m/s is bridged as the levels are, and below
+        // and above the table the power is held, which the chart marks.
+        QCOMPARE(mode0->Count(), 25);
+        QCOMPARE(mode0->Point(2), QPointF(3, 0));
+        QCOMPARE(mode0->PointOrigin(2), poData);
+        QCOMPARE(mode0->Point(5), QPointF(6, 750));
+        QCOMPARE(mode0->Point(6), QPointF(7, 1000));
+        QCOMPARE(mode0->PointOrigin(1), poOutside);
+        QCOMPARE(mode0->PointOrigin(9), poOutside);
         QCOMPARE(chart->AxisMinimum(caLeft), 0.0);
         QCOMPARE(chart->AxisMaximum(caLeft), 1.05 * 1501);
         QCOMPARE(chart->AxisTitle(caLeft), QStringLiteral("功率 kW"));
