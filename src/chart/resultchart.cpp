@@ -247,12 +247,17 @@ QStringList MeasurementViewTexts(const TTurbineMeasurementInformation &Item)
 
 TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, int Band)
 {
+    // The measured levels (corrected, background, at hub height) and their fits carry the
+    // item's weighting; the sound power is A-weighted also for linear measurements.
+    const bool linear = Item.ResultType() == mtLinear;
+    const QString lpUnit = linear ? QStringLiteral("[dB]") : QStringLiteral("[dB(A)]");
+    const QString lwUnit = QStringLiteral("[dB(A)]");
     TChartData chart;
     chart.Axis(caBottom).Title = WindSpeedTitle();
     chart.Axis(caLeft) = {0, 150, 25,
-                          QStringLiteral("Lp") + QStringLiteral(" & ") + QStringLiteral("Lw") +
-                              QStringLiteral("  [dB(A)]")};
-    chart.Axis(caRight).Title = QCoreApplication::translate("ResultChart", "功率 [kW]");
+                          linear
+                              ? QStringLiteral("Lp ") + lpUnit + QStringLiteral(" & Lw ") + lwUnit
+                              : QStringLiteral("Lp & Lw  ") + lwUnit};
 
     const int bands = Item.SpectrumSize();
     if (Band < 0)
@@ -262,33 +267,35 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     const double f = LogLawFactor(Item.HubHeight(), Item.Roughness());
     const bool haveFactor = std::isfinite(f) && f > 0;
     const bool haveBackground = Item.NrOfValidBackgroundMeasurements() > 0;
-    const QString unit = QStringLiteral(" ") + QStringLiteral("[dB(A)]");
-    auto points = [](const QString &Title, const QColor &Color) {
-        return TQuorSeries(TQuorSeries::skPoints, Title, Color);
+    auto points = [](const QString &Title, const QString &Unit, const QColor &Color) {
+        return TQuorSeries(TQuorSeries::skPoints, Title + QStringLiteral(" ") + Unit, Color);
     };
-    auto line = [](const QString &Title, const QColor &Color) {
-        return TQuorSeries(TQuorSeries::skLine, Title, Color);
+    auto line = [](const QString &Title, const QString &Unit, const QColor &Color) {
+        return TQuorSeries(TQuorSeries::skLine, Title + QStringLiteral(" ") + Unit, Color);
     };
 
-    TQuorSeries corrected =
-        points(QCoreApplication::translate("ResultChart", "修正 Lp") + unit, CorrectedColor);
+    // The corrected and the background levels stand at the 10 m wind speed they were measured
+    // at, the others at hub height.
+    TQuorSeries corrected = points(QCoreApplication::translate("ResultChart", "修正 Lp (V10米)"),
+                                   lpUnit, CorrectedColor);
     for (const TMeasurement &m : Item.MeasurementList)
         AddLevel(corrected, m.V10, LevelOf(m.CorrectedLw, Band, bands));
     corrected.AddXY(25, 20);
     chart.Series.push_back(std::move(corrected));
 
+    TQuorSeries background = points(QCoreApplication::translate("ResultChart", "背景 Lp (V10米)"),
+                                    lpUnit, BackgroundColor);
     if (haveBackground) {
-        TQuorSeries background =
-            points(QCoreApplication::translate("ResultChart", "背景 Lp") + unit, BackgroundColor);
         for (const TBackgroundMeasurement &m : Item.BackgroundList)
             AddLevel(background, m.V10, LevelOf(m.LwSpectrum, Band, bands));
-        background.AddXY(25, 35);
-        chart.Series.push_back(std::move(background));
+        TQuorSeries shown = background;
+        shown.AddXY(25, 35);
+        chart.Series.push_back(std::move(shown));
     }
 
     // The corrected levels at the hub-height wind speed, without the density correction.
-    TQuorSeries hubHeight = points(
-        QCoreApplication::translate("ResultChart", "水平轴的高度 Lp") + unit, HubHeightColor);
+    TQuorSeries hubHeight =
+        points(QCoreApplication::translate("ResultChart", "轮毂高度 Lp"), lpUnit, HubHeightColor);
     if (haveFactor)
         for (const TMeasurement &m : Item.MeasurementList)
             AddLevel(hubHeight, m.V10 * f, LevelOf(m.CorrectedLw, Band, bands));
@@ -298,7 +305,7 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     // Outside the hub-height speeds of the measured points the sound power is held.
     const TDataRange measured = MeasurementDataRange(Item);
     TQuorSeries lw =
-        points(QCoreApplication::translate("ResultChart", "Lw 轴的高度") + unit, LwColor);
+        points(QCoreApplication::translate("ResultChart", "轮毂高度 Lw"), lwUnit, LwColor);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
         if (!(Item.Lw[v] > 0))
             continue;
@@ -309,17 +316,31 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     }
     chart.Series.push_back(std::move(lw));
 
-    const int cutIn = std::max(Item.CutInSpeed(), 0);
-    const int cutOut = std::min(Item.CutOutSpeed(), HighestSpeed);
+    // The background's fit only over the speeds of the background levels it was fitted to, at
+    // their ends and the whole speeds between.
     if (haveBackground) {
         TQuorSeries polynomial =
-            line(QCoreApplication::translate("ResultChart", "多项式的背景 Lp"), BackgroundColor);
+            line(QCoreApplication::translate("ResultChart", "多项式的背景 Lp (V10米)"), lpUnit,
+                 BackgroundColor);
         const auto c = Coefficients(Item.BGResVector, index);
-        for (int v = cutIn; v <= cutOut; ++v)
-            AddLevel(polynomial, v, EvaluatePolynomial(c, v));
+        if (!background.IsEmpty()) {
+            double low = background.Point(0).x();
+            double high = low;
+            for (const QPointF &p : background.Points()) {
+                low = std::min(low, p.x());
+                high = std::max(high, p.x());
+            }
+            AddLevel(polynomial, low, EvaluatePolynomial(c, low));
+            for (double v = std::floor(low) + 1; v < high; ++v)
+                AddLevel(polynomial, v, EvaluatePolynomial(c, v));
+            if (high > low)
+                AddLevel(polynomial, high, EvaluatePolynomial(c, high));
+        }
         chart.Series.push_back(std::move(polynomial));
     }
 
+    const int cutIn = std::max(Item.CutInSpeed(), 0);
+    const int cutOut = std::min(Item.CutOutSpeed(), HighestSpeed);
     // The fitted line is held beyond the highest measured hub-height speed (not below the
     // lowest: that hold belongs to the calculation only). It is drawn at the whole speeds and at
     // the ends of the measured ones, so that it runs solid exactly over the speeds measured and
@@ -330,8 +351,8 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
             if (m.V10 > 0)
                 vmax = std::max(vmax, m.V10 * f);
     const double VMax = std::ceil(vmax);
-    TQuorSeries polynomial =
-        line(QCoreApplication::translate("ResultChart", "多项式的Lp"), HubHeightColor);
+    TQuorSeries polynomial = line(QCoreApplication::translate("ResultChart", "多项式的轮毂高度 Lp"),
+                                  lpUnit, HubHeightColor);
     const auto c = Coefficients(Item.ResVector, index);
     std::vector<double> speeds;
     for (int v = cutIn; v <= cutOut; ++v)

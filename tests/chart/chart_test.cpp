@@ -124,7 +124,7 @@ TEST(ResultChart, MeasurementOpensOnTheTotalAndNamesItsViewsForTheReport)
     EXPECT_EQ(total.Axis(caLeft).Minimum, 0);
     EXPECT_EQ(total.Axis(caLeft).Maximum, 150);
     EXPECT_EQ(total.Axis(caLeft).Increment, 25);
-    EXPECT_EQ(total.Series.back().Title(), QStringLiteral("多项式的Lp"));
+    EXPECT_EQ(total.Series.back().Title(), QStringLiteral("多项式的轮毂高度 Lp [dB(A)]"));
     EXPECT_EQ(total.Series.back().Kind(), TQuorSeries::skLine);
     // A band's chart adds the band's share of the spectrum to the sound power.
     const TChartData band = MeasurementResultChart(item, 3);
@@ -186,10 +186,10 @@ TEST(ResultChart, MarksTheLevelsOutsideTheDataInEveryCurve)
     for (const TQuorSeries &series : product.Series)
         EXPECT_EQ(SpeedsOutside(series), heldProduct) << series.Title().toStdString();
     EXPECT_EQ(SpeedsOutside(mode.Series[0]), heldProduct);
-    EXPECT_EQ(SpeedsOutside(Titled(measured, QStringLiteral("Lw 轴的高度 [dB(A)]"))), heldMeasured);
+    EXPECT_EQ(SpeedsOutside(Titled(measured, QStringLiteral("轮毂高度 Lw [dB(A)]"))), heldMeasured);
 
     // The fitted line runs through the ends of the measured speeds, and is solid between them.
-    const TQuorSeries &fit = Titled(measured, QStringLiteral("多项式的Lp"));
+    const TQuorSeries &fit = Titled(measured, QStringLiteral("多项式的轮毂高度 Lp [dB(A)]"));
     std::vector<double> inside;
     for (int i = 0; i < fit.Count(); ++i)
         if (fit.PointOrigin(i) == poData)
@@ -257,6 +257,57 @@ TEST(ResultChart, ProductChartsPlotThePowerAtHubHeight)
         EXPECT_EQ(power.Point(2), QPointF(5, 0));
         EXPECT_EQ(power.Point(9), QPointF(12, 1200));
         EXPECT_EQ(SpeedsOutside(power), std::vector<double>({3, 11, 12}));
+    }
+}
+
+// Each series says which weighting its levels carry and at which wind speed they stand: the
+// measured levels and their fits have the item's weighting, the sound power is A-weighted, and a
+// measurement has no power, so no power axis.
+TEST(ResultChart, MeasurementChartNamesTheWeightingAndTheWindSpeedOfEachSeries)
+{
+    struct TCase
+    {
+        int Item;
+        QString Lp;
+        QString Axis;
+    };
+    // Item 2 is measured A-weighted, item 3 linear.
+    for (const TCase &c :
+         {TCase{2, QStringLiteral("[dB(A)]"), QStringLiteral("Lp & Lw  [dB(A)]")},
+          TCase{3, QStringLiteral("[dB]"), QStringLiteral("Lp [dB] & Lw [dB(A)]")}}) {
+        SCOPED_TRACE(c.Item);
+        const auto &item =
+            dynamic_cast<const TTurbineMeasurementInformation &>(*Sample().GetItems(c.Item));
+        ASSERT_EQ(item.ResultType(), c.Item == 3 ? mtLinear : mtAWeighted);
+        for (int view : {0, item.SpectrumSize()}) {
+            const TChartData chart = MeasurementResultChart(item, view);
+            QStringList titles;
+            for (const TQuorSeries &series : chart.Series)
+                titles << series.Title();
+            EXPECT_EQ(titles, QStringList({"修正 Lp (V10米) " + c.Lp, "背景 Lp (V10米) " + c.Lp,
+                                           "轮毂高度 Lp " + c.Lp, "轮毂高度 Lw [dB(A)]",
+                                           "多项式的背景 Lp (V10米) " + c.Lp,
+                                           "多项式的轮毂高度 Lp " + c.Lp}));
+            EXPECT_EQ(chart.Axis(caLeft).Title, c.Axis);
+            EXPECT_TRUE(chart.Axis(caRight).Title.isEmpty());
+            EXPECT_FALSE(chart.UsesRightAxis());
+        }
+    }
+}
+
+// The background's fit is drawn over the speeds of the background levels only: the sample's
+// measurement has them at V10 = 3.9, 5.3, 6.7, 8.2 and 9.7 m/s.
+TEST(ResultChart, BackgroundFitRunsOnlyOverTheBackgroundSpeeds)
+{
+    for (int view : {2, Measurement().SpectrumSize()}) {
+        SCOPED_TRACE(view);
+        const TChartData chart = MeasurementResultChart(Measurement(), view);
+        const TQuorSeries fit = Titled(chart, QStringLiteral("多项式的背景 Lp (V10米) [dB(A)]"));
+        std::vector<double> speeds;
+        for (const QPointF &p : fit.Points())
+            speeds.push_back(p.x());
+        EXPECT_EQ(speeds, std::vector<double>({3.9, 4, 5, 6, 7, 8, 9, 9.7}));
+        EXPECT_FALSE(fit.HasPointsOutside());
     }
 }
 

@@ -154,7 +154,7 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
             EXPECT_FALSE(text.contains(QStringLiteral("模式 0")));
             EXPECT_EQ(text.count(QStringLiteral("模式 3")), 2) << text.toStdString();
         } else {
-            EXPECT_TRUE(text.contains(QStringLiteral("多项式的Lp")));
+            EXPECT_TRUE(text.contains(QStringLiteral("多项式的轮毂高度 Lp")));
         }
         // The chart stands on the last page, above its footer.
         const QStringList lastPage =

@@ -118,7 +118,7 @@ TEST_F(ReportInEnglish, MeasurementReportWithResultsAndChart)
            << QStringLiteral("Meteorological correction") << QStringLiteral("Temperature [K]")
            << QStringLiteral("Air pressure [kPa]") << QStringLiteral("Results")
            << QStringLiteral("V hub [m/s]") << QStringLiteral("Chart: Total [dB(A)]")
-           << QStringLiteral("Corrected Lp [dB(A)]") << QStringLiteral("Lp at hub height")
+           << QStringLiteral("Corrected Lp (V10m) [dB(A)]") << QStringLiteral("Lp at hub height")
            << QStringLiteral("Polynomial Lp");
     ExpectEnglishPage(ReportText(WithAsciiData(*item), DefaultResultView(*item)), titles);
 }

@@ -540,9 +540,12 @@ private slots:
         QCOMPARE(box->currentText(), QStringLiteral("总 [dB(A)]"));
 
         TQuorChart *chart = page.Graph();
-        const QStringList titles = {"修正 Lp [dB(A)]",         "背景 Lp [dB(A)]",
-                                    "水平轴的高度 Lp [dB(A)]", "Lw 轴的高度 [dB(A)]",
-                                    "多项式的背景 Lp",         "多项式的Lp"};
+        const QStringList titles = {"修正 Lp (V10米) [dB(A)]",
+                                    "背景 Lp (V10米) [dB(A)]",
+                                    "轮毂高度 Lp [dB(A)]",
+                                    "轮毂高度 Lw [dB(A)]",
+                                    "多项式的背景 Lp (V10米) [dB(A)]",
+                                    "多项式的轮毂高度 Lp [dB(A)]"};
         QCOMPARE(chart->SeriesCount(), 6);
         for (int s = 0; s < 6; ++s)
             QCOMPARE(chart->Series(s)->Title(), titles[s]);

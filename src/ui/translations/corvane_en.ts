@@ -644,32 +644,28 @@
         <translation>Total [dB(A)]</translation>
     </message>
     <message>
-        <source>功率 [kW]</source>
-        <translation>Power [kW]</translation>
+        <source>修正 Lp (V10米)</source>
+        <translation>Corrected Lp (V10m)</translation>
     </message>
     <message>
-        <source>修正 Lp</source>
-        <translation>Corrected Lp</translation>
+        <source>背景 Lp (V10米)</source>
+        <translation>Background Lp (V10m)</translation>
     </message>
     <message>
-        <source>背景 Lp</source>
-        <translation>Background Lp</translation>
-    </message>
-    <message>
-        <source>水平轴的高度 Lp</source>
+        <source>轮毂高度 Lp</source>
         <translation>Lp at hub height</translation>
     </message>
     <message>
-        <source>Lw 轴的高度</source>
+        <source>轮毂高度 Lw</source>
         <translation>Lw at hub height</translation>
     </message>
     <message>
-        <source>多项式的背景 Lp</source>
-        <translation>Polynomial background Lp</translation>
+        <source>多项式的背景 Lp (V10米)</source>
+        <translation>Polynomial background Lp (V10m)</translation>
     </message>
     <message>
-        <source>多项式的Lp</source>
-        <translation>Polynomial Lp</translation>
+        <source>多项式的轮毂高度 Lp</source>
+        <translation>Polynomial Lp at hub height</translation>
     </message>
 </context>
 <context>
