@@ -252,8 +252,10 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     const bool linear = Item.ResultType() == mtLinear;
     const QString lpUnit = linear ? QStringLiteral("[dB]") : QStringLiteral("[dB(A)]");
     const QString lwUnit = QStringLiteral("[dB(A)]");
+    // Fixed axes, the same for every item and band: the wind speeds 1 .. 25 m/s, the levels
+    // 0 .. 150 dB.
     TChartData chart;
-    chart.Axis(caBottom).Title = WindSpeedTitle();
+    chart.Axis(caBottom) = {TWindSpeeds::First, TWindSpeeds::Last, 1, WindSpeedTitle()};
     chart.Axis(caLeft) = {0, 150, 25,
                           linear
                               ? QStringLiteral("Lp ") + lpUnit + QStringLiteral(" & Lw ") + lwUnit
@@ -280,7 +282,6 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
                                    lpUnit, CorrectedColor);
     for (const TMeasurement &m : Item.MeasurementList)
         AddLevel(corrected, m.V10, LevelOf(m.CorrectedLw, Band, bands));
-    corrected.AddXY(25, 20);
     chart.Series.push_back(std::move(corrected));
 
     TQuorSeries background = points(QCoreApplication::translate("ResultChart", "背景 Lp (V10米)"),
@@ -288,9 +289,7 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     if (haveBackground) {
         for (const TBackgroundMeasurement &m : Item.BackgroundList)
             AddLevel(background, m.V10, LevelOf(m.LwSpectrum, Band, bands));
-        TQuorSeries shown = background;
-        shown.AddXY(25, 35);
-        chart.Series.push_back(std::move(shown));
+        chart.Series.push_back(background);
     }
 
     // The corrected levels at the hub-height wind speed, without the density correction.
@@ -299,7 +298,6 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     if (haveFactor)
         for (const TMeasurement &m : Item.MeasurementList)
             AddLevel(hubHeight, m.V10 * f, LevelOf(m.CorrectedLw, Band, bands));
-    hubHeight.AddXY(25, 20);
     chart.Series.push_back(std::move(hubHeight));
 
     // Outside the hub-height speeds of the measured points the sound power is held.

@@ -121,9 +121,6 @@ TEST(ResultChart, MeasurementOpensOnTheTotalAndNamesItsViewsForTheReport)
     EXPECT_EQ(ReportViewText(Product(), pvFirstMode), QStringLiteral("模式  1"));
 
     const TChartData total = MeasurementResultChart(item, item.SpectrumSize());
-    EXPECT_EQ(total.Axis(caLeft).Minimum, 0);
-    EXPECT_EQ(total.Axis(caLeft).Maximum, 150);
-    EXPECT_EQ(total.Axis(caLeft).Increment, 25);
     EXPECT_EQ(total.Series.back().Title(), QStringLiteral("多项式的轮毂高度 Lp [dB(A)]"));
     EXPECT_EQ(total.Series.back().Kind(), TQuorSeries::skLine);
     // A band's chart adds the band's share of the spectrum to the sound power.
@@ -325,17 +322,33 @@ TEST(ResultChart, MeasurementWithoutANumberDrawsNoPointAndNoPolynomial)
     for (int view = 0; view <= measurement.SpectrumSize(); ++view) {
         SCOPED_TRACE(view);
         const TChartData chart = MeasurementResultChart(measurement, view);
-        for (const TQuorSeries &series : chart.Series) {
-            SCOPED_TRACE(series.Title().toStdString());
-            // The point series keep the one point at 25 m/s that sets their legend's marker.
-            if (series.Kind() == TQuorSeries::skLine) {
-                EXPECT_TRUE(series.IsEmpty()) << series.Point(0).y();
-            } else {
-                EXPECT_LE(series.Count(), 1);
-                for (const QPointF &p : series.Points())
-                    EXPECT_EQ(p.x(), 25) << p.y();
-            }
-        }
+        for (const TQuorSeries &series : chart.Series)
+            EXPECT_TRUE(series.IsEmpty()) << series.Title().toStdString() << series.Point(0).y();
+    }
+}
+
+// The points are the data and nothing else, on axes set for every item alike: the sample's
+// measurement has 10 measured and 5 background points (examples/sample.json).
+TEST(ResultChart, MeasurementChartDrawsOnlyItsDataOnFixedAxes)
+{
+    for (int view : {0, Measurement().SpectrumSize()}) {
+        SCOPED_TRACE(view);
+        const TChartData chart = MeasurementResultChart(Measurement(), view);
+        ASSERT_EQ(chart.Series.size(), 6u);
+        EXPECT_EQ(chart.Series[0].Count(), 10);
+        EXPECT_EQ(chart.Series[1].Count(), 5);
+        EXPECT_EQ(chart.Series[2].Count(), 10);
+        for (int s = 0; s < 3; ++s)
+            for (const QPointF &p : chart.Series[static_cast<std::size_t>(s)].Points())
+                EXPECT_LT(p.x(), 15) << s;
+        const TChartAxisRange &speeds = chart.Axis(caBottom);
+        EXPECT_EQ(speeds.Minimum, 1);
+        EXPECT_EQ(speeds.Maximum, 25);
+        EXPECT_EQ(speeds.Increment, 1);
+        const TChartAxisRange &levels = chart.Axis(caLeft);
+        EXPECT_EQ(levels.Minimum, 0);
+        EXPECT_EQ(levels.Maximum, 150);
+        EXPECT_EQ(levels.Increment, 25);
     }
 }
 

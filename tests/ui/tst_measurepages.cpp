@@ -555,14 +555,14 @@ private slots:
         QCOMPARE(chart->AxisTitle(caLeft), QStringLiteral("Lp & Lw  [dB(A)]"));
         QCOMPARE(chart->AxisMaximum(caLeft), 150.0);
 
-        // The total: corrected totals at V10, then the closing point (25, 20).
+        // The total: corrected totals at V10, and no point that is not a measured one.
         TQuorSeries *corrected = chart->Series(0);
-        QCOMPARE(corrected->Count(), 9);
+        QCOMPARE(corrected->Count(), 8);
         QCOMPARE(corrected->Point(0).x(), 4.0);
         QVERIFY(std::abs(corrected->Point(0).y() -
                          TDecibel::Add(item->MeasurementList[0].CorrectedLw)) < 1e-9);
-        QCOMPARE(corrected->Point(8), QPointF(25, 20));
-        QCOMPARE(chart->Series(1)->Point(chart->Series(1)->Count() - 1), QPointF(25, 35));
+        QCOMPARE(chart->Series(1)->Count(), 5);
+        QCOMPARE(chart->Series(2)->Count(), 8);
         const double f = LogLawFactor(80, 0.05);
         QVERIFY(std::abs(chart->Series(2)->Point(1).x() - 5 * f) < 1e-9);
         // No green point where Lw is 0 or empty.
