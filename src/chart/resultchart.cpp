@@ -103,17 +103,15 @@ std::optional<TPlotted> ModePower(const TTurbineProductInformation &Item, int Mo
 
 /// One line per mode. Value gives the point of mode m at a wind speed, or none.
 TChartData AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle,
-                         int FirstModeNumber,
                          const std::function<std::optional<TPlotted>(int, int)> &Value)
 {
     TChartData chart = ProductChartBase();
     const TModeInformationList &modes = Item.ModeInformationList();
     TExtremes extremes;
     for (int m = 0; m < modes.Count(); ++m) {
-        TQuorSeries series(
-            TQuorSeries::skLine,
-            QCoreApplication::translate("ResultChart", "模式 %1").arg(m + FirstModeNumber),
-            ModeColor(m));
+        TQuorSeries series(TQuorSeries::skLine,
+                           QCoreApplication::translate("ResultChart", "模式 %1").arg(m + 1),
+                           ModeColor(m));
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
             if (const std::optional<TPlotted> point = Value(m, v))
                 series.AddXY(v, point->Value, point->Origin);
@@ -204,15 +202,15 @@ QColor ModeColor(int Mode)
     }
 }
 
-QStringList ProductViewTexts(const TTurbineProductInformation &Item, int FirstModeNumber)
+QStringList ProductViewTexts(const TTurbineProductInformation &Item)
 {
     QStringList items{QStringLiteral("Lw"), QCoreApplication::translate("ResultChart", "功率")};
     for (int m = 0; m < Item.ModeInformationList().Count(); ++m)
-        items << QCoreApplication::translate("ResultChart", "模式  %1").arg(m + FirstModeNumber);
+        items << QCoreApplication::translate("ResultChart", "模式  %1").arg(m + 1);
     return items;
 }
 
-TChartData ProductResultChart(const TTurbineProductInformation &Item, int View, int FirstModeNumber)
+TChartData ProductResultChart(const TTurbineProductInformation &Item, int View)
 {
     if (View == pvPower) {
         // The power at the hub-height speeds of the axis, wherever it was entered; an empty power
@@ -220,15 +218,14 @@ TChartData ProductResultChart(const TTurbineProductInformation &Item, int View, 
         std::vector<TWindSpeeds> atHub;
         for (int m = 0; m < Item.ModeInformationList().Count(); ++m)
             atHub.push_back(ProductPowerAtHubHeight(Item, m));
-        return AllModesChart(Item, PowerTitle(), FirstModeNumber, [&](int m, int v) {
+        return AllModesChart(Item, PowerTitle(), [&](int m, int v) {
             return ModePower(Item, m, atHub[static_cast<std::size_t>(m)], v);
         });
     }
     const int mode = View - pvFirstMode;
     if (mode >= 0 && mode < Item.ModeInformationList().Count())
         return ModeChart(Item, mode);
-    return AllModesChart(Item, LwTitle, FirstModeNumber,
-                         [&Item](int m, int v) { return ModeLevel(Item, m, v); });
+    return AllModesChart(Item, LwTitle, [&Item](int m, int v) { return ModeLevel(Item, m, v); });
 }
 
 QStringList MeasurementViewTexts(const TTurbineMeasurementInformation &Item)
@@ -382,7 +379,7 @@ int DefaultResultView(const TTurbineInfo &Item)
 QString ReportViewText(const TTurbineInfo &Item, int View)
 {
     if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item)) {
-        const QStringList texts = ProductViewTexts(*product, 1);
+        const QStringList texts = ProductViewTexts(*product);
         return View >= 0 && View < texts.size() ? texts[View] : texts.constFirst();
     }
     if (const auto *measurement = dynamic_cast<const TTurbineMeasurementInformation *>(&Item)) {
@@ -396,7 +393,7 @@ void PaintReportChart(const TTurbineInfo &Item, int View, QPainter &Painter, con
                       const QFont &Font)
 {
     if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item))
-        PaintChartForReport(Painter, Target, Font, ProductResultChart(*product, View, 1));
+        PaintChartForReport(Painter, Target, Font, ProductResultChart(*product, View));
     else if (const auto *measurement = dynamic_cast<const TTurbineMeasurementInformation *>(&Item))
         PaintChartForReport(Painter, Target, Font, MeasurementResultChart(*measurement, View));
 }

@@ -33,15 +33,14 @@ inline const QColor BackgroundColor{0, 0, 255};
 inline const QColor HubHeightColor{255, 0, 0};
 inline const QColor LwColor{0, 128, 0};
 
-/// The texts of a product item's views: "Lw", "功率", then "模式  m" for every mode, its number
-/// counted from FirstModeNumber.
-QStringList ProductViewTexts(const TTurbineProductInformation &Item, int FirstModeNumber);
+/// The texts of a product item's views: "Lw", "功率", then "模式  m" for every mode, numbered
+/// from 1 as everywhere.
+QStringList ProductViewTexts(const TTurbineProductInformation &Item);
 
 /// The chart of a product item in view View (a TProductView index; the Lw view for an index
-/// outside the views). The legend numbers the modes from FirstModeNumber: 0 on the screen, 1 in
-/// the report, whose tables number them so.
-TChartData ProductResultChart(const TTurbineProductInformation &Item, int View,
-                              int FirstModeNumber);
+/// outside the views), at the hub-height wind speeds. The legend numbers the modes from 1, as the
+/// report's tables do.
+TChartData ProductResultChart(const TTurbineProductInformation &Item, int View);
 
 /// The texts of a measurement item's views: one per band, its centre frequency and " Hz"
 /// ("63 Hz"), then "总 [dB(A)]" for the total.
@@ -56,10 +55,10 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
 /// measurement item.
 int DefaultResultView(const TTurbineInfo &Item);
 
-/// The report's name of view View of Item: the page's text, a mode numbered from 1.
+/// The report's name of view View of Item: the page's text.
 QString ReportViewText(const TTurbineInfo &Item, int View);
 
-/// Draws the chart of Item in view View as the printed report shows it (modes numbered from 1)
-/// into Target, whose units are points on paper, with Font for every text.
+/// Draws the chart of Item in view View as the printed report shows it into Target, whose units are
+/// points on paper, with Font for every text.
 void PaintReportChart(const TTurbineInfo &Item, int View, QPainter &Painter, const QRectF &Target,
                       const QFont &Font);

@@ -84,6 +84,4 @@ private:
     TquorGridDoubleEdit *FPowerEditor = nullptr;
     /// The view the grid is filled for; decides the formatter of its cells.
     int FView = vwLw;
-    /// The number the chart's legend gives the first mode: 0 on the screen, 1 in the report.
-    int FFirstModeNumber = 0;
 };

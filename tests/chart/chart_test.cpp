@@ -64,48 +64,50 @@ const TTurbineMeasurementInformation &Measurement()
 
 } // namespace
 
-TEST(ResultChart, ProductViewsNumberTheModesAsAskedAndLeaveEmptyValuesOut)
+// The modes are numbered 1 ... n everywhere: in the legend, the view texts and the report.
+TEST(ResultChart, ProductViewsNumberTheModesFromOneAndLeaveEmptyValuesOut)
 {
     const TTurbineProductInformation &item = Product();
     const int modes = item.ModeInformationList().Count();
-    ASSERT_GE(modes, 2);
-    for (int first : {0, 1}) {
-        const TChartData lw = ProductResultChart(item, pvLw, first);
-        ASSERT_EQ(static_cast<int>(lw.Series.size()), modes);
-        EXPECT_EQ(lw.Series[1].Title(), QStringLiteral("模式 %1").arg(1 + first));
-        EXPECT_EQ(lw.Series[1].Color(), ModeColor(1));
-        EXPECT_EQ(lw.Axis(caBottom).Title, QStringLiteral("风速 [m/s]"));
-        EXPECT_EQ(ProductViewTexts(item, first).value(pvFirstMode + 1),
-                  QStringLiteral("模式  %1").arg(1 + first));
+    ASSERT_EQ(modes, 3);
+    for (int view : {int(pvLw), int(pvPower)}) {
+        const TChartData chart = ProductResultChart(item, view);
+        ASSERT_EQ(static_cast<int>(chart.Series.size()), modes);
+        for (int m = 0; m < modes; ++m)
+            EXPECT_EQ(chart.Series[static_cast<std::size_t>(m)].Title(),
+                      QStringLiteral("模式 %1").arg(m + 1));
     }
+    EXPECT_EQ(ProductViewTexts(item), QStringList({"Lw", "功率", "模式  1", "模式  2", "模式  3"}));
+    for (int view = 0; view < pvFirstMode + modes; ++view)
+        EXPECT_EQ(ReportViewText(item, view), ProductViewTexts(item)[view]);
+
     // An empty level or power gets no point; the value axis has 5 % of room on either side.
     const TModeInfo &mode = item.ModeInformationList()[0];
-    const TChartData lw = ProductResultChart(item, pvLw, 0);
-    const TChartData power = ProductResultChart(item, pvPower, 0);
-    int levels = 0, powers = 0;
+    const TChartData lw = ProductResultChart(item, pvLw);
+    const TChartData power = ProductResultChart(item, pvPower);
+    int levels = 0;
     double lowest = 1e9, highest = -1e9;
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
         levels += mode.LwHubHeight[v] > 0;
-    // The power at every hub-height speed from cut-in (3 m/s) to cut-out (25 m/s).
-    powers = 23;
     for (const TQuorSeries &s : lw.Series) {
         lowest = std::min(lowest, s.MinYValue());
         highest = std::max(highest, s.MaxYValue());
     }
     EXPECT_EQ(lw.Series[0].Count(), levels);
-    EXPECT_EQ(power.Series[0].Count(), powers);
+    // The power at every hub-height speed from cut-in (3 m/s) to cut-out (25 m/s).
+    EXPECT_EQ(power.Series[0].Count(), 23);
     EXPECT_EQ(power.Axis(caLeft).Title, QStringLiteral("功率 kW"));
     EXPECT_DOUBLE_EQ(lw.Axis(caLeft).Minimum, 0.95 * lowest);
     EXPECT_DOUBLE_EQ(lw.Axis(caLeft).Maximum, 1.05 * highest);
 
     // A mode's own view: its noise on the left axis, its power on the right.
-    const TChartData single = ProductResultChart(item, pvFirstMode, 1);
+    const TChartData single = ProductResultChart(item, pvFirstMode);
     ASSERT_EQ(single.Series.size(), std::size_t(2));
     EXPECT_EQ(single.Series[0].Title(), QStringLiteral("噪声"));
     EXPECT_EQ(single.Series[1].VerticalAxis(), caRight);
     EXPECT_TRUE(single.UsesRightAxis());
     // A view beyond the modes is the Lw view.
-    EXPECT_EQ(ProductResultChart(item, pvFirstMode + modes, 0).Series.size(), lw.Series.size());
+    EXPECT_EQ(ProductResultChart(item, pvFirstMode + modes).Series.size(), lw.Series.size());
 }
 
 TEST(ResultChart, MeasurementOpensOnTheTotalAndNamesItsViewsForTheReport)
@@ -177,8 +179,8 @@ TEST(ResultChart, MarksTheLevelsOutsideTheDataInEveryCurve)
     std::vector<double> heldMeasured = Speeds(3, 6);
     for (double v : Speeds(15, 25))
         heldMeasured.push_back(v);
-    const TChartData product = ProductResultChart(Product(), pvLw, 1);
-    const TChartData mode = ProductResultChart(Product(), pvFirstMode, 1);
+    const TChartData product = ProductResultChart(Product(), pvLw);
+    const TChartData mode = ProductResultChart(Product(), pvFirstMode);
     const TChartData measured = MeasurementResultChart(Measurement(), 99);
     for (const TQuorSeries &series : product.Series)
         EXPECT_EQ(SpeedsOutside(series), heldProduct) << series.Title().toStdString();
@@ -228,7 +230,7 @@ TEST(ResultChart, ProductChartsPlotThePowerAtHubHeight)
     // 530 + 0.3648 * 260 = 624.8 kW (2000 kW is the power at V10 = 12 m/s).
     for (int view : {int(pvPower), int(pvFirstMode)}) {
         SCOPED_TRACE(view);
-        const TQuorSeries power = PowerSeries(ProductResultChart(Product(), view, 1));
+        const TQuorSeries power = PowerSeries(ProductResultChart(Product(), view));
         ASSERT_EQ(power.Count(), 23);
         EXPECT_EQ(power.Point(9).x(), 12);
         EXPECT_NEAR(power.Point(9).y(), 624.84, 0.01);
@@ -247,7 +249,7 @@ TEST(ResultChart, ProductChartsPlotThePowerAtHubHeight)
         mode.Power[v] = entered[v - 4];
     for (int view : {int(pvPower), int(pvFirstMode)}) {
         SCOPED_TRACE(view);
-        const TQuorSeries power = PowerSeries(ProductResultChart(item, view, 1));
+        const TQuorSeries power = PowerSeries(ProductResultChart(item, view));
         ASSERT_EQ(power.Count(), 10);
         EXPECT_EQ(power.Point(0), QPointF(3, 0));
         EXPECT_EQ(power.Point(1), QPointF(4, 0));
@@ -359,7 +361,7 @@ TEST(ChartLayout, EverythingFitsAndNoLabelsOverlap)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     for (const TChartData &chart :
-         {ProductResultChart(Product(), pvLw, 0), ProductResultChart(Product(), pvFirstMode, 0),
+         {ProductResultChart(Product(), pvLw), ProductResultChart(Product(), pvFirstMode),
           MeasurementResultChart(Measurement(), 99)}) {
         for (QSizeF size :
              {QSizeF(600, 300), QSizeF(300, 150), QSizeF(907, 507), QSizeF(1200, 110)}) {

@@ -184,7 +184,7 @@ private slots:
         // its Lw, which the table shows as "--".
         tabs->setCurrentIndex(2);
         QCOMPARE(w.result->ViewBox()->Items(),
-                 QStringList({"Lw", "功率", "模式  0", "模式  1", "模式  2"}));
+                 QStringList({"Lw", "功率", "模式  1", "模式  2", "模式  3"}));
         QCOMPARE(w.form.getCurrentTxt(), QStringLiteral("Lw"));
         TquorGrid *list = w.result->ListGrid();
         QCOMPARE(list->RowCount(), 4);
@@ -194,7 +194,7 @@ private slots:
         QVERIFY(!list->IsCellEditable(3, 1));
         TQuorChart *chart = w.result->Graph();
         QCOMPARE(chart->SeriesCount(), 3);
-        QCOMPARE(chart->Series(2)->Title(), QStringLiteral("模式 2"));
+        QCOMPARE(chart->Series(2)->Title(), QStringLiteral("模式 3"));
         QVERIFY(chart->Series(0)->IsEmpty());
         QCOMPARE(chart->AxisTitle(caLeft), QStringLiteral("Lw  [dB(A)]"));
         QCOMPARE(chart->AxisTitle(caBottom), QStringLiteral("风速 [m/s]"));
@@ -458,7 +458,7 @@ private slots:
         TWindResultForm page;
         page.DisplayItem(item.get());
         ChooseView(&page, 3);
-        QCOMPARE(page.ViewText(), QStringLiteral("模式  1"));
+        QCOMPARE(page.ViewText(), QStringLiteral("模式  2"));
         TQuorChart *chart = page.Graph();
         QCOMPARE(chart->SeriesCount(), int(lwLine) + int(powerLine));
         QCOMPARE(chart->AxisTitle(caLeft), lwLine ? QStringLiteral("Lw  [dB(A)]") : QString());
@@ -509,7 +509,7 @@ private slots:
         w.form.TabPage()->setCurrentIndex(2);
         QCoreApplication::processEvents();
         ChooseView(w.result, 4);
-        QCOMPARE(w.form.getCurrentTxt(), QStringLiteral("模式  2"));
+        QCOMPARE(w.form.getCurrentTxt(), QStringLiteral("模式  3"));
         // An empty mode draws no series; the picture still has the chart's size.
         QCOMPARE(w.result->Graph()->SeriesCount(), 0);
         image = w.form.getCurrentGraph();
@@ -566,12 +566,12 @@ private slots:
         w.form.resize(1200, 900);
         QCoreApplication::processEvents();
         QCOMPARE(draw(w.result->ReportChart()), neverShown);
-        // The screen's chart keeps its own size and numbering.
-        QCOMPARE(w.result->Graph()->Series(0)->Title(), QStringLiteral("模式 0"));
+        // The screen's chart keeps its own size, and numbers the modes from 1 as the report does.
+        QCOMPARE(w.result->Graph()->Series(0)->Title(), QStringLiteral("模式 1"));
 
-        // A single-mode view: its chart, and its name numbered as the report's tables.
+        // A single-mode view: its chart, and its name numbered as in the report's tables.
         ChooseView(w.result, 4);
-        QCOMPARE(w.result->ViewText(), QStringLiteral("模式  2"));
+        QCOMPARE(w.result->ViewText(), QStringLiteral("模式  3"));
         QCOMPARE(w.result->ReportViewText(), QStringLiteral("模式  3"));
         const QImage mode = draw(w.result->ReportChart());
         QVERIFY(mode != neverShown);
