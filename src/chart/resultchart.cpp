@@ -34,6 +34,12 @@ QString WindSpeedTitle()
     return QCoreApplication::translate("ResultChart", "风速 [m/s]");
 }
 
+/// The product charts show every value at the hub-height wind speed.
+QString HubHeightSpeedTitle()
+{
+    return QCoreApplication::translate("ResultChart", "轮毂高度风速 [m/s]");
+}
+
 /// The polynomial lines never run outside the speeds a General page accepts.
 constexpr int HighestSpeed = 50;
 
@@ -64,7 +70,7 @@ void SetValueRange(TChartAxisRange &Axis, double Minimum, double Maximum)
 TChartData ProductChartBase()
 {
     TChartData chart;
-    chart.Axis(caBottom).Title = WindSpeedTitle();
+    chart.Axis(caBottom).Title = HubHeightSpeedTitle();
     return chart;
 }
 

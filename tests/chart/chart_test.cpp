@@ -236,6 +236,10 @@ TEST(ResultChart, ProductChartsPlotThePowerAtHubHeight)
         EXPECT_NEAR(power.Point(9).y(), 624.84, 0.01);
         EXPECT_FALSE(power.HasPointsOutside());
     }
+    // Every product view says so on its axis.
+    for (int view = 0; view < pvFirstMode + 3; ++view)
+        EXPECT_EQ(ProductResultChart(Product(), view).Axis(caBottom).Title,
+                  QStringLiteral("轮毂高度风速 [m/s]"));
 
     // Entered at hub height, 0 kW at 4 and 5 m/s: a value like any other. Below and above the
     // entered speeds the power is held, and marked so.

@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(chart->Series(2)->Title(), QStringLiteral("模式 3"));
         QVERIFY(chart->Series(0)->IsEmpty());
         QCOMPARE(chart->AxisTitle(caLeft), QStringLiteral("Lw  [dB(A)]"));
-        QCOMPARE(chart->AxisTitle(caBottom), QStringLiteral("风速 [m/s]"));
+        QCOMPARE(chart->AxisTitle(caBottom), QStringLiteral("轮毂高度风速 [m/s]"));
     }
 
     void typingLwStoresItRecalculatesAndReopensTheLwView()

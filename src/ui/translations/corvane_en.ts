@@ -667,6 +667,10 @@
         <source>多项式的轮毂高度 Lp</source>
         <translation>Polynomial Lp at hub height</translation>
     </message>
+    <message>
+        <source>轮毂高度风速 [m/s]</source>
+        <translation>Wind speed at hub height [m/s]</translation>
+    </message>
 </context>
 <context>
     <name>SpectraCsv</name>

@@ -667,6 +667,10 @@
         <source>多项式的轮毂高度 Lp</source>
         <translation>多项式的轮毂高度 Lp</translation>
     </message>
+    <message>
+        <source>轮毂高度风速 [m/s]</source>
+        <translation>轮毂高度风速 [m/s]</translation>
+    </message>
 </context>
 <context>
     <name>SpectraCsv</name>
