@@ -118,6 +118,7 @@ TChartData AllModesChart(const TTurbineProductInformation &Item, const QString &
         TQuorSeries series(TQuorSeries::skLine,
                            QCoreApplication::translate("ResultChart", "模式 %1").arg(m + 1),
                            ModeColor(m));
+        series.SetLineStyle(ModeLineStyle(m));
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
             if (const std::optional<TPlotted> point = Value(m, v))
                 series.AddXY(v, point->Value, point->Origin);
@@ -135,11 +136,10 @@ TChartData AllModesChart(const TTurbineProductInformation &Item, const QString &
 TChartData ModeChart(const TTurbineProductInformation &Item, int ModeIndex)
 {
     TChartData chart = ProductChartBase();
-    const QColor lwColour = Qt::red;
-    const QColor powerColour(0, 128, 0);
-    // A line is drawn only when its values are not all the same (nor all empty).
+    // A line is drawn only when its values are not all the same (nor all empty). The two lines'
+    // colours differ for every colour vision.
     TQuorSeries lw(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "噪声"),
-                   lwColour, caLeft);
+                   ModeLwColor, caLeft);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
         if (const std::optional<TPlotted> point = ModeLevel(Item, ModeIndex, v))
             lw.AddXY(v, point->Value, point->Origin);
@@ -150,7 +150,7 @@ TChartData ModeChart(const TTurbineProductInformation &Item, int ModeIndex)
     }
     // As in the power view, the power at hub height; an empty power gets no point.
     TQuorSeries power(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "功率"),
-                      powerColour, caRight);
+                      ModePowerColor, caRight);
     const TWindSpeeds atHub = ProductPowerAtHubHeight(Item, ModeIndex);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
         if (const std::optional<TPlotted> point = ModePower(Item, ModeIndex, atHub, v))
@@ -194,18 +194,18 @@ double LevelOf(std::span<const double> Levels, int Band, int Bands)
 
 QColor ModeColor(int Mode)
 {
-    switch (Mode) {
-    case 1:
-        return Qt::blue;
-    case 2:
-        return QColor(0, 128, 0);
-    case 3:
-        return Qt::black;
-    case 4:
-        return QColor(128, 0, 128);
-    default:
-        return Qt::red;
-    }
+    static const QColor colours[] = {{213, 94, 0}, {0, 114, 178},   {0, 158, 115},
+                                     {0, 0, 0},    {204, 121, 167}, {230, 159, 0}};
+    constexpr int count = static_cast<int>(std::size(colours));
+    return colours[((Mode % count) + count) % count];
+}
+
+TLineStyle ModeLineStyle(int Mode)
+{
+    static const TLineStyle styles[] = {lsSolid,   lsDash,       lsDot,
+                                        lsDashDot, lsDashDotDot, lsLongDashShortDash};
+    constexpr int count = static_cast<int>(std::size(styles));
+    return styles[((Mode % count) + count) % count];
 }
 
 QStringList ProductViewTexts(const TTurbineProductInformation &Item)

@@ -24,8 +24,17 @@ enum TProductView
     pvFirstMode = 2
 };
 
-/// The colour of mode m in the Lw and power views: red, blue, green, black, purple, then red.
+/// The colour of the mode at index Mode (mode Mode + 1) in the Lw and power views: the six of
+/// Okabe and Ito, which readers with any colour vision tell apart, in the order vermilion, blue,
+/// bluish green, black, reddish purple, orange.
 QColor ModeColor(int Mode);
+/// The line style of the mode at index Mode: solid, dash, dot, dash-dot, dash-dot-dot and long
+/// dash-short dash, so that the modes stay apart on a grey print too.
+TLineStyle ModeLineStyle(int Mode);
+
+/// The colours of the Lw and the power line of a single mode's view.
+inline const QColor ModeLwColor{213, 94, 0};
+inline const QColor ModePowerColor{0, 114, 178};
 
 /// The series colours of a measurement item's chart.
 inline const QColor CorrectedColor{255, 255, 0};

@@ -60,7 +60,7 @@ public:
     /// size.
     static QImage DefaultViewImage(TTurbineProductInformation *Item, QSize PageSize = {});
 
-    /// The colour of mode m in the Lw and power views: red, blue, green, black, purple, then red.
+    /// The colour of mode m in the Lw and power views (see ::ModeColor).
     static QColor ModeColor(int Mode);
 
     /// The product item shown, or none.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -312,6 +314,82 @@ TEST(ResultChart, BackgroundFitRunsOnlyOverTheBackgroundSpeeds)
         EXPECT_EQ(speeds, std::vector<double>({3.9, 4, 5, 6, 7, 8, 9, 9.7}));
         EXPECT_FALSE(fit.HasPointsOutside());
     }
+}
+
+namespace {
+
+/// The CIELAB coordinates (D65) of an sRGB colour as a reader sees it, through Vision: a 3 x 3
+/// matrix on linear RGB (the identity for normal vision).
+using TVision = std::array<std::array<double, 3>, 3>;
+std::array<double, 3> SeenLab(const QColor &Colour, const TVision &Vision)
+{
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double in[3] = {linear(Colour.redF()), linear(Colour.greenF()), linear(Colour.blueF())};
+    double rgb[3];
+    for (int i = 0; i < 3; ++i)
+        rgb[i] = std::clamp(Vision[i][0] * in[0] + Vision[i][1] * in[1] + Vision[i][2] * in[2], 0.0,
+                            1.0);
+    const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
+    const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+    const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
+    const auto f = [](double t) {
+        return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+    };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double Difference(const QColor &A, const QColor &B, const TVision &Vision)
+{
+    const auto a = SeenLab(A, Vision);
+    const auto b = SeenLab(B, Vision);
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+/// Normal vision, and protanopia, deuteranopia and tritanopia as Machado, Oliveira and Fernandes
+/// (2009) simulate them at full severity.
+const TVision Visions[] = {
+    {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+    {{{0.152286, 1.052583, -0.204868},
+      {0.114503, 0.786281, 0.099216},
+      {-0.003882, -0.048116, 1.051998}}},
+    {{{0.367322, 0.860646, -0.227968},
+      {0.280085, 0.672501, 0.047413},
+      {-0.011820, 0.042940, 0.968881}}},
+    {{{1.255528, -0.076749, -0.178779},
+      {-0.078411, 0.930809, 0.147602},
+      {0.004733, 0.691367, 0.303900}}},
+};
+
+} // namespace
+
+// Six modes get six colours that every reader tells apart (a colour difference of at least 15
+// between any two, and 30 from the white background, also for the three kinds of colour
+// blindness), and six line styles, each unlike the thin dashes of the points outside the data.
+TEST(ResultChart, SixModesStayApartByColourAndLineStyle)
+{
+    const TChartData chart = ProductResultChart(TTurbineProductInformation(9, 6), pvLw);
+    ASSERT_EQ(chart.Series.size(), 6u);
+    std::vector<QList<qreal>> patterns;
+    for (std::size_t m = 0; m < 6; ++m) {
+        const TQuorSeries &mode = chart.Series[m];
+        EXPECT_EQ(mode.Color(), ModeColor(static_cast<int>(m)));
+        for (const TVision &vision : Visions) {
+            EXPECT_GT(Difference(mode.Color(), Qt::white, vision), 30) << m;
+            for (std::size_t other = 0; other < m; ++other)
+                EXPECT_GT(Difference(mode.Color(), chart.Series[other].Color(), vision), 15)
+                    << m << " " << other;
+        }
+        const QPen inside = SeriesLinePen(mode, false);
+        const QPen outside = SeriesLinePen(mode, true);
+        EXPECT_NE(inside.widthF(), outside.widthF()) << m;
+        EXPECT_EQ(std::count(patterns.begin(), patterns.end(), inside.dashPattern()), 0) << m;
+        patterns.push_back(inside.dashPattern());
+    }
+    // A single mode's noise and power lines.
+    for (const TVision &vision : Visions)
+        EXPECT_GT(Difference(ModeLwColor, ModePowerColor, vision), 15);
 }
 
 // A measurement whose levels are all no numbers (a damaged or hand-made file) has nothing to

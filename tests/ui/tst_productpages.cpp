@@ -6,6 +6,7 @@
 #include "quorchart.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
+#include "resultchart.h"
 #include "styling.h"
 #include "turbineinfo.h"
 #include "windowfixture.h"
@@ -230,7 +231,7 @@ private slots:
         const TQuorSeries *mode1 = chart->Series(1);
         QCOMPARE(mode1->Count(), 25);
         QCOMPARE(mode1->Point(24), QPointF(25, 98.4));
-        QCOMPARE(mode1->Color(), QColor(Qt::blue));
+        QCOMPARE(mode1->Color(), TWindResultForm::ModeColor(1));
         QVERIFY(chart->Series(0)->IsEmpty());
         QCOMPARE(chart->AxisMaximum(caLeft), 1.05 * 98.4);
         QCOMPARE(chart->AxisMinimum(caLeft), 0.95 * 98.4);
@@ -347,8 +348,8 @@ private slots:
 
     void lwViewColoursModesAndScalesItsAxis()
     {
-        // Six modes: the colours run red, blue, green, black, purple and red again. Mode 4 has
-        // no Lw inside the operating range: an empty line and a row of "--".
+        // Six modes, six colours: vermilion, blue, bluish green, black, reddish purple and
+        // orange. Mode 4 has no Lw inside the operating range: an empty line and a row of "--".
         auto item = Calculated(6, [](TModeInfo &mode, int m) {
             if (m != 4)
                 for (int v = 5; v <= 12; ++v)
@@ -362,8 +363,8 @@ private slots:
         page.DisplayItem(item.get());
         TQuorChart *chart = page.Graph();
         QCOMPARE(chart->SeriesCount(), 6);
-        const QColor colours[] = {
-            Qt::red, Qt::blue, QColor(0, 128, 0), Qt::black, QColor(128, 0, 128), Qt::red};
+        const QColor colours[] = {QColor(213, 94, 0), QColor(0, 114, 178),   QColor(0, 158, 115),
+                                  Qt::black,          QColor(204, 121, 167), QColor(230, 159, 0)};
         double lowest = 1e9, highest = -1e9;
         for (int m = 0; m < 6; ++m) {
             const TQuorSeries *series = chart->Series(m);
@@ -469,7 +470,7 @@ private slots:
             const TQuorSeries *noise = chart->Series(next++);
             QCOMPARE(noise->Title(), QStringLiteral("噪声"));
             QCOMPARE(noise->VerticalAxis(), caLeft);
-            QCOMPARE(noise->PointColor(0), QColor(Qt::red));
+            QCOMPARE(noise->PointColor(0), ModeLwColor);
             QCOMPARE(chart->AxisMaximum(caLeft), 1.05 * noise->MaxYValue());
             QCOMPARE(chart->AxisMinimum(caLeft), 0.95 * noise->MinYValue());
         }
@@ -477,7 +478,7 @@ private slots:
             const TQuorSeries *line = chart->Series(next++);
             QCOMPARE(line->Title(), QStringLiteral("功率"));
             QCOMPARE(line->VerticalAxis(), caRight);
-            QCOMPARE(line->PointColor(0), QColor(0, 128, 0));
+            QCOMPARE(line->PointColor(0), ModePowerColor);
             QVERIFY(line->MinYValue() >= 0);
             QCOMPARE(chart->AxisMaximum(caRight), 1.05 * line->MaxYValue());
         }
@@ -588,18 +589,20 @@ private slots:
         });
         const QImage image = TWindResultForm::DefaultViewImage(item.get());
         QCOMPARE(image.size(), TQuorChart::DefaultSize);
-        // The Lw view's lines: some red, blue and green pixels.
-        int red = 0, blue = 0, green = 0;
+        // The Lw view's lines: some pixels in the colour of each mode.
+        int pixels[3] = {};
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
-                blue += c.blue() > 200 && c.red() < 60 && c.green() < 60;
-                green += c.green() > 100 && c.red() < 60 && c.blue() < 60;
+                for (int m = 0; m < 3; ++m) {
+                    const QColor mode = TWindResultForm::ModeColor(m);
+                    pixels[m] += std::abs(c.red() - mode.red()) < 30 &&
+                                 std::abs(c.green() - mode.green()) < 30 &&
+                                 std::abs(c.blue() - mode.blue()) < 30;
+                }
             }
-        QVERIFY(red > 50);
-        QVERIFY(blue > 50);
-        QVERIFY(green > 50);
+        for (int m = 0; m < 3; ++m)
+            QVERIFY2(pixels[m] > 50, qPrintable(QString::number(m)));
         QCOMPARE(TWindResultForm::DefaultViewImage(item.get(), {800, 500}).width(), 800 - 118);
     }
 };
