@@ -60,11 +60,12 @@ struct TExtremes
     }
 };
 
-/// The value axis of a view: 5 % of room above the largest value and below the smallest.
+/// The value axis of a view: 5 % of room above the largest value and below the smallest, also
+/// for a value below 0 (a turbine's own consumption).
 void SetValueRange(TChartAxisRange &Axis, double Minimum, double Maximum)
 {
-    Axis.Minimum = 0.95 * Minimum;
-    Axis.Maximum = std::max(0.0, 1.05 * Maximum);
+    Axis.Minimum = Minimum - 0.05 * std::abs(Minimum);
+    Axis.Maximum = std::max(0.0, Maximum + 0.05 * std::abs(Maximum));
 }
 
 TChartData ProductChartBase()

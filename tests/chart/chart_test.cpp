@@ -263,6 +263,10 @@ TEST(ResultChart, ProductChartsPlotThePowerAtHubHeight)
         EXPECT_EQ(power.Point(9), QPointF(12, 1200));
         EXPECT_EQ(SpeedsOutside(power), std::vector<double>({3, 11, 12}));
     }
+    // A power below 0 kW (the turbine's own consumption) lies within the axis too.
+    mode.Power[4] = -15;
+    EXPECT_LE(ProductResultChart(item, pvPower).Axis(caLeft).Minimum, -15);
+    EXPECT_LE(ProductResultChart(item, pvFirstMode).Axis(caRight).Minimum, -15);
 }
 
 // Each series says which weighting its levels carry and at which wind speed they stand: the
