@@ -333,7 +333,9 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
                 high = std::max(high, p.x());
             }
             AddLevel(polynomial, low, EvaluatePolynomial(c, low));
-            for (double v = std::floor(low) + 1; v < high; ++v)
+            // The whole speeds between, never beyond those a General page accepts (a damaged
+            // file may hold any speed).
+            for (double v = std::max(std::floor(low) + 1, 0.0); v < high && v <= HighestSpeed; ++v)
                 AddLevel(polynomial, v, EvaluatePolynomial(c, v));
             if (high > low)
                 AddLevel(polynomial, high, EvaluatePolynomial(c, high));

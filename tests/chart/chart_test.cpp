@@ -318,6 +318,13 @@ TEST(ResultChart, BackgroundFitRunsOnlyOverTheBackgroundSpeeds)
         EXPECT_EQ(speeds, std::vector<double>({3.9, 4, 5, 6, 7, 8, 9, 9.7}));
         EXPECT_FALSE(fit.HasPointsOutside());
     }
+    // A damaged file's wind speed far beyond any real one draws no line of millions of points.
+    auto damaged = Measurement().Clone();
+    auto &item = dynamic_cast<TTurbineMeasurementInformation &>(*damaged);
+    item.BackgroundList[0].V10 = 1e7;
+    RecalculateItem(item);
+    const TChartData chart = MeasurementResultChart(item, item.SpectrumSize());
+    EXPECT_LE(Titled(chart, QStringLiteral("多项式的背景 Lp (V10米) [dB(A)]")).Count(), 52);
 }
 
 namespace {
