@@ -106,7 +106,7 @@ double LegendMarkerSize(const QFontMetricsF &Metrics)
 /// The width of a legend entry's sample: long enough to show a line's dash pattern.
 double LegendSampleWidth(const QFontMetricsF &Metrics)
 {
-    return 3 * LegendMarkerSize(Metrics);
+    return 4 * LegendMarkerSize(Metrics);
 }
 
 /// Line widths of a series inside and outside its data, and of a hollow circle's ring.
