@@ -308,14 +308,14 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     const TDataRange measured = MeasurementDataRange(Item);
     TQuorSeries lw =
         points(QCoreApplication::translate("ResultChart", "轮毂高度 Lw"), lwUnit, LwColor);
-    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
-        if (!(Item.Lw[v] > 0))
-            continue;
-        double level = Item.Lw[v];
-        if (!total)
-            level += index < Item.Spectrum.size() ? Item.Spectrum[index] : 0.0;
-        lw.AddXY(v, level, OriginIn(measured, v));
-    }
+    // A band's sound power is the total's plus the band's share in the reference spectrum; a
+    // band without levels has no share, and so no sound power.
+    const double share = total                          ? 0.0
+                         : index < Item.Spectrum.size() ? Item.Spectrum[index]
+                                                        : TDecibel::Empty;
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last && share > TDecibel::Empty; ++v)
+        if (Item.Lw[v] > 0)
+            lw.AddXY(v, Item.Lw[v] + share, OriginIn(measured, v));
     chart.Series.push_back(std::move(lw));
 
     // The background's fit only over the speeds of the background levels it was fitted to, at

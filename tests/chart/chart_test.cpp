@@ -1,4 +1,5 @@
 #include "chartpainter.h"
+#include "measurementlw.h"
 #include "recalculate.h"
 #include "resultchart.h"
 #include "turbinedatabase.h"
@@ -137,6 +138,17 @@ TEST(ResultChart, MeasurementOpensOnTheTotalAndNamesItsViewsForTheReport)
     };
     ASSERT_GT(lw(total).Count(), 0);
     EXPECT_NEAR(lw(band).Point(0).y() - lw(total).Point(0).y(), item.Spectrum[3], 1e-9);
+
+    // A band without a single measured level has no share in the spectrum, and no sound power:
+    // it gets no point, rather than one at the total less 200 dB.
+    auto copy = item.Clone();
+    auto &withoutBand = dynamic_cast<TTurbineMeasurementInformation &>(*copy);
+    for (TMeasurement &m : withoutBand.MeasurementList)
+        m.LwSpectrum[0] = EmptyValue;
+    RecalculateItem(withoutBand);
+    ASSERT_EQ(BandsWithoutLevels(withoutBand), std::vector<int>{0});
+    EXPECT_TRUE(lw(MeasurementResultChart(withoutBand, 0)).IsEmpty());
+    EXPECT_GT(lw(MeasurementResultChart(withoutBand, 1)).Count(), 0);
 }
 
 namespace {
