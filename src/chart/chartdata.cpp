@@ -6,16 +6,32 @@
 
 void TQuorSeries::AddXY(double X, double Y)
 {
-    AddXY(X, Y, FColor);
+    Append(X, Y, FColor, poData);
 }
 
 void TQuorSeries::AddXY(double X, double Y, const QColor &PointColor)
+{
+    Append(X, Y, PointColor, poData);
+}
+
+void TQuorSeries::AddXY(double X, double Y, TPointOrigin Origin)
+{
+    Append(X, Y, FColor, Origin);
+}
+
+void TQuorSeries::Append(double X, double Y, const QColor &PointColor, TPointOrigin Origin)
 {
     // A value that is not a number has no place on the chart; drawn, it would stand at 0.
     if (!std::isfinite(X) || !std::isfinite(Y))
         return;
     FPoints.append(QPointF(X, Y));
     FPointColors.push_back(PointColor);
+    FPointOrigins.push_back(Origin);
+}
+
+bool TQuorSeries::HasPointsOutside() const
+{
+    return std::find(FPointOrigins.begin(), FPointOrigins.end(), poOutside) != FPointOrigins.end();
 }
 
 double TQuorSeries::MinYValue() const

@@ -16,8 +16,31 @@ enum TChartAxis
     caBottom
 };
 
+/// Where the value of a point comes from: the item's data (measured, given, or derived at a wind
+/// speed the data covers), or beyond the speeds the data covers (held or extrapolated). The chart
+/// draws the two differently, so that a held value never looks measured.
+enum TPointOrigin
+{
+    poData,
+    poOutside
+};
+
+/// The dash pattern of a line series inside its data. The charts of several modes give every
+/// mode its own, so that the modes stay apart without their colours.
+enum TLineStyle
+{
+    lsSolid,
+    lsDash,
+    lsDot,
+    lsDashDot,
+    lsDashDotDot,
+    lsLongDashShortDash
+};
+
 /// One series of a chart: a line through its points, or the points alone drawn as small circles.
-/// Every point can carry its own colour; without one it takes the series colour.
+/// Every point can carry its own colour (without one it takes the series colour) and its origin:
+/// a point outside the data is drawn as a hollow circle, and a line runs thin and dashed on
+/// either side of it.
 class TQuorSeries
 {
 public:
@@ -49,22 +72,43 @@ public:
     void AddXY(double X, double Y);
     /// Appends a point with a colour of its own.
     void AddXY(double X, double Y, const QColor &PointColor);
+    /// Appends a point in the series colour from Origin.
+    void AddXY(double X, double Y, TPointOrigin Origin);
     int Count() const { return static_cast<int>(FPoints.size()); }
     bool IsEmpty() const { return FPoints.isEmpty(); }
     QPointF Point(int Index) const { return FPoints.at(Index); }
     QColor PointColor(int Index) const { return FPointColors.at(static_cast<std::size_t>(Index)); }
+    TPointOrigin PointOrigin(int Index) const
+    {
+        return FPointOrigins.at(static_cast<std::size_t>(Index));
+    }
+    /// Whether a point lies outside the data (held or extrapolated).
+    bool HasPointsOutside() const;
     const QList<QPointF> &Points() const { return FPoints; }
     /// The smallest and the largest y value of the points; both 0 for a series without points.
     double MinYValue() const;
     double MaxYValue() const;
 
+    /// The line's dash pattern inside the data; lsSolid unless set.
+    TLineStyle LineStyle() const { return FLineStyle; }
+    void SetLineStyle(TLineStyle Style) { FLineStyle = Style; }
+    /// Whether a line series marks its points with circles (it does unless told otherwise): a
+    /// fitted curve has no values of its own to mark.
+    bool ShowsMarkers() const { return FMarkers; }
+    void SetShowsMarkers(bool Markers) { FMarkers = Markers; }
+
 private:
+    void Append(double X, double Y, const QColor &PointColor, TPointOrigin Origin);
+
     TKind FKind;
     QString FTitle;
     QColor FColor;
     TChartAxis FAxis;
     QList<QPointF> FPoints;
     std::vector<QColor> FPointColors;
+    std::vector<TPointOrigin> FPointOrigins;
+    TLineStyle FLineStyle = lsSolid;
+    bool FMarkers = true;
 };
 
 /// A manual axis: its range, the distance between two labelled ticks (0 for a round one chosen

@@ -1,5 +1,6 @@
 #include "chartpainter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -102,7 +103,97 @@ double LegendMarkerSize(const QFontMetricsF &Metrics)
     return std::max(7.0, std::round(Metrics.ascent() * 0.8));
 }
 
+/// The width of a legend entry's sample: long enough to show a line's dash pattern.
+double LegendSampleWidth(const QFontMetricsF &Metrics)
+{
+    return 4 * LegendMarkerSize(Metrics);
+}
+
+/// Line widths of a series inside and outside its data, and of a hollow circle's ring.
+constexpr double LineWidth = 2;
+constexpr double OutsideLineWidth = 1;
+constexpr double HollowRingWidth = 1.5;
+
+/// The dash pattern of a line style, in line widths (FlatCap); empty for a solid line.
+QList<qreal> DashPattern(TLineStyle Style)
+{
+    switch (Style) {
+    case lsDash:
+        return {5, 2.5};
+    case lsDot:
+        return {1, 2};
+    case lsDashDot:
+        return {5, 2, 1, 2};
+    case lsDashDotDot:
+        return {5, 2, 1, 2, 1, 2};
+    case lsLongDashShortDash:
+        return {8, 2, 3, 2};
+    case lsSolid:
+        break;
+    }
+    return {};
+}
+
+/// Draws the marker of a point: a filled circle for data, a hollow one (a ring around white)
+/// outside the data, both as wide. OnLine: the marker of a line series, outlined with the line's
+/// width.
+void DrawMarker(QPainter &Painter, QPointF Centre, const QColor &Colour, TPointOrigin Origin,
+                bool OnLine)
+{
+    const double filledRadius =
+        OnLine ? TQuorSeries::LinePointRadius + 0.5 : TQuorSeries::PointRadius;
+    const double filledPen = OnLine ? LineWidth : 1;
+    if (Origin == poOutside) {
+        // The ring's outer edge where the filled circle's is.
+        const double radius = filledRadius + filledPen / 2 - HollowRingWidth / 2;
+        Painter.setPen(QPen(Colour, HollowRingWidth));
+        Painter.setBrush(Qt::white);
+        Painter.drawEllipse(Centre, radius, radius);
+        return;
+    }
+    Painter.setPen(QPen(Colour, filledPen));
+    Painter.setBrush(Colour);
+    Painter.drawEllipse(Centre, filledRadius, filledRadius);
+}
+
 } // namespace
+
+QPen SeriesLinePen(const TQuorSeries &Series, bool Outside)
+{
+    QPen pen(Series.Color());
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (Outside) {
+        pen.setWidthF(OutsideLineWidth);
+        pen.setDashPattern({4, 3});
+        return pen;
+    }
+    pen.setWidthF(LineWidth);
+    const QList<qreal> pattern = DashPattern(Series.LineStyle());
+    if (pattern.isEmpty())
+        pen.setCapStyle(Qt::SquareCap);
+    else
+        pen.setDashPattern(pattern);
+    return pen;
+}
+
+QString OutsideDataNote()
+{
+    return QCoreApplication::translate("ChartPainter", "数据范围之外（保持或外推）");
+}
+
+QStringList LegendTexts(const TChartData &Chart)
+{
+    QStringList texts;
+    bool outside = false;
+    for (const TQuorSeries &series : Chart.Series) {
+        texts << series.Title();
+        outside = outside || series.HasPointsOutside();
+    }
+    if (outside)
+        texts << OutsideDataNote();
+    return texts;
+}
 
 QString ChartTickLabel(double Value, double Step)
 {
@@ -138,17 +229,18 @@ TChartGeometry LayOutChart(const TChartData &Chart, const QRectF &Target, const 
     }
     g.RightAxisVisible = Chart.UsesRightAxis();
 
-    // The legend: one line per series, on the right, at most 40 % of the width.
+    // The legend: one line per entry, on the right, at most 40 % of the width.
+    const QStringList legend = LegendTexts(Chart);
     double legendWidth = 0;
-    if (!Chart.Series.empty()) {
+    if (!legend.isEmpty()) {
         double widest = 0;
-        for (const TQuorSeries &series : Chart.Series)
-            widest = std::max(widest, metrics.horizontalAdvance(series.Title()));
-        legendWidth = std::min(2 * LegendPadding + LegendMarkerSize(metrics) + Gap + widest,
+        for (const QString &text : legend)
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        legendWidth = std::min(2 * LegendPadding + LegendSampleWidth(metrics) + Gap + widest,
                                0.4 * Target.width());
     }
     // The entries move closer together (down to one line each) on a chart too short for them.
-    const double entries = static_cast<double>(Chart.Series.size());
+    const double entries = static_cast<double>(legend.size());
     const double room = Target.height() - 2 * Margin - 2 * LegendPadding;
     g.LegendEntryHeight =
         entries > 0 ? std::clamp(room / entries, lineHeight, LegendSpacing * lineHeight) : 0;
@@ -302,48 +394,60 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font, cons
                                       TQuorSeries::PointRadius + 1, TQuorSeries::PointRadius + 1));
     for (const TQuorSeries &series : Chart.Series) {
         const TChartAxis axis = series.VerticalAxis();
-        if (series.Kind() == TQuorSeries::skLine) {
-            if (series.Count() > 1) {
-                QPainterPath path;
-                path.moveTo(g.Map(series.Point(0), axis));
-                for (int i = 1; i < series.Count(); ++i)
-                    path.lineTo(g.Map(series.Point(i), axis));
-                QPen pen(series.Color());
-                pen.setWidthF(2);
-                Painter.setPen(pen);
-                Painter.setBrush(Qt::NoBrush);
-                Painter.drawPath(path);
-            }
-        }
-        // A line's markers are outlined with the line's width, as wide as the points' circles.
         const bool line = series.Kind() == TQuorSeries::skLine;
-        const double radius = line ? TQuorSeries::LinePointRadius + 0.5 : TQuorSeries::PointRadius;
-        for (int i = 0; i < series.Count(); ++i) {
-            const QColor colour = series.PointColor(i);
-            Painter.setPen(QPen(colour, line ? 2 : 1));
-            Painter.setBrush(colour);
-            Painter.drawEllipse(g.Map(series.Point(i), axis), radius, radius);
+        // The line in stretches: one inside the data where both ends of a segment are data
+        // points, one outside it wherever an end is held or extrapolated.
+        for (int first = 0; line && first + 1 < series.Count();) {
+            const auto outside = [&series](int i) {
+                return series.PointOrigin(i) == poOutside || series.PointOrigin(i + 1) == poOutside;
+            };
+            const bool stretchOutside = outside(first);
+            QPainterPath path;
+            path.moveTo(g.Map(series.Point(first), axis));
+            int last = first;
+            while (last + 1 < series.Count() && outside(last) == stretchOutside)
+                path.lineTo(g.Map(series.Point(++last), axis));
+            Painter.setPen(SeriesLinePen(series, stretchOutside));
+            Painter.setBrush(Qt::NoBrush);
+            Painter.drawPath(path);
+            first = last;
         }
+        if (line && !series.ShowsMarkers())
+            continue;
+        for (int i = 0; i < series.Count(); ++i)
+            DrawMarker(Painter, g.Map(series.Point(i), axis), series.PointColor(i),
+                       series.PointOrigin(i), line);
     }
     Painter.restore();
 
-    // The legend: a square in the series colour and the title, one entry per series.
+    // The legend: a sample of each series' line or circle and its title, then the note on the
+    // points outside the data with a sample of how they are drawn.
     if (!g.Legend.isEmpty()) {
-        const double marker = LegendMarkerSize(metrics);
-        const double textWidth = g.Legend.width() - 2 * LegendPadding - marker - Gap;
+        const QStringList texts = LegendTexts(Chart);
+        const double sample = LegendSampleWidth(metrics);
+        const double textWidth = g.Legend.width() - 2 * LegendPadding - sample - Gap;
         const double entryHeight = g.LegendEntryHeight;
+        const TQuorSeries note(TQuorSeries::skLine, QString(), Qt::black);
         double y = g.Legend.top() + LegendPadding;
-        for (const TQuorSeries &series : Chart.Series) {
+        for (qsizetype e = 0; e < texts.size(); ++e) {
+            const bool isNote = e >= static_cast<qsizetype>(Chart.Series.size());
+            const TQuorSeries &series = isNote ? note : Chart.Series[static_cast<std::size_t>(e)];
             const double centreY = y + entryHeight / 2;
-            const double markerX = g.Legend.left() + LegendPadding;
-            Painter.setPen(QPen(series.Color().darker(150), 1));
-            Painter.setBrush(series.Color());
-            Painter.drawRect(QRectF(markerX, centreY - marker / 2, marker, marker));
+            const double sampleX = g.Legend.left() + LegendPadding;
+            const QPointF centre(sampleX + sample / 2, centreY);
+            const bool line = series.Kind() == TQuorSeries::skLine;
+            if (line) {
+                Painter.setPen(SeriesLinePen(series, isNote));
+                Painter.setBrush(Qt::NoBrush);
+                Painter.drawLine(QPointF(sampleX, centreY), QPointF(sampleX + sample, centreY));
+            }
+            if (!line || series.ShowsMarkers() || isNote)
+                DrawMarker(Painter, centre, series.Color(), isNote ? poOutside : poData, line);
             Painter.setPen(Qt::black);
             Painter.setBrush(Qt::NoBrush);
             Painter.drawText(
-                QPointF(markerX + marker + Gap, centreY - lineHeight / 2 + metrics.ascent()),
-                metrics.elidedText(series.Title(), Qt::ElideRight, textWidth));
+                QPointF(sampleX + sample + Gap, centreY - lineHeight / 2 + metrics.ascent()),
+                metrics.elidedText(texts[e], Qt::ElideRight, textWidth));
             y += entryHeight;
         }
     }

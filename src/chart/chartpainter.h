@@ -3,6 +3,7 @@
 #include "chartdata.h"
 
 #include <QFont>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
@@ -43,15 +44,30 @@ struct TChartGeometry
 /// Lays out Chart in Target with Font for its texts.
 TChartGeometry LayOutChart(const TChartData &Chart, const QRectF &Target, const QFont &Font);
 
+/// The pen of a line series: inside its data in the series colour, 2 wide, in the series' line
+/// style; on a stretch that leaves the data (Outside: one of its ends lies outside), 1 wide and
+/// finely dashed in every style, so that it stays apart from the part inside.
+QPen SeriesLinePen(const TQuorSeries &Series, bool Outside);
+
+/// The legend's note on the points outside the data, beside a sample of how they are drawn: what
+/// they are.
+QString OutsideDataNote();
+
+/// The entries of the legend, in order: each series' title, then the note on the points outside
+/// the data while a series has such a point.
+QStringList LegendTexts(const TChartData &Chart);
+
 /// The text of a tick label: Value with as many decimals as Step needs.
 QString ChartTickLabel(double Value, double Step);
 
 /// Draws Chart onto Painter into Target: a white background, the left and bottom axes (and the
 /// right one while a series uses it) with their ticks, labels and titles, the series (clipped to
-/// the plot), and the legend on the right. Line widths and marker sizes are in the painter's
-/// units, made for pixels of a 96 dpi screen; Font is used for every text. Draws lines and text
-/// only, so on a printer or a PDF the chart stays vector graphics. The axes' titles take
-/// TitleFont when one is given (the screen sets them in bold), else Font.
+/// the plot), and the legend on the right, each entry with a sample of its line or its circle.
+/// A point outside the data is a hollow circle (white inside); a data point is filled. Line widths
+/// and marker sizes are in the painter's units, made for pixels of a 96 dpi screen; Font is used
+/// for every text. Draws lines and text only, so on a printer or a PDF the chart stays vector
+/// graphics. The axes' titles take TitleFont when one is given (the screen sets them in bold), else
+/// Font.
 void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font, const TChartData &Chart,
                 const QFont *TitleFont = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "bandtables.h"
 #include "chartpainter.h"
+#include "datarange.h"
 #include "decibel.h"
 #include "leastsquare.h"
 #include "measurementlw.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -30,6 +32,12 @@ QString PowerTitle()
 QString WindSpeedTitle()
 {
     return QCoreApplication::translate("ResultChart", "风速 [m/s]");
+}
+
+/// The product charts show every value at the hub-height wind speed.
+QString HubHeightSpeedTitle()
+{
+    return QCoreApplication::translate("ResultChart", "轮毂高度风速 [m/s]");
 }
 
 /// The polynomial lines never run outside the speeds a General page accepts.
@@ -52,40 +60,69 @@ struct TExtremes
     }
 };
 
-/// The value axis of a view: 5 % of room above the largest value and below the smallest.
+/// The value axis of a view: 5 % of room above the largest value and below the smallest, also
+/// for a value below 0 (a turbine's own consumption).
 void SetValueRange(TChartAxisRange &Axis, double Minimum, double Maximum)
 {
-    Axis.Minimum = 0.95 * Minimum;
-    Axis.Maximum = std::max(0.0, 1.05 * Maximum);
+    Axis.Minimum = Minimum - 0.05 * std::abs(Minimum);
+    Axis.Maximum = std::max(0.0, Maximum + 0.05 * std::abs(Maximum));
 }
 
 TChartData ProductChartBase()
 {
     TChartData chart;
-    chart.Axis(caBottom).Title = WindSpeedTitle();
+    chart.Axis(caBottom).Title = HubHeightSpeedTitle();
     return chart;
 }
 
-/// One line per mode. Value gives the value of a mode at a wind speed and whether the chart
-/// draws a point for it.
-TChartData
-AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle, int FirstModeNumber,
-              const std::function<std::pair<double, bool>(const TModeInfo &, int)> &Value)
+/// A value of a chart at a wind speed, and whether the item's data covers that speed.
+struct TPlotted
+{
+    double Value = 0;
+    TPointOrigin Origin = poData;
+};
+
+/// The origin of a value at hub-height speed V of data that covers Range.
+TPointOrigin OriginIn(const TDataRange &Range, double V)
+{
+    return Range.Contains(V) ? poData : poOutside;
+}
+
+/// The levels of mode Mode at the hub-height speeds that have one (none is 0 or below).
+std::optional<TPlotted> ModeLevel(const TTurbineProductInformation &Item, int Mode, int V)
+{
+    const double lw = Item.ModeInformationList()[static_cast<std::size_t>(Mode)].LwHubHeight[V];
+    if (!(lw > 0))
+        return std::nullopt;
+    return TPlotted{lw, OriginIn(ProductLevelRange(Item, Mode), V)};
+}
+
+/// The electrical power of mode Mode at hub-height speed V (Power, moved there from the speeds
+/// it is entered at as the levels are); none where the mode has no power or the turbine does not
+/// run. A power of 0 kW is a value. Beyond the entered speeds the power is held.
+std::optional<TPlotted> ModePower(const TTurbineProductInformation &Item, int Mode,
+                                  const TWindSpeeds &Power, int V)
+{
+    if (Power[V] == EmptyValue)
+        return std::nullopt;
+    return TPlotted{Power[V], OriginIn(ProductPowerRange(Item, Mode), V)};
+}
+
+/// One line per mode. Value gives the point of mode m at a wind speed, or none.
+TChartData AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle,
+                         const std::function<std::optional<TPlotted>(int, int)> &Value)
 {
     TChartData chart = ProductChartBase();
     const TModeInformationList &modes = Item.ModeInformationList();
     TExtremes extremes;
     for (int m = 0; m < modes.Count(); ++m) {
-        const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
-        TQuorSeries series(
-            TQuorSeries::skLine,
-            QCoreApplication::translate("ResultChart", "模式 %1").arg(m + FirstModeNumber),
-            ModeColor(m));
-        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
-            const auto [value, drawn] = Value(mode, v);
-            if (drawn)
-                series.AddXY(v, value);
-        }
+        TQuorSeries series(TQuorSeries::skLine,
+                           QCoreApplication::translate("ResultChart", "模式 %1").arg(m + 1),
+                           ModeColor(m));
+        series.SetLineStyle(ModeLineStyle(m));
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
+            if (const std::optional<TPlotted> point = Value(m, v))
+                series.AddXY(v, point->Value, point->Origin);
         extremes.Add(series);
         chart.Series.push_back(std::move(series));
     }
@@ -97,28 +134,28 @@ AllModesChart(const TTurbineProductInformation &Item, const QString &AxisTitle, 
     return chart;
 }
 
-TChartData ModeChart(const TModeInfo &Mode)
+TChartData ModeChart(const TTurbineProductInformation &Item, int ModeIndex)
 {
     TChartData chart = ProductChartBase();
-    const QColor lwColour = Qt::red;
-    const QColor powerColour(0, 128, 0);
-    // A line is drawn only when its values are not all the same (nor all empty).
+    // A line is drawn only when its values are not all the same (nor all empty). The two lines'
+    // colours differ for every colour vision.
     TQuorSeries lw(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "噪声"),
-                   lwColour, caLeft);
+                   ModeLwColor, caLeft);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-        if (Mode.LwHubHeight[v] > 0)
-            lw.AddXY(v, Mode.LwHubHeight[v], lwColour);
+        if (const std::optional<TPlotted> point = ModeLevel(Item, ModeIndex, v))
+            lw.AddXY(v, point->Value, point->Origin);
     if (lw.MinYValue() != lw.MaxYValue()) {
         chart.Axis(caLeft).Title = LwTitle;
         SetValueRange(chart.Axis(caLeft), lw.MinYValue(), lw.MaxYValue());
         chart.Series.push_back(std::move(lw));
     }
-    // As in the power view, an empty power gets no point.
+    // As in the power view, the power at hub height; an empty power gets no point.
     TQuorSeries power(TQuorSeries::skLine, QCoreApplication::translate("ResultChart", "功率"),
-                      powerColour, caRight);
+                      ModePowerColor, caRight);
+    const TWindSpeeds atHub = ProductPowerAtHubHeight(Item, ModeIndex);
     for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-        if (Mode.Power[v] >= 0)
-            power.AddXY(v, Mode.Power[v], powerColour);
+        if (const std::optional<TPlotted> point = ModePower(Item, ModeIndex, atHub, v))
+            power.AddXY(v, point->Value, point->Origin);
     if (power.MinYValue() != power.MaxYValue()) {
         chart.Axis(caRight).Title = PowerTitle();
         SetValueRange(chart.Axis(caRight), power.MinYValue(), power.MaxYValue());
@@ -158,43 +195,44 @@ double LevelOf(std::span<const double> Levels, int Band, int Bands)
 
 QColor ModeColor(int Mode)
 {
-    switch (Mode) {
-    case 1:
-        return Qt::blue;
-    case 2:
-        return QColor(0, 128, 0);
-    case 3:
-        return Qt::black;
-    case 4:
-        return QColor(128, 0, 128);
-    default:
-        return Qt::red;
-    }
+    static const QColor colours[] = {{213, 94, 0}, {0, 114, 178},   {0, 158, 115},
+                                     {0, 0, 0},    {204, 121, 167}, {230, 159, 0}};
+    constexpr int count = static_cast<int>(std::size(colours));
+    return colours[((Mode % count) + count) % count];
 }
 
-QStringList ProductViewTexts(const TTurbineProductInformation &Item, int FirstModeNumber)
+TLineStyle ModeLineStyle(int Mode)
+{
+    static const TLineStyle styles[] = {lsSolid,   lsDash,       lsDot,
+                                        lsDashDot, lsDashDotDot, lsLongDashShortDash};
+    constexpr int count = static_cast<int>(std::size(styles));
+    return styles[((Mode % count) + count) % count];
+}
+
+QStringList ProductViewTexts(const TTurbineProductInformation &Item)
 {
     QStringList items{QStringLiteral("Lw"), QCoreApplication::translate("ResultChart", "功率")};
     for (int m = 0; m < Item.ModeInformationList().Count(); ++m)
-        items << QCoreApplication::translate("ResultChart", "模式  %1").arg(m + FirstModeNumber);
+        items << QCoreApplication::translate("ResultChart", "模式  %1").arg(m + 1);
     return items;
 }
 
-TChartData ProductResultChart(const TTurbineProductInformation &Item, int View, int FirstModeNumber)
+TChartData ProductResultChart(const TTurbineProductInformation &Item, int View)
 {
-    if (View == pvPower)
-        // An empty power (-200) gets no point: it would stretch the axis down to -200 kW.
-        return AllModesChart(Item, PowerTitle(), FirstModeNumber, [](const TModeInfo &mode, int v) {
-            const double power = mode.Power[v];
-            return std::pair(power, power >= 0);
+    if (View == pvPower) {
+        // The power at the hub-height speeds of the axis, wherever it was entered; an empty power
+        // (-200) gets no point: it would stretch the axis down to -200 kW.
+        std::vector<TWindSpeeds> atHub;
+        for (int m = 0; m < Item.ModeInformationList().Count(); ++m)
+            atHub.push_back(ProductPowerAtHubHeight(Item, m));
+        return AllModesChart(Item, PowerTitle(), [&](int m, int v) {
+            return ModePower(Item, m, atHub[static_cast<std::size_t>(m)], v);
         });
+    }
     const int mode = View - pvFirstMode;
     if (mode >= 0 && mode < Item.ModeInformationList().Count())
-        return ModeChart(Item.ModeInformationList()[static_cast<std::size_t>(mode)]);
-    return AllModesChart(Item, LwTitle, FirstModeNumber, [](const TModeInfo &mode, int v) {
-        const double lw = mode.LwHubHeight[v];
-        return std::pair(lw, lw > 0);
-    });
+        return ModeChart(Item, mode);
+    return AllModesChart(Item, LwTitle, [&Item](int m, int v) { return ModeLevel(Item, m, v); });
 }
 
 QStringList MeasurementViewTexts(const TTurbineMeasurementInformation &Item)
@@ -213,12 +251,19 @@ QStringList MeasurementViewTexts(const TTurbineMeasurementInformation &Item)
 
 TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, int Band)
 {
+    // The measured levels (corrected, background, at hub height) and their fits carry the
+    // item's weighting; the sound power is A-weighted also for linear measurements.
+    const bool linear = Item.ResultType() == mtLinear;
+    const QString lpUnit = linear ? QStringLiteral("[dB]") : QStringLiteral("[dB(A)]");
+    const QString lwUnit = QStringLiteral("[dB(A)]");
+    // Fixed axes, the same for every item and band: the wind speeds 1 .. 25 m/s, the levels
+    // 0 .. 150 dB.
     TChartData chart;
-    chart.Axis(caBottom).Title = WindSpeedTitle();
+    chart.Axis(caBottom) = {TWindSpeeds::First, TWindSpeeds::Last, 1, WindSpeedTitle()};
     chart.Axis(caLeft) = {0, 150, 25,
-                          QStringLiteral("Lp") + QStringLiteral(" & ") + QStringLiteral("Lw") +
-                              QStringLiteral("  [dB(A)]")};
-    chart.Axis(caRight).Title = QCoreApplication::translate("ResultChart", "功率 [kW]");
+                          linear
+                              ? QStringLiteral("Lp ") + lpUnit + QStringLiteral(" & Lw ") + lwUnit
+                              : QStringLiteral("Lp & Lw  ") + lwUnit};
 
     const int bands = Item.SpectrumSize();
     if (Band < 0)
@@ -228,76 +273,105 @@ TChartData MeasurementResultChart(const TTurbineMeasurementInformation &Item, in
     const double f = LogLawFactor(Item.HubHeight(), Item.Roughness());
     const bool haveFactor = std::isfinite(f) && f > 0;
     const bool haveBackground = Item.NrOfValidBackgroundMeasurements() > 0;
-    const QString unit = QStringLiteral(" ") + QStringLiteral("[dB(A)]");
-    auto points = [](const QString &Title, const QColor &Color) {
-        return TQuorSeries(TQuorSeries::skPoints, Title, Color);
+    auto points = [](const QString &Title, const QString &Unit, const QColor &Color) {
+        return TQuorSeries(TQuorSeries::skPoints, Title + QStringLiteral(" ") + Unit, Color);
     };
-    auto line = [](const QString &Title, const QColor &Color) {
-        return TQuorSeries(TQuorSeries::skLine, Title, Color);
+    auto line = [](const QString &Title, const QString &Unit, const QColor &Color) {
+        return TQuorSeries(TQuorSeries::skLine, Title + QStringLiteral(" ") + Unit, Color);
     };
 
-    TQuorSeries corrected =
-        points(QCoreApplication::translate("ResultChart", "修正 Lp") + unit, CorrectedColor);
+    // The corrected and the background levels stand at the 10 m wind speed they were measured
+    // at, the others at hub height.
+    TQuorSeries corrected = points(QCoreApplication::translate("ResultChart", "修正 Lp (V10米)"),
+                                   lpUnit, CorrectedColor);
     for (const TMeasurement &m : Item.MeasurementList)
         AddLevel(corrected, m.V10, LevelOf(m.CorrectedLw, Band, bands));
-    corrected.AddXY(25, 20);
     chart.Series.push_back(std::move(corrected));
 
+    TQuorSeries background = points(QCoreApplication::translate("ResultChart", "背景 Lp (V10米)"),
+                                    lpUnit, BackgroundColor);
     if (haveBackground) {
-        TQuorSeries background =
-            points(QCoreApplication::translate("ResultChart", "背景 Lp") + unit, BackgroundColor);
         for (const TBackgroundMeasurement &m : Item.BackgroundList)
             AddLevel(background, m.V10, LevelOf(m.LwSpectrum, Band, bands));
-        background.AddXY(25, 35);
-        chart.Series.push_back(std::move(background));
+        chart.Series.push_back(background);
     }
 
     // The corrected levels at the hub-height wind speed, without the density correction.
-    TQuorSeries hubHeight = points(
-        QCoreApplication::translate("ResultChart", "水平轴的高度 Lp") + unit, HubHeightColor);
+    TQuorSeries hubHeight =
+        points(QCoreApplication::translate("ResultChart", "轮毂高度 Lp"), lpUnit, HubHeightColor);
     if (haveFactor)
         for (const TMeasurement &m : Item.MeasurementList)
             AddLevel(hubHeight, m.V10 * f, LevelOf(m.CorrectedLw, Band, bands));
-    hubHeight.AddXY(25, 20);
     chart.Series.push_back(std::move(hubHeight));
 
+    // Outside the hub-height speeds of the measured points the sound power is held.
+    const TDataRange measured = MeasurementDataRange(Item);
     TQuorSeries lw =
-        points(QCoreApplication::translate("ResultChart", "Lw 轴的高度") + unit, LwColor);
-    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
-        if (!(Item.Lw[v] > 0))
-            continue;
-        double level = Item.Lw[v];
-        if (!total)
-            level += index < Item.Spectrum.size() ? Item.Spectrum[index] : 0.0;
-        lw.AddXY(v, level);
-    }
+        points(QCoreApplication::translate("ResultChart", "轮毂高度 Lw"), lwUnit, LwColor);
+    // A band's sound power is the total's plus the band's share in the reference spectrum; a
+    // band without levels has no share, and so no sound power.
+    const double share = total                          ? 0.0
+                         : index < Item.Spectrum.size() ? Item.Spectrum[index]
+                                                        : TDecibel::Empty;
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last && share > TDecibel::Empty; ++v)
+        if (Item.Lw[v] > 0)
+            lw.AddXY(v, Item.Lw[v] + share, OriginIn(measured, v));
     chart.Series.push_back(std::move(lw));
 
-    const int cutIn = std::max(Item.CutInSpeed(), 0);
-    const int cutOut = std::min(Item.CutOutSpeed(), HighestSpeed);
+    // The background's fit only over the speeds of the background levels it was fitted to, at
+    // their ends and the whole speeds between.
     if (haveBackground) {
         TQuorSeries polynomial =
-            line(QCoreApplication::translate("ResultChart", "多项式的背景 Lp"), BackgroundColor);
+            line(QCoreApplication::translate("ResultChart", "多项式的背景 Lp (V10米)"), lpUnit,
+                 BackgroundColor);
         const auto c = Coefficients(Item.BGResVector, index);
-        for (int v = cutIn; v <= cutOut; ++v)
-            AddLevel(polynomial, v, EvaluatePolynomial(c, v));
+        if (!background.IsEmpty()) {
+            double low = background.Point(0).x();
+            double high = low;
+            for (const QPointF &p : background.Points()) {
+                low = std::min(low, p.x());
+                high = std::max(high, p.x());
+            }
+            AddLevel(polynomial, low, EvaluatePolynomial(c, low));
+            // The whole speeds between, never beyond those a General page accepts (a damaged
+            // file may hold any speed).
+            for (double v = std::max(std::floor(low) + 1, 0.0); v < high && v <= HighestSpeed; ++v)
+                AddLevel(polynomial, v, EvaluatePolynomial(c, v));
+            if (high > low)
+                AddLevel(polynomial, high, EvaluatePolynomial(c, high));
+        }
         chart.Series.push_back(std::move(polynomial));
     }
 
+    const int cutIn = std::max(Item.CutInSpeed(), 0);
+    const int cutOut = std::min(Item.CutOutSpeed(), HighestSpeed);
     // The fitted line is held beyond the highest measured hub-height speed (not below the
-    // lowest: that hold belongs to the calculation only).
+    // lowest: that hold belongs to the calculation only). It is drawn at the whole speeds and at
+    // the ends of the measured ones, so that it runs solid exactly over the speeds measured and
+    // dashed where it is extrapolated or held.
     double vmax = 0;
     if (haveFactor)
         for (const TMeasurement &m : Item.MeasurementList)
             if (m.V10 > 0)
                 vmax = std::max(vmax, m.V10 * f);
     const double VMax = std::ceil(vmax);
-    TQuorSeries polynomial =
-        line(QCoreApplication::translate("ResultChart", "多项式的Lp"), HubHeightColor);
+    TQuorSeries polynomial = line(QCoreApplication::translate("ResultChart", "多项式的轮毂高度 Lp"),
+                                  lpUnit, HubHeightColor);
     const auto c = Coefficients(Item.ResVector, index);
-    for (int v = cutIn; v <= cutOut; ++v) {
+    std::vector<double> speeds;
+    for (int v = cutIn; v <= cutOut; ++v)
+        speeds.push_back(v);
+    if (!measured.Empty())
+        for (double end : {measured.Low, measured.High})
+            if (end > cutIn && end < cutOut)
+                speeds.push_back(end);
+    std::sort(speeds.begin(), speeds.end());
+    speeds.erase(std::unique(speeds.begin(), speeds.end()), speeds.end());
+    for (double v : speeds) {
         const double s = VMax > 0 && v > VMax ? VMax : v;
-        AddLevel(polynomial, v, EvaluatePolynomial(c, s));
+        const double level = EvaluatePolynomial(c, s);
+        if (level > TDecibel::Empty)
+            polynomial.AddXY(v, level, OriginIn(measured, v));
     }
     chart.Series.push_back(std::move(polynomial));
     return chart;
@@ -314,7 +388,7 @@ int DefaultResultView(const TTurbineInfo &Item)
 QString ReportViewText(const TTurbineInfo &Item, int View)
 {
     if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item)) {
-        const QStringList texts = ProductViewTexts(*product, 1);
+        const QStringList texts = ProductViewTexts(*product);
         return View >= 0 && View < texts.size() ? texts[View] : texts.constFirst();
     }
     if (const auto *measurement = dynamic_cast<const TTurbineMeasurementInformation *>(&Item)) {
@@ -328,7 +402,7 @@ void PaintReportChart(const TTurbineInfo &Item, int View, QPainter &Painter, con
                       const QFont &Font)
 {
     if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item))
-        PaintChartForReport(Painter, Target, Font, ProductResultChart(*product, View, 1));
+        PaintChartForReport(Painter, Target, Font, ProductResultChart(*product, View));
     else if (const auto *measurement = dynamic_cast<const TTurbineMeasurementInformation *>(&Item))
         PaintChartForReport(Painter, Target, Font, MeasurementResultChart(*measurement, View));
 }

@@ -112,7 +112,7 @@ void TWindResultForm::DisplayItem(TTurbineInfo *Item)
 {
     RunGuarded(this, [&] {
         CurrentItem = dynamic_cast<TTurbineProductInformation *>(Item);
-        const QStringList items = CurrentItem ? ProductViewTexts(*CurrentItem, 0)
+        const QStringList items = CurrentItem ? ProductViewTexts(*CurrentItem)
                                               : QStringList{QStringLiteral("Lw"), tr("功率")};
         // Rebuilding the buttons only when the modes changed keeps the keyboard focus on them.
         if (FViewBox->Items() != items)
@@ -131,7 +131,7 @@ void TWindResultForm::ViewBoxClick()
         int index = FViewBox->ItemIndex();
         if (index < vwLw || index >= vwFirstMode + CurrentItem->ModeInformationList().Count())
             index = vwLw;
-        FGraph->SetChart(ProductResultChart(*CurrentItem, index, FFirstModeNumber));
+        FGraph->SetChart(ProductResultChart(*CurrentItem, index));
         FillGrid(index);
     });
 }

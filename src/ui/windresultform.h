@@ -60,7 +60,7 @@ public:
     /// size.
     static QImage DefaultViewImage(TTurbineProductInformation *Item, QSize PageSize = {});
 
-    /// The colour of mode m in the Lw and power views: red, blue, green, black, purple, then red.
+    /// The colour of mode m in the Lw and power views (see ::ModeColor).
     static QColor ModeColor(int Mode);
 
     /// The product item shown, or none.
@@ -84,6 +84,4 @@ private:
     TquorGridDoubleEdit *FPowerEditor = nullptr;
     /// The view the grid is filled for; decides the formatter of its cells.
     int FView = vwLw;
-    /// The number the chart's legend gives the first mode: 0 on the screen, 1 in the report.
-    int FFirstModeNumber = 0;
 };

@@ -146,7 +146,10 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
         // wind-speed axis in whole, and the legend numbers the modes as the tables do.
         EXPECT_EQ(ImageCount(pdf), 0);
         const QString text = lines.join('\n');
-        EXPECT_TRUE(text.contains(QStringLiteral("风速 [m/s]"))) << text.toStdString();
+        // The product charts show every value at hub height, the measurement's also at V10.
+        const QString speeds =
+            item.Product ? QStringLiteral("轮毂高度风速 [m/s]") : QStringLiteral("风速 [m/s]");
+        EXPECT_TRUE(text.contains(speeds)) << text.toStdString();
         EXPECT_TRUE(lines.contains(QStringLiteral("1 3 5 7 9 11 13 15 17 19 21 23 25")))
             << text.toStdString();
         if (item.Product) {
@@ -154,17 +157,16 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
             EXPECT_FALSE(text.contains(QStringLiteral("模式 0")));
             EXPECT_EQ(text.count(QStringLiteral("模式 3")), 2) << text.toStdString();
         } else {
-            EXPECT_TRUE(text.contains(QStringLiteral("多项式的Lp")));
+            EXPECT_TRUE(text.contains(QStringLiteral("多项式的轮毂高度 Lp")));
         }
         // The chart stands on the last page, above its footer.
         const QStringList lastPage =
             Poppler(QStringLiteral("pdftotext"), {"-f", "2", "-l", "2", "-layout", pdf, "-"})
                 .split('\n', Qt::SkipEmptyParts);
-        EXPECT_EQ(std::count_if(lastPage.begin(), lastPage.end(),
-                                [](const QString &line) {
-                                    return line.trimmed() == QStringLiteral("风速 [m/s]");
-                                }),
-                  1)
+        EXPECT_EQ(
+            std::count_if(lastPage.begin(), lastPage.end(),
+                          [&speeds](const QString &line) { return line.trimmed() == speeds; }),
+            1)
             << lastPage.join('\n').toStdString();
     }
 }

@@ -119,7 +119,7 @@ TEST_F(ReportInEnglish, MeasurementReportWithResultsAndChart)
            << QStringLiteral("Directivity correction ΔL [dB]")
            << QStringLiteral("Lw without ΔL [dB(A)]") << QStringLiteral("with ΔL")
            << QStringLiteral("V hub [m/s]") << QStringLiteral("Chart: Total [dB(A)]")
-           << QStringLiteral("Corrected Lp [dB(A)]") << QStringLiteral("Lp at hub height")
+           << QStringLiteral("Corrected Lp (V10m) [dB(A)]") << QStringLiteral("Lp at hub height")
            << QStringLiteral("Polynomial Lp");
     ExpectEnglishPage(ReportText(WithAsciiData(*item), DefaultResultView(*item)), titles);
 }

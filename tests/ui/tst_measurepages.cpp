@@ -540,9 +540,12 @@ private slots:
         QCOMPARE(box->currentText(), QStringLiteral("总 [dB(A)]"));
 
         TQuorChart *chart = page.Graph();
-        const QStringList titles = {"修正 Lp [dB(A)]",         "背景 Lp [dB(A)]",
-                                    "水平轴的高度 Lp [dB(A)]", "Lw 轴的高度 [dB(A)]",
-                                    "多项式的背景 Lp",         "多项式的Lp"};
+        const QStringList titles = {"修正 Lp (V10米) [dB(A)]",
+                                    "背景 Lp (V10米) [dB(A)]",
+                                    "轮毂高度 Lp [dB(A)]",
+                                    "轮毂高度 Lw [dB(A)]",
+                                    "多项式的背景 Lp (V10米) [dB(A)]",
+                                    "多项式的轮毂高度 Lp [dB(A)]"};
         QCOMPARE(chart->SeriesCount(), 6);
         for (int s = 0; s < 6; ++s)
             QCOMPARE(chart->Series(s)->Title(), titles[s]);
@@ -552,14 +555,14 @@ private slots:
         QCOMPARE(chart->AxisTitle(caLeft), QStringLiteral("Lp & Lw  [dB(A)]"));
         QCOMPARE(chart->AxisMaximum(caLeft), 150.0);
 
-        // The total: corrected totals at V10, then the closing point (25, 20).
+        // The total: corrected totals at V10, and no point that is not a measured one.
         TQuorSeries *corrected = chart->Series(0);
-        QCOMPARE(corrected->Count(), 9);
+        QCOMPARE(corrected->Count(), 8);
         QCOMPARE(corrected->Point(0).x(), 4.0);
         QVERIFY(std::abs(corrected->Point(0).y() -
                          TDecibel::Add(item->MeasurementList[0].CorrectedLw)) < 1e-9);
-        QCOMPARE(corrected->Point(8), QPointF(25, 20));
-        QCOMPARE(chart->Series(1)->Point(chart->Series(1)->Count() - 1), QPointF(25, 35));
+        QCOMPARE(chart->Series(1)->Count(), 5);
+        QCOMPARE(chart->Series(2)->Count(), 8);
         const double f = LogLawFactor(80, 0.05);
         QVERIFY(std::abs(chart->Series(2)->Point(1).x() - 5 * f) < 1e-9);
         // No green point where Lw is 0 or empty.
@@ -569,13 +572,20 @@ private slots:
             QVERIFY(lw->Point(i).x() != 5 && lw->Point(i).x() != 6);
             QCOMPARE(lw->Point(i).y(), item->Lw[int(lw->Point(i).x())]);
         }
-        // The fitted lines run from cut-in to cut-out; the turbine's is held above VMax.
+        // The fitted lines run from cut-in to cut-out, the turbine's also through the ends of the
+        // measured hub-height speeds; it is held above VMax.
         TQuorSeries *fit = chart->Series(5);
-        QCOMPARE(fit->Count(), 17);
+        QCOMPARE(fit->Count(), 17 + 2);
         QCOMPARE(fit->Point(0).x(), 4.0);
         const int vmax = int(std::ceil(11 * f));
-        QCOMPARE(fit->Point(16).y(), fit->Point(vmax - 4).y());
-        QVERIFY(fit->Point(vmax - 5).y() != fit->Point(vmax - 4).y());
+        const auto fitAt = [fit](double x) {
+            for (const QPointF &p : fit->Points())
+                if (p.x() == x)
+                    return p.y();
+            return qQNaN();
+        };
+        QCOMPARE(fit->Points().back().y(), fitAt(vmax));
+        QVERIFY(fitAt(vmax - 1) != fitAt(vmax));
 
         // A band: its levels, and Lw plus its share of the reference spectrum.
         Pick(box, 5);

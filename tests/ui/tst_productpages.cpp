@@ -6,6 +6,7 @@
 #include "quorchart.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
+#include "resultchart.h"
 #include "styling.h"
 #include "turbineinfo.h"
 #include "windowfixture.h"
@@ -184,7 +185,7 @@ private slots:
         // its Lw, which the table shows as "--".
         tabs->setCurrentIndex(2);
         QCOMPARE(w.result->ViewBox()->Items(),
-                 QStringList({"Lw", "功率", "模式  0", "模式  1", "模式  2"}));
+                 QStringList({"Lw", "功率", "模式  1", "模式  2", "模式  3"}));
         QCOMPARE(w.form.getCurrentTxt(), QStringLiteral("Lw"));
         TquorGrid *list = w.result->ListGrid();
         QCOMPARE(list->RowCount(), 4);
@@ -194,10 +195,10 @@ private slots:
         QVERIFY(!list->IsCellEditable(3, 1));
         TQuorChart *chart = w.result->Graph();
         QCOMPARE(chart->SeriesCount(), 3);
-        QCOMPARE(chart->Series(2)->Title(), QStringLiteral("模式 2"));
+        QCOMPARE(chart->Series(2)->Title(), QStringLiteral("模式 3"));
         QVERIFY(chart->Series(0)->IsEmpty());
         QCOMPARE(chart->AxisTitle(caLeft), QStringLiteral("Lw  [dB(A)]"));
-        QCOMPARE(chart->AxisTitle(caBottom), QStringLiteral("风速 [m/s]"));
+        QCOMPARE(chart->AxisTitle(caBottom), QStringLiteral("轮毂高度风速 [m/s]"));
     }
 
     void typingLwStoresItRecalculatesAndReopensTheLwView()
@@ -230,7 +231,7 @@ private slots:
         const TQuorSeries *mode1 = chart->Series(1);
         QCOMPARE(mode1->Count(), 25);
         QCOMPARE(mode1->Point(24), QPointF(25, 98.4));
-        QCOMPARE(mode1->Color(), QColor(Qt::blue));
+        QCOMPARE(mode1->Color(), TWindResultForm::ModeColor(1));
         QVERIFY(chart->Series(0)->IsEmpty());
         QCOMPARE(chart->AxisMaximum(caLeft), 1.05 * 98.4);
         QCOMPARE(chart->AxisMinimum(caLeft), 0.95 * 98.4);
@@ -347,8 +348,8 @@ private slots:
 
     void lwViewColoursModesAndScalesItsAxis()
     {
-        // Six modes: the colours run red, blue, green, black, purple and red again. Mode 4 has
-        // no Lw inside the operating range: an empty line and a row of "--".
+        // Six modes, six colours: vermilion, blue, bluish green, black, reddish purple and
+        // orange. Mode 4 has no Lw inside the operating range: an empty line and a row of "--".
         auto item = Calculated(6, [](TModeInfo &mode, int m) {
             if (m != 4)
                 for (int v = 5; v <= 12; ++v)
@@ -362,8 +363,8 @@ private slots:
         page.DisplayItem(item.get());
         TQuorChart *chart = page.Graph();
         QCOMPARE(chart->SeriesCount(), 6);
-        const QColor colours[] = {
-            Qt::red, Qt::blue, QColor(0, 128, 0), Qt::black, QColor(128, 0, 128), Qt::red};
+        const QColor colours[] = {QColor(213, 94, 0), QColor(0, 114, 178),   QColor(0, 158, 115),
+                                  Qt::black,          QColor(204, 121, 167), QColor(230, 159, 0)};
         double lowest = 1e9, highest = -1e9;
         for (int m = 0; m < 6; ++m) {
             const TQuorSeries *series = chart->Series(m);
@@ -391,7 +392,7 @@ private slots:
         QCOMPARE(page.ListGrid()->Cells(0, 6), QStringLiteral("模式  5 [dB(A)]"));
     }
 
-    void powerViewDrawsNoPointForAnEmptyPower()
+    void powerViewDrawsThePowerAtHubHeight()
     {
         auto item = Calculated(2, [](TModeInfo &mode, int m) {
             for (int v = 4; v <= 9; ++v)
@@ -399,6 +400,7 @@ private slots:
             mode.Power[6] = EmptyPower; // a gap in the table
             mode.Power[3] = 0;
         });
+        item->SetInputType(1);
         TWindResultForm page;
         page.DisplayItem(item.get());
         ChooseView(&page, 1);
@@ -406,10 +408,15 @@ private slots:
         TQuorChart *chart = page.Graph();
         QCOMPARE(chart->SeriesCount(), 2);
         const TQuorSeries *mode0 = chart->Series(0);
-        // 0 kW at 3 m/s is a value; -200 at 6 m/s and outside the table is none.
-        QCOMPARE(mode0->Count(), 6);
-        QCOMPARE(mode0->Point(0), QPointF(3, 0));
-        QCOMPARE(mode0->Point(3), QPointF(7, 1000));
+        // 0 kW at 3 m/s is a value; the gap at 6 m/s is bridged as the levels are, and below
+        // and above the table the power is held, which the chart marks.
+        QCOMPARE(mode0->Count(), 25);
+        QCOMPARE(mode0->Point(2), QPointF(3, 0));
+        QCOMPARE(mode0->PointOrigin(2), poData);
+        QCOMPARE(mode0->Point(5), QPointF(6, 750));
+        QCOMPARE(mode0->Point(6), QPointF(7, 1000));
+        QCOMPARE(mode0->PointOrigin(1), poOutside);
+        QCOMPARE(mode0->PointOrigin(9), poOutside);
         QCOMPARE(chart->AxisMinimum(caLeft), 0.0);
         QCOMPARE(chart->AxisMaximum(caLeft), 1.05 * 1501);
         QCOMPARE(chart->AxisTitle(caLeft), QStringLiteral("功率 kW"));
@@ -452,7 +459,7 @@ private slots:
         TWindResultForm page;
         page.DisplayItem(item.get());
         ChooseView(&page, 3);
-        QCOMPARE(page.ViewText(), QStringLiteral("模式  1"));
+        QCOMPARE(page.ViewText(), QStringLiteral("模式  2"));
         TQuorChart *chart = page.Graph();
         QCOMPARE(chart->SeriesCount(), int(lwLine) + int(powerLine));
         QCOMPARE(chart->AxisTitle(caLeft), lwLine ? QStringLiteral("Lw  [dB(A)]") : QString());
@@ -463,7 +470,7 @@ private slots:
             const TQuorSeries *noise = chart->Series(next++);
             QCOMPARE(noise->Title(), QStringLiteral("噪声"));
             QCOMPARE(noise->VerticalAxis(), caLeft);
-            QCOMPARE(noise->PointColor(0), QColor(Qt::red));
+            QCOMPARE(noise->PointColor(0), ModeLwColor);
             QCOMPARE(chart->AxisMaximum(caLeft), 1.05 * noise->MaxYValue());
             QCOMPARE(chart->AxisMinimum(caLeft), 0.95 * noise->MinYValue());
         }
@@ -471,7 +478,7 @@ private slots:
             const TQuorSeries *line = chart->Series(next++);
             QCOMPARE(line->Title(), QStringLiteral("功率"));
             QCOMPARE(line->VerticalAxis(), caRight);
-            QCOMPARE(line->PointColor(0), QColor(0, 128, 0));
+            QCOMPARE(line->PointColor(0), ModePowerColor);
             QVERIFY(line->MinYValue() >= 0);
             QCOMPARE(chart->AxisMaximum(caRight), 1.05 * line->MaxYValue());
         }
@@ -503,7 +510,7 @@ private slots:
         w.form.TabPage()->setCurrentIndex(2);
         QCoreApplication::processEvents();
         ChooseView(w.result, 4);
-        QCOMPARE(w.form.getCurrentTxt(), QStringLiteral("模式  2"));
+        QCOMPARE(w.form.getCurrentTxt(), QStringLiteral("模式  3"));
         // An empty mode draws no series; the picture still has the chart's size.
         QCOMPARE(w.result->Graph()->SeriesCount(), 0);
         image = w.form.getCurrentGraph();
@@ -560,12 +567,12 @@ private slots:
         w.form.resize(1200, 900);
         QCoreApplication::processEvents();
         QCOMPARE(draw(w.result->ReportChart()), neverShown);
-        // The screen's chart keeps its own size and numbering.
-        QCOMPARE(w.result->Graph()->Series(0)->Title(), QStringLiteral("模式 0"));
+        // The screen's chart keeps its own size, and numbers the modes from 1 as the report does.
+        QCOMPARE(w.result->Graph()->Series(0)->Title(), QStringLiteral("模式 1"));
 
-        // A single-mode view: its chart, and its name numbered as the report's tables.
+        // A single-mode view: its chart, and its name numbered as in the report's tables.
         ChooseView(w.result, 4);
-        QCOMPARE(w.result->ViewText(), QStringLiteral("模式  2"));
+        QCOMPARE(w.result->ViewText(), QStringLiteral("模式  3"));
         QCOMPARE(w.result->ReportViewText(), QStringLiteral("模式  3"));
         const QImage mode = draw(w.result->ReportChart());
         QVERIFY(mode != neverShown);
@@ -582,18 +589,20 @@ private slots:
         });
         const QImage image = TWindResultForm::DefaultViewImage(item.get());
         QCOMPARE(image.size(), TQuorChart::DefaultSize);
-        // The Lw view's lines: some red, blue and green pixels.
-        int red = 0, blue = 0, green = 0;
+        // The Lw view's lines: some pixels in the colour of each mode.
+        int pixels[3] = {};
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
-                blue += c.blue() > 200 && c.red() < 60 && c.green() < 60;
-                green += c.green() > 100 && c.red() < 60 && c.blue() < 60;
+                for (int m = 0; m < 3; ++m) {
+                    const QColor mode = TWindResultForm::ModeColor(m);
+                    pixels[m] += std::abs(c.red() - mode.red()) < 30 &&
+                                 std::abs(c.green() - mode.green()) < 30 &&
+                                 std::abs(c.blue() - mode.blue()) < 30;
+                }
             }
-        QVERIFY(red > 50);
-        QVERIFY(blue > 50);
-        QVERIFY(green > 50);
+        for (int m = 0; m < 3; ++m)
+            QVERIFY2(pixels[m] > 50, qPrintable(QString::number(m)));
         QCOMPARE(TWindResultForm::DefaultViewImage(item.get(), {800, 500}).width(), 800 - 118);
     }
 };

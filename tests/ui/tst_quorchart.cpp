@@ -221,6 +221,32 @@ private slots:
         QVERIFY(plot.right() < image.width() && plot.top() > 0);
     }
 
+    // The screen, its copies and its saved pictures show a held value as the report does: a
+    // hollow circle, unlike the filled one of a data point.
+    void heldValuesStayMarkedOnTheScreenAndInSavedPictures()
+    {
+        TChartData data;
+        data.Axis(caLeft) = {0, 100, 0, QString()};
+        TQuorSeries line(TQuorSeries::skLine, "模式 2", Qt::blue);
+        line.SetLineStyle(lsDash);
+        line.AddXY(10, 50, poData);
+        line.AddXY(11, 50, poOutside);
+        data.Series.push_back(line);
+        TQuorChart chart;
+        chart.resize(500, 260);
+        chart.SetChart(data);
+        QCOMPARE(chart.Series(0)->PointOrigin(1), poOutside);
+        QCOMPARE(chart.Data().Series[0].LineStyle(), lsDash);
+
+        QTemporaryDir dir;
+        chart.SaveChart(dir.filePath("chart.png"), chart.ImageSize());
+        for (const QImage &image : {chart.GraphImage(), QImage(dir.filePath("chart.png"))}) {
+            QCOMPARE(image.size(), QSize(500, 260));
+            QVERIFY(Near(PixelAt(image, chart, *chart.Series(0), {10, 50}), Qt::blue));
+            QCOMPARE(QColor(PixelAt(image, chart, *chart.Series(0), {11, 50})), QColor(Qt::white));
+        }
+    }
+
     void picturesTakeTheWidgetSizeAlsoWithoutSeries()
     {
         TQuorChart chart;

@@ -346,6 +346,13 @@
     </message>
 </context>
 <context>
+    <name>ChartPainter</name>
+    <message>
+        <source>数据范围之外（保持或外推）</source>
+        <translation>Outside the data (held or extrapolated)</translation>
+    </message>
+</context>
+<context>
     <name>DiscardQuestion</name>
     <message>
         <source>、</source>
@@ -641,32 +648,32 @@
         <translation>Total [dB(A)]</translation>
     </message>
     <message>
-        <source>功率 [kW]</source>
-        <translation>Power [kW]</translation>
+        <source>修正 Lp (V10米)</source>
+        <translation>Corrected Lp (V10m)</translation>
     </message>
     <message>
-        <source>修正 Lp</source>
-        <translation>Corrected Lp</translation>
+        <source>背景 Lp (V10米)</source>
+        <translation>Background Lp (V10m)</translation>
     </message>
     <message>
-        <source>背景 Lp</source>
-        <translation>Background Lp</translation>
-    </message>
-    <message>
-        <source>水平轴的高度 Lp</source>
+        <source>轮毂高度 Lp</source>
         <translation>Lp at hub height</translation>
     </message>
     <message>
-        <source>Lw 轴的高度</source>
+        <source>轮毂高度 Lw</source>
         <translation>Lw at hub height</translation>
     </message>
     <message>
-        <source>多项式的背景 Lp</source>
-        <translation>Polynomial background Lp</translation>
+        <source>多项式的背景 Lp (V10米)</source>
+        <translation>Polynomial background Lp (V10m)</translation>
     </message>
     <message>
-        <source>多项式的Lp</source>
-        <translation>Polynomial Lp</translation>
+        <source>多项式的轮毂高度 Lp</source>
+        <translation>Polynomial Lp at hub height</translation>
+    </message>
+    <message>
+        <source>轮毂高度风速 [m/s]</source>
+        <translation>Wind speed at hub height [m/s]</translation>
     </message>
 </context>
 <context>

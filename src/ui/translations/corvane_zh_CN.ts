@@ -346,6 +346,13 @@
     </message>
 </context>
 <context>
+    <name>ChartPainter</name>
+    <message>
+        <source>数据范围之外（保持或外推）</source>
+        <translation>数据范围之外（保持或外推）</translation>
+    </message>
+</context>
+<context>
     <name>DiscardQuestion</name>
     <message>
         <source>、</source>
@@ -641,32 +648,32 @@
         <translation>总 [dB(A)]</translation>
     </message>
     <message>
-        <source>功率 [kW]</source>
-        <translation>功率 [kW]</translation>
+        <source>修正 Lp (V10米)</source>
+        <translation>修正 Lp (V10米)</translation>
     </message>
     <message>
-        <source>修正 Lp</source>
-        <translation>修正 Lp</translation>
+        <source>背景 Lp (V10米)</source>
+        <translation>背景 Lp (V10米)</translation>
     </message>
     <message>
-        <source>背景 Lp</source>
-        <translation>背景 Lp</translation>
+        <source>轮毂高度 Lp</source>
+        <translation>轮毂高度 Lp</translation>
     </message>
     <message>
-        <source>水平轴的高度 Lp</source>
-        <translation>水平轴的高度 Lp</translation>
+        <source>轮毂高度 Lw</source>
+        <translation>轮毂高度 Lw</translation>
     </message>
     <message>
-        <source>Lw 轴的高度</source>
-        <translation>Lw 轴的高度</translation>
+        <source>多项式的背景 Lp (V10米)</source>
+        <translation>多项式的背景 Lp (V10米)</translation>
     </message>
     <message>
-        <source>多项式的背景 Lp</source>
-        <translation>多项式的背景 Lp</translation>
+        <source>多项式的轮毂高度 Lp</source>
+        <translation>多项式的轮毂高度 Lp</translation>
     </message>
     <message>
-        <source>多项式的Lp</source>
-        <translation>多项式的Lp</translation>
+        <source>轮毂高度风速 [m/s]</source>
+        <translation>轮毂高度风速 [m/s]</translation>
     </message>
 </context>
 <context>
