@@ -161,8 +161,9 @@ void TProductInfoForm::SetGridProps(TTurbineProductInformation *Item)
     for (int m = 0; m < count; ++m) {
         const int r = m + 1;
         const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
-        FLwGrid->SetCells(0, r, tr("Lw  模式 %1 [dB(A)]").arg(m));
-        FPowerGrid->SetCells(0, r, tr("功率 模式 %1 kW").arg(m));
+        // Modes are numbered from 1, as everywhere the user meets them.
+        FLwGrid->SetCells(0, r, tr("Lw  模式 %1 [dB(A)]").arg(m + 1));
+        FPowerGrid->SetCells(0, r, tr("功率 模式 %1 kW").arg(m + 1));
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             FLwGrid->SetFloats(v, r, mode.Lw[v]);
             FPowerGrid->SetInts(v, r, mode.Power[v]);

@@ -1,5 +1,6 @@
 #include "windresultform.h"
 
+#include "datarange.h"
 #include "grideditors.h"
 #include "pagegrid.h"
 #include "quorchart.h"
@@ -79,9 +80,11 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     FLwEditor->SetNumberOfDecimals(1);
     FLwEditor->SetKeepsDigits(false);
     FPowerEditor = new TquorGridDoubleEdit(FListGrid);
+    // 0 kW is a power, and so is a negative one (what a turbine draws at standstill); only the
+    // empty value shows as "--".
     FPowerEditor->SetEmptyString(QStringLiteral("--"));
-    FPowerEditor->SetEmptyValue(0);
-    FPowerEditor->SetMinValue(0);
+    FPowerEditor->SetEmptyValue(EmptyValue);
+    FPowerEditor->SetMinValue(-99999);
     FPowerEditor->SetMaxValue(99999);
     FPowerEditor->SetNumberOfDecimals(0);
     FPowerEditor->SetKeepsDigits(false);
@@ -150,23 +153,27 @@ void TWindResultForm::FillGrid(int View)
     FView = View;
     const TModeInformationList &modes = CurrentItem->ModeInformationList();
     if (View >= vwFirstMode) {
-        const TModeInfo &mode = modes[static_cast<std::size_t>(View - vwFirstMode)];
+        const int m = View - vwFirstMode;
+        const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
+        // The power stands at the hub-height speed of the columns, as the levels do: moved from
+        // the speeds it was entered at.
+        const TWindSpeeds power = ProductPowerAtHubHeight(*CurrentItem, m);
         FListGrid->SetRowCount(3);
         FListGrid->SetCells(0, 1, LwTitle);
         FListGrid->SetCells(0, 2, PowerTitle());
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             FListGrid->SetFloats(v, 1, mode.LwHubHeight[v]);
-            FListGrid->SetFloats(v, 2, mode.Power[v]);
+            FListGrid->SetFloats(v, 2, power[v]);
         }
     } else {
         const QString unit = View == vwPower ? QStringLiteral("kW") : QStringLiteral("[dB(A)]");
         FListGrid->SetRowCount(modes.Count() + 1);
         for (int m = 0; m < modes.Count(); ++m) {
             const TModeInfo &mode = modes[static_cast<std::size_t>(m)];
-            FListGrid->SetCells(0, m + 1, tr("模式  %1 %2").arg(m).arg(unit));
+            const TWindSpeeds power = ProductPowerAtHubHeight(*CurrentItem, m);
+            FListGrid->SetCells(0, m + 1, tr("模式  %1 %2").arg(m + 1).arg(unit));
             for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-                FListGrid->SetFloats(v, m + 1,
-                                     View == vwPower ? mode.Power[v] : mode.LwHubHeight[v]);
+                FListGrid->SetFloats(v, m + 1, View == vwPower ? power[v] : mode.LwHubHeight[v]);
         }
     }
     FListGrid->SetColWidth(0, TitleColumnWidth(FListGrid, FixedColumnWidth));

@@ -168,8 +168,8 @@ private slots:
         QCOMPARE(power->Cells(0, 0), QStringLiteral("V10米 [m/s]"));
         QCOMPARE(lw->Cells(25, 0), QStringLiteral("25"));
         for (int m = 0; m < 3; ++m) {
-            QCOMPARE(lw->Cells(0, m + 1), QStringLiteral("Lw  模式 %1 [dB(A)]").arg(m));
-            QCOMPARE(power->Cells(0, m + 1), QStringLiteral("功率 模式 %1 kW").arg(m));
+            QCOMPARE(lw->Cells(0, m + 1), QStringLiteral("Lw  模式 %1 [dB(A)]").arg(m + 1));
+            QCOMPARE(power->Cells(0, m + 1), QStringLiteral("功率 模式 %1 kW").arg(m + 1));
             QCOMPARE(RowTexts(lw, m + 1), QStringList(25, Dash));
             QCOMPARE(RowTexts(power, m + 1), QStringList(25, Dash));
         }
@@ -190,7 +190,7 @@ private slots:
         TquorGrid *list = w.result->ListGrid();
         QCOMPARE(list->RowCount(), 4);
         QCOMPARE(list->Cells(0, 0), QStringLiteral("V 轮毂高度 [m/s]"));
-        QCOMPARE(list->Cells(0, 3), QStringLiteral("模式  2 [dB(A)]"));
+        QCOMPARE(list->Cells(0, 3), QStringLiteral("模式  3 [dB(A)]"));
         QCOMPARE(RowTexts(list, 2), QStringList(25, Dash));
         QVERIFY(!list->IsCellEditable(3, 1));
         TQuorChart *chart = w.result->Graph();
@@ -389,7 +389,7 @@ private slots:
         QCOMPARE(page.ListGrid()->Cells(2, 1), Dash);
         QCOMPARE(page.ListGrid()->Cells(3, 1),
                  QString::number(item->ModeInformationList()[0].LwHubHeight[3], 'f', 1));
-        QCOMPARE(page.ListGrid()->Cells(0, 6), QStringLiteral("模式  5 [dB(A)]"));
+        QCOMPARE(page.ListGrid()->Cells(0, 6), QStringLiteral("模式  6 [dB(A)]"));
     }
 
     void powerViewDrawsThePowerAtHubHeight()
@@ -421,9 +421,11 @@ private slots:
         QCOMPARE(chart->AxisMaximum(caLeft), 1.05 * 1501);
         QCOMPARE(chart->AxisTitle(caLeft), QStringLiteral("功率 kW"));
         TquorGrid *list = page.ListGrid();
-        QCOMPARE(list->Cells(0, 2), QStringLiteral("模式  1 kW"));
+        QCOMPARE(list->Cells(0, 2), QStringLiteral("模式  2 kW"));
+        // The table shows the power at hub height as the chart draws it: 0 kW at 3 m/s, the gap
+        // at 6 m/s bridged ((500 + 1000) / 2 = 750), held at 1500 kW beyond 9 m/s.
         QCOMPARE(RowTexts(list, 1, 3, 10),
-                 QStringList({Dash, "250", "500", Dash, "1000", "1250", "1500", Dash}));
+                 QStringList({"0", "250", "500", "750", "1000", "1250", "1500", "1500"}));
     }
 
     void singleModeViewDrawsOnlyLinesThatVary_data()
@@ -486,16 +488,18 @@ private slots:
         QCOMPARE(list->RowCount(), 3);
         QCOMPARE(list->Cells(0, 1), QStringLiteral("Lw  [dB(A)]"));
         QCOMPARE(list->Cells(0, 2), QStringLiteral("功率 kW"));
+        // The power entered against V10 5 m/s stands at hub 5 · 1.43 = 7.2 m/s: below it the
+        // table holds the first power, as the chart does.
         if (!power.isEmpty())
             QCOMPARE(list->Cells(5, 2), QString::number(power[0]));
-        QCOMPARE(list->Cells(6, 2), Dash);
+        QCOMPARE(list->Cells(6, 2), power.isEmpty() ? Dash : QString::number(power[0]));
 
         // Back to the Lw view: a line per mode again, the power axis gone.
         ChooseView(&page, 0);
         QCOMPARE(chart->SeriesCount(), 2);
         QVERIFY(!chart->AxisVisible(caRight));
         QCOMPARE(list->RowCount(), 3);
-        QCOMPARE(list->Cells(0, 2), QStringLiteral("模式  1 [dB(A)]"));
+        QCOMPARE(list->Cells(0, 2), QStringLiteral("模式  2 [dB(A)]"));
     }
 
     void currentGraphAndTextComeFromTheResultPage()
