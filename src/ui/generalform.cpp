@@ -275,6 +275,16 @@ void TGeneralForm::CreateControls()
     // The measurement conditions, shown for measurement items only.
     FpnlMeasurement = new QWidget(this);
     FedtMainDistance = DoubleEdit(FpnlMeasurement, 200, 2);
+    FedtMainDistance->setToolTip(
+        tr("R1 是从转子中心（轮毂）到传声器的斜距。只知道到塔基的水平距离时，在“水平距离”中输入，"
+           "程序算出 R1 = √(d² + H²)。"));
+    // The horizontal distance d from the tower base to the microphone: an input that gives R1
+    // (stored) with the hub height H, shown as √(R1² − H²) where R1 is at least H.
+    FedtHorizontalDistance = DoubleEdit(FpnlMeasurement, 200, 2);
+    FedtHorizontalDistance->SetEmptyValue(EmptyValue);
+    FedtHorizontalDistance->SetEmptyString(QStringLiteral("--"));
+    FedtHorizontalDistance->setToolTip(
+        tr("从塔基到传声器的水平距离 d；输入后 R1 = √(d² + H²)，H 为轮毂高度。"));
     FedtR0Distance = DoubleEdit(FpnlMeasurement, 99999, 2);
     // R0 is worked out from the hub height and the rotor, and shows rounded.
     FedtR0Distance->SetKeepsDigits(false);
@@ -288,18 +298,19 @@ void TGeneralForm::CreateControls()
     measurement->setHorizontalSpacing(6);
     measurement->setVerticalSpacing(4);
     const std::pair<QString, TQuorDoubleEdit *> conditions[] = {
-        {tr("R1 [米]"), FedtMainDistance},
+        {tr("R1 斜距 [米]"), FedtMainDistance},
+        {tr("水平距离 [米]"), FedtHorizontalDistance},
         {tr("R0 [米]"), FedtR0Distance},
         {tr("温度 [K]"), FedtTemp},
         {tr("气压 [kPa]"), FedtP},
     };
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < int(std::size(conditions)); ++row) {
         measurement->addWidget(
             Label(conditions[row].first, conditions[row].second, FpnlMeasurement), row, 0);
         conditions[row].second->setMinimumWidth(70);
         measurement->addWidget(conditions[row].second, row, 1);
     }
-    measurement->setRowStretch(4, 1);
+    measurement->setRowStretch(int(std::size(conditions)), 1);
 
     // The picture with its two buttons beside it.
     FImage1 = new TPictureBox(this);
@@ -406,11 +417,15 @@ void TGeneralForm::CreateControls()
 
     // Tab order: the general data, the measurement conditions, the spectrum, the notes, the
     // picture buttons.
-    QWidget *order[] = {
-        FedtName,         FedtMan,           FedtTYpe,       FedtPubDate,     FedtRoughness,
-        FedtHubHeight,    FedtRotorDiameter, FedtCutInSpeed, FedtCutOutSpeed, FcmbNrOfModes,
-        FedtMainDistance, FedtTemp,          FedtP,          FReferenceGrid,  FedtMemo,
-        FbtnAddPicture,   FbtnRemovePicture};
+    QWidget *order[] = {FedtName,          FedtMan,
+                        FedtTYpe,          FedtPubDate,
+                        FedtRoughness,     FedtHubHeight,
+                        FedtRotorDiameter, FedtCutInSpeed,
+                        FedtCutOutSpeed,   FcmbNrOfModes,
+                        FedtMainDistance,  FedtHorizontalDistance,
+                        FedtTemp,          FedtP,
+                        FReferenceGrid,    FedtMemo,
+                        FbtnAddPicture,    FbtnRemovePicture};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -429,6 +444,8 @@ void TGeneralForm::CreateControls()
     onChange(FcmbNrOfModes, &TquorComboBox::changed, &TGeneralForm::cmbNrOfModesChange);
     onChange(FedtMemo, &TQuorMemo::exited, &TGeneralForm::edtMemoExit);
     onChange(FedtMainDistance, &TValidateEdit::exited, &TGeneralForm::edtMainDistanceExit);
+    onChange(FedtHorizontalDistance, &TValidateEdit::exited,
+             &TGeneralForm::edtHorizontalDistanceExit);
     onChange(FedtTemp, &TValidateEdit::exited, &TGeneralForm::edtTempExit);
     onChange(FedtP, &TValidateEdit::exited, &TGeneralForm::edtPExit);
     onChange(FbtnAddPicture, &QToolButton::clicked, &TGeneralForm::btnAddPictureClick);
@@ -553,9 +570,11 @@ void TGeneralForm::DisplayItem(TTurbineInfo *Item)
     UpdateHints();
 }
 
-void TGeneralForm::UpdateHints()
+void TGeneralForm::UpdateHints(const QString &Extra)
 {
     QStringList hints;
+    if (!Extra.isEmpty())
+        hints << Extra;
     if (const TTurbineInfo *item = FCurrentItem) {
         if (!(item->HubHeight() > 0))
             hints << tr("轮毂高度为 0 或空：风速无法换算到轮毂高度，结果不可用");
@@ -566,6 +585,9 @@ void TGeneralForm::UpdateHints()
                 measure->DeltaLList.empty() ? 0.0 : measure->DeltaLList.front().Distance;
             if (!(r1 > 0))
                 hints << tr("R1 为 0：结果为声压级 Lp，不是声功率级 Lw");
+            else if (r1 < item->HubHeight())
+                hints << tr("R1 小于轮毂高度：R1 应是从转子中心到传声器的斜距，"
+                            "不是到塔基的水平距离（水平距离可以输入在“水平距离”中）");
         }
     }
     FlblHints->setText(hints.join(QLatin1Char('\n')));
@@ -619,6 +641,16 @@ void TGeneralForm::UpdateR0()
     const double rotor = FCurrentItem ? FCurrentItem->RotorWidth() : 0.0;
     const double hub = FCurrentItem ? FCurrentItem->HubHeight() : 0.0;
     FedtR0Distance->SetValue(rotor != 0 ? hub + rotor / 2 : 0.0);
+    // The horizontal distance that R1 and the hub height give; none where R1 is shorter than
+    // the hub height (R1 then cannot be a slant distance) or either is missing.
+    const auto *measure = MeasureItem();
+    const double r1 =
+        measure && !measure->DeltaLList.empty() ? measure->DeltaLList.front().Distance : 0.0;
+    TFlagScope filling(FFilling, true);
+    if (FedtHorizontalDistance->ErrorCode() == 0 || !FedtHorizontalDistance->isModified())
+        FedtHorizontalDistance->SetValue(
+            r1 > 0 && hub > 0 && r1 >= hub ? TDoubleFormat::Round(std::sqrt(r1 * r1 - hub * hub), 2)
+                                           : EmptyValue);
 }
 
 // --- Handlers ---------------------------------------------------------------------------------
@@ -787,6 +819,30 @@ void TGeneralForm::edtMainDistanceExit()
     }
     measure->DeltaLList.front().Distance = *value;
     RaiseRecalc();
+    UpdateHints();
+}
+
+void TGeneralForm::edtHorizontalDistanceExit()
+{
+    auto *measure = MeasureItem();
+    const std::optional<double> d = EnteredValue(FedtHorizontalDistance);
+    if (FFilling || !measure || !FedtHorizontalDistance->isModified() || !d || *d == EmptyValue)
+        return;
+    const double hub = measure->HubHeight();
+    // To the millimetre, which the R1 field then shows as the value it stores.
+    const double r1 = std::round(std::sqrt(*d * *d + hub * hub) * 1000.0) / 1000.0;
+    // R1 has the range of its own field: a slant distance it refuses is not stored.
+    if (!(hub > 0) || r1 > FedtMainDistance->MaxValue()) {
+        UpdateHints(tr("水平距离 %1 米与轮毂高度算出的 R1 不在 R1 的范围之内，没有采用。")
+                        .arg(FedtHorizontalDistance->text()));
+        return;
+    }
+    if (measure->DeltaLList.empty())
+        measure->DeltaLList.Resize(1);
+    measure->DeltaLList.front().Distance = r1;
+    Show(FedtMainDistance, r1);
+    RaiseRecalc();
+    UpdateR0();
     UpdateHints();
 }
 

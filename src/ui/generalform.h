@@ -93,6 +93,7 @@ public:
     QWidget *pnlMeasurement() const { return FpnlMeasurement; }
     TQuorDoubleEdit *edtMainDistance() const { return FedtMainDistance; }
     TQuorDoubleEdit *edtR0Distance() const { return FedtR0Distance; }
+    TQuorDoubleEdit *edtHorizontalDistance() const { return FedtHorizontalDistance; }
     TQuorDoubleEdit *edtTemp() const { return FedtTemp; }
     TQuorDoubleEdit *edtP() const { return FedtP; }
     /// The picture Image1 shows (null when there is none).
@@ -113,8 +114,9 @@ private:
     /// The spectrum index of a data cell, or -1.
     int SpectrumIndex(int ACol, int ARow) const;
     void UpdateR0();
-    /// Shows what is implausible about the item's stored values; the values stay as they are.
-    void UpdateHints();
+    /// Shows what is implausible about the item's stored values (after Extra, when given); the
+    /// values stay as they are.
+    void UpdateHints(const QString &Extra = {});
 
     /// True while a change may be written into the item: a catalogue with items, an item shown
     /// and not being filled in.
@@ -139,6 +141,7 @@ private:
     void cmbNrOfModesChange();
     void edtMemoExit();
     void edtMainDistanceExit();
+    void edtHorizontalDistanceExit();
     void edtTempExit();
     void edtPExit();
     void ReferenceCellDone(int ACol, int ARow);
@@ -173,6 +176,7 @@ private:
     QWidget *FpnlMeasurement = nullptr;
     TQuorDoubleEdit *FedtMainDistance = nullptr;
     TQuorDoubleEdit *FedtR0Distance = nullptr;
+    TQuorDoubleEdit *FedtHorizontalDistance = nullptr;
     TQuorDoubleEdit *FedtTemp = nullptr;
     TQuorDoubleEdit *FedtP = nullptr;
 };

@@ -18,9 +18,11 @@
 #include "windowsession.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <functional>
@@ -583,6 +585,40 @@ private slots:
         TReadBack saved(w.FilePath());
         QVERIFY(saved.Item(name));
         QCOMPARE(f.Value(saved.Item(name)), stored);
+    }
+
+    // --- R1 is a slant distance -----------------------------------------------------------------
+
+    // R1 runs from the rotor centre to the microphone. The horizontal distance d to the tower base
+    // gives it with the hub height H: R1 = √(d² + H²); for d = 130 m and H = 100 m that is
+    // √26900 = 164.012 m. The field shows the d that R1 gives: √(130² − 100²) = 83.07 m for the
+    // item's R1 of 130 m.
+    void horizontalDistanceGivesTheSlantR1()
+    {
+        TWindow w(Items(true));
+        TGeneralForm *page = w.Page();
+        TQuorDoubleEdit *horizontal = page->edtHorizontalDistance();
+        QCOMPARE(horizontal->text(), QStringLiteral("83.07"));
+        QVERIFY(!page->lblHints()->text().contains(QStringLiteral("R1 小于轮毂高度")));
+        QUndoStack *stack = OpenSession().UndoStack();
+        const int steps = stack->count();
+
+        TypeWithoutLeaving(horizontal, QStringLiteral("130"));
+        QTest::keyClick(horizontal, Qt::Key_Tab);
+        QCOMPARE(AsMeasurement(CurrentItem())->DeltaLList[0].Distance, 164.012);
+        QCOMPARE(page->edtMainDistance()->text(), QStringLiteral("164.012"));
+        QCOMPARE(horizontal->text(), QStringLiteral("130.00"));
+        QCOMPARE(stack->count(), steps + 1);
+        QVERIFY(w.Form->SaveClick());
+        TReadBack saved(w.FilePath());
+        QCOMPARE(AsMeasurement(saved.Item(MeasurementName))->DeltaLList[0].Distance, 164.012);
+
+        // An R1 shorter than the hub height cannot be a slant distance: the page says so, and
+        // there is no horizontal distance.
+        TypeWithoutLeaving(page->edtMainDistance(), QStringLiteral("80"));
+        QTest::keyClick(page->edtMainDistance(), Qt::Key_Tab);
+        QVERIFY(page->lblHints()->text().contains(QStringLiteral("R1 小于轮毂高度")));
+        QCOMPARE(horizontal->text(), QStringLiteral("--"));
     }
 
     void measuredCellTakesACommaAndIsTakenOverOnSave_data()

@@ -1336,10 +1336,6 @@ Do you want to replace it?</translation>
         <translation>Cut-out speed [m/s]</translation>
     </message>
     <message>
-        <source>R1 [米]</source>
-        <translation>R1 [m]</translation>
-    </message>
-    <message>
         <source>R0 [米]</source>
         <translation>R0 [m]</translation>
     </message>
@@ -1402,6 +1398,30 @@ Do you want to replace it?</translation>
     <message>
         <source>轮毂高度为 0 或空：风速无法换算到轮毂高度，结果不可用</source>
         <translation>Hub height is 0 or empty: wind speeds cannot be converted to hub height, so the results are not usable</translation>
+    </message>
+    <message>
+        <source>R1 是从转子中心（轮毂）到传声器的斜距。只知道到塔基的水平距离时，在“水平距离”中输入，程序算出 R1 = √(d² + H²)。</source>
+        <translation>R1 is the slant distance from the rotor centre (the hub) to the microphone. When only the horizontal distance to the tower base is known, enter it under “Horizontal” and the program works out R1 = √(d² + H²).</translation>
+    </message>
+    <message>
+        <source>从塔基到传声器的水平距离 d；输入后 R1 = √(d² + H²)，H 为轮毂高度。</source>
+        <translation>The horizontal distance d from the tower base to the microphone; entered, it gives R1 = √(d² + H²), H being the hub height.</translation>
+    </message>
+    <message>
+        <source>R1 斜距 [米]</source>
+        <translation>R1 slant [m]</translation>
+    </message>
+    <message>
+        <source>水平距离 [米]</source>
+        <translation>Horizontal [m]</translation>
+    </message>
+    <message>
+        <source>R1 小于轮毂高度：R1 应是从转子中心到传声器的斜距，不是到塔基的水平距离（水平距离可以输入在“水平距离”中）</source>
+        <translation>R1 is less than the hub height: R1 is the slant distance from the rotor centre to the microphone, not the horizontal distance to the tower base (which can be entered under “Horizontal”)</translation>
+    </message>
+    <message>
+        <source>水平距离 %1 米与轮毂高度算出的 R1 不在 R1 的范围之内，没有采用。</source>
+        <translation>The horizontal distance %1 m and the hub height give an R1 outside the range of R1: it was not taken.</translation>
     </message>
 </context>
 <context>

@@ -1336,10 +1336,6 @@
         <translation>切出速度 [m/s]</translation>
     </message>
     <message>
-        <source>R1 [米]</source>
-        <translation>R1 [米]</translation>
-    </message>
-    <message>
         <source>R0 [米]</source>
         <translation>R0 [米]</translation>
     </message>
@@ -1402,6 +1398,30 @@
     <message>
         <source>轮毂高度为 0 或空：风速无法换算到轮毂高度，结果不可用</source>
         <translation>轮毂高度为 0 或空：风速无法换算到轮毂高度，结果不可用</translation>
+    </message>
+    <message>
+        <source>R1 是从转子中心（轮毂）到传声器的斜距。只知道到塔基的水平距离时，在“水平距离”中输入，程序算出 R1 = √(d² + H²)。</source>
+        <translation>R1 是从转子中心（轮毂）到传声器的斜距。只知道到塔基的水平距离时，在“水平距离”中输入，程序算出 R1 = √(d² + H²)。</translation>
+    </message>
+    <message>
+        <source>从塔基到传声器的水平距离 d；输入后 R1 = √(d² + H²)，H 为轮毂高度。</source>
+        <translation>从塔基到传声器的水平距离 d；输入后 R1 = √(d² + H²)，H 为轮毂高度。</translation>
+    </message>
+    <message>
+        <source>R1 斜距 [米]</source>
+        <translation>R1 斜距 [米]</translation>
+    </message>
+    <message>
+        <source>水平距离 [米]</source>
+        <translation>水平距离 [米]</translation>
+    </message>
+    <message>
+        <source>R1 小于轮毂高度：R1 应是从转子中心到传声器的斜距，不是到塔基的水平距离（水平距离可以输入在“水平距离”中）</source>
+        <translation>R1 小于轮毂高度：R1 应是从转子中心到传声器的斜距，不是到塔基的水平距离（水平距离可以输入在“水平距离”中）</translation>
+    </message>
+    <message>
+        <source>水平距离 %1 米与轮毂高度算出的 R1 不在 R1 的范围之内，没有采用。</source>
+        <translation>水平距离 %1 米与轮毂高度算出的 R1 不在 R1 的范围之内，没有采用。</translation>
     </message>
 </context>
 <context>
