@@ -524,6 +524,10 @@ void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJo
                       Int(Item.NrOfValidMeasurement())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "背景测量的数目"),
                       Int(Item.NrOfValidBackgroundMeasurements())});
+        // The distance the levels are converted with: from the rotor centre to the microphone.
+        table.AddRow({QCoreApplication::translate("TurbineReport", "R1 斜距 [米]"),
+                      Item.DeltaLList.empty() ? NoValueText()
+                                              : ReportLevel(Item.DeltaLList.front().Distance)});
         PrintFittedTable(PrintJob, table);
         PrintJob.NewLine();
     }

@@ -2247,5 +2247,9 @@ All rights reserved.</translation>
         <source>方向性测点 %1 的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。</source>
         <translation>Directivity points %1: the LAeq lies less than 3 dB above the background, so it went into ΔL without a background correction.</translation>
     </message>
+    <message>
+        <source>R1 斜距 [米]</source>
+        <translation>R1 slant distance [m]</translation>
+    </message>
 </context>
 </TS>

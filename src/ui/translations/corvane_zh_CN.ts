@@ -2247,5 +2247,9 @@
         <source>方向性测点 %1 的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。</source>
         <translation>方向性测点 %1 的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。</translation>
     </message>
+    <message>
+        <source>R1 斜距 [米]</source>
+        <translation>R1 斜距 [米]</translation>
+    </message>
 </context>
 </TS>
