@@ -338,7 +338,7 @@ TEST_F(ReportPdf, MeasurementItemPrintsCountsWeatherAndResults)
         ExpectGeneralPart(lines, bands);
         ExpectHeaderAndFooterOnEveryPage(pdf);
         for (const char *expected :
-             {"方向修正 ΔL [dB] 1.25", "测量的数目 3", "背景测量的数目 2", "R1 斜距 [米] --",
+             {"方向修正 ΔL [dB] 1.25", "测量的数目 3", "背景测量的数目 2", "R1 斜距 [米] 0",
               "气象修正", "温度 [K] 283.5", "气压 [kPa] 99.8", "结果",
               "V 轮毂高度 [m/s] Lw 不含 ΔL [dB(A)] Lw(80.5 [米])[dB(A)] 含 ΔL", "3 -- --",
               // V10 5 .. 7 m/s at hub height, density-corrected (283.5 K, 99.8 kPa: factor
