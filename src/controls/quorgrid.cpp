@@ -325,6 +325,11 @@ protected:
         QColor background, text;
         FGrid->CellColors(col, row, background, text);
         option->backgroundBrush = background;
+        // A noted value is told apart without colour alone: grey and in italics.
+        if (!FGrid->CellNote(col, row).isEmpty()) {
+            option->font.setItalic(true);
+            text = Visualizer.NotedTextColor();
+        }
         option->palette.setColor(QPalette::Text, text);
         if (!FGrid->ShowSelection())
             option->state &= ~QStyle::State_Selected;
@@ -822,6 +827,11 @@ void TquorGrid::CellColors(int ACol, int ARow, QColor &Background, QColor &Text)
         FOnGetCellColor(ACol, ARow, Background, Text);
 }
 
+QString TquorGrid::CellNote(int ACol, int ARow) const
+{
+    return FOnGetCellNote && !FDestroying ? FOnGetCellNote(ACol, ARow) : QString();
+}
+
 Qt::Alignment TquorGrid::CellAlignment(int ACol, int ARow) const
 {
     Qt::Alignment align = Qt::AlignLeft;
@@ -975,6 +985,15 @@ bool TquorGrid::viewportEvent(QEvent *event)
             QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), FErrorHint,
                                viewport());
             return true;
+        }
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid()) {
+            const QString note = CellNote(GridCol(index), GridRow(index));
+            if (!note.isEmpty()) {
+                QToolTip::showText(help->globalPos(), note, viewport());
+                return true;
+            }
         }
     }
     return QTableWidget::viewportEvent(event);

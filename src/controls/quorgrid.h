@@ -57,6 +57,7 @@ public:
     using TSelectCellHook = std::function<bool(int ACol, int ARow)>;
     using TCanSortHook = std::function<bool(int ACol)>;
     using TGetFormatHook = std::function<TSortStyle(int ACol)>;
+    using TGetCellNoteHook = std::function<QString(int ACol, int ARow)>;
     using TClickSortHook = std::function<void(int ACol)>;
 
     explicit TquorGrid(QWidget *parent = nullptr);
@@ -201,6 +202,11 @@ public:
     void SetOnCanEditCell(TCanEditCellHook Hook) { FOnCanEditCell = std::move(Hook); }
     void SetOnGetAlignment(TGetAlignmentHook Hook) { FOnGetAlignment = std::move(Hook); }
     void SetOnGetCellColor(TGetCellColorHook Hook) { FOnGetCellColor = std::move(Hook); }
+    /// A note on a cell's value (a level that was held, not measured, say): a cell with a note
+    /// shows in grey italics and gives the note as its tool-tip.
+    void SetOnGetCellNote(TGetCellNoteHook Hook) { FOnGetCellNote = std::move(Hook); }
+    /// The note of a cell, empty for none.
+    QString CellNote(int ACol, int ARow) const;
     /// Runs before an edited cell is stored; Valid = false keeps the old text.
     void SetOnCellValidate(TCellValidateHook Hook) { FOnCellValidate = std::move(Hook); }
     /// Runs after an edited cell was stored.
@@ -305,6 +311,7 @@ private:
     TCanEditCellHook FOnCanEditCell;
     TGetAlignmentHook FOnGetAlignment;
     TGetCellColorHook FOnGetCellColor;
+    TGetCellNoteHook FOnGetCellNote;
     TCellValidateHook FOnCellValidate;
     TCellHook FOnEditCellDone;
     TAfterPasteCellHook FOnClipboardAfterPasteCell;

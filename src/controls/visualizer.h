@@ -29,6 +29,9 @@ public:
     QColor DifferenceColor() const;
     /// Background of a control whose check failed: red.
     QColor ErrorColor() const;
+    /// Text of a value that carries a note (held, not measured): a grey that still reads on the
+    /// grid's white and on its read-only face.
+    QColor NotedTextColor() const { return FNotedTextColor; }
 
     /// The colours of a validating control in the given state. Read-only comes first; in
     /// multi-edit mode the background marks the control, and values that differ hide the text
@@ -48,6 +51,7 @@ private:
     QColor FDifferenceFontColor;
     QColor FDifferenceColor{0, 255, 255};
     QColor FErrorColor{255, 0, 0};
+    QColor FNotedTextColor{105, 105, 105};
 };
 
 /// The process-wide colour set.

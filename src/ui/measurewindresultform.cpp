@@ -1,8 +1,11 @@
 #include "measurewindresultform.h"
 
 #include "appinfo.h"
+#include "bandtables.h"
+#include "datarange.h"
 #include "exceptiontext.h"
 #include "grideditors.h"
+#include "measurementlw.h"
 #include "quorchart.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
@@ -11,6 +14,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScrollBar>
 
@@ -55,23 +60,45 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     FListGrid->SetFixedRows(1);
     FListGrid->SetFixedCols(1);
     FListGrid->SetColCount(LastSpeed + 1);
-    FListGrid->SetRowCount(2);
+    FListGrid->SetRowCount(3);
     FListGrid->SetEditing(false);
     FListGrid->SetCells(0, 0, tr("V 轮毂高度 [m/s]"));
     for (int v = FirstSpeed; v <= LastSpeed; ++v)
         FListGrid->SetCells(v, 0, QString::number(v));
-    FListGrid->SetCells(0, 1, QStringLiteral("Lw ") + QStringLiteral(" [dB(A)]"));
+    // Each total with ΔL, as the item holds it, and without, so that the correction can be undone.
+    FListGrid->SetCells(0, 1, tr("Lw 含 ΔL [dB(A)]"));
+    FListGrid->SetCells(0, 2, tr("Lw 不含 ΔL [dB(A)]"));
     FListGrid->SetDefaultColWidth(48);
     // The title column is 64 px, or as wide as its longest title needs.
     const QFontMetrics metrics(FListGrid->verticalHeader()->font());
     int titleWidth = 64;
-    for (int r = 0; r < 2; ++r)
+    for (int r = 0; r < 3; ++r)
         titleWidth = std::max(titleWidth, metrics.horizontalAdvance(FListGrid->Cells(0, r)) + 12);
     FListGrid->SetColWidth(0, titleWidth);
     FListGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FListGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    FListGrid->setFixedHeight(2 * FListGrid->DefaultRowHeight() + 2 * FListGrid->frameWidth() +
+    FListGrid->setFixedHeight(3 * FListGrid->DefaultRowHeight() + 2 * FListGrid->frameWidth() +
                               FListGrid->horizontalScrollBar()->sizeHint().height());
+    // A level at a speed outside the measured speeds is held or extrapolated: it says so.
+    FListGrid->SetOnGetCellNote([this](int ACol, int ARow) -> QString {
+        if (!FMeasureItem || ARow < 1 || ACol < FirstSpeed || ACol > LastSpeed ||
+            !(FMeasureItem->Lw[ACol] > 0))
+            return {};
+        const TDataRange range = MeasurementDataRange(*FMeasureItem);
+        if (range.Contains(ACol))
+            return {};
+        return range.Empty()
+                   ? tr("没有带风速的测点：这个数值不是由测量数据得出的。")
+                   : tr("轮毂高度风速 %1 m/s 在测量数据范围（%2–%3 m/s）之外：保持或外推的数值，"
+                        "不是测量值。")
+                         .arg(ACol)
+                         .arg(QLocale().toString(range.Low, 'f', 2),
+                              QLocale().toString(range.High, 'f', 2));
+    });
+    FlblMissingBands = new QLabel(this);
+    FlblMissingBands->setObjectName(QStringLiteral("lblMissingBands"));
+    FlblMissingBands->setWordWrap(true);
+    FlblMissingBands->setVisible(false);
 
     FLwEditor = new TquorGridDoubleEdit(FListGrid);
     FLwEditor->SetEmptyValue(0);
@@ -98,6 +125,7 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     layout->addWidget(FResFreqBox, 0, 0, Qt::AlignTop);
     layout->addWidget(FGraph, 0, 1);
     layout->addWidget(FListGrid, 1, 0, 1, 2);
+    layout->addWidget(FlblMissingBands, 2, 0, 1, 2);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(0, 1);
 }
@@ -111,8 +139,21 @@ void TMeasureWindResultForm::DisplayItem(TTurbineInfo *Item)
     FResFreqBox->clear();
     FResFreqBox->addItems(MeasurementViewTexts(*FMeasureItem));
     FResFreqBox->setMaxVisibleItems(FResFreqBox->count());
-    for (int v = FirstSpeed; v <= LastSpeed; ++v)
-        FListGrid->SetFloats(v, 1, FMeasureItem->Lw[v]);
+    const double deltaL = FMeasureItem->DirectionCorrection();
+    for (int v = FirstSpeed; v <= LastSpeed; ++v) {
+        const double lw = FMeasureItem->Lw[v];
+        FListGrid->SetFloats(v, 1, lw);
+        FListGrid->SetFloats(v, 2, lw > 0 ? lw - deltaL : lw);
+    }
+    // Bands without a usable measured point have no level, and the totals lack them.
+    QStringList missing;
+    const auto centres = BandCentres(FMeasureItem->SpectrumSize());
+    for (const int b : BandsWithoutLevels(*FMeasureItem))
+        if (std::size_t(b) < centres.size())
+            missing << QLocale().toString(centres[std::size_t(b)], 'g', 6) + QStringLiteral(" Hz");
+    FlblMissingBands->setText(tr("缺少频带 %1：没有可用的测量点，这些频带没有声级，总声级不完整。")
+                                  .arg(missing.join(tr("、", "between the names of a list"))));
+    FlblMissingBands->setVisible(!missing.isEmpty());
     FResFreqBox->SetValue(
         selected >= 0 && selected < FResFreqBox->count() ? selected : FResFreqBox->count() - 1);
     ResFreqBoxChange();

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QWidget>
 
+class QLabel;
 class TquorComboBox;
 class TquorGrid;
 class TquorGridDoubleEdit;
@@ -53,6 +54,8 @@ public:
     TquorComboBox *ResFreqBox() const { return FResFreqBox; }
     TQuorChart *Graph() const { return FGraph; }
     TquorGrid *ListGrid() const { return FListGrid; }
+    /// The line naming the bands without a level; hidden while every band has one.
+    QLabel *lblMissingBands() const { return FlblMissingBands; }
 
 private:
     void DrawChart(const TTurbineMeasurementInformation &item, int Band);
@@ -62,4 +65,5 @@ private:
     TQuorChart *FGraph = nullptr;
     TquorGrid *FListGrid = nullptr;
     TquorGridDoubleEdit *FLwEditor = nullptr;
+    QLabel *FlblMissingBands = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "styling.h"
 
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,6 +91,33 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     FPowerEditor->SetKeepsDigits(false);
 
     FListGrid->SetOnCanEditCell([](int, int) { return false; });
+    // A level or power at a speed outside the speeds it was given for is held: it says so.
+    FListGrid->SetOnGetCellNote([this](int ACol, int ARow) -> QString {
+        if (!CurrentItem || ACol < 1 || ACol > 25 || ARow < 1)
+            return {};
+        const bool single = FView >= vwFirstMode;
+        const int mode = single ? FView - vwFirstMode : ARow - 1;
+        const bool power = single ? ARow == 2 : FView == vwPower;
+        if (mode < 0 || mode >= CurrentItem->ModeInformationList().Count())
+            return {};
+        const TModeInfo &info = CurrentItem->ModeInformationList()[std::size_t(mode)];
+        if (!power && !(info.LwHubHeight[ACol] > 0))
+            return {};
+        const TDataRange range =
+            power ? ProductPowerRange(*CurrentItem, mode) : ProductLevelRange(*CurrentItem, mode);
+        if (power &&
+            (range.Empty() || ProductPowerAtHubHeight(*CurrentItem, mode)[ACol] == EmptyValue))
+            return {};
+        if (range.Contains(ACol))
+            return {};
+        return range.Empty()
+                   ? tr("这个模式没有给出数值的风速：这个数值不是由给出的数据得出的。")
+                   : tr("轮毂高度风速 %1 m/s 在给出数据的范围（%2–%3 m/s）之外：保持不变的数值，"
+                        "不是给出的数值。")
+                         .arg(ACol)
+                         .arg(QLocale().toString(range.Low, 'f', 2),
+                              QLocale().toString(range.High, 'f', 2));
+    });
     FListGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
         if (ACol < 1 || ARow < 1)
             return nullptr;

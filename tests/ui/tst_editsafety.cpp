@@ -7,6 +7,7 @@
 #include "catalogueform.h"
 #include "generalform.h"
 #include "measureform.h"
+#include "measurewindresultform.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
 #include "recalculate.h"
@@ -16,6 +17,7 @@
 #include "visualizer.h"
 #include "windowfixture.h"
 #include "windowsession.h"
+#include "windresultform.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,7 +46,9 @@ enum TTab
     GeneralTab = 0,
     MeasureTab = 1,
     BackgroundTab = 2,
-    AdjustTab = 3
+    AdjustTab = 3,
+    MeasureResultTab = 4,
+    ProductResultTab = 2
 };
 
 void ClickTab(QTabWidget *Tabs, int Index)
@@ -534,6 +539,44 @@ private slots:
         QCOMPARE(back->HubHeight(), hub);
         QCOMPARE(back->Lw[10], lw10);
         QVERIFY(!CatalogueModified());
+    }
+
+    // --- Results that say what they are --------------------------------------------------------
+
+    // The sample's CV-2000 measurement covers hub 6.02 .. 14.18 m/s: its totals at 3 .. 6 and
+    // 15 .. 25 m/s are held and say so; each total shows with and without ΔL.
+    void measurementResultsMarkHeldSpeedsAndShowLwWithoutDeltaL()
+    {
+        StartOnSample();
+        auto *item = dynamic_cast<TMeasureItem *>(Select(QStringLiteral("示例 CV-2000 测量")));
+        QVERIFY(item);
+        auto *page = Page<TMeasureWindResultForm>(MeasureResultTab);
+        QVERIFY(page);
+        TquorGrid *grid = page->ListGrid();
+        QCOMPARE(grid->RowCount(), 3);
+        for (int v = 3; v <= 25; ++v)
+            QCOMPARE(grid->CellNote(v, 1).isEmpty(), v >= 7 && v <= 14);
+        QVERIFY(grid->CellNote(3, 1).contains(QStringLiteral("6.02–14.18")));
+        // ΔL is −0.09 dB: the total without it is 0.09 dB higher.
+        QCOMPARE(grid->Cells(10, 1), QString::number(std::round(item->Lw[10] * 10) / 10, 'f', 1));
+        QCOMPARE(grid->Cells(10, 2),
+                 QString::number(std::round((item->Lw[10] - item->DirectionCorrection()) * 10) / 10,
+                                 'f', 1));
+        QVERIFY(!page->lblMissingBands()->isVisible());
+    }
+
+    // The CV-2000 product data were given at V10 3 .. 25 m/s, hub 4.30 .. 35.86 m/s: its levels at
+    // hub 3 and 4 m/s are held, and say so; its power was given from V10 1 m/s.
+    void productResultsMarkHeldSpeeds()
+    {
+        StartOnSample();
+        QVERIFY(Select(QStringLiteral("示例 CV-2000 产品数据")));
+        auto *page = Page<TWindResultForm>(ProductResultTab);
+        QVERIFY(page);
+        TquorGrid *grid = page->ListGrid();
+        for (int v = 3; v <= 6; ++v)
+            QCOMPARE(grid->CellNote(v, 1).isEmpty(), v >= 5);
+        QVERIFY(grid->CellNote(4, 1).contains(QStringLiteral("4.30–35.86")));
     }
 
     void tabClickKeepsAnInvalidCell_data()

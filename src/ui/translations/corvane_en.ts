@@ -1577,6 +1577,31 @@ Do you want to replace it?</translation>
         <source>V 轮毂高度 [m/s]</source>
         <translation>V hub [m/s]</translation>
     </message>
+    <message>
+        <source>Lw 含 ΔL [dB(A)]</source>
+        <translation>Lw with ΔL [dB(A)]</translation>
+    </message>
+    <message>
+        <source>Lw 不含 ΔL [dB(A)]</source>
+        <translation>Lw without ΔL [dB(A)]</translation>
+    </message>
+    <message>
+        <source>没有带风速的测点：这个数值不是由测量数据得出的。</source>
+        <translation>No measured point has a wind speed: this value is not derived from measurements.</translation>
+    </message>
+    <message>
+        <source>轮毂高度风速 %1 m/s 在测量数据范围（%2–%3 m/s）之外：保持或外推的数值，不是测量值。</source>
+        <translation>Hub-height wind speed %1 m/s lies outside the measured data (%2–%3 m/s): a held or extrapolated value, not a measured one.</translation>
+    </message>
+    <message>
+        <source>缺少频带 %1：没有可用的测量点，这些频带没有声级，总声级不完整。</source>
+        <translation>Bands missing: %1. No measured point is usable there: these bands have no level, and the totals are incomplete.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the names of a list</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>TPlaceholderForm</name>
@@ -1869,6 +1894,14 @@ With “No” only the data of the existing modes are pasted.</translation>
     <message>
         <source>V 轮毂高度 [m/s]</source>
         <translation>V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>这个模式没有给出数值的风速：这个数值不是由给出的数据得出的。</source>
+        <translation>This mode gives no values at any wind speed: this value is not derived from given data.</translation>
+    </message>
+    <message>
+        <source>轮毂高度风速 %1 m/s 在给出数据的范围（%2–%3 m/s）之外：保持不变的数值，不是给出的数值。</source>
+        <translation>Hub-height wind speed %1 m/s lies outside the given data (%2–%3 m/s): a held value, not a given one.</translation>
     </message>
 </context>
 <context>

@@ -1577,6 +1577,31 @@
         <source>V 轮毂高度 [m/s]</source>
         <translation>V 轮毂高度 [m/s]</translation>
     </message>
+    <message>
+        <source>Lw 含 ΔL [dB(A)]</source>
+        <translation>Lw 含 ΔL [dB(A)]</translation>
+    </message>
+    <message>
+        <source>Lw 不含 ΔL [dB(A)]</source>
+        <translation>Lw 不含 ΔL [dB(A)]</translation>
+    </message>
+    <message>
+        <source>没有带风速的测点：这个数值不是由测量数据得出的。</source>
+        <translation>没有带风速的测点：这个数值不是由测量数据得出的。</translation>
+    </message>
+    <message>
+        <source>轮毂高度风速 %1 m/s 在测量数据范围（%2–%3 m/s）之外：保持或外推的数值，不是测量值。</source>
+        <translation>轮毂高度风速 %1 m/s 在测量数据范围（%2–%3 m/s）之外：保持或外推的数值，不是测量值。</translation>
+    </message>
+    <message>
+        <source>缺少频带 %1：没有可用的测量点，这些频带没有声级，总声级不完整。</source>
+        <translation>缺少频带 %1：没有可用的测量点，这些频带没有声级，总声级不完整。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the names of a list</comment>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>TPlaceholderForm</name>
@@ -1869,6 +1894,14 @@
     <message>
         <source>V 轮毂高度 [m/s]</source>
         <translation>V 轮毂高度 [m/s]</translation>
+    </message>
+    <message>
+        <source>这个模式没有给出数值的风速：这个数值不是由给出的数据得出的。</source>
+        <translation>这个模式没有给出数值的风速：这个数值不是由给出的数据得出的。</translation>
+    </message>
+    <message>
+        <source>轮毂高度风速 %1 m/s 在给出数据的范围（%2–%3 m/s）之外：保持不变的数值，不是给出的数值。</source>
+        <translation>轮毂高度风速 %1 m/s 在给出数据的范围（%2–%3 m/s）之外：保持不变的数值，不是给出的数值。</translation>
     </message>
 </context>
 <context>
