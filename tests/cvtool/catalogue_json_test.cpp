@@ -639,6 +639,22 @@ TEST(CvtoolImportErrors, NameTheJsonPath)
     }
 }
 
+// Editors write a byte order mark in front of UTF-8 text: the import passes over it, and a
+// position in a message counts from after it, as the editor shows the text.
+TEST(CvtoolImportErrors, AByteOrderMarkIsPassedOver)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const TJsonCatalogue catalogue =
+        CatalogueFromJson(bom + R"({"DBName": "b", "Items": []})", ".");
+    EXPECT_EQ(catalogue.DBName, QStringLiteral("b"));
+    EXPECT_TRUE(catalogue.Items.empty());
+    EXPECT_EQ(ImportError(bom + "{}"), QStringLiteral("(imported)"));
+    for (const QByteArray &json :
+         {QByteArray("{\n  \"Items\": [\n    {]\n}"), QByteArray(R"({"Items": [5]})"),
+          QByteArray(R"({"DBName": "a", "DBName": "b"})")})
+        EXPECT_EQ(ImportError(bom + json), ImportError(json)) << json.constData();
+}
+
 // A catalogue whose reader refuses a text would be lost as a whole; import refuses it first.
 TEST(CvtoolImportErrors, TextLongerThanACatalogueHoldsIsRefused)
 {

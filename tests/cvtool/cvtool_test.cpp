@@ -311,6 +311,29 @@ TEST(CvtoolRoundTrip, ImportThenDumpGivesTheInputBack)
     EXPECT_EQ(picture, QJsonObject({{"Width", 6}, {"Height", 4}}));
 }
 
+// A byte order mark, which editors write, once crashed the duplicate-key check.
+TEST(CvtoolImport, AByteOrderMarkImportsAsTheTextWithout)
+{
+    QTemporaryDir dir;
+    const QByteArray bom = "\xEF\xBB\xBF";
+    WriteFile(dir.filePath("empty.json"), bom + "{}");
+    const TResult empty = RunTool({"import", "empty.json", "empty.cv"}, dir.path());
+    ASSERT_EQ(empty.Exit, 0) << empty.Err.constData();
+    EXPECT_TRUE(empty.Err.isEmpty());
+    const TResult dump = RunTool({"dump", "empty.cv"}, dir.path());
+    ASSERT_EQ(dump.Exit, 0) << dump.Err.constData();
+    EXPECT_EQ(QJsonDocument::fromJson(dump.Out).object()["Items"].toArray().size(), 0);
+
+    const QByteArray sample = ReadFile(Examples + "/sample.json");
+    WriteFile(dir.filePath("plain.json"), sample);
+    WriteFile(dir.filePath("marked.json"), bom + sample);
+    ASSERT_TRUE(QFile::copy(Examples + "/turbine.bmp", dir.filePath("turbine.bmp")));
+    ASSERT_EQ(RunTool({"import", "plain.json", "plain.cv"}, dir.path()).Exit, 0);
+    const TResult marked = RunTool({"import", "marked.json", "marked.cv"}, dir.path());
+    ASSERT_EQ(marked.Exit, 0) << marked.Err.constData();
+    EXPECT_EQ(ReadFile(dir.filePath("marked.cv")), ReadFile(dir.filePath("plain.cv")));
+}
+
 // A failed import or convert leaves OUT as it was, whether it existed or not, and leaves no file
 // behind.
 TEST(CvtoolImport, FailuresNameTheFileAndLeaveTheOutputUntouched)

@@ -52,8 +52,9 @@ struct TJsonCatalogue
     std::vector<std::unique_ptr<TTurbineInfo>> Items;
 };
 
-/// Reads a catalogue from JSON text. Picture files are resolved against baseDir. A key that is
-/// missing keeps the construction default of the item's kind. Throws TJsonImportError.
+/// Reads a catalogue from JSON text; a leading byte order mark is passed over. Picture files are
+/// resolved against baseDir. A key that is missing keeps the construction default of the item's
+/// kind. Throws TJsonImportError.
 TJsonCatalogue CatalogueFromJson(const QByteArray &json, const QString &baseDir);
 /// One item from its JSON object; path names the item in messages ("Items[2]").
 std::unique_ptr<TTurbineInfo> ItemFromJson(const QJsonValue &value, const QString &path,
