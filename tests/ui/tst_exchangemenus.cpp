@@ -6,6 +6,7 @@
 #include "catalogueform.h"
 #include "iecexport.h"
 #include "iecimport.h"
+#include "scopedtranslation.h"
 #include "spectracsv.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
@@ -31,6 +32,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 #include <sys/stat.h>
 
@@ -188,25 +191,45 @@ private slots:
 
     void badDocumentsShowTheMessageAndChangeNothing_data()
     {
+        QTest::addColumn<QString>("File"); ///< "pipe" and "huge" are made in the test folder
         QTest::addColumn<QByteArray>("Json");
         QTest::addColumn<QString>("Message");
+        const QString doc = QStringLiteral("doc.json");
         QTest::newRow("no acoustic emissions")
-            << ReadFile(Data + QStringLiteral("/example-generic-120-3.json"))
+            << doc << ReadFile(Data + QStringLiteral("/example-generic-120-3.json"))
             << QStringLiteral("没有任何运行模式带有声学排放数据");
-        QTest::newRow("not JSON") << QByteArray("{\"turbine\": ")
+        QTest::newRow("not JSON") << doc << QByteArray("{\"turbine\": ")
                                   << QStringLiteral("不是有效的 JSON");
-        QTest::newRow("missing file") << QByteArray() << QStringLiteral("无法读取文件");
+        QTest::newRow("missing file") << doc << QByteArray() << QStringLiteral("无法打开");
+        // Refused unread: a FIFO would hang the window, a device or a huge file fill the memory.
+        QTest::newRow("pipe") << QStringLiteral("pipe") << QByteArray()
+                              << QStringLiteral("这不是普通文件");
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << QByteArray()
+                                << QStringLiteral("这不是普通文件");
+        QTest::newRow("huge") << QStringLiteral("huge") << QByteArray()
+                              << QStringLiteral(
+                                     "文件有 16777217 个字节，超过允许的 16777216 个字节");
     }
 
     void badDocumentsShowTheMessageAndChangeNothing()
     {
+        // The lower layers' messages in Chinese, as the program shows them.
+        const TScopedChineseMessages chinese;
+        QVERIFY(chinese.Ready());
+        QFETCH(QString, File);
         QFETCH(QByteArray, Json);
         QFETCH(QString, Message);
-        const QString path = FDir->filePath(QStringLiteral("doc.json"));
+        const QString path = QDir::isAbsolutePath(File) ? File : FDir->filePath(File);
         if (!Json.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(Json);
+        } else if (File == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (File == QLatin1String("huge")) {
+            // Sparse: one byte more than a document may have (16 MiB).
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(16 * 1024 * 1024 + 1));
         }
         const int before = ItemCount();
         const int steps = FForm->History().Stack()->count();

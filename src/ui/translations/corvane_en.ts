@@ -344,6 +344,14 @@
         <source>The catalogue&apos;s own data was read in full; saving the catalogue leaves out what was set aside.</source>
         <translation>The catalogue&apos;s own data was read in full; saving the catalogue leaves out what was set aside.</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Cannot read &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: the file has more than the %2 bytes it may have.</source>
+        <translation>Cannot open &quot;%1&quot;: the file has more than the %2 bytes it may have.</translation>
+    </message>
 </context>
 <context>
     <name>DiscardQuestion</name>
@@ -1120,10 +1128,6 @@ Do you want to replace it?</translation>
     <message>
         <source>CSV 文件，分号分隔，小数逗号 (*.csv)</source>
         <translation>CSV files, semicolon-separated, decimal comma (*.csv)</translation>
-    </message>
-    <message>
-        <source>无法读取文件“%1”：%2</source>
-        <translation>Cannot read the file “%1”: %2</translation>
     </message>
     <message>
         <source>无法写入文件“%1”：%2</source>

@@ -344,6 +344,14 @@
         <source>The catalogue&apos;s own data was read in full; saving the catalogue leaves out what was set aside.</source>
         <translation>数据库本身的数据已全部读取；保存数据库时不会写入被搁置的数据。</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: the file has more than the %2 bytes it may have.</source>
+        <translation>无法打开“%1”：文件超过允许的 %2 个字节。</translation>
+    </message>
 </context>
 <context>
     <name>DiscardQuestion</name>
@@ -1120,10 +1128,6 @@
     <message>
         <source>CSV 文件，分号分隔，小数逗号 (*.csv)</source>
         <translation>CSV 文件，分号分隔，小数逗号 (*.csv)</translation>
-    </message>
-    <message>
-        <source>无法读取文件“%1”：%2</source>
-        <translation>无法读取文件“%1”：%2</translation>
     </message>
     <message>
         <source>无法写入文件“%1”：%2</source>
