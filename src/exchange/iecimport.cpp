@@ -50,23 +50,24 @@ QString ModeTitle(const QJsonObject &mode, int index)
     const QString label = mode.value(QLatin1String("label")).toString();
     if (!label.isEmpty())
         return QStringLiteral("“%1”").arg(label);
-    return QCoreApplication::translate("IecImport", "第 %1 个").arg(index + 1);
+    return QCoreApplication::translate("IecImport", "number %1").arg(index + 1);
 }
 
 [[noreturn]] void Fail(const QString &path, const QString &what)
 {
-    throw TExchangeError(QCoreApplication::translate("IecImport", "IEC 61400-16 文档有误：%1：%2。")
-                             .arg(path, what));
+    throw TExchangeError(
+        QCoreApplication::translate("IecImport", "Error in the IEC 61400-16 document: %1: %2.")
+            .arg(path, what));
 }
 
 std::vector<double> Numbers(const QJsonValue &value, const QString &path)
 {
     if (!value.isArray())
-        Fail(path, QCoreApplication::translate("IecImport", "应为数字数组"));
+        Fail(path, QCoreApplication::translate("IecImport", "should be an array of numbers"));
     std::vector<double> numbers;
     for (const QJsonValue &v : value.toArray()) {
         if (!v.isDouble())
-            Fail(path, QCoreApplication::translate("IecImport", "应为数字数组"));
+            Fail(path, QCoreApplication::translate("IecImport", "should be an array of numbers"));
         numbers.push_back(v.toDouble());
     }
     return numbers;
@@ -102,9 +103,9 @@ struct TModeEmissions
 int FitBands(const std::vector<double> &frequencies, const QString &path, std::vector<int> &bands)
 {
     const QString fitsNeither =
-        QCoreApplication::translate(
-            "IecImport",
-            "频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程")
+        QCoreApplication::translate("IecImport",
+                                    "the %1 frequencies are neither the octave bands from 31.5 Hz "
+                                    "to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz")
             .arg(frequencies.size());
     bands.clear();
     for (double f : frequencies) {
@@ -140,18 +141,20 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
     const QJsonValue weightingValue = ae.value(QLatin1String("weighting"));
     if (!weightingValue.isUndefined() && !weightingValue.isString())
         Fail(e.Path + QStringLiteral(".weighting"),
-             QCoreApplication::translate("IecImport", "应为 A、B、C、D 或 None"));
+             QCoreApplication::translate("IecImport", "should be A, B, C, D or None"));
     const QString weighting = weightingValue.toString(QStringLiteral("None"));
     const bool zWeighted = weighting == QLatin1String("None");
     if (!zWeighted && weighting != QLatin1String("A"))
-        throw TExchangeError(
-            QCoreApplication::translate(
-                "IecImport", "模式 %1 的声功率级为 %2 计权，无法换算为本目录所用的 A 计权。")
-                .arg(e.Title, weighting));
+        throw TExchangeError(QCoreApplication::translate(
+                                 "IecImport",
+                                 "The sound power levels of mode %1 are %2-weighted and cannot be "
+                                 "converted to the A-weighting the catalogue uses.")
+                                 .arg(e.Title, weighting));
     const double margin = ae.value(QLatin1String("margin")).toDouble(0);
     if (margin > 0)
         notices << QCoreApplication::translate("IecImport",
-                                               "模式 %1 建议的裕量 %2 dB 未计入声功率级。")
+                                               "The margin of %2 dB recommended for mode %1 is not "
+                                               "included in the sound power levels.")
                        .arg(e.Title, QString::number(margin));
 
     const std::vector<double> speeds =
@@ -159,9 +162,9 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
     const QJsonValue levels = ae.value(QLatin1String("sound_power_level"));
     const QString levelsPath = e.Path + QStringLiteral(".sound_power_level");
     if (!levels.isArray() || levels.toArray().size() != qsizetype(speeds.size()) || speeds.empty())
-        Fail(levelsPath,
-             QCoreApplication::translate("IecImport", "应与 wind_speed 一样长（%1 个风速）")
-                 .arg(speeds.size()));
+        Fail(levelsPath, QCoreApplication::translate(
+                             "IecImport", "should be as long as wind_speed (%1 wind speeds)")
+                             .arg(speeds.size()));
     const QJsonArray rows = levels.toArray();
 
     std::vector<double> totals;
@@ -175,20 +178,22 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
         const int step = e.SpectrumSize == OctaveBandCount ? 3 : 1;
         if (zWeighted)
             notices << QCoreApplication::translate(
-                           "IecImport", "模式 %1 的声功率级未计权（Z），已按频带表进行 A 计权。")
+                           "IecImport", "The sound power levels of mode %1 are unweighted (Z) and "
+                                        "have been A-weighted band by band.")
                            .arg(e.Title);
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QString rowPath = levelsPath + QStringLiteral("[%1]").arg(r);
             std::vector<double> row = Numbers(rows[r], rowPath);
             if (row.size() != frequencies.size())
-                Fail(rowPath,
-                     QCoreApplication::translate("IecImport", "应与 frequency 一样长（%1 个频带）")
-                         .arg(frequencies.size()));
+                Fail(rowPath, QCoreApplication::translate(
+                                  "IecImport", "should be as long as frequency (%1 bands)")
+                                  .arg(frequencies.size()));
             std::vector<double> ours(std::size_t(e.SpectrumSize), TDecibel::Empty);
             for (std::size_t i = 0; i < row.size(); ++i) {
                 if (TDecibel::StatusOf(row[i]) != TDecibelStatus::dsValid)
                     Fail(rowPath,
-                         QCoreApplication::translate("IecImport", "%1 不是有效的声级").arg(row[i]));
+                         QCoreApplication::translate("IecImport", "%1 is not a valid sound level")
+                             .arg(row[i]));
                 if (zWeighted)
                     row[i] += AWeightOfBand(bandNumbers[i]);
                 const int offset = bandNumbers[i] - first;
@@ -200,16 +205,17 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
         }
     } else {
         if (zWeighted)
-            throw TExchangeError(
-                QCoreApplication::translate(
-                    "IecImport", "模式 %1 只给出未计权（Z）的总声功率级，没有频带，无法换算为 A "
-                                 "计权。")
-                    .arg(e.Title));
+            throw TExchangeError(QCoreApplication::translate(
+                                     "IecImport",
+                                     "Mode %1 gives only unweighted (Z) total sound power levels "
+                                     "without bands, which cannot be converted to A-weighting.")
+                                     .arg(e.Title));
         totals = Numbers(levels, levelsPath);
         for (double total : totals)
             if (TDecibel::StatusOf(total) != TDecibelStatus::dsValid)
                 Fail(levelsPath,
-                     QCoreApplication::translate("IecImport", "%1 不是有效的声级").arg(total));
+                     QCoreApplication::translate("IecImport", "%1 is not a valid sound level")
+                         .arg(total));
     }
 
     for (std::size_t i = 0; i < speeds.size(); ++i)
@@ -219,7 +225,7 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
     for (std::size_t i = 0; i + 1 < e.Totals.size(); ++i)
         if (e.Totals[i].first == e.Totals[i + 1].first)
             Fail(e.Path + QStringLiteral(".wind_speed"),
-                 QCoreApplication::translate("IecImport", "风速 %1 m/s 出现了两次")
+                 QCoreApplication::translate("IecImport", "the wind speed %1 m/s occurs twice")
                      .arg(e.Totals[i].first));
     return e;
 }
@@ -232,7 +238,8 @@ std::vector<std::pair<double, double>> ReadPowerCurve(const TModeEmissions &e, Q
     if (power.isUndefined())
         return {};
     const QString cannot =
-        QCoreApplication::translate("IecImport", "模式 %1 的功率曲线格式无法读取，功率未导入。")
+        QCoreApplication::translate("IecImport", "The power curve of mode %1 is in a form that "
+                                                 "cannot be read, so its power was not imported.")
             .arg(e.Title);
     std::vector<double> windSpeeds, densities;
     int windAxis = -1, densityAxis = -1, axes = 0;
@@ -302,7 +309,8 @@ std::vector<std::pair<double, double>> ReadPowerCurve(const TModeEmissions &e, Q
             }
         }
         notices << QCoreApplication::translate("IecImport",
-                                               "模式 %1 的功率取自空气密度 %2 kg/m³ 的功率曲线。")
+                                               "The power of mode %1 is taken from the power curve "
+                                               "for an air density of %2 kg/m³.")
                        .arg(e.Title, QString::number(DefaultAirDensity));
     }
     std::vector<std::pair<double, double>> curve;
@@ -355,19 +363,20 @@ QJsonObject ParseObject(const QByteArray &json)
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         throw TExchangeError(
-            QCoreApplication::translate("IecImport", "文件不是有效的 JSON（第 %1 个字节处：%2）。")
+            QCoreApplication::translate("IecImport", "The file is not valid JSON (at byte %1: %2).")
                 .arg(error.offset)
                 .arg(error.errorString()));
     if (!doc.isObject())
         throw TExchangeError(QCoreApplication::translate(
-            "IecImport", "文件不是 IEC 61400-16 文档：最外层应为 JSON 对象。"));
+            "IecImport",
+            "The file is not an IEC 61400-16 document: its top level should be a JSON object."));
     return doc.object();
 }
 
 /// The separator between the entries of a list in a sentence.
 QString ListSeparator()
 {
-    return QCoreApplication::translate("IecImport", "、", "between the entries of a list");
+    return QCoreApplication::translate("IecImport", ", ", "between the entries of a list");
 }
 
 QString HeightsText(const std::vector<double> &heights)
@@ -414,8 +423,9 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     for (qsizetype i = 0; i < modes.size(); ++i) {
         const QJsonObject mode = modes[i].toObject();
         if (!mode.value(QLatin1String("acoustic_emissions")).isObject()) {
-            notices << QCoreApplication::translate("IecImport",
-                                                   "模式 %1 没有声学排放数据，未导入。")
+            notices << QCoreApplication::translate(
+                           "IecImport",
+                           "Mode %1 has no acoustic emission data and was not imported.")
                            .arg(ModeTitle(mode, int(i)));
             continue;
         }
@@ -427,17 +437,17 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     }
     if (emissions.empty())
         throw TExchangeError(QCoreApplication::translate(
-            "IecImport",
-            "文档中没有任何运行模式带有声学排放数据（acoustic_emissions），没有可导入的内容。"));
+            "IecImport", "No operating mode in the document has acoustic emission data "
+                         "(acoustic_emissions), so there is nothing to import."));
     if (!leftOut.isEmpty())
         // One text for a single mode left out and one for several, which English words apart.
         notices << (leftOut.size() == 1
-                        ? QCoreApplication::translate("IecImport",
-                                                      "一个项目最多有 %1 个模式：模式 %2 未导入。",
-                                                      "one mode left out")
-                        : QCoreApplication::translate("IecImport",
-                                                      "一个项目最多有 %1 个模式：模式 %2 未导入。",
-                                                      "several modes left out"))
+                        ? QCoreApplication::translate(
+                              "IecImport",
+                              "An item has at most %1 modes: mode %2 was not imported.")
+                        : QCoreApplication::translate(
+                              "IecImport",
+                              "An item has at most %1 modes: modes %2 were not imported."))
                        .arg(MaxModes)
                        .arg(leftOut.join(ListSeparator()));
 
@@ -469,18 +479,20 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     const std::vector<double> heights = IecHubHeights(Json);
     if (HubHeight) {
         if (!(*HubHeight > 0) || !std::isfinite(*HubHeight))
-            throw TExchangeError(
-                QCoreApplication::translate("IecImport", "水平轴的高度应大于 0 米。"));
+            throw TExchangeError(QCoreApplication::translate(
+                "IecImport", "The hub height must be greater than 0 m."));
         item->SetHubHeight(*HubHeight);
     } else if (!heights.empty()) {
         item->SetHubHeight(heights.front());
         if (heights.size() > 1)
-            notices << QCoreApplication::translate(
-                           "IecImport", "文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。")
+            notices << QCoreApplication::translate("IecImport",
+                                                   "The document gives several hub heights (%1 m); "
+                                                   "the first, %2 m, has been used.")
                            .arg(HeightsText(heights), QString::number(heights.front()));
     } else {
-        notices << QCoreApplication::translate("IecImport",
-                                               "文档没有给出水平轴的高度，采用默认值 %1 米。")
+        notices << QCoreApplication::translate(
+                       "IecImport",
+                       "The document gives no hub height; the default of %1 m is used.")
                        .arg(QString::number(item->HubHeight()));
     }
     item->SetInputType(1);
@@ -530,7 +542,8 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
             item->Spectrum[i] = mean[i] - sum;
     } else {
         notices << QCoreApplication::translate(
-                       "IecImport", "默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。")
+                       "IecImport", "The default mode %1 gives only total sound power levels, so "
+                                    "the reference spectrum is the default octave-band spectrum.")
                        .arg(reference.Title);
     }
 

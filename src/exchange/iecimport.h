@@ -21,7 +21,7 @@ struct TIecImport
 {
     std::unique_ptr<TTurbineProductInformation> Item;
     /// What the user should know about the import: modes left out, weighting applied, a margin
-    /// not added, a hub height chosen. Sentences in the program's language.
+    /// not added, a hub height chosen. Sentences translated as TExchangeError's are.
     QStringList Notices;
 };
 

@@ -210,7 +210,9 @@ TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
     TResult r = RunTool({QStringLiteral("import-iec"), Maker, fresh, QStringLiteral("--hub-height"),
                          QStringLiteral("120")});
     ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
-    EXPECT_TRUE(r.Err.contains(QStringLiteral("裕量 1.5 dB"))) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("cvtool: note: The margin of 1.5 dB recommended for "
+                                              "mode “Noise reduced 1” is not included")))
+        << r.Err.toStdString();
     QJsonArray items = DumpItems(fresh, false);
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0].toObject()[QStringLiteral("Name")].toString(), QStringLiteral("GT-3.2"));
@@ -229,14 +231,17 @@ TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
     EXPECT_EQ(items.last().toObject()[QStringLiteral("HubHeight")].toDouble(), 100);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("--hub-height")));
 
-    // A document without acoustic emissions: one line naming it, and no output file.
+    // A document without acoustic emissions: one line naming it, in English for scripts as
+    // every failure of the tool, and no output file.
     const QString none =
         QStringLiteral(CORVANE_SOURCE_DIR "/tests/exchange/data/example-generic-120-3.json");
     const QString failed = dir.filePath(QStringLiteral("failed.cv"));
     r = RunTool({QStringLiteral("import-iec"), none, failed});
     EXPECT_EQ(r.Exit, 1);
-    EXPECT_EQ(r.Err.count(QLatin1Char('\n')), 1) << r.Err.toStdString();
-    EXPECT_TRUE(r.Err.contains(none) && r.Err.contains(QStringLiteral("声学排放")));
+    EXPECT_EQ(r.Err, QStringLiteral("cvtool: %1: No operating mode in the document has acoustic "
+                                    "emission data (acoustic_emissions), so there is nothing to "
+                                    "import.\n")
+                         .arg(none));
     EXPECT_FALSE(QFile::exists(failed));
     // Appending to a catalogue that cannot be read writes nothing either.
     r = RunTool({QStringLiteral("import-iec"), Maker, failed, QStringLiteral("--append-to"),

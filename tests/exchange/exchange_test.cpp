@@ -149,9 +149,9 @@ TEST(IecImport, MakerDocumentImportsToHandWorkedNumbers)
 
     // The user hears of the margin, the A-weighting, the hub height and the air density.
     const QString notices = imported.Notices.join(QLatin1Char('\n'));
-    EXPECT_TRUE(notices.contains(QStringLiteral("裕量 1.5 dB"))) << notices.toStdString();
-    EXPECT_TRUE(notices.contains(QStringLiteral("已按频带表进行 A 计权")));
-    EXPECT_TRUE(notices.contains(QStringLiteral("100、120")));
+    EXPECT_TRUE(notices.contains(QStringLiteral("The margin of 1.5 dB"))) << notices.toStdString();
+    EXPECT_TRUE(notices.contains(QStringLiteral("A-weighted band by band")));
+    EXPECT_TRUE(notices.contains(QStringLiteral("100, 120")));
     EXPECT_TRUE(notices.contains(QStringLiteral("1.225")));
 }
 
@@ -186,9 +186,9 @@ TEST(IecImport, AtMostSixModesAndTheRestNamed)
     const TIecImport imported = ImportIecDocument(json);
     EXPECT_EQ(imported.Item->NrOfModes(), 6);
     const QString notices = imported.Notices.join(QLatin1Char('\n'));
-    EXPECT_TRUE(notices.contains(QStringLiteral("“Extra 3”、“Extra 4” 未导入")))
+    EXPECT_TRUE(notices.contains(QStringLiteral("modes “Extra 3”, “Extra 4” were not imported")))
         << notices.toStdString();
-    EXPECT_TRUE(notices.contains(QStringLiteral("“Silent” 没有声学排放数据")));
+    EXPECT_TRUE(notices.contains(QStringLiteral("“Silent” has no acoustic emission data")));
 }
 
 TEST(IecImport, ADefaultModeWithTotalsOnlyKeepsTheDefaultSpectrum)
@@ -218,10 +218,10 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
         QByteArray Json;
         const char *Message;
     } cases[] = {
-        {"not JSON", "{\"turbine\": ", "不是有效的 JSON"},
-        {"not an object", "[1, 2]", "最外层应为 JSON 对象"},
+        {"not JSON", "{\"turbine\": ", "not valid JSON"},
+        {"not an object", "[1, 2]", "its top level should be a JSON object"},
         {"no acoustic emissions", ReadFile(Data + QStringLiteral("/example-generic-120-3.json")),
-         "没有任何运行模式带有声学排放数据"},
+         "No operating mode in the document has acoustic emission data"},
         {"one-third octaves without 5 kHz",
          withEmissions(0,
                        [](QJsonObject &e) {
@@ -229,7 +229,7 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
                            f.removeAt(23);
                            e[QStringLiteral("frequency")] = f;
                        }),
-         "既不是 31.5 Hz 至 8 kHz 的倍频程"},
+         "are neither the octave bands from 31.5 Hz to 8 kHz"},
         {"octaves between thirds",
          withEmissions(2,
                        [](QJsonObject &e) {
@@ -243,21 +243,22 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
                                rows.append(QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
                            e[QStringLiteral("sound_power_level")] = rows;
                        }),
-         "既不是"},
+         "are neither"},
         {"C-weighted",
          withEmissions(
              0, [](QJsonObject &e) { e[QStringLiteral("weighting")] = QStringLiteral("C"); }),
-         "C 计权，无法换算"},
+         "are C-weighted and cannot be converted"},
         {"unweighted totals",
          withEmissions(
              1, [](QJsonObject &e) { e[QStringLiteral("weighting")] = QStringLiteral("None"); }),
-         "只给出未计权（Z）的总声功率级"},
+         "gives only unweighted (Z) total sound power levels"},
         {"fewer levels than speeds",
          withEmissions(1,
                        [](QJsonObject &e) {
                            e[QStringLiteral("sound_power_level")] = QJsonArray{92, 96};
                        }),
-         "operating_modes[1].acoustic_emissions.sound_power_level：应与 wind_speed 一样长"},
+         "operating_modes[1].acoustic_emissions.sound_power_level: should be as long as "
+         "wind_speed"},
         {"a row shorter than the frequencies",
          withEmissions(0,
                        [](QJsonObject &e) {
@@ -267,19 +268,19 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
                            rows[2] = row;
                            e[QStringLiteral("sound_power_level")] = rows;
                        }),
-         "sound_power_level[2]：应与 frequency 一样长"},
+         "sound_power_level[2]: should be as long as frequency"},
         {"a total that is no level",
          withEmissions(1,
                        [](QJsonObject &e) {
                            e[QStringLiteral("sound_power_level")] = QJsonArray{92, 96, 1e300, 100};
                        }),
-         "不是有效的声级"},
+         "is not a valid sound level"},
         {"a speed twice",
          withEmissions(1,
                        [](QJsonObject &e) {
                            e[QStringLiteral("wind_speed")] = QJsonArray{3, 5, 5, 10};
                        }),
-         "风速 5 m/s 出现了两次"},
+         "the wind speed 5 m/s occurs twice"},
     };
     for (const auto &c : cases) {
         try {
