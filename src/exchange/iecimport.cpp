@@ -3,6 +3,7 @@
 #include "bandtables.h"
 #include "decibel.h"
 #include "exchangeerror.h"
+#include "jsoninput.h"
 #include "productlw.h"
 #include "turbineinfo.h"
 
@@ -357,8 +358,10 @@ void ReadCuts(const QJsonObject &mode, int &cutIn, int &cutOut)
     }
 }
 
-QJsonObject ParseObject(const QByteArray &json)
+QJsonObject ParseObject(const QByteArray &input)
 {
+    // Byte offsets count from after a byte order mark, as editors show the text.
+    const QByteArray json = WithoutByteOrderMark(input);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
@@ -370,6 +373,10 @@ QJsonObject ParseObject(const QByteArray &json)
         throw TExchangeError(QCoreApplication::translate(
             "IecImport",
             "The file is not an IEC 61400-16 document: its top level should be a JSON object."));
+    // The parser keeps the last of two equal keys; which of two hub heights or level tables the
+    // maker meant is not for the import to guess.
+    if (const std::optional<QString> key = FirstDuplicateKey(json))
+        Fail(*key, QCoreApplication::translate("IecImport", "the key occurs twice"));
     return doc.object();
 }
 

@@ -40,6 +40,17 @@ QByteArray MakerDocument()
     return ReadFile(Data + QStringLiteral("/maker-three-modes.json"));
 }
 
+/// The message of the import's failure, or nothing when the document imports.
+QString ImportError(const QByteArray &json)
+{
+    try {
+        ImportIecDocument(json);
+    } catch (const TExchangeError &e) {
+        return e.message();
+    }
+    return {};
+}
+
 QJsonObject Parse(const QByteArray &json)
 {
     return QJsonDocument::fromJson(json).object();
@@ -155,6 +166,17 @@ TEST(IecImport, MakerDocumentImportsToHandWorkedNumbers)
     EXPECT_TRUE(notices.contains(QStringLiteral("1.225")));
 }
 
+TEST(IecImport, AByteOrderMarkIsPassedOver)
+{
+    const QByteArray marked = "\xEF\xBB\xBF" + MakerDocument();
+    EXPECT_EQ(IecHubHeights(marked), (std::vector<double>{100, 120}));
+    const TIecImport imported = ImportIecDocument(marked);
+    EXPECT_EQ(imported.Item->Name(), QStringLiteral("GT-3.2"));
+    EXPECT_EQ(imported.Notices, ImportIecDocument(MakerDocument()).Notices);
+    // A byte offset counts from after it.
+    EXPECT_EQ(ImportError("\xEF\xBB\xBF{\"a\": }"), ImportError("{\"a\": }"));
+}
+
 TEST(IecImport, HubHeightIsTheChosenOneOrTheFirstOfARange)
 {
     EXPECT_EQ(ImportIecDocument(MakerDocument(), 120.0).Item->HubHeight(), 120);
@@ -212,6 +234,12 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
             SetEmissions(modes, m, e);
         });
     };
+    // The maker's text with one piece of it replaced: for what an object cannot hold, a key twice.
+    const auto replaced = [](const char *from, const char *to) {
+        QByteArray json = MakerDocument();
+        EXPECT_TRUE(json.contains(from)) << from;
+        return json.replace(from, to);
+    };
     const struct
     {
         const char *Case;
@@ -219,6 +247,18 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
         const char *Message;
     } cases[] = {
         {"not JSON", "{\"turbine\": ", "not valid JSON"},
+        {"the model twice",
+         replaced(R"("model_name": "GT-3.2",)", R"("model_name": "GT-3.2", "model_name": "GT-3",)"),
+         "Error in the IEC 61400-16 document: turbine.model_name: the key occurs twice."},
+        {"the modes twice",
+         replaced(R"("default_operating_mode_label": "standard",)",
+                  R"("default_operating_mode_label": "standard", "operating_modes": [],)"),
+         "power_curves.operating_modes: the key occurs twice"},
+        {"a mode's levels twice",
+         replaced("\"sound_power_level\": [\n      92,",
+                  "\"sound_power_level\": [90, 94, 97, 98], \"sound_power_level\": [\n      92,"),
+         "power_curves.operating_modes[1].acoustic_emissions.sound_power_level: the key occurs "
+         "twice"},
         {"not an object", "[1, 2]", "its top level should be a JSON object"},
         {"no acoustic emissions", ReadFile(Data + QStringLiteral("/example-generic-120-3.json")),
          "No operating mode in the document has acoustic emission data"},

@@ -592,6 +592,10 @@
         <source>The default mode %1 gives only total sound power levels, so the reference spectrum is the default octave-band spectrum.</source>
         <translation>The default mode %1 gives only total sound power levels, so the reference spectrum is the default octave-band spectrum.</translation>
     </message>
+    <message>
+        <source>the key occurs twice</source>
+        <translation>the key occurs twice</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

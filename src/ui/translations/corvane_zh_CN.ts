@@ -592,6 +592,10 @@
         <source>The default mode %1 gives only total sound power levels, so the reference spectrum is the default octave-band spectrum.</source>
         <translation>默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。</translation>
     </message>
+    <message>
+        <source>the key occurs twice</source>
+        <translation>该键出现了两次</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
