@@ -43,22 +43,81 @@ double AWeightOfBand(int k)
     return outside.at(k);
 }
 
-QString ModeTitle(const QJsonObject &mode, int index)
-{
-    const QString name = mode.value(QLatin1String("name")).toString();
-    if (!name.isEmpty())
-        return QStringLiteral("“%1”").arg(name);
-    const QString label = mode.value(QLatin1String("label")).toString();
-    if (!label.isEmpty())
-        return QStringLiteral("“%1”").arg(label);
-    return QCoreApplication::translate("IecImport", "number %1").arg(index + 1);
-}
-
 [[noreturn]] void Fail(const QString &path, const QString &what)
 {
     throw TExchangeError(
         QCoreApplication::translate("IecImport", "Error in the IEC 61400-16 document: %1: %2.")
             .arg(path, what));
+}
+
+/// The member Key of Object at Path when it is there and of type Type; a member of another
+/// type fails, naming it, rather than reading as nothing: a number for a name or a text for the
+/// hub heights is a document to correct, not one to import without a word.
+QJsonValue Member(const QJsonObject &object, const QString &path, const char *key,
+                  QJsonValue::Type type)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined() || value.type() == type)
+        return value;
+    const QString at = JsonMember(path, QLatin1String(key));
+    switch (type) {
+    case QJsonValue::Object:
+        Fail(at, QCoreApplication::translate("IecImport", "should be an object"));
+    case QJsonValue::Array:
+        Fail(at, QCoreApplication::translate("IecImport", "should be an array"));
+    case QJsonValue::String:
+        Fail(at, QCoreApplication::translate("IecImport", "should be a string"));
+    default:
+        Fail(at, QCoreApplication::translate("IecImport", "should be a number"));
+    }
+}
+
+QJsonObject ObjectMember(const QJsonObject &object, const QString &path, const char *key)
+{
+    return Member(object, path, key, QJsonValue::Object).toObject();
+}
+
+QJsonArray ArrayMember(const QJsonObject &object, const QString &path, const char *key)
+{
+    return Member(object, path, key, QJsonValue::Array).toArray();
+}
+
+QString StringMember(const QJsonObject &object, const QString &path, const char *key)
+{
+    return Member(object, path, key, QJsonValue::String).toString();
+}
+
+std::optional<double> NumberMember(const QJsonObject &object, const QString &path, const char *key)
+{
+    const QJsonValue value = Member(object, path, key, QJsonValue::Double);
+    return value.isDouble() ? std::optional(value.toDouble()) : std::nullopt;
+}
+
+/// A length, a height: a number above 0 when it is given.
+std::optional<double> PositiveMember(const QJsonObject &object, const QString &path,
+                                     const char *key)
+{
+    const std::optional<double> value = NumberMember(object, path, key);
+    if (value && !(*value > 0))
+        Fail(JsonMember(path, QLatin1String(key)),
+             QCoreApplication::translate("IecImport", "should be a number above 0"));
+    return value;
+}
+
+QString ModePath(qsizetype index)
+{
+    return JsonElement(QStringLiteral("power_curves.operating_modes"), index);
+}
+
+QString ModeTitle(const QJsonObject &mode, int index)
+{
+    const QString name = StringMember(mode, ModePath(index), "name");
+    if (!name.isEmpty())
+        return QStringLiteral("“%1”").arg(name);
+    const QString label = StringMember(mode, ModePath(index), "label");
+    if (!label.isEmpty())
+        return QStringLiteral("“%1”").arg(label);
+    return QCoreApplication::translate("IecImport", "number %1").arg(index + 1);
 }
 
 std::vector<double> Numbers(const QJsonValue &value, const QString &path)
@@ -92,6 +151,7 @@ std::optional<double> Interpolate(const std::vector<std::pair<double, double>> &
 struct TModeEmissions
 {
     QJsonObject Mode;
+    int Index = 0; ///< in the document's operating_modes
     QString Title;
     QString Path;
     std::vector<std::pair<double, double>> Totals; ///< (hub-height wind speed, Lw), by speed
@@ -135,8 +195,9 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
 {
     TModeEmissions e;
     e.Mode = mode;
+    e.Index = index;
     e.Title = ModeTitle(mode, index);
-    e.Path = QStringLiteral("power_curves.operating_modes[%1].acoustic_emissions").arg(index);
+    e.Path = JsonMember(ModePath(index), QStringLiteral("acoustic_emissions"));
     const QJsonObject ae = mode.value(QLatin1String("acoustic_emissions")).toObject();
 
     const QJsonValue weightingValue = ae.value(QLatin1String("weighting"));
@@ -151,7 +212,7 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
                                  "The sound power levels of mode %1 are %2-weighted and cannot be "
                                  "converted to the A-weighting the catalogue uses.")
                                  .arg(e.Title, weighting));
-    const double margin = ae.value(QLatin1String("margin")).toDouble(0);
+    const double margin = NumberMember(ae, e.Path, "margin").value_or(0);
     if (margin > 0)
         notices << QCoreApplication::translate("IecImport",
                                                "The margin of %2 dB recommended for mode %1 is not "
@@ -337,22 +398,26 @@ int ClampSpeed(double v)
 /// Cut-in and cut-out of the item from the default mode's cuts: the low cut-in speed rounded
 /// up, the high cut-out with the longest period (the 10-minute limit rather than a gust) rounded
 /// down.
-void ReadCuts(const QJsonObject &mode, int &cutIn, int &cutOut)
+void ReadCuts(const QJsonObject &mode, const QString &path, int &cutIn, int &cutOut)
 {
     double cutOutPeriod = -1;
-    for (const QJsonValue &c : mode.value(QLatin1String("cuts")).toArray()) {
-        const QJsonObject cut = c.toObject();
-        const QString type = cut.value(QLatin1String("cut_type")).toString();
-        const QJsonValue speed = cut.value(QLatin1String("wind_speed"));
-        if (!speed.isDouble())
+    const QJsonArray cuts = ArrayMember(mode, path, "cuts");
+    for (qsizetype i = 0; i < cuts.size(); ++i) {
+        const QString at = JsonElement(JsonMember(path, QStringLiteral("cuts")), i);
+        if (!cuts[i].isObject())
+            Fail(at, QCoreApplication::translate("IecImport", "should be an object"));
+        const QJsonObject cut = cuts[i].toObject();
+        const QString type = StringMember(cut, at, "cut_type");
+        const std::optional<double> speed = NumberMember(cut, at, "wind_speed");
+        if (!speed)
             continue;
         if (type == QLatin1String("low-cut-in")) {
-            cutIn = ClampSpeed(std::ceil(speed.toDouble()));
+            cutIn = ClampSpeed(std::ceil(*speed));
         } else if (type == QLatin1String("high-cut-out")) {
-            const double period = cut.value(QLatin1String("period")).toDouble(0);
+            const double period = NumberMember(cut, at, "period").value_or(0);
             if (period > cutOutPeriod) {
                 cutOutPeriod = period;
-                cutOut = ClampSpeed(std::floor(speed.toDouble()));
+                cutOut = ClampSpeed(std::floor(*speed));
             }
         }
     }
@@ -394,26 +459,38 @@ QString HeightsText(const std::vector<double> &heights)
     return texts.join(ListSeparator());
 }
 
+/// The hub heights of turbine.available_hub_heights: each of the list, or the ends of the range.
+std::vector<double> HubHeights(const QJsonObject &turbine)
+{
+    const QString path = QStringLiteral("turbine.available_hub_heights");
+    const QJsonValue heights = turbine.value(QLatin1String("available_hub_heights"));
+    std::vector<double> result;
+    if (heights.isArray()) {
+        const QJsonArray list = heights.toArray();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (!list[i].isDouble() || !(list[i].toDouble() > 0))
+                Fail(JsonElement(path, i),
+                     QCoreApplication::translate("IecImport", "should be a number above 0"));
+            result.push_back(list[i].toDouble());
+        }
+    } else if (heights.isObject()) {
+        for (const char *end : {"min", "max"}) {
+            const std::optional<double> h = PositiveMember(heights.toObject(), path, end);
+            if (h && std::find(result.begin(), result.end(), *h) == result.end())
+                result.push_back(*h);
+        }
+    } else if (!heights.isUndefined()) {
+        Fail(path, QCoreApplication::translate(
+                       "IecImport", "should be an array of heights or an object with min and max"));
+    }
+    return result;
+}
+
 } // namespace
 
 std::vector<double> IecHubHeights(const QByteArray &Json)
 {
-    const QJsonObject turbine = ParseObject(Json).value(QLatin1String("turbine")).toObject();
-    const QJsonValue heights = turbine.value(QLatin1String("available_hub_heights"));
-    std::vector<double> result;
-    if (heights.isArray()) {
-        for (const QJsonValue &h : heights.toArray())
-            if (h.isDouble() && h.toDouble() > 0)
-                result.push_back(h.toDouble());
-    } else if (heights.isObject()) {
-        for (const char *end : {"min", "max"}) {
-            const QJsonValue h = heights.toObject().value(QLatin1String(end));
-            if (h.isDouble() && h.toDouble() > 0 &&
-                std::find(result.begin(), result.end(), h.toDouble()) == result.end())
-                result.push_back(h.toDouble());
-        }
-    }
-    return result;
+    return HubHeights(ObjectMember(ParseObject(Json), {}, "turbine"));
 }
 
 TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHeight)
@@ -421,15 +498,19 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     const QJsonObject root = ParseObject(Json);
     TIecImport result;
     QStringList &notices = result.Notices;
-    const QJsonObject turbine = root.value(QLatin1String("turbine")).toObject();
-    const QJsonObject curves = root.value(QLatin1String("power_curves")).toObject();
-    const QJsonArray modes = curves.value(QLatin1String("operating_modes")).toArray();
+    const QString turbinePath = QStringLiteral("turbine");
+    const QJsonObject turbine = ObjectMember(root, {}, "turbine");
+    const QString curvesPath = QStringLiteral("power_curves");
+    const QJsonObject curves = ObjectMember(root, {}, "power_curves");
+    const QJsonArray modes = ArrayMember(curves, curvesPath, "operating_modes");
 
     std::vector<TModeEmissions> emissions;
     QStringList leftOut;
     for (qsizetype i = 0; i < modes.size(); ++i) {
+        if (!modes[i].isObject())
+            Fail(ModePath(i), QCoreApplication::translate("IecImport", "should be an object"));
         const QJsonObject mode = modes[i].toObject();
-        if (!mode.value(QLatin1String("acoustic_emissions")).isObject()) {
+        if (Member(mode, ModePath(i), "acoustic_emissions", QJsonValue::Object).isUndefined()) {
             notices << QCoreApplication::translate(
                            "IecImport",
                            "Mode %1 has no acoustic emission data and was not imported.")
@@ -459,8 +540,7 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
                        .arg(leftOut.join(ListSeparator()));
 
     // The default mode gives the reference spectrum and the operating range.
-    const QString defaultLabel =
-        curves.value(QLatin1String("default_operating_mode_label")).toString();
+    const QString defaultLabel = StringMember(curves, curvesPath, "default_operating_mode_label");
     std::size_t defaultMode = 0;
     for (std::size_t m = 0; m < emissions.size(); ++m)
         if (!defaultLabel.isEmpty() &&
@@ -470,20 +550,18 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     const int spectrumSize = reference.SpectrumSize ? reference.SpectrumSize : OctaveBandCount;
 
     auto item = std::make_unique<TTurbineProductInformation>(spectrumSize, int(emissions.size()));
-    const QString model = turbine.value(QLatin1String("model_name")).toString();
+    const QString model = StringMember(turbine, turbinePath, "model_name");
     if (!model.isEmpty()) {
         item->SetName(model);
         item->SetCVTYpe(model);
     }
-    QString maker = turbine.value(QLatin1String("manufacturer_display_name")).toString();
-    if (maker.isEmpty())
-        maker = turbine.value(QLatin1String("manufacturer_name")).toString();
-    item->SetManufacturer(maker);
-    const double rotor = turbine.value(QLatin1String("rotor_diameter")).toDouble(0);
-    if (rotor > 0)
-        item->SetRotorWidth(rotor);
+    const QString fullName = StringMember(turbine, turbinePath, "manufacturer_name");
+    const QString shortName = StringMember(turbine, turbinePath, "manufacturer_display_name");
+    item->SetManufacturer(shortName.isEmpty() ? fullName : shortName);
+    if (const std::optional<double> rotor = PositiveMember(turbine, turbinePath, "rotor_diameter"))
+        item->SetRotorWidth(*rotor);
 
-    const std::vector<double> heights = IecHubHeights(Json);
+    const std::vector<double> heights = HubHeights(turbine);
     if (HubHeight) {
         if (!(*HubHeight > 0) || !std::isfinite(*HubHeight))
             throw TExchangeError(QCoreApplication::translate(
@@ -506,18 +584,16 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
 
     int cutIn = item->CutInSpeed();
     int cutOut = item->CutOutSpeed();
-    ReadCuts(reference.Mode, cutIn, cutOut);
+    ReadCuts(reference.Mode, ModePath(reference.Index), cutIn, cutOut);
     // Documents that Corvane wrote carry the operating range as it stood.
-    const QJsonObject own = root.value(QLatin1String("additional"))
-                                .toObject()
-                                .value(QLatin1String("data"))
-                                .toObject()
-                                .value(QLatin1String("corvane"))
-                                .toObject();
-    if (own.value(QLatin1String("cut_in_speed")).isDouble())
-        cutIn = ClampSpeed(own.value(QLatin1String("cut_in_speed")).toDouble());
-    if (own.value(QLatin1String("cut_out_speed")).isDouble())
-        cutOut = ClampSpeed(own.value(QLatin1String("cut_out_speed")).toDouble());
+    const QString ownPath = QStringLiteral("additional.data.corvane");
+    const QJsonObject own = ObjectMember(
+        ObjectMember(ObjectMember(root, {}, "additional"), QStringLiteral("additional"), "data"),
+        QStringLiteral("additional.data"), "corvane");
+    if (const std::optional<double> speed = NumberMember(own, ownPath, "cut_in_speed"))
+        cutIn = ClampSpeed(*speed);
+    if (const std::optional<double> speed = NumberMember(own, ownPath, "cut_out_speed"))
+        cutOut = ClampSpeed(*speed);
     item->SetCutInSpeed(cutIn);
     item->SetCutOutSpeed(cutOut);
 

@@ -188,6 +188,11 @@ TEST(IecImport, HubHeightIsTheChosenOneOrTheFirstOfARange)
     root[QStringLiteral("turbine")] = turbine;
     EXPECT_EQ(IecHubHeights(Text(root)), (std::vector<double>{90, 140}));
     EXPECT_EQ(ImportIecDocument(Text(root)).Item->HubHeight(), 90);
+
+    // The window asks for the height before it imports: heights it cannot read fail there.
+    turbine[QStringLiteral("available_hub_heights")] = QStringLiteral("90 to 140");
+    root[QStringLiteral("turbine")] = turbine;
+    EXPECT_THROW(IecHubHeights(Text(root)), TExchangeError);
 }
 
 TEST(IecImport, AtMostSixModesAndTheRestNamed)
@@ -234,6 +239,13 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
             SetEmissions(modes, m, e);
         });
     };
+    const auto withTurbineValue = [](const char *key, const QJsonValue &value) {
+        return EditedMakerDocument([&](QJsonObject &root, QJsonArray &) {
+            QJsonObject turbine = root[QStringLiteral("turbine")].toObject();
+            turbine[QLatin1String(key)] = value;
+            root[QStringLiteral("turbine")] = turbine;
+        });
+    };
     // The maker's text with one piece of it replaced: for what an object cannot hold, a key twice.
     const auto replaced = [](const char *from, const char *to) {
         QByteArray json = MakerDocument();
@@ -247,6 +259,32 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
         const char *Message;
     } cases[] = {
         {"not JSON", "{\"turbine\": ", "not valid JSON"},
+        // A value of the wrong type is named, not read as nothing.
+        {"a number for the model", withTurbineValue("model_name", 32),
+         "Error in the IEC 61400-16 document: turbine.model_name: should be a string."},
+        {"an array for the turbine", EditedMakerDocument([](QJsonObject &root, QJsonArray &) {
+             root[QStringLiteral("turbine")] = QJsonArray{QStringLiteral("GT-3.2")};
+         }),
+         "turbine: should be an object"},
+        {"a text for the hub heights",
+         withTurbineValue("available_hub_heights", QStringLiteral("100 m")),
+         "turbine.available_hub_heights: should be an array of heights or an object with min and "
+         "max"},
+        {"a hub height of 0", withTurbineValue("available_hub_heights", QJsonArray{100, 0}),
+         "turbine.available_hub_heights[1]: should be a number above 0"},
+        {"a mode that is no object",
+         EditedMakerDocument([](QJsonObject &, QJsonArray &modes) { modes.append(5); }),
+         "power_curves.operating_modes[3]: should be an object"},
+        {"a text for the emissions", EditedMakerDocument([](QJsonObject &, QJsonArray &modes) {
+             QJsonObject mode = modes[1].toObject();
+             mode[QStringLiteral("acoustic_emissions")] = QStringLiteral("see the data sheet");
+             modes[1] = mode;
+         }),
+         "power_curves.operating_modes[1].acoustic_emissions: should be an object"},
+        {"a text for the margin",
+         withEmissions(1,
+                       [](QJsonObject &e) { e[QStringLiteral("margin")] = QStringLiteral("1.5"); }),
+         "power_curves.operating_modes[1].acoustic_emissions.margin: should be a number"},
         {"the model twice",
          replaced(R"("model_name": "GT-3.2",)", R"("model_name": "GT-3.2", "model_name": "GT-3",)"),
          "Error in the IEC 61400-16 document: turbine.model_name: the key occurs twice."},

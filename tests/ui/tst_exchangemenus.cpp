@@ -200,6 +200,12 @@ private slots:
             << QStringLiteral("没有任何运行模式带有声学排放数据");
         QTest::newRow("not JSON") << doc << QByteArray("{\"turbine\": ")
                                   << QStringLiteral("不是有效的 JSON");
+        QTest::newRow("hub heights as text")
+            << doc
+            << QByteArray(ReadFile(MakerDocument))
+                   .replace("\"available_hub_heights\": [\n   100,\n   120\n  ]",
+                            "\"available_hub_heights\": \"100 m\"")
+            << QStringLiteral("turbine.available_hub_heights：应为高度的数组");
         QTest::newRow("missing file") << doc << QByteArray() << QStringLiteral("无法打开");
         // Refused unread: a FIFO would hang the window, a device or a huge file fill the memory.
         QTest::newRow("pipe") << QStringLiteral("pipe") << QByteArray()

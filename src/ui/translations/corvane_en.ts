@@ -596,6 +596,30 @@
         <source>the key occurs twice</source>
         <translation>the key occurs twice</translation>
     </message>
+    <message>
+        <source>should be an object</source>
+        <translation>should be an object</translation>
+    </message>
+    <message>
+        <source>should be an array</source>
+        <translation>should be an array</translation>
+    </message>
+    <message>
+        <source>should be a string</source>
+        <translation>should be a string</translation>
+    </message>
+    <message>
+        <source>should be a number</source>
+        <translation>should be a number</translation>
+    </message>
+    <message>
+        <source>should be a number above 0</source>
+        <translation>should be a number above 0</translation>
+    </message>
+    <message>
+        <source>should be an array of heights or an object with min and max</source>
+        <translation>should be an array of heights or an object with min and max</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

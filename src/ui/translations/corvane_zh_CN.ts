@@ -596,6 +596,30 @@
         <source>the key occurs twice</source>
         <translation>该键出现了两次</translation>
     </message>
+    <message>
+        <source>should be an object</source>
+        <translation>应为对象</translation>
+    </message>
+    <message>
+        <source>should be an array</source>
+        <translation>应为数组</translation>
+    </message>
+    <message>
+        <source>should be a string</source>
+        <translation>应为字符串</translation>
+    </message>
+    <message>
+        <source>should be a number</source>
+        <translation>应为数字</translation>
+    </message>
+    <message>
+        <source>should be a number above 0</source>
+        <translation>应为大于 0 的数字</translation>
+    </message>
+    <message>
+        <source>should be an array of heights or an object with min and max</source>
+        <translation>应为高度的数组，或带 min 和 max 的对象</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
