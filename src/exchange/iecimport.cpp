@@ -50,6 +50,12 @@ double AWeightOfBand(int k)
             .arg(path, what));
 }
 
+/// The separator between the entries of a list in a sentence.
+QString ListSeparator()
+{
+    return QCoreApplication::translate("IecImport", ", ", "between the entries of a list");
+}
+
 /// The member Key of Object at Path when it is there and of type Type; a member of another
 /// type fails, naming it, rather than reading as nothing: a number for a name or a text for the
 /// hub heights is a document to correct, not one to import without a word.
@@ -238,6 +244,23 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
         e.SpectrumSize = FitBands(frequencies, freqPath, bandNumbers);
         const int first = e.SpectrumSize == OctaveBandCount ? FirstOctave : FirstThird;
         const int step = e.SpectrumSize == OctaveBandCount ? 3 : 1;
+        const auto inCatalogue = [&](int band) {
+            const int offset = band - first;
+            return offset >= 0 && offset % step == 0 && offset / step < e.SpectrumSize;
+        };
+        // A band beyond the catalogue's table (16 kHz beside the octaves) has no place in the
+        // item, but its sound is part of what the turbine emits: the totals keep it.
+        QStringList beyond;
+        for (std::size_t i = 0; i < frequencies.size(); ++i)
+            if (!inCatalogue(bandNumbers[i]))
+                beyond << QString::number(frequencies[i]);
+        if (!beyond.isEmpty())
+            notices << QCoreApplication::translate(
+                           "IecImport",
+                           "Mode %1 gives bands the catalogue does not hold (%2 Hz): they are not "
+                           "kept as bands, but their sound power counts in the mode's total sound "
+                           "power levels.")
+                           .arg(e.Title, beyond.join(ListSeparator()));
         if (zWeighted)
             notices << QCoreApplication::translate(
                            "IecImport", "The sound power levels of mode %1 are unweighted (Z) and "
@@ -258,9 +281,8 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
                              .arg(row[i]));
                 if (zWeighted)
                     row[i] += AWeightOfBand(bandNumbers[i]);
-                const int offset = bandNumbers[i] - first;
-                if (offset >= 0 && offset % step == 0 && offset / step < e.SpectrumSize)
-                    ours[std::size_t(offset / step)] = row[i];
+                if (inCatalogue(bandNumbers[i]))
+                    ours[std::size_t((bandNumbers[i] - first) / step)] = row[i];
             }
             totals.push_back(TDecibel::Add(row));
             e.Bands.push_back(std::move(ours));
@@ -443,12 +465,6 @@ QJsonObject ParseObject(const QByteArray &input)
     if (const std::optional<QString> key = FirstDuplicateKey(json))
         Fail(*key, QCoreApplication::translate("IecImport", "the key occurs twice"));
     return doc.object();
-}
-
-/// The separator between the entries of a list in a sentence.
-QString ListSeparator()
-{
-    return QCoreApplication::translate("IecImport", ", ", "between the entries of a list");
 }
 
 QString HeightsText(const std::vector<double> &heights)

@@ -218,6 +218,34 @@ TEST(IecImport, AtMostSixModesAndTheRestNamed)
     EXPECT_TRUE(notices.contains(QStringLiteral("“Silent” has no acoustic emission data")));
 }
 
+// By hand: nine octaves and 16 kHz, every band 80 dB(A) at 5 m/s and 90 dB(A) at 10 m/s. The
+// totals hold all ten bands: 80 + 10 lg 10 = 90 and 100 dB(A), 94 at 7 m/s between them; with
+// the nine catalogue bands only they would be 89.54 and 99.54. The reference spectrum has the
+// nine equal bands, each 10 lg(1/9) = -9.542425 dB relative to their sum.
+TEST(IecImport, ABandBeyondTheCatalogueCountsInTheTotalsAndIsNamed)
+{
+    const QByteArray json = R"({"turbine": {"model_name": "O-1", "available_hub_heights": [90]},
+        "power_curves": {"operating_modes": [{"name": "Octaves", "acoustic_emissions": {
+            "weighting": "A", "margin": 0, "wind_speed": [5, 10],
+            "frequency": [31.5, 63, 125, 250, 500, 1000, 2000, 4000, 8000, 16000],
+            "sound_power_level": [[80, 80, 80, 80, 80, 80, 80, 80, 80, 80],
+                                  [90, 90, 90, 90, 90, 90, 90, 90, 90, 90]]}}]}})";
+    const TIecImport imported = ImportIecDocument(json);
+    const TTurbineProductInformation &item = *imported.Item;
+    ASSERT_EQ(item.SpectrumSize(), 9);
+    const TModeInfo &mode = item.ModeInformationList()[0];
+    EXPECT_NEAR(mode.Lw[5], 90, 1e-9);
+    EXPECT_NEAR(mode.Lw[10], 100, 1e-9);
+    EXPECT_NEAR(mode.Lw[7], 94, 1e-9);
+    for (std::size_t i = 0; i < 9; ++i)
+        EXPECT_NEAR(item.Spectrum[i], -9.542425, 1e-6) << i;
+    EXPECT_EQ(imported.Notices,
+              QStringList{QStringLiteral(
+                  "Mode “Octaves” gives bands the catalogue does not hold (16000 Hz): they are not "
+                  "kept as bands, but their sound power counts in the mode's total sound power "
+                  "levels.")});
+}
+
 TEST(IecImport, ADefaultModeWithTotalsOnlyKeepsTheDefaultSpectrum)
 {
     QJsonObject root = Parse(MakerDocument());

@@ -620,6 +620,10 @@
         <source>should be an array of heights or an object with min and max</source>
         <translation>should be an array of heights or an object with min and max</translation>
     </message>
+    <message>
+        <source>Mode %1 gives bands the catalogue does not hold (%2 Hz): they are not kept as bands, but their sound power counts in the mode&apos;s total sound power levels.</source>
+        <translation>Mode %1 gives bands the catalogue does not hold (%2 Hz): they are not kept as bands, but their sound power counts in the mode&apos;s total sound power levels.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -620,6 +620,10 @@
         <source>should be an array of heights or an object with min and max</source>
         <translation>应为高度的数组，或带 min 和 max 的对象</translation>
     </message>
+    <message>
+        <source>Mode %1 gives bands the catalogue does not hold (%2 Hz): they are not kept as bands, but their sound power counts in the mode&apos;s total sound power levels.</source>
+        <translation>模式 %1 给出了本目录没有的频带（%2 Hz）：这些频带不作为频带保存，但其声功率计入该模式的总声功率级。</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
