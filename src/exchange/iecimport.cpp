@@ -56,6 +56,31 @@ QString ListSeparator()
     return QCoreApplication::translate("IecImport", ", ", "between the entries of a list");
 }
 
+/// Entries for a sentence: all of a short list, the first few of a long one and how many more
+/// there are, so that a document with a thousand modes gives a message of a few lines.
+QString ListText(const QStringList &entries)
+{
+    constexpr qsizetype AllUpTo = 5;
+    constexpr qsizetype FirstFew = 3;
+    if (entries.size() <= AllUpTo)
+        return entries.join(ListSeparator());
+    return QCoreApplication::translate("IecImport", "%1 and %2 more")
+        .arg(entries.first(FirstFew).join(ListSeparator()))
+        .arg(entries.size() - FirstFew);
+}
+
+/// A name from the document as a message shows it: whole up to 40 characters (the schema's
+/// longest name), cut with an ellipsis beyond.
+QString ShownName(const QString &name)
+{
+    constexpr qsizetype MaxShown = 40;
+    if (name.size() <= MaxShown)
+        return name;
+    // Not between the halves of a character beyond the first 65536.
+    const qsizetype cut = name[MaxShown - 1].isHighSurrogate() ? MaxShown - 1 : MaxShown;
+    return name.left(cut) + QStringLiteral("…");
+}
+
 /// The member Key of Object at Path when it is there and of type Type; a member of another
 /// type fails, naming it, rather than reading as nothing: a number for a name or a text for the
 /// hub heights is a document to correct, not one to import without a word.
@@ -119,10 +144,10 @@ QString ModeTitle(const QJsonObject &mode, int index)
 {
     const QString name = StringMember(mode, ModePath(index), "name");
     if (!name.isEmpty())
-        return QStringLiteral("“%1”").arg(name);
+        return QStringLiteral("“%1”").arg(ShownName(name));
     const QString label = StringMember(mode, ModePath(index), "label");
     if (!label.isEmpty())
-        return QStringLiteral("“%1”").arg(label);
+        return QStringLiteral("“%1”").arg(ShownName(label));
     return QCoreApplication::translate("IecImport", "number %1").arg(index + 1);
 }
 
@@ -521,16 +546,14 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     const QJsonArray modes = ArrayMember(curves, curvesPath, "operating_modes");
 
     std::vector<TModeEmissions> emissions;
+    QStringList withoutEmissions;
     QStringList leftOut;
     for (qsizetype i = 0; i < modes.size(); ++i) {
         if (!modes[i].isObject())
             Fail(ModePath(i), QCoreApplication::translate("IecImport", "should be an object"));
         const QJsonObject mode = modes[i].toObject();
         if (Member(mode, ModePath(i), "acoustic_emissions", QJsonValue::Object).isUndefined()) {
-            notices << QCoreApplication::translate(
-                           "IecImport",
-                           "Mode %1 has no acoustic emission data and was not imported.")
-                           .arg(ModeTitle(mode, int(i)));
+            withoutEmissions << ModeTitle(mode, int(i));
             continue;
         }
         if (emissions.size() == MaxModes) {
@@ -543,8 +566,17 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
         throw TExchangeError(QCoreApplication::translate(
             "IecImport", "No operating mode in the document has acoustic emission data "
                          "(acoustic_emissions), so there is nothing to import."));
+    // One text for a single mode and one for several, which English words apart.
+    if (withoutEmissions.size() == 1)
+        notices << QCoreApplication::translate(
+                       "IecImport", "Mode %1 has no acoustic emission data and was not imported.")
+                       .arg(withoutEmissions.first());
+    else if (!withoutEmissions.isEmpty())
+        notices << QCoreApplication::translate(
+                       "IecImport",
+                       "Modes %1 have no acoustic emission data and were not imported.")
+                       .arg(ListText(withoutEmissions));
     if (!leftOut.isEmpty())
-        // One text for a single mode left out and one for several, which English words apart.
         notices << (leftOut.size() == 1
                         ? QCoreApplication::translate(
                               "IecImport",
@@ -553,7 +585,7 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
                               "IecImport",
                               "An item has at most %1 modes: modes %2 were not imported."))
                        .arg(MaxModes)
-                       .arg(leftOut.join(ListSeparator()));
+                       .arg(ListText(leftOut));
 
     // The default mode gives the reference spectrum and the operating range.
     const QString defaultLabel = StringMember(curves, curvesPath, "default_operating_mode_label");

@@ -255,6 +255,40 @@ TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
     EXPECT_FALSE(QFile::exists(failed));
 }
 
+// A document with a thousand modes: the note names the first of those left out and counts the
+// others, instead of a line of hundreds of names.
+TEST(CvtoolImportIec, ModesLeftOutAreNamedInShort)
+{
+    QTemporaryDir dir;
+    QJsonObject root = QJsonDocument::fromJson(ReadFile(Maker)).object();
+    QJsonObject curves = root[QStringLiteral("power_curves")].toObject();
+    QJsonArray modes = curves[QStringLiteral("operating_modes")].toArray();
+    for (int k = 0; modes.size() < 1000; ++k) {
+        QJsonObject extra = modes[1].toObject();
+        extra[QStringLiteral("label")] = QStringLiteral("extra_%1").arg(k);
+        extra[QStringLiteral("name")] = QStringLiteral("Extra %1").arg(k);
+        modes.append(extra);
+    }
+    curves[QStringLiteral("operating_modes")] = modes;
+    root[QStringLiteral("power_curves")] = curves;
+    const QString document = dir.filePath(QStringLiteral("many.json"));
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    const TResult r =
+        RunTool({QStringLiteral("import-iec"), document, dir.filePath(QStringLiteral("out.cv"))});
+    ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
+    const QStringList lines = r.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(QStringLiteral("cvtool: note: An item has at most 6 modes: modes "
+                                              "“Extra 3”, “Extra 4”, “Extra 5” and 991 more were "
+                                              "not imported.")))
+        << r.Err.toStdString();
+    for (const QString &line : lines)
+        EXPECT_LT(line.size(), 200) << line.toStdString();
+}
+
 TEST(CvtoolExportIec, ItemChoiceAndFragmentNote)
 {
     QTemporaryDir dir;

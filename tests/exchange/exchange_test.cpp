@@ -195,27 +195,70 @@ TEST(IecImport, HubHeightIsTheChosenOneOrTheFirstOfARange)
     EXPECT_THROW(IecHubHeights(Text(root)), TExchangeError);
 }
 
-TEST(IecImport, AtMostSixModesAndTheRestNamed)
+/// The maker's document with Extra copies of its second mode after its own three ("Extra 0" ...)
+/// and Silent modes without acoustic emissions in front of them ("Silent 0" ...).
+QByteArray WithModes(int extra, int silent)
 {
-    const QByteArray json = EditedMakerDocument([](QJsonObject &, QJsonArray &modes) {
+    return EditedMakerDocument([&](QJsonObject &, QJsonArray &modes) {
         const QJsonObject totals = modes[1].toObject();
-        for (int k = 0; k < 5; ++k) {
-            QJsonObject extra = totals;
-            extra[QStringLiteral("label")] = QStringLiteral("extra_%1").arg(k);
-            extra[QStringLiteral("name")] = QStringLiteral("Extra %1").arg(k);
-            modes.append(extra);
+        for (int k = 0; k < extra; ++k) {
+            QJsonObject mode = totals;
+            mode[QStringLiteral("label")] = QStringLiteral("extra_%1").arg(k);
+            mode[QStringLiteral("name")] = QStringLiteral("Extra %1").arg(k);
+            modes.append(mode);
         }
-        QJsonObject silent = totals;
-        silent.remove(QStringLiteral("acoustic_emissions"));
-        silent[QStringLiteral("name")] = QStringLiteral("Silent");
-        modes.insert(0, silent);
+        for (int k = silent - 1; k >= 0; --k) {
+            QJsonObject mode = totals;
+            mode.remove(QStringLiteral("acoustic_emissions"));
+            mode[QStringLiteral("name")] = QStringLiteral("Silent %1").arg(k);
+            modes.insert(0, mode);
+        }
     });
-    const TIecImport imported = ImportIecDocument(json);
-    EXPECT_EQ(imported.Item->NrOfModes(), 6);
-    const QString notices = imported.Notices.join(QLatin1Char('\n'));
-    EXPECT_TRUE(notices.contains(QStringLiteral("modes “Extra 3”, “Extra 4” were not imported")))
-        << notices.toStdString();
-    EXPECT_TRUE(notices.contains(QStringLiteral("“Silent” has no acoustic emission data")));
+}
+
+// Six modes are imported and the rest named; a long list names its first three and counts the
+// others, so that a document with a thousand modes gives a message of a few lines.
+TEST(IecImport, AtMostSixModesAndTheRestNamedInShort)
+{
+    const struct
+    {
+        int Extra, Silent;
+        const char *LeftOut, *WithoutEmissions;
+    } cases[] = {
+        {4, 0, "mode “Extra 3” was not imported.", nullptr},
+        {5, 1, "modes “Extra 3”, “Extra 4” were not imported.",
+         "Mode “Silent 0” has no acoustic emission data and was not imported."},
+        {7, 5, "modes “Extra 3”, “Extra 4”, “Extra 5”, “Extra 6” were not imported.",
+         "Modes “Silent 0”, “Silent 1”, “Silent 2”, “Silent 3”, “Silent 4” have no acoustic "
+         "emission data and were not imported."},
+        {997, 1000, "modes “Extra 3”, “Extra 4”, “Extra 5” and 991 more were not imported.",
+         "Modes “Silent 0”, “Silent 1”, “Silent 2” and 997 more have no acoustic emission data and "
+         "were not imported."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.LeftOut);
+        const TIecImport imported = ImportIecDocument(WithModes(c.Extra, c.Silent));
+        EXPECT_EQ(imported.Item->NrOfModes(), 6);
+        const QStringList &notices = imported.Notices;
+        EXPECT_TRUE(notices.contains(QStringLiteral("An item has at most 6 modes: ") +
+                                     QString::fromUtf8(c.LeftOut)))
+            << notices.join(QLatin1Char('\n')).toStdString();
+        if (c.WithoutEmissions)
+            EXPECT_TRUE(notices.contains(QString::fromUtf8(c.WithoutEmissions)));
+        else
+            EXPECT_FALSE(notices.join(QLatin1Char('\n')).contains(QStringLiteral("no acoustic")));
+    }
+
+    // A name longer than the schema allows is cut at 40 characters.
+    const QByteArray longName = EditedMakerDocument([](QJsonObject &, QJsonArray &modes) {
+        QJsonObject mode = modes[1].toObject();
+        mode.remove(QStringLiteral("acoustic_emissions"));
+        mode[QStringLiteral("name")] = QString(1000, QLatin1Char('x'));
+        modes.append(mode);
+    });
+    EXPECT_TRUE(ImportIecDocument(longName).Notices.contains(
+        QStringLiteral("Mode “%1…” has no acoustic emission data and was not imported.")
+            .arg(QString(40, QLatin1Char('x')))));
 }
 
 // By hand: nine octaves and 16 kHz, every band 80 dB(A) at 5 m/s and 90 dB(A) at 10 m/s. The

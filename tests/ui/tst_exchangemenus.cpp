@@ -17,9 +17,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -178,6 +182,51 @@ private slots:
         QCOMPARE(boxes.Questions.first(), expected.Notices.join(QLatin1Char('\n')));
         FForm->UndoClick();
         QCOMPARE(ItemCount(), before);
+    }
+
+    void aThousandModesGiveAMessageThatFitsTheScreen()
+    {
+        const TScopedChineseMessages chinese;
+        QVERIFY(chinese.Ready());
+        // Six modes are imported; the message names a few of the others and counts the rest.
+        QJsonObject root = QJsonDocument::fromJson(ReadFile(MakerDocument)).object();
+        QJsonObject curves = root[QStringLiteral("power_curves")].toObject();
+        QJsonArray modes = curves[QStringLiteral("operating_modes")].toArray();
+        for (int k = 0; modes.size() < 1000; ++k) {
+            QJsonObject extra = modes[1].toObject();
+            extra[QStringLiteral("label")] = QStringLiteral("extra_%1").arg(k);
+            extra[QStringLiteral("name")] = QStringLiteral("Extra %1").arg(k);
+            modes.append(extra);
+        }
+        curves[QStringLiteral("operating_modes")] = modes;
+        root[QStringLiteral("power_curves")] = curves;
+        const QString path = FDir->filePath(QStringLiteral("many.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(root).toJson());
+        file.close();
+
+        FForm->ImportAnswer = path;
+        QString text;
+        QRect box, button, screen;
+        WhenModal<QMessageBox>([&](QMessageBox *shown) {
+            text = shown->text();
+            box = shown->frameGeometry();
+            QAbstractButton *ok = shown->button(QMessageBox::Ok);
+            button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            screen = shown->screen()->availableGeometry();
+            ok->click();
+        });
+        MenuCommand("mnuImport", 0)->trigger();
+        QVERIFY2(text.contains(QStringLiteral("“Extra 3”、“Extra 4”、“Extra 5” 及另外 991 个")),
+                 qPrintable(text));
+        QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                                      .arg(box.width())
+                                                      .arg(box.height())
+                                                      .arg(screen.width())
+                                                      .arg(screen.height())));
+        QVERIFY(screen.contains(button));
+        QCOMPARE(CurrentItem()->NrOfModes(), 6);
     }
 
     void cancelledHubHeightImportsNothing()

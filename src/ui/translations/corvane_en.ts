@@ -624,6 +624,14 @@
         <source>Mode %1 gives bands the catalogue does not hold (%2 Hz): they are not kept as bands, but their sound power counts in the mode&apos;s total sound power levels.</source>
         <translation>Mode %1 gives bands the catalogue does not hold (%2 Hz): they are not kept as bands, but their sound power counts in the mode&apos;s total sound power levels.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>Modes %1 have no acoustic emission data and were not imported.</source>
+        <translation>Modes %1 have no acoustic emission data and were not imported.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -624,6 +624,14 @@
         <source>Mode %1 gives bands the catalogue does not hold (%2 Hz): they are not kept as bands, but their sound power counts in the mode&apos;s total sound power levels.</source>
         <translation>模式 %1 给出了本目录没有的频带（%2 Hz）：这些频带不作为频带保存，但其声功率计入该模式的总声功率级。</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 个</translation>
+    </message>
+    <message>
+        <source>Modes %1 have no acoustic emission data and were not imported.</source>
+        <translation>模式 %1 没有声学排放数据，未导入。</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
