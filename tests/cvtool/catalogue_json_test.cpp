@@ -240,7 +240,7 @@ QJsonObject ItemObject(const TTurbineInfo &item)
 std::unique_ptr<TTurbineInfo> Import(const QByteArray &json, const QString &baseDir = {})
 {
     return ItemFromJson(QJsonDocument::fromJson(json).object(), QStringLiteral("Items[0]"),
-                        baseDir);
+                        PicturesFromFolder(baseDir));
 }
 
 // Every field differs from its construction default, so a field that is not written or not

@@ -373,7 +373,7 @@ template <typename T, typename F> void Set(const std::optional<T> &value, F &&se
         setter(*value);
 }
 
-void ReadPicture(const TReader &item, TTurbineInfo &target, const QString &baseDir)
+void ReadPicture(const TReader &item, TTurbineInfo &target, const TPictureLoader &loadPicture)
 {
     const QJsonValue value = item.Value("Picture");
     const QString path = item.At("Picture");
@@ -393,13 +393,13 @@ void ReadPicture(const TReader &item, TTurbineInfo &target, const QString &baseD
     if (file->isEmpty())
         Fail(picture.At("File"), QStringLiteral("expected a file name"));
     try {
-        target.EntryImage().LoadFromFile(QDir(baseDir).filePath(*file));
+        loadPicture(*file, target.EntryImage());
     } catch (const std::exception &e) {
         Fail(picture.At("File"), QString::fromStdString(e.what()));
     }
 }
 
-void ReadGeneral(const TReader &r, TTurbineInfo &item, const QString &baseDir)
+void ReadGeneral(const TReader &r, TTurbineInfo &item, const TPictureLoader &loadPicture)
 {
     const auto bands = static_cast<std::size_t>(item.SpectrumSize());
     Set(r.String("Name"), [&](const QString &v) { item.SetName(v); });
@@ -426,7 +426,7 @@ void ReadGeneral(const TReader &r, TTurbineInfo &item, const QString &baseDir)
         item.Notes() = list;
     });
     if (r.Has("Picture"))
-        ReadPicture(r, item, baseDir);
+        ReadPicture(r, item, loadPicture);
     Set(r.Number("DirectionCorrection"), [&](double v) { item.SetDirectionCorrection(v); });
 }
 
@@ -664,7 +664,7 @@ QByteArray CatalogueToJson(const TTurbineDatabase &db, double version,
 }
 
 std::unique_ptr<TTurbineInfo> ItemFromJson(const QJsonValue &value, const QString &path,
-                                           const QString &baseDir)
+                                           const TPictureLoader &loadPicture)
 {
     const TReader r(ReadObject(value, path), path);
 
@@ -686,7 +686,7 @@ std::unique_ptr<TTurbineInfo> ItemFromJson(const QJsonValue &value, const QStrin
                     QStringLiteral("unknown key for a product item"));
         // A new product item from the program has three modes.
         auto item = std::make_unique<TTurbineProductInformation>(bands, 3);
-        ReadGeneral(r, *item, baseDir);
+        ReadGeneral(r, *item, loadPicture);
         ReadProduct(r, *item);
         ReadExtension(r, *item);
         return item;
@@ -696,13 +696,13 @@ std::unique_ptr<TTurbineInfo> ItemFromJson(const QJsonValue &value, const QStrin
                  "ResVector", "BGResVector"},
                 QStringLiteral("unknown key for a measurement item"));
     auto item = std::make_unique<TTurbineMeasurementInformation>(bands);
-    ReadGeneral(r, *item, baseDir);
+    ReadGeneral(r, *item, loadPicture);
     ReadMeasurement(r, *item);
     ReadExtension(r, *item);
     return item;
 }
 
-TJsonCatalogue CatalogueFromJson(const QByteArray &input, const QString &baseDir)
+TJsonCatalogue CatalogueFromJson(const QByteArray &input, const TPictureLoader &loadPicture)
 {
     // Line and column count from after a byte order mark, as editors show them.
     const QByteArray json = WithoutByteOrderMark(input);
@@ -724,7 +724,19 @@ TJsonCatalogue CatalogueFromJson(const QByteArray &input, const QString &baseDir
     Set(r.Array("Items"), [&](const QJsonArray &items) {
         for (qsizetype i = 0; i < items.size(); ++i)
             catalogue.Items.push_back(
-                ItemFromJson(items[i], JsonElement(QStringLiteral("Items"), i), baseDir));
+                ItemFromJson(items[i], JsonElement(QStringLiteral("Items"), i), loadPicture));
     });
     return catalogue;
+}
+
+TPictureLoader PicturesFromFolder(const QString &folder)
+{
+    return [folder](const QString &file, TEntryPicture &picture) {
+        picture.LoadFromFile(QDir(folder).filePath(file));
+    };
+}
+
+TJsonCatalogue CatalogueFromJson(const QByteArray &json, const QString &baseDir)
+{
+    return CatalogueFromJson(json, PicturesFromFolder(baseDir));
 }
