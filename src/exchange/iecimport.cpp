@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int MaxModes = 6;
+/// The longest list a message gives in full.
+constexpr qsizetype ListedInFull = 5;
 /// The air density of standard air, at which a power curve given for several densities is read.
 constexpr double DefaultAirDensity = 1.225;
 
@@ -60,9 +62,8 @@ QString ListSeparator()
 /// there are, so that a document with a thousand modes gives a message of a few lines.
 QString ListText(const QStringList &entries)
 {
-    constexpr qsizetype AllUpTo = 5;
     constexpr qsizetype FirstFew = 3;
-    if (entries.size() <= AllUpTo)
+    if (entries.size() <= ListedInFull)
         return entries.join(ListSeparator());
     return QCoreApplication::translate("IecImport", "%1 and %2 more")
         .arg(entries.first(FirstFew).join(ListSeparator()))
@@ -492,14 +493,6 @@ QJsonObject ParseObject(const QByteArray &input)
     return doc.object();
 }
 
-QString HeightsText(const std::vector<double> &heights)
-{
-    QStringList texts;
-    for (double h : heights)
-        texts << QString::number(h);
-    return texts.join(ListSeparator());
-}
-
 /// The hub heights of turbine.available_hub_heights: each of the list, or the ends of the range.
 std::vector<double> HubHeights(const QJsonObject &turbine)
 {
@@ -617,11 +610,24 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
         item->SetHubHeight(*HubHeight);
     } else if (!heights.empty()) {
         item->SetHubHeight(heights.front());
-        if (heights.size() > 1)
+        const QString first = QString::number(heights.front());
+        if (heights.size() > std::size_t(ListedInFull)) {
+            // A long list by its count and its range: a message box holds a few lines.
+            const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+            notices << QCoreApplication::translate("IecImport",
+                                                   "The document gives %1 hub heights from %2 to "
+                                                   "%3 m; the first, %4 m, has been used.")
+                           .arg(heights.size())
+                           .arg(QString::number(*low), QString::number(*high), first);
+        } else if (heights.size() > 1) {
+            QStringList texts;
+            for (double h : heights)
+                texts << QString::number(h);
             notices << QCoreApplication::translate("IecImport",
                                                    "The document gives several hub heights (%1 m); "
                                                    "the first, %2 m, has been used.")
-                           .arg(HeightsText(heights), QString::number(heights.front()));
+                           .arg(texts.join(ListSeparator()), first);
+        }
     } else {
         notices << QCoreApplication::translate(
                        "IecImport",

@@ -189,6 +189,17 @@ TEST(IecImport, HubHeightIsTheChosenOneOrTheFirstOfARange)
     EXPECT_EQ(IecHubHeights(Text(root)), (std::vector<double>{90, 140}));
     EXPECT_EQ(ImportIecDocument(Text(root)).Item->HubHeight(), 90);
 
+    // A long list is told by its count and range.
+    QJsonArray many;
+    for (int h = 1000; h > 0; --h)
+        many.append(h);
+    turbine[QStringLiteral("available_hub_heights")] = many;
+    root[QStringLiteral("turbine")] = turbine;
+    EXPECT_TRUE(ImportIecDocument(Text(root))
+                    .Notices.contains(QStringLiteral("The document gives 1000 hub heights from 1 "
+                                                     "to 1000 m; the first, 1000 m, has been "
+                                                     "used.")));
+
     // The window asks for the height before it imports: heights it cannot read fail there.
     turbine[QStringLiteral("available_hub_heights")] = QStringLiteral("90 to 140");
     root[QStringLiteral("turbine")] = turbine;

@@ -632,6 +632,10 @@
         <source>Modes %1 have no acoustic emission data and were not imported.</source>
         <translation>Modes %1 have no acoustic emission data and were not imported.</translation>
     </message>
+    <message>
+        <source>The document gives %1 hub heights from %2 to %3 m; the first, %4 m, has been used.</source>
+        <translation>The document gives %1 hub heights from %2 to %3 m; the first, %4 m, has been used.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

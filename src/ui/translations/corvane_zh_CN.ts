@@ -632,6 +632,10 @@
         <source>Modes %1 have no acoustic emission data and were not imported.</source>
         <translation>模式 %1 没有声学排放数据，未导入。</translation>
     </message>
+    <message>
+        <source>The document gives %1 hub heights from %2 to %3 m; the first, %4 m, has been used.</source>
+        <translation>文档给出 %1 个水平轴的高度（%2 至 %3 米），已采用第一个：%4 米。</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
