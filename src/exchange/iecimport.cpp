@@ -82,7 +82,20 @@ QString ShownName(const QString &name)
     return name.left(cut) + QStringLiteral("…");
 }
 
-/// The member Key of Object at Path when it is there and of type Type; a member of another
+/// A path that holds keys of the document, as a message shows it: a key of a thousand
+/// characters is cut in the middle, so that the box stays on the screen and the end, which names
+/// the value, stays in view.
+QString ShownPath(const QString &path)
+{
+    constexpr qsizetype Half = 60;
+    if (path.size() <= 2 * Half)
+        return path;
+    const qsizetype head = path[Half - 1].isHighSurrogate() ? Half - 1 : Half;
+    const qsizetype tail = path[path.size() - Half].isLowSurrogate() ? Half - 1 : Half;
+    return path.left(head) + QStringLiteral("…") + path.right(tail);
+}
+
+/// The member key of object (at path) when it is there and of type type; a member of another
 /// type fails, naming it, rather than reading as nothing: a number for a name or a text for the
 /// hub heights is a document to correct, not one to import without a word.
 QJsonValue Member(const QJsonObject &object, const QString &path, const char *key,
@@ -489,7 +502,7 @@ QJsonObject ParseObject(const QByteArray &input)
     // The parser keeps the last of two equal keys; which of two hub heights or level tables the
     // maker meant is not for the import to guess.
     if (const std::optional<QString> key = FirstDuplicateKey(json))
-        Fail(*key, QCoreApplication::translate("IecImport", "the key occurs twice"));
+        Fail(ShownPath(*key), QCoreApplication::translate("IecImport", "the key occurs twice"));
     return doc.object();
 }
 

@@ -334,6 +334,9 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
         EXPECT_TRUE(json.contains(from)) << from;
         return json.replace(from, to);
     };
+    // "turbine.x", 1000 "y" and "z": its first 60 and last 60 characters.
+    const QByteArray longKeyCut =
+        "turbine.x" + QByteArray(51, 'y') + "…" + QByteArray(59, 'y') + "z: the key occurs twice.";
     const struct
     {
         const char *Case;
@@ -374,6 +377,11 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
          replaced(R"("default_operating_mode_label": "standard",)",
                   R"("default_operating_mode_label": "standard", "operating_modes": [],)"),
          "power_curves.operating_modes: the key occurs twice"},
+        // A long key is cut in the middle, its end kept in view.
+        {"a long key twice",
+         replaced(R"("model_name": "GT-3.2",)", "\"x" + QByteArray(1000, 'y') + "z\": 1, \"x" +
+                                                    QByteArray(1000, 'y') + "z\": 2,"),
+         longKeyCut.constData()},
         {"a mode's levels twice",
          replaced("\"sound_power_level\": [\n      92,",
                   "\"sound_power_level\": [90, 94, 97, 98], \"sound_power_level\": [\n      92,"),
