@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 
@@ -76,4 +79,33 @@ QString OpenRegularFile(QFile &file, QIODevice::OpenMode mode)
 #else
     return file.open(mode) ? QString() : file.errorString();
 #endif
+}
+
+QByteArray ReadRegularFile(const QString &fileName, std::int64_t maxBytes)
+{
+    CheckRegularFile(fileName, maxBytes);
+    const QString shown = QDir::toNativeSeparators(fileName);
+    QFile file(fileName);
+    if (const QString reason = OpenRegularFile(file); !reason.isEmpty())
+        throw TCatalogueError(QCoreApplication::translate("Catalogue", "Cannot open \"%1\": %2")
+                                  .arg(shown, SystemReasonText(reason)));
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(std::min<std::int64_t>(file.size(), maxBytes)));
+    std::array<char, 1 << 16> chunk;
+    for (;;) {
+        const qint64 n = file.read(chunk.data(), qint64{chunk.size()});
+        if (n < 0)
+            throw TCatalogueError(QCoreApplication::translate("Catalogue", "Cannot read \"%1\": %2")
+                                      .arg(shown, SystemReasonText(file.errorString())));
+        if (n == 0)
+            return bytes;
+        if (bytes.size() + n > maxBytes)
+            throw TCatalogueError(
+                QCoreApplication::translate(
+                    "Catalogue", "Cannot open \"%1\": the file has more than the %2 bytes it may "
+                                 "have.")
+                    .arg(shown)
+                    .arg(maxBytes));
+        bytes.append(chunk.data(), static_cast<qsizetype>(n));
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
@@ -20,3 +21,8 @@ void CheckRegularFile(const QString &fileName, std::int64_t maxBytes);
 /// empty once it is open; fails with TCatalogueError, in CheckRegularFile's words, when it is not
 /// a regular file.
 QString OpenRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
+
+/// The whole of fileName, checked as CheckRegularFile does and opened as OpenRegularFile does.
+/// Reading stops once the text is past maxBytes, for a file that grows or whose size the system
+/// does not know. Fails with TCatalogueError naming the file.
+QByteArray ReadRegularFile(const QString &fileName, std::int64_t maxBytes);

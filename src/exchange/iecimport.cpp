@@ -3,6 +3,7 @@
 #include "bandtables.h"
 #include "decibel.h"
 #include "exchangeerror.h"
+#include "jsoninput.h"
 #include "productlw.h"
 #include "turbineinfo.h"
 
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr int MaxModes = 6;
+/// The longest list a message gives in full.
+constexpr qsizetype ListedInFull = 5;
 /// The air density of standard air, at which a power curve given for several densities is read.
 constexpr double DefaultAirDensity = 1.225;
 
@@ -42,31 +45,134 @@ double AWeightOfBand(int k)
     return outside.at(k);
 }
 
-QString ModeTitle(const QJsonObject &mode, int index)
-{
-    const QString name = mode.value(QLatin1String("name")).toString();
-    if (!name.isEmpty())
-        return QStringLiteral("“%1”").arg(name);
-    const QString label = mode.value(QLatin1String("label")).toString();
-    if (!label.isEmpty())
-        return QStringLiteral("“%1”").arg(label);
-    return QCoreApplication::translate("IecImport", "第 %1 个").arg(index + 1);
-}
-
 [[noreturn]] void Fail(const QString &path, const QString &what)
 {
-    throw TExchangeError(QCoreApplication::translate("IecImport", "IEC 61400-16 文档有误：%1：%2。")
-                             .arg(path, what));
+    throw TExchangeError(
+        QCoreApplication::translate("IecImport", "Error in the IEC 61400-16 document: %1: %2.")
+            .arg(path, what));
+}
+
+/// The separator between the entries of a list in a sentence.
+QString ListSeparator()
+{
+    return QCoreApplication::translate("IecImport", ", ", "between the entries of a list");
+}
+
+/// Entries for a sentence: all of a short list, the first few of a long one and how many more
+/// there are, so that a document with a thousand modes gives a message of a few lines.
+QString ListText(const QStringList &entries)
+{
+    constexpr qsizetype FirstFew = 3;
+    if (entries.size() <= ListedInFull)
+        return entries.join(ListSeparator());
+    return QCoreApplication::translate("IecImport", "%1 and %2 more")
+        .arg(entries.first(FirstFew).join(ListSeparator()))
+        .arg(entries.size() - FirstFew);
+}
+
+/// A name from the document as a message shows it: whole up to 40 characters (the schema's
+/// longest name), cut with an ellipsis beyond.
+QString ShownName(const QString &name)
+{
+    constexpr qsizetype MaxShown = 40;
+    if (name.size() <= MaxShown)
+        return name;
+    // Not between the halves of a character beyond the first 65536.
+    const qsizetype cut = name[MaxShown - 1].isHighSurrogate() ? MaxShown - 1 : MaxShown;
+    return name.left(cut) + QStringLiteral("…");
+}
+
+/// A path that holds keys of the document, as a message shows it: a key of a thousand
+/// characters is cut in the middle, so that the box stays on the screen and the end, which names
+/// the value, stays in view.
+QString ShownPath(const QString &path)
+{
+    constexpr qsizetype Half = 60;
+    if (path.size() <= 2 * Half)
+        return path;
+    const qsizetype head = path[Half - 1].isHighSurrogate() ? Half - 1 : Half;
+    const qsizetype tail = path[path.size() - Half].isLowSurrogate() ? Half - 1 : Half;
+    return path.left(head) + QStringLiteral("…") + path.right(tail);
+}
+
+/// The member key of object (at path) when it is there and of type type; a member of another
+/// type fails, naming it, rather than reading as nothing: a number for a name or a text for the
+/// hub heights is a document to correct, not one to import without a word.
+QJsonValue Member(const QJsonObject &object, const QString &path, const char *key,
+                  QJsonValue::Type type)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined() || value.type() == type)
+        return value;
+    const QString at = JsonMember(path, QLatin1String(key));
+    switch (type) {
+    case QJsonValue::Object:
+        Fail(at, QCoreApplication::translate("IecImport", "should be an object"));
+    case QJsonValue::Array:
+        Fail(at, QCoreApplication::translate("IecImport", "should be an array"));
+    case QJsonValue::String:
+        Fail(at, QCoreApplication::translate("IecImport", "should be a string"));
+    default:
+        Fail(at, QCoreApplication::translate("IecImport", "should be a number"));
+    }
+}
+
+QJsonObject ObjectMember(const QJsonObject &object, const QString &path, const char *key)
+{
+    return Member(object, path, key, QJsonValue::Object).toObject();
+}
+
+QJsonArray ArrayMember(const QJsonObject &object, const QString &path, const char *key)
+{
+    return Member(object, path, key, QJsonValue::Array).toArray();
+}
+
+QString StringMember(const QJsonObject &object, const QString &path, const char *key)
+{
+    return Member(object, path, key, QJsonValue::String).toString();
+}
+
+std::optional<double> NumberMember(const QJsonObject &object, const QString &path, const char *key)
+{
+    const QJsonValue value = Member(object, path, key, QJsonValue::Double);
+    return value.isDouble() ? std::optional(value.toDouble()) : std::nullopt;
+}
+
+/// A length, a height: a number above 0 when it is given.
+std::optional<double> PositiveMember(const QJsonObject &object, const QString &path,
+                                     const char *key)
+{
+    const std::optional<double> value = NumberMember(object, path, key);
+    if (value && !(*value > 0))
+        Fail(JsonMember(path, QLatin1String(key)),
+             QCoreApplication::translate("IecImport", "should be a number above 0"));
+    return value;
+}
+
+QString ModePath(qsizetype index)
+{
+    return JsonElement(QStringLiteral("power_curves.operating_modes"), index);
+}
+
+QString ModeTitle(const QJsonObject &mode, int index)
+{
+    const QString name = StringMember(mode, ModePath(index), "name");
+    if (!name.isEmpty())
+        return QStringLiteral("“%1”").arg(ShownName(name));
+    const QString label = StringMember(mode, ModePath(index), "label");
+    if (!label.isEmpty())
+        return QStringLiteral("“%1”").arg(ShownName(label));
+    return QCoreApplication::translate("IecImport", "number %1").arg(index + 1);
 }
 
 std::vector<double> Numbers(const QJsonValue &value, const QString &path)
 {
     if (!value.isArray())
-        Fail(path, QCoreApplication::translate("IecImport", "应为数字数组"));
+        Fail(path, QCoreApplication::translate("IecImport", "should be an array of numbers"));
     std::vector<double> numbers;
     for (const QJsonValue &v : value.toArray()) {
         if (!v.isDouble())
-            Fail(path, QCoreApplication::translate("IecImport", "应为数字数组"));
+            Fail(path, QCoreApplication::translate("IecImport", "should be an array of numbers"));
         numbers.push_back(v.toDouble());
     }
     return numbers;
@@ -90,6 +196,7 @@ std::optional<double> Interpolate(const std::vector<std::pair<double, double>> &
 struct TModeEmissions
 {
     QJsonObject Mode;
+    int Index = 0; ///< in the document's operating_modes
     QString Title;
     QString Path;
     std::vector<std::pair<double, double>> Totals; ///< (hub-height wind speed, Lw), by speed
@@ -102,9 +209,9 @@ struct TModeEmissions
 int FitBands(const std::vector<double> &frequencies, const QString &path, std::vector<int> &bands)
 {
     const QString fitsNeither =
-        QCoreApplication::translate(
-            "IecImport",
-            "频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程")
+        QCoreApplication::translate("IecImport",
+                                    "the %1 frequencies are neither the octave bands from 31.5 Hz "
+                                    "to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz")
             .arg(frequencies.size());
     bands.clear();
     for (double f : frequencies) {
@@ -133,25 +240,28 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
 {
     TModeEmissions e;
     e.Mode = mode;
+    e.Index = index;
     e.Title = ModeTitle(mode, index);
-    e.Path = QStringLiteral("power_curves.operating_modes[%1].acoustic_emissions").arg(index);
+    e.Path = JsonMember(ModePath(index), QStringLiteral("acoustic_emissions"));
     const QJsonObject ae = mode.value(QLatin1String("acoustic_emissions")).toObject();
 
     const QJsonValue weightingValue = ae.value(QLatin1String("weighting"));
     if (!weightingValue.isUndefined() && !weightingValue.isString())
         Fail(e.Path + QStringLiteral(".weighting"),
-             QCoreApplication::translate("IecImport", "应为 A、B、C、D 或 None"));
+             QCoreApplication::translate("IecImport", "should be A, B, C, D or None"));
     const QString weighting = weightingValue.toString(QStringLiteral("None"));
     const bool zWeighted = weighting == QLatin1String("None");
     if (!zWeighted && weighting != QLatin1String("A"))
-        throw TExchangeError(
-            QCoreApplication::translate(
-                "IecImport", "模式 %1 的声功率级为 %2 计权，无法换算为本目录所用的 A 计权。")
-                .arg(e.Title, weighting));
-    const double margin = ae.value(QLatin1String("margin")).toDouble(0);
+        throw TExchangeError(QCoreApplication::translate(
+                                 "IecImport",
+                                 "The sound power levels of mode %1 are %2-weighted and cannot be "
+                                 "converted to the A-weighting the catalogue uses.")
+                                 .arg(e.Title, weighting));
+    const double margin = NumberMember(ae, e.Path, "margin").value_or(0);
     if (margin > 0)
         notices << QCoreApplication::translate("IecImport",
-                                               "模式 %1 建议的裕量 %2 dB 未计入声功率级。")
+                                               "The margin of %2 dB recommended for mode %1 is not "
+                                               "included in the sound power levels.")
                        .arg(e.Title, QString::number(margin));
 
     const std::vector<double> speeds =
@@ -159,9 +269,9 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
     const QJsonValue levels = ae.value(QLatin1String("sound_power_level"));
     const QString levelsPath = e.Path + QStringLiteral(".sound_power_level");
     if (!levels.isArray() || levels.toArray().size() != qsizetype(speeds.size()) || speeds.empty())
-        Fail(levelsPath,
-             QCoreApplication::translate("IecImport", "应与 wind_speed 一样长（%1 个风速）")
-                 .arg(speeds.size()));
+        Fail(levelsPath, QCoreApplication::translate(
+                             "IecImport", "should be as long as wind_speed (%1 wind speeds)")
+                             .arg(speeds.size()));
     const QJsonArray rows = levels.toArray();
 
     std::vector<double> totals;
@@ -173,43 +283,62 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
         e.SpectrumSize = FitBands(frequencies, freqPath, bandNumbers);
         const int first = e.SpectrumSize == OctaveBandCount ? FirstOctave : FirstThird;
         const int step = e.SpectrumSize == OctaveBandCount ? 3 : 1;
+        const auto inCatalogue = [&](int band) {
+            const int offset = band - first;
+            return offset >= 0 && offset % step == 0 && offset / step < e.SpectrumSize;
+        };
+        // A band beyond the catalogue's table (16 kHz beside the octaves) has no place in the
+        // item, but its sound is part of what the turbine emits: the totals keep it.
+        QStringList beyond;
+        for (std::size_t i = 0; i < frequencies.size(); ++i)
+            if (!inCatalogue(bandNumbers[i]))
+                beyond << QString::number(frequencies[i]);
+        if (!beyond.isEmpty())
+            notices << QCoreApplication::translate(
+                           "IecImport",
+                           "Mode %1 gives bands the catalogue does not hold (%2 Hz): they are not "
+                           "kept as bands, but their sound power counts in the mode's total sound "
+                           "power levels.")
+                           .arg(e.Title, beyond.join(ListSeparator()));
         if (zWeighted)
             notices << QCoreApplication::translate(
-                           "IecImport", "模式 %1 的声功率级未计权（Z），已按频带表进行 A 计权。")
+                           "IecImport", "The sound power levels of mode %1 are unweighted (Z) and "
+                                        "have been A-weighted band by band.")
                            .arg(e.Title);
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QString rowPath = levelsPath + QStringLiteral("[%1]").arg(r);
             std::vector<double> row = Numbers(rows[r], rowPath);
             if (row.size() != frequencies.size())
-                Fail(rowPath,
-                     QCoreApplication::translate("IecImport", "应与 frequency 一样长（%1 个频带）")
-                         .arg(frequencies.size()));
+                Fail(rowPath, QCoreApplication::translate(
+                                  "IecImport", "should be as long as frequency (%1 bands)")
+                                  .arg(frequencies.size()));
             std::vector<double> ours(std::size_t(e.SpectrumSize), TDecibel::Empty);
             for (std::size_t i = 0; i < row.size(); ++i) {
                 if (TDecibel::StatusOf(row[i]) != TDecibelStatus::dsValid)
                     Fail(rowPath,
-                         QCoreApplication::translate("IecImport", "%1 不是有效的声级").arg(row[i]));
+                         QCoreApplication::translate("IecImport", "%1 is not a valid sound level")
+                             .arg(row[i]));
                 if (zWeighted)
                     row[i] += AWeightOfBand(bandNumbers[i]);
-                const int offset = bandNumbers[i] - first;
-                if (offset >= 0 && offset % step == 0 && offset / step < e.SpectrumSize)
-                    ours[std::size_t(offset / step)] = row[i];
+                if (inCatalogue(bandNumbers[i]))
+                    ours[std::size_t((bandNumbers[i] - first) / step)] = row[i];
             }
             totals.push_back(TDecibel::Add(row));
             e.Bands.push_back(std::move(ours));
         }
     } else {
         if (zWeighted)
-            throw TExchangeError(
-                QCoreApplication::translate(
-                    "IecImport", "模式 %1 只给出未计权（Z）的总声功率级，没有频带，无法换算为 A "
-                                 "计权。")
-                    .arg(e.Title));
+            throw TExchangeError(QCoreApplication::translate(
+                                     "IecImport",
+                                     "Mode %1 gives only unweighted (Z) total sound power levels "
+                                     "without bands, which cannot be converted to A-weighting.")
+                                     .arg(e.Title));
         totals = Numbers(levels, levelsPath);
         for (double total : totals)
             if (TDecibel::StatusOf(total) != TDecibelStatus::dsValid)
                 Fail(levelsPath,
-                     QCoreApplication::translate("IecImport", "%1 不是有效的声级").arg(total));
+                     QCoreApplication::translate("IecImport", "%1 is not a valid sound level")
+                         .arg(total));
     }
 
     for (std::size_t i = 0; i < speeds.size(); ++i)
@@ -219,7 +348,7 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
     for (std::size_t i = 0; i + 1 < e.Totals.size(); ++i)
         if (e.Totals[i].first == e.Totals[i + 1].first)
             Fail(e.Path + QStringLiteral(".wind_speed"),
-                 QCoreApplication::translate("IecImport", "风速 %1 m/s 出现了两次")
+                 QCoreApplication::translate("IecImport", "the wind speed %1 m/s occurs twice")
                      .arg(e.Totals[i].first));
     return e;
 }
@@ -232,7 +361,8 @@ std::vector<std::pair<double, double>> ReadPowerCurve(const TModeEmissions &e, Q
     if (power.isUndefined())
         return {};
     const QString cannot =
-        QCoreApplication::translate("IecImport", "模式 %1 的功率曲线格式无法读取，功率未导入。")
+        QCoreApplication::translate("IecImport", "The power curve of mode %1 is in a form that "
+                                                 "cannot be read, so its power was not imported.")
             .arg(e.Title);
     std::vector<double> windSpeeds, densities;
     int windAxis = -1, densityAxis = -1, axes = 0;
@@ -302,7 +432,8 @@ std::vector<std::pair<double, double>> ReadPowerCurve(const TModeEmissions &e, Q
             }
         }
         notices << QCoreApplication::translate("IecImport",
-                                               "模式 %1 的功率取自空气密度 %2 kg/m³ 的功率曲线。")
+                                               "The power of mode %1 is taken from the power curve "
+                                               "for an air density of %2 kg/m³.")
                        .arg(e.Title, QString::number(DefaultAirDensity));
     }
     std::vector<std::pair<double, double>> curve;
@@ -328,76 +459,85 @@ int ClampSpeed(double v)
 /// Cut-in and cut-out of the item from the default mode's cuts: the low cut-in speed rounded
 /// up, the high cut-out with the longest period (the 10-minute limit rather than a gust) rounded
 /// down.
-void ReadCuts(const QJsonObject &mode, int &cutIn, int &cutOut)
+void ReadCuts(const QJsonObject &mode, const QString &path, int &cutIn, int &cutOut)
 {
     double cutOutPeriod = -1;
-    for (const QJsonValue &c : mode.value(QLatin1String("cuts")).toArray()) {
-        const QJsonObject cut = c.toObject();
-        const QString type = cut.value(QLatin1String("cut_type")).toString();
-        const QJsonValue speed = cut.value(QLatin1String("wind_speed"));
-        if (!speed.isDouble())
+    const QJsonArray cuts = ArrayMember(mode, path, "cuts");
+    for (qsizetype i = 0; i < cuts.size(); ++i) {
+        const QString at = JsonElement(JsonMember(path, QStringLiteral("cuts")), i);
+        if (!cuts[i].isObject())
+            Fail(at, QCoreApplication::translate("IecImport", "should be an object"));
+        const QJsonObject cut = cuts[i].toObject();
+        const QString type = StringMember(cut, at, "cut_type");
+        const std::optional<double> speed = NumberMember(cut, at, "wind_speed");
+        if (!speed)
             continue;
         if (type == QLatin1String("low-cut-in")) {
-            cutIn = ClampSpeed(std::ceil(speed.toDouble()));
+            cutIn = ClampSpeed(std::ceil(*speed));
         } else if (type == QLatin1String("high-cut-out")) {
-            const double period = cut.value(QLatin1String("period")).toDouble(0);
+            const double period = NumberMember(cut, at, "period").value_or(0);
             if (period > cutOutPeriod) {
                 cutOutPeriod = period;
-                cutOut = ClampSpeed(std::floor(speed.toDouble()));
+                cutOut = ClampSpeed(std::floor(*speed));
             }
         }
     }
 }
 
-QJsonObject ParseObject(const QByteArray &json)
+QJsonObject ParseObject(const QByteArray &input)
 {
+    // Byte offsets count from after a byte order mark, as editors show the text.
+    const QByteArray json = WithoutByteOrderMark(input);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         throw TExchangeError(
-            QCoreApplication::translate("IecImport", "文件不是有效的 JSON（第 %1 个字节处：%2）。")
+            QCoreApplication::translate("IecImport", "The file is not valid JSON (at byte %1: %2).")
                 .arg(error.offset)
                 .arg(error.errorString()));
     if (!doc.isObject())
         throw TExchangeError(QCoreApplication::translate(
-            "IecImport", "文件不是 IEC 61400-16 文档：最外层应为 JSON 对象。"));
+            "IecImport",
+            "The file is not an IEC 61400-16 document: its top level should be a JSON object."));
+    // The parser keeps the last of two equal keys; which of two hub heights or level tables the
+    // maker meant is not for the import to guess.
+    if (const std::optional<QString> key = FirstDuplicateKey(json))
+        Fail(ShownPath(*key), QCoreApplication::translate("IecImport", "the key occurs twice"));
     return doc.object();
 }
 
-/// The separator between the entries of a list in a sentence.
-QString ListSeparator()
+/// The hub heights of turbine.available_hub_heights: each of the list, or the ends of the range.
+std::vector<double> HubHeights(const QJsonObject &turbine)
 {
-    return QCoreApplication::translate("IecImport", "、", "between the entries of a list");
-}
-
-QString HeightsText(const std::vector<double> &heights)
-{
-    QStringList texts;
-    for (double h : heights)
-        texts << QString::number(h);
-    return texts.join(ListSeparator());
+    const QString path = QStringLiteral("turbine.available_hub_heights");
+    const QJsonValue heights = turbine.value(QLatin1String("available_hub_heights"));
+    std::vector<double> result;
+    if (heights.isArray()) {
+        const QJsonArray list = heights.toArray();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (!list[i].isDouble() || !(list[i].toDouble() > 0))
+                Fail(JsonElement(path, i),
+                     QCoreApplication::translate("IecImport", "should be a number above 0"));
+            result.push_back(list[i].toDouble());
+        }
+    } else if (heights.isObject()) {
+        for (const char *end : {"min", "max"}) {
+            const std::optional<double> h = PositiveMember(heights.toObject(), path, end);
+            if (h && std::find(result.begin(), result.end(), *h) == result.end())
+                result.push_back(*h);
+        }
+    } else if (!heights.isUndefined()) {
+        Fail(path, QCoreApplication::translate(
+                       "IecImport", "should be an array of heights or an object with min and max"));
+    }
+    return result;
 }
 
 } // namespace
 
 std::vector<double> IecHubHeights(const QByteArray &Json)
 {
-    const QJsonObject turbine = ParseObject(Json).value(QLatin1String("turbine")).toObject();
-    const QJsonValue heights = turbine.value(QLatin1String("available_hub_heights"));
-    std::vector<double> result;
-    if (heights.isArray()) {
-        for (const QJsonValue &h : heights.toArray())
-            if (h.isDouble() && h.toDouble() > 0)
-                result.push_back(h.toDouble());
-    } else if (heights.isObject()) {
-        for (const char *end : {"min", "max"}) {
-            const QJsonValue h = heights.toObject().value(QLatin1String(end));
-            if (h.isDouble() && h.toDouble() > 0 &&
-                std::find(result.begin(), result.end(), h.toDouble()) == result.end())
-                result.push_back(h.toDouble());
-        }
-    }
-    return result;
+    return HubHeights(ObjectMember(ParseObject(Json), {}, "turbine"));
 }
 
 TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHeight)
@@ -405,18 +545,21 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     const QJsonObject root = ParseObject(Json);
     TIecImport result;
     QStringList &notices = result.Notices;
-    const QJsonObject turbine = root.value(QLatin1String("turbine")).toObject();
-    const QJsonObject curves = root.value(QLatin1String("power_curves")).toObject();
-    const QJsonArray modes = curves.value(QLatin1String("operating_modes")).toArray();
+    const QString turbinePath = QStringLiteral("turbine");
+    const QJsonObject turbine = ObjectMember(root, {}, "turbine");
+    const QString curvesPath = QStringLiteral("power_curves");
+    const QJsonObject curves = ObjectMember(root, {}, "power_curves");
+    const QJsonArray modes = ArrayMember(curves, curvesPath, "operating_modes");
 
     std::vector<TModeEmissions> emissions;
+    QStringList withoutEmissions;
     QStringList leftOut;
     for (qsizetype i = 0; i < modes.size(); ++i) {
+        if (!modes[i].isObject())
+            Fail(ModePath(i), QCoreApplication::translate("IecImport", "should be an object"));
         const QJsonObject mode = modes[i].toObject();
-        if (!mode.value(QLatin1String("acoustic_emissions")).isObject()) {
-            notices << QCoreApplication::translate("IecImport",
-                                                   "模式 %1 没有声学排放数据，未导入。")
-                           .arg(ModeTitle(mode, int(i)));
+        if (Member(mode, ModePath(i), "acoustic_emissions", QJsonValue::Object).isUndefined()) {
+            withoutEmissions << ModeTitle(mode, int(i));
             continue;
         }
         if (emissions.size() == MaxModes) {
@@ -427,23 +570,31 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     }
     if (emissions.empty())
         throw TExchangeError(QCoreApplication::translate(
-            "IecImport",
-            "文档中没有任何运行模式带有声学排放数据（acoustic_emissions），没有可导入的内容。"));
+            "IecImport", "No operating mode in the document has acoustic emission data "
+                         "(acoustic_emissions), so there is nothing to import."));
+    // One text for a single mode and one for several, which English words apart.
+    if (withoutEmissions.size() == 1)
+        notices << QCoreApplication::translate(
+                       "IecImport", "Mode %1 has no acoustic emission data and was not imported.")
+                       .arg(withoutEmissions.first());
+    else if (!withoutEmissions.isEmpty())
+        notices << QCoreApplication::translate(
+                       "IecImport",
+                       "Modes %1 have no acoustic emission data and were not imported.")
+                       .arg(ListText(withoutEmissions));
     if (!leftOut.isEmpty())
-        // One text for a single mode left out and one for several, which English words apart.
         notices << (leftOut.size() == 1
-                        ? QCoreApplication::translate("IecImport",
-                                                      "一个项目最多有 %1 个模式：模式 %2 未导入。",
-                                                      "one mode left out")
-                        : QCoreApplication::translate("IecImport",
-                                                      "一个项目最多有 %1 个模式：模式 %2 未导入。",
-                                                      "several modes left out"))
+                        ? QCoreApplication::translate(
+                              "IecImport",
+                              "An item has at most %1 modes: mode %2 was not imported.")
+                        : QCoreApplication::translate(
+                              "IecImport",
+                              "An item has at most %1 modes: modes %2 were not imported."))
                        .arg(MaxModes)
-                       .arg(leftOut.join(ListSeparator()));
+                       .arg(ListText(leftOut));
 
     // The default mode gives the reference spectrum and the operating range.
-    const QString defaultLabel =
-        curves.value(QLatin1String("default_operating_mode_label")).toString();
+    const QString defaultLabel = StringMember(curves, curvesPath, "default_operating_mode_label");
     std::size_t defaultMode = 0;
     for (std::size_t m = 0; m < emissions.size(); ++m)
         if (!defaultLabel.isEmpty() &&
@@ -453,52 +604,63 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     const int spectrumSize = reference.SpectrumSize ? reference.SpectrumSize : OctaveBandCount;
 
     auto item = std::make_unique<TTurbineProductInformation>(spectrumSize, int(emissions.size()));
-    const QString model = turbine.value(QLatin1String("model_name")).toString();
+    const QString model = StringMember(turbine, turbinePath, "model_name");
     if (!model.isEmpty()) {
         item->SetName(model);
         item->SetCVTYpe(model);
     }
-    QString maker = turbine.value(QLatin1String("manufacturer_display_name")).toString();
-    if (maker.isEmpty())
-        maker = turbine.value(QLatin1String("manufacturer_name")).toString();
-    item->SetManufacturer(maker);
-    const double rotor = turbine.value(QLatin1String("rotor_diameter")).toDouble(0);
-    if (rotor > 0)
-        item->SetRotorWidth(rotor);
+    const QString fullName = StringMember(turbine, turbinePath, "manufacturer_name");
+    const QString shortName = StringMember(turbine, turbinePath, "manufacturer_display_name");
+    item->SetManufacturer(shortName.isEmpty() ? fullName : shortName);
+    if (const std::optional<double> rotor = PositiveMember(turbine, turbinePath, "rotor_diameter"))
+        item->SetRotorWidth(*rotor);
 
-    const std::vector<double> heights = IecHubHeights(Json);
+    const std::vector<double> heights = HubHeights(turbine);
     if (HubHeight) {
         if (!(*HubHeight > 0) || !std::isfinite(*HubHeight))
-            throw TExchangeError(
-                QCoreApplication::translate("IecImport", "水平轴的高度应大于 0 米。"));
+            throw TExchangeError(QCoreApplication::translate(
+                "IecImport", "The hub height must be greater than 0 m."));
         item->SetHubHeight(*HubHeight);
     } else if (!heights.empty()) {
         item->SetHubHeight(heights.front());
-        if (heights.size() > 1)
-            notices << QCoreApplication::translate(
-                           "IecImport", "文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。")
-                           .arg(HeightsText(heights), QString::number(heights.front()));
+        const QString first = QString::number(heights.front());
+        if (heights.size() > std::size_t(ListedInFull)) {
+            // A long list by its count and its range: a message box holds a few lines.
+            const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+            notices << QCoreApplication::translate("IecImport",
+                                                   "The document gives %1 hub heights from %2 to "
+                                                   "%3 m; the first, %4 m, has been used.")
+                           .arg(heights.size())
+                           .arg(QString::number(*low), QString::number(*high), first);
+        } else if (heights.size() > 1) {
+            QStringList texts;
+            for (double h : heights)
+                texts << QString::number(h);
+            notices << QCoreApplication::translate("IecImport",
+                                                   "The document gives several hub heights (%1 m); "
+                                                   "the first, %2 m, has been used.")
+                           .arg(texts.join(ListSeparator()), first);
+        }
     } else {
-        notices << QCoreApplication::translate("IecImport",
-                                               "文档没有给出水平轴的高度，采用默认值 %1 米。")
+        notices << QCoreApplication::translate(
+                       "IecImport",
+                       "The document gives no hub height; the default of %1 m is used.")
                        .arg(QString::number(item->HubHeight()));
     }
     item->SetInputType(1);
 
     int cutIn = item->CutInSpeed();
     int cutOut = item->CutOutSpeed();
-    ReadCuts(reference.Mode, cutIn, cutOut);
+    ReadCuts(reference.Mode, ModePath(reference.Index), cutIn, cutOut);
     // Documents that Corvane wrote carry the operating range as it stood.
-    const QJsonObject own = root.value(QLatin1String("additional"))
-                                .toObject()
-                                .value(QLatin1String("data"))
-                                .toObject()
-                                .value(QLatin1String("corvane"))
-                                .toObject();
-    if (own.value(QLatin1String("cut_in_speed")).isDouble())
-        cutIn = ClampSpeed(own.value(QLatin1String("cut_in_speed")).toDouble());
-    if (own.value(QLatin1String("cut_out_speed")).isDouble())
-        cutOut = ClampSpeed(own.value(QLatin1String("cut_out_speed")).toDouble());
+    const QString ownPath = QStringLiteral("additional.data.corvane");
+    const QJsonObject own = ObjectMember(
+        ObjectMember(ObjectMember(root, {}, "additional"), QStringLiteral("additional"), "data"),
+        QStringLiteral("additional.data"), "corvane");
+    if (const std::optional<double> speed = NumberMember(own, ownPath, "cut_in_speed"))
+        cutIn = ClampSpeed(*speed);
+    if (const std::optional<double> speed = NumberMember(own, ownPath, "cut_out_speed"))
+        cutOut = ClampSpeed(*speed);
     item->SetCutInSpeed(cutIn);
     item->SetCutOutSpeed(cutOut);
 
@@ -530,7 +692,8 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
             item->Spectrum[i] = mean[i] - sum;
     } else {
         notices << QCoreApplication::translate(
-                       "IecImport", "默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。")
+                       "IecImport", "The default mode %1 gives only total sound power levels, so "
+                                    "the reference spectrum is the default octave-band spectrum.")
                        .arg(reference.Title);
     }
 

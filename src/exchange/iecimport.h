@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,11 +13,15 @@ class TTurbineProductInformation;
 // Import of an IEC 61400-16 power-curve document: one product item from the turbine data and the
 // acoustic emissions of its operating modes.
 
+/// The largest document the import reads (16 MiB): many times a maker's document with every
+/// mode in one-third octaves, and parsed in well under a gigabyte of memory.
+constexpr std::int64_t MaxIecDocumentBytes = std::int64_t{16} << 20;
+
 struct TIecImport
 {
     std::unique_ptr<TTurbineProductInformation> Item;
     /// What the user should know about the import: modes left out, weighting applied, a margin
-    /// not added, a hub height chosen. Sentences in the program's language.
+    /// not added, a hub height chosen. Sentences translated as TExchangeError's are.
     QStringList Notices;
 };
 

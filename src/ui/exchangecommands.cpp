@@ -9,6 +9,7 @@
 #include "iecimport.h"
 #include "outputfile.h"
 #include "registrysection.h"
+#include "regularfile.h"
 #include "spectracsv.h"
 #include "turbineinfo.h"
 
@@ -45,15 +46,11 @@ std::runtime_error FileError(const QString &Text, const QString &FileName, const
     return std::runtime_error(Text.arg(QDir::toNativeSeparators(FileName), Reason).toStdString());
 }
 
+/// The document to import, read only when it is a regular file of a size the import takes: a
+/// FIFO would hang the window and a device such as /dev/zero would fill the memory.
 QByteArray ReadDocument(const QString &FileName)
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(TFCatalogueForm::tr("无法读取文件“%1”：%2"), FileName, file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(TFCatalogueForm::tr("无法读取文件“%1”：%2"), FileName, file.errorString());
-    return bytes;
+    return ReadRegularFile(FileName, MaxIecDocumentBytes);
 }
 
 /// Writes the whole file or, on any failure, leaves an existing file as it was.

@@ -240,7 +240,7 @@ QJsonObject ItemObject(const TTurbineInfo &item)
 std::unique_ptr<TTurbineInfo> Import(const QByteArray &json, const QString &baseDir = {})
 {
     return ItemFromJson(QJsonDocument::fromJson(json).object(), QStringLiteral("Items[0]"),
-                        baseDir);
+                        PicturesFromFolder(baseDir));
 }
 
 // Every field differs from its construction default, so a field that is not written or not
@@ -637,6 +637,22 @@ TEST(CvtoolImportErrors, NameTheJsonPath)
         else
             EXPECT_EQ(message, QString::fromUtf8(c.Message)) << c.Json.constData();
     }
+}
+
+// Editors write a byte order mark in front of UTF-8 text: the import passes over it, and a
+// position in a message counts from after it, as the editor shows the text.
+TEST(CvtoolImportErrors, AByteOrderMarkIsPassedOver)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const TJsonCatalogue catalogue =
+        CatalogueFromJson(bom + R"({"DBName": "b", "Items": []})", ".");
+    EXPECT_EQ(catalogue.DBName, QStringLiteral("b"));
+    EXPECT_TRUE(catalogue.Items.empty());
+    EXPECT_EQ(ImportError(bom + "{}"), QStringLiteral("(imported)"));
+    for (const QByteArray &json :
+         {QByteArray("{\n  \"Items\": [\n    {]\n}"), QByteArray(R"({"Items": [5]})"),
+          QByteArray(R"({"DBName": "a", "DBName": "b"})")})
+        EXPECT_EQ(ImportError(bom + json), ImportError(json)) << json.constData();
 }
 
 // A catalogue whose reader refuses a text would be lost as a whole; import refuses it first.

@@ -210,7 +210,9 @@ TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
     TResult r = RunTool({QStringLiteral("import-iec"), Maker, fresh, QStringLiteral("--hub-height"),
                          QStringLiteral("120")});
     ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
-    EXPECT_TRUE(r.Err.contains(QStringLiteral("裕量 1.5 dB"))) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("cvtool: note: The margin of 1.5 dB recommended for "
+                                              "mode “Noise reduced 1” is not included")))
+        << r.Err.toStdString();
     QJsonArray items = DumpItems(fresh, false);
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0].toObject()[QStringLiteral("Name")].toString(), QStringLiteral("GT-3.2"));
@@ -229,14 +231,17 @@ TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
     EXPECT_EQ(items.last().toObject()[QStringLiteral("HubHeight")].toDouble(), 100);
     EXPECT_TRUE(r.Err.contains(QStringLiteral("--hub-height")));
 
-    // A document without acoustic emissions: one line naming it, and no output file.
+    // A document without acoustic emissions: one line naming it, in English for scripts as
+    // every failure of the tool, and no output file.
     const QString none =
         QStringLiteral(CORVANE_SOURCE_DIR "/tests/exchange/data/example-generic-120-3.json");
     const QString failed = dir.filePath(QStringLiteral("failed.cv"));
     r = RunTool({QStringLiteral("import-iec"), none, failed});
     EXPECT_EQ(r.Exit, 1);
-    EXPECT_EQ(r.Err.count(QLatin1Char('\n')), 1) << r.Err.toStdString();
-    EXPECT_TRUE(r.Err.contains(none) && r.Err.contains(QStringLiteral("声学排放")));
+    EXPECT_EQ(r.Err, QStringLiteral("cvtool: %1: No operating mode in the document has acoustic "
+                                    "emission data (acoustic_emissions), so there is nothing to "
+                                    "import.\n")
+                         .arg(none));
     EXPECT_FALSE(QFile::exists(failed));
     // Appending to a catalogue that cannot be read writes nothing either.
     r = RunTool({QStringLiteral("import-iec"), Maker, failed, QStringLiteral("--append-to"),
@@ -248,6 +253,40 @@ TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
                  QStringLiteral("high")});
     EXPECT_EQ(r.Exit, 2);
     EXPECT_FALSE(QFile::exists(failed));
+}
+
+// A document with a thousand modes: the note names the first of those left out and counts the
+// others, instead of a line of hundreds of names.
+TEST(CvtoolImportIec, ModesLeftOutAreNamedInShort)
+{
+    QTemporaryDir dir;
+    QJsonObject root = QJsonDocument::fromJson(ReadFile(Maker)).object();
+    QJsonObject curves = root[QStringLiteral("power_curves")].toObject();
+    QJsonArray modes = curves[QStringLiteral("operating_modes")].toArray();
+    for (int k = 0; modes.size() < 1000; ++k) {
+        QJsonObject extra = modes[1].toObject();
+        extra[QStringLiteral("label")] = QStringLiteral("extra_%1").arg(k);
+        extra[QStringLiteral("name")] = QStringLiteral("Extra %1").arg(k);
+        modes.append(extra);
+    }
+    curves[QStringLiteral("operating_modes")] = modes;
+    root[QStringLiteral("power_curves")] = curves;
+    const QString document = dir.filePath(QStringLiteral("many.json"));
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    const TResult r =
+        RunTool({QStringLiteral("import-iec"), document, dir.filePath(QStringLiteral("out.cv"))});
+    ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
+    const QStringList lines = r.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(QStringLiteral("cvtool: note: An item has at most 6 modes: modes "
+                                              "“Extra 3”, “Extra 4”, “Extra 5” and 991 more were "
+                                              "not imported.")))
+        << r.Err.toStdString();
+    for (const QString &line : lines)
+        EXPECT_LT(line.size(), 200) << line.toStdString();
 }
 
 TEST(CvtoolExportIec, ItemChoiceAndFragmentNote)

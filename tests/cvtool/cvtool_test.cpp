@@ -196,7 +196,8 @@ TEST(CvtoolDump, UnreadableInputsFailWithOneLine)
 }
 
 // Files that are not regular files are refused at once rather than read: a FIFO would block
-// for ever, /dev/zero would fill the memory. Counts the pages cannot show are refused by name,
+// for ever, /dev/zero would fill the memory; an IEC 61400-16 document larger than any maker's
+// is refused by its size. Counts the pages cannot show are refused by name,
 // not by the allocation they would make fail.
 TEST(CvtoolImport, SpecialFilesAndHugeCountsFailWithOneLine)
 {
@@ -212,6 +213,12 @@ TEST(CvtoolImport, SpecialFilesAndHugeCountsFailWithOneLine)
     const QString fifoPicture = json("fifo.json", R"(, "Picture": {"File": "pipe"})");
     const QString zeroPicture = json("zero.json", R"(, "Picture": {"File": "/dev/zero"})");
     const QString modes = json("modes.json", R"(, "NrOfModes": 2147483647)");
+    // Sparse: one byte more than an IEC 61400-16 document may have (16 MiB).
+    const QString huge = dir.filePath("huge.json");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(16 * 1024 * 1024 + 1));
+    }
     const QString points = dir.filePath("points.json");
     WriteFile(points, R"({"Items": [{"Kind": "measurement", "SpectrumSize": 9,
                                      "NrOfPoints": 2147483647}]})");
@@ -225,6 +232,10 @@ TEST(CvtoolImport, SpecialFilesAndHugeCountsFailWithOneLine)
         {{"dump", "/dev/zero"}, "/dev/zero", "not a regular file"},
         {{"convert", fifo, out}, fifo, "not a regular file"},
         {{"import", fifo, out}, fifo, "not a regular file"},
+        {{"import-iec", fifo, out}, fifo, "not a regular file"},
+        {{"import-iec", "/dev/zero", out}, "/dev/zero", "not a regular file"},
+        {{"import-iec", dir.path(), out}, dir.path(), "it is a folder"},
+        {{"import-iec", huge, out}, huge, "16777217 bytes, more than the 16777216 bytes"},
         {{"import", fifoPicture, out}, fifoPicture, "Items[0].Picture.File: "},
         {{"import", zeroPicture, out}, zeroPicture, "Items[0].Picture.File: "},
         {{"import", modes, out}, modes, "Items[0].NrOfModes: 2147483647 modes; an item has 0 to 6"},
@@ -309,6 +320,29 @@ TEST(CvtoolRoundTrip, ImportThenDumpGivesTheInputBack)
                                     .toObject()["Picture"]
                                     .toObject();
     EXPECT_EQ(picture, QJsonObject({{"Width", 6}, {"Height", 4}}));
+}
+
+// A byte order mark, which editors write, once crashed the duplicate-key check.
+TEST(CvtoolImport, AByteOrderMarkImportsAsTheTextWithout)
+{
+    QTemporaryDir dir;
+    const QByteArray bom = "\xEF\xBB\xBF";
+    WriteFile(dir.filePath("empty.json"), bom + "{}");
+    const TResult empty = RunTool({"import", "empty.json", "empty.cv"}, dir.path());
+    ASSERT_EQ(empty.Exit, 0) << empty.Err.constData();
+    EXPECT_TRUE(empty.Err.isEmpty());
+    const TResult dump = RunTool({"dump", "empty.cv"}, dir.path());
+    ASSERT_EQ(dump.Exit, 0) << dump.Err.constData();
+    EXPECT_EQ(QJsonDocument::fromJson(dump.Out).object()["Items"].toArray().size(), 0);
+
+    const QByteArray sample = ReadFile(Examples + "/sample.json");
+    WriteFile(dir.filePath("plain.json"), sample);
+    WriteFile(dir.filePath("marked.json"), bom + sample);
+    ASSERT_TRUE(QFile::copy(Examples + "/turbine.bmp", dir.filePath("turbine.bmp")));
+    ASSERT_EQ(RunTool({"import", "plain.json", "plain.cv"}, dir.path()).Exit, 0);
+    const TResult marked = RunTool({"import", "marked.json", "marked.cv"}, dir.path());
+    ASSERT_EQ(marked.Exit, 0) << marked.Err.constData();
+    EXPECT_EQ(ReadFile(dir.filePath("marked.cv")), ReadFile(dir.filePath("plain.cv")));
 }
 
 // A failed import or convert leaves OUT as it was, whether it existed or not, and leaves no file

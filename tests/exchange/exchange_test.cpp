@@ -40,6 +40,17 @@ QByteArray MakerDocument()
     return ReadFile(Data + QStringLiteral("/maker-three-modes.json"));
 }
 
+/// The message of the import's failure, or nothing when the document imports.
+QString ImportError(const QByteArray &json)
+{
+    try {
+        ImportIecDocument(json);
+    } catch (const TExchangeError &e) {
+        return e.message();
+    }
+    return {};
+}
+
 QJsonObject Parse(const QByteArray &json)
 {
     return QJsonDocument::fromJson(json).object();
@@ -149,10 +160,21 @@ TEST(IecImport, MakerDocumentImportsToHandWorkedNumbers)
 
     // The user hears of the margin, the A-weighting, the hub height and the air density.
     const QString notices = imported.Notices.join(QLatin1Char('\n'));
-    EXPECT_TRUE(notices.contains(QStringLiteral("裕量 1.5 dB"))) << notices.toStdString();
-    EXPECT_TRUE(notices.contains(QStringLiteral("已按频带表进行 A 计权")));
-    EXPECT_TRUE(notices.contains(QStringLiteral("100、120")));
+    EXPECT_TRUE(notices.contains(QStringLiteral("The margin of 1.5 dB"))) << notices.toStdString();
+    EXPECT_TRUE(notices.contains(QStringLiteral("A-weighted band by band")));
+    EXPECT_TRUE(notices.contains(QStringLiteral("100, 120")));
     EXPECT_TRUE(notices.contains(QStringLiteral("1.225")));
+}
+
+TEST(IecImport, AByteOrderMarkIsPassedOver)
+{
+    const QByteArray marked = "\xEF\xBB\xBF" + MakerDocument();
+    EXPECT_EQ(IecHubHeights(marked), (std::vector<double>{100, 120}));
+    const TIecImport imported = ImportIecDocument(marked);
+    EXPECT_EQ(imported.Item->Name(), QStringLiteral("GT-3.2"));
+    EXPECT_EQ(imported.Notices, ImportIecDocument(MakerDocument()).Notices);
+    // A byte offset counts from after it.
+    EXPECT_EQ(ImportError("\xEF\xBB\xBF{\"a\": }"), ImportError("{\"a\": }"));
 }
 
 TEST(IecImport, HubHeightIsTheChosenOneOrTheFirstOfARange)
@@ -166,29 +188,116 @@ TEST(IecImport, HubHeightIsTheChosenOneOrTheFirstOfARange)
     root[QStringLiteral("turbine")] = turbine;
     EXPECT_EQ(IecHubHeights(Text(root)), (std::vector<double>{90, 140}));
     EXPECT_EQ(ImportIecDocument(Text(root)).Item->HubHeight(), 90);
+
+    // A long list is told by its count and range.
+    QJsonArray many;
+    for (int h = 1000; h > 0; --h)
+        many.append(h);
+    turbine[QStringLiteral("available_hub_heights")] = many;
+    root[QStringLiteral("turbine")] = turbine;
+    EXPECT_TRUE(ImportIecDocument(Text(root))
+                    .Notices.contains(QStringLiteral("The document gives 1000 hub heights from 1 "
+                                                     "to 1000 m; the first, 1000 m, has been "
+                                                     "used.")));
+
+    // The window asks for the height before it imports: heights it cannot read fail there.
+    turbine[QStringLiteral("available_hub_heights")] = QStringLiteral("90 to 140");
+    root[QStringLiteral("turbine")] = turbine;
+    EXPECT_THROW(IecHubHeights(Text(root)), TExchangeError);
 }
 
-TEST(IecImport, AtMostSixModesAndTheRestNamed)
+/// The maker's document with Extra copies of its second mode after its own three ("Extra 0" ...)
+/// and Silent modes without acoustic emissions in front of them ("Silent 0" ...).
+QByteArray WithModes(int extra, int silent)
 {
-    const QByteArray json = EditedMakerDocument([](QJsonObject &, QJsonArray &modes) {
+    return EditedMakerDocument([&](QJsonObject &, QJsonArray &modes) {
         const QJsonObject totals = modes[1].toObject();
-        for (int k = 0; k < 5; ++k) {
-            QJsonObject extra = totals;
-            extra[QStringLiteral("label")] = QStringLiteral("extra_%1").arg(k);
-            extra[QStringLiteral("name")] = QStringLiteral("Extra %1").arg(k);
-            modes.append(extra);
+        for (int k = 0; k < extra; ++k) {
+            QJsonObject mode = totals;
+            mode[QStringLiteral("label")] = QStringLiteral("extra_%1").arg(k);
+            mode[QStringLiteral("name")] = QStringLiteral("Extra %1").arg(k);
+            modes.append(mode);
         }
-        QJsonObject silent = totals;
-        silent.remove(QStringLiteral("acoustic_emissions"));
-        silent[QStringLiteral("name")] = QStringLiteral("Silent");
-        modes.insert(0, silent);
+        for (int k = silent - 1; k >= 0; --k) {
+            QJsonObject mode = totals;
+            mode.remove(QStringLiteral("acoustic_emissions"));
+            mode[QStringLiteral("name")] = QStringLiteral("Silent %1").arg(k);
+            modes.insert(0, mode);
+        }
     });
+}
+
+// Six modes are imported and the rest named; a long list names its first three and counts the
+// others, so that a document with a thousand modes gives a message of a few lines.
+TEST(IecImport, AtMostSixModesAndTheRestNamedInShort)
+{
+    const struct
+    {
+        int Extra, Silent;
+        const char *LeftOut, *WithoutEmissions;
+    } cases[] = {
+        {4, 0, "mode “Extra 3” was not imported.", nullptr},
+        {5, 1, "modes “Extra 3”, “Extra 4” were not imported.",
+         "Mode “Silent 0” has no acoustic emission data and was not imported."},
+        {7, 5, "modes “Extra 3”, “Extra 4”, “Extra 5”, “Extra 6” were not imported.",
+         "Modes “Silent 0”, “Silent 1”, “Silent 2”, “Silent 3”, “Silent 4” have no acoustic "
+         "emission data and were not imported."},
+        {997, 1000, "modes “Extra 3”, “Extra 4”, “Extra 5” and 991 more were not imported.",
+         "Modes “Silent 0”, “Silent 1”, “Silent 2” and 997 more have no acoustic emission data and "
+         "were not imported."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.LeftOut);
+        const TIecImport imported = ImportIecDocument(WithModes(c.Extra, c.Silent));
+        EXPECT_EQ(imported.Item->NrOfModes(), 6);
+        const QStringList &notices = imported.Notices;
+        EXPECT_TRUE(notices.contains(QStringLiteral("An item has at most 6 modes: ") +
+                                     QString::fromUtf8(c.LeftOut)))
+            << notices.join(QLatin1Char('\n')).toStdString();
+        if (c.WithoutEmissions)
+            EXPECT_TRUE(notices.contains(QString::fromUtf8(c.WithoutEmissions)));
+        else
+            EXPECT_FALSE(notices.join(QLatin1Char('\n')).contains(QStringLiteral("no acoustic")));
+    }
+
+    // A name longer than the schema allows is cut at 40 characters.
+    const QByteArray longName = EditedMakerDocument([](QJsonObject &, QJsonArray &modes) {
+        QJsonObject mode = modes[1].toObject();
+        mode.remove(QStringLiteral("acoustic_emissions"));
+        mode[QStringLiteral("name")] = QString(1000, QLatin1Char('x'));
+        modes.append(mode);
+    });
+    EXPECT_TRUE(ImportIecDocument(longName).Notices.contains(
+        QStringLiteral("Mode “%1…” has no acoustic emission data and was not imported.")
+            .arg(QString(40, QLatin1Char('x')))));
+}
+
+// By hand: nine octaves and 16 kHz, every band 80 dB(A) at 5 m/s and 90 dB(A) at 10 m/s. The
+// totals hold all ten bands: 80 + 10 lg 10 = 90 and 100 dB(A), 94 at 7 m/s between them; with
+// the nine catalogue bands only they would be 89.54 and 99.54. The reference spectrum has the
+// nine equal bands, each 10 lg(1/9) = -9.542425 dB relative to their sum.
+TEST(IecImport, ABandBeyondTheCatalogueCountsInTheTotalsAndIsNamed)
+{
+    const QByteArray json = R"({"turbine": {"model_name": "O-1", "available_hub_heights": [90]},
+        "power_curves": {"operating_modes": [{"name": "Octaves", "acoustic_emissions": {
+            "weighting": "A", "margin": 0, "wind_speed": [5, 10],
+            "frequency": [31.5, 63, 125, 250, 500, 1000, 2000, 4000, 8000, 16000],
+            "sound_power_level": [[80, 80, 80, 80, 80, 80, 80, 80, 80, 80],
+                                  [90, 90, 90, 90, 90, 90, 90, 90, 90, 90]]}}]}})";
     const TIecImport imported = ImportIecDocument(json);
-    EXPECT_EQ(imported.Item->NrOfModes(), 6);
-    const QString notices = imported.Notices.join(QLatin1Char('\n'));
-    EXPECT_TRUE(notices.contains(QStringLiteral("“Extra 3”、“Extra 4” 未导入")))
-        << notices.toStdString();
-    EXPECT_TRUE(notices.contains(QStringLiteral("“Silent” 没有声学排放数据")));
+    const TTurbineProductInformation &item = *imported.Item;
+    ASSERT_EQ(item.SpectrumSize(), 9);
+    const TModeInfo &mode = item.ModeInformationList()[0];
+    EXPECT_NEAR(mode.Lw[5], 90, 1e-9);
+    EXPECT_NEAR(mode.Lw[10], 100, 1e-9);
+    EXPECT_NEAR(mode.Lw[7], 94, 1e-9);
+    for (std::size_t i = 0; i < 9; ++i)
+        EXPECT_NEAR(item.Spectrum[i], -9.542425, 1e-6) << i;
+    EXPECT_EQ(imported.Notices,
+              QStringList{QStringLiteral(
+                  "Mode “Octaves” gives bands the catalogue does not hold (16000 Hz): they are not "
+                  "kept as bands, but their sound power counts in the mode's total sound power "
+                  "levels.")});
 }
 
 TEST(IecImport, ADefaultModeWithTotalsOnlyKeepsTheDefaultSpectrum)
@@ -212,16 +321,75 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
             SetEmissions(modes, m, e);
         });
     };
+    const auto withTurbineValue = [](const char *key, const QJsonValue &value) {
+        return EditedMakerDocument([&](QJsonObject &root, QJsonArray &) {
+            QJsonObject turbine = root[QStringLiteral("turbine")].toObject();
+            turbine[QLatin1String(key)] = value;
+            root[QStringLiteral("turbine")] = turbine;
+        });
+    };
+    // The maker's text with one piece of it replaced: for what an object cannot hold, a key twice.
+    const auto replaced = [](const char *from, const char *to) {
+        QByteArray json = MakerDocument();
+        EXPECT_TRUE(json.contains(from)) << from;
+        return json.replace(from, to);
+    };
+    // "turbine.x", 1000 "y" and "z": its first 60 and last 60 characters.
+    const QByteArray longKeyCut =
+        "turbine.x" + QByteArray(51, 'y') + "…" + QByteArray(59, 'y') + "z: the key occurs twice.";
     const struct
     {
         const char *Case;
         QByteArray Json;
         const char *Message;
     } cases[] = {
-        {"not JSON", "{\"turbine\": ", "不是有效的 JSON"},
-        {"not an object", "[1, 2]", "最外层应为 JSON 对象"},
+        {"not JSON", "{\"turbine\": ", "not valid JSON"},
+        // A value of the wrong type is named, not read as nothing.
+        {"a number for the model", withTurbineValue("model_name", 32),
+         "Error in the IEC 61400-16 document: turbine.model_name: should be a string."},
+        {"an array for the turbine", EditedMakerDocument([](QJsonObject &root, QJsonArray &) {
+             root[QStringLiteral("turbine")] = QJsonArray{QStringLiteral("GT-3.2")};
+         }),
+         "turbine: should be an object"},
+        {"a text for the hub heights",
+         withTurbineValue("available_hub_heights", QStringLiteral("100 m")),
+         "turbine.available_hub_heights: should be an array of heights or an object with min and "
+         "max"},
+        {"a hub height of 0", withTurbineValue("available_hub_heights", QJsonArray{100, 0}),
+         "turbine.available_hub_heights[1]: should be a number above 0"},
+        {"a mode that is no object",
+         EditedMakerDocument([](QJsonObject &, QJsonArray &modes) { modes.append(5); }),
+         "power_curves.operating_modes[3]: should be an object"},
+        {"a text for the emissions", EditedMakerDocument([](QJsonObject &, QJsonArray &modes) {
+             QJsonObject mode = modes[1].toObject();
+             mode[QStringLiteral("acoustic_emissions")] = QStringLiteral("see the data sheet");
+             modes[1] = mode;
+         }),
+         "power_curves.operating_modes[1].acoustic_emissions: should be an object"},
+        {"a text for the margin",
+         withEmissions(1,
+                       [](QJsonObject &e) { e[QStringLiteral("margin")] = QStringLiteral("1.5"); }),
+         "power_curves.operating_modes[1].acoustic_emissions.margin: should be a number"},
+        {"the model twice",
+         replaced(R"("model_name": "GT-3.2",)", R"("model_name": "GT-3.2", "model_name": "GT-3",)"),
+         "Error in the IEC 61400-16 document: turbine.model_name: the key occurs twice."},
+        {"the modes twice",
+         replaced(R"("default_operating_mode_label": "standard",)",
+                  R"("default_operating_mode_label": "standard", "operating_modes": [],)"),
+         "power_curves.operating_modes: the key occurs twice"},
+        // A long key is cut in the middle, its end kept in view.
+        {"a long key twice",
+         replaced(R"("model_name": "GT-3.2",)", "\"x" + QByteArray(1000, 'y') + "z\": 1, \"x" +
+                                                    QByteArray(1000, 'y') + "z\": 2,"),
+         longKeyCut.constData()},
+        {"a mode's levels twice",
+         replaced("\"sound_power_level\": [\n      92,",
+                  "\"sound_power_level\": [90, 94, 97, 98], \"sound_power_level\": [\n      92,"),
+         "power_curves.operating_modes[1].acoustic_emissions.sound_power_level: the key occurs "
+         "twice"},
+        {"not an object", "[1, 2]", "its top level should be a JSON object"},
         {"no acoustic emissions", ReadFile(Data + QStringLiteral("/example-generic-120-3.json")),
-         "没有任何运行模式带有声学排放数据"},
+         "No operating mode in the document has acoustic emission data"},
         {"one-third octaves without 5 kHz",
          withEmissions(0,
                        [](QJsonObject &e) {
@@ -229,7 +397,7 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
                            f.removeAt(23);
                            e[QStringLiteral("frequency")] = f;
                        }),
-         "既不是 31.5 Hz 至 8 kHz 的倍频程"},
+         "are neither the octave bands from 31.5 Hz to 8 kHz"},
         {"octaves between thirds",
          withEmissions(2,
                        [](QJsonObject &e) {
@@ -243,21 +411,22 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
                                rows.append(QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
                            e[QStringLiteral("sound_power_level")] = rows;
                        }),
-         "既不是"},
+         "are neither"},
         {"C-weighted",
          withEmissions(
              0, [](QJsonObject &e) { e[QStringLiteral("weighting")] = QStringLiteral("C"); }),
-         "C 计权，无法换算"},
+         "are C-weighted and cannot be converted"},
         {"unweighted totals",
          withEmissions(
              1, [](QJsonObject &e) { e[QStringLiteral("weighting")] = QStringLiteral("None"); }),
-         "只给出未计权（Z）的总声功率级"},
+         "gives only unweighted (Z) total sound power levels"},
         {"fewer levels than speeds",
          withEmissions(1,
                        [](QJsonObject &e) {
                            e[QStringLiteral("sound_power_level")] = QJsonArray{92, 96};
                        }),
-         "operating_modes[1].acoustic_emissions.sound_power_level：应与 wind_speed 一样长"},
+         "operating_modes[1].acoustic_emissions.sound_power_level: should be as long as "
+         "wind_speed"},
         {"a row shorter than the frequencies",
          withEmissions(0,
                        [](QJsonObject &e) {
@@ -267,19 +436,19 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
                            rows[2] = row;
                            e[QStringLiteral("sound_power_level")] = rows;
                        }),
-         "sound_power_level[2]：应与 frequency 一样长"},
+         "sound_power_level[2]: should be as long as frequency"},
         {"a total that is no level",
          withEmissions(1,
                        [](QJsonObject &e) {
                            e[QStringLiteral("sound_power_level")] = QJsonArray{92, 96, 1e300, 100};
                        }),
-         "不是有效的声级"},
+         "is not a valid sound level"},
         {"a speed twice",
          withEmissions(1,
                        [](QJsonObject &e) {
                            e[QStringLiteral("wind_speed")] = QJsonArray{3, 5, 5, 10};
                        }),
-         "风速 5 m/s 出现了两次"},
+         "the wind speed 5 m/s occurs twice"},
     };
     for (const auto &c : cases) {
         try {

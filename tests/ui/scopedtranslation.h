@@ -30,3 +30,29 @@ private:
     bool FWanted;
     bool FInstalled = false;
 };
+
+/// The program's Chinese translation of the lower layers' English messages (catalogue, IEC
+/// import), as the program installs it, for one test case; the test's other cases keep the
+/// source texts.
+class TScopedChineseMessages
+{
+public:
+    TScopedChineseMessages()
+    {
+        FInstalled = FTranslator.load(QStringLiteral(":/corvane/translations/corvane_zh_CN.qm")) &&
+                     QCoreApplication::installTranslator(&FTranslator);
+    }
+    ~TScopedChineseMessages()
+    {
+        if (FInstalled)
+            QCoreApplication::removeTranslator(&FTranslator);
+    }
+    TScopedChineseMessages(const TScopedChineseMessages &) = delete;
+    TScopedChineseMessages &operator=(const TScopedChineseMessages &) = delete;
+
+    bool Ready() const { return FInstalled; }
+
+private:
+    QTranslator FTranslator;
+    bool FInstalled = false;
+};

@@ -6,6 +6,7 @@
 #include "catalogueform.h"
 #include "iecexport.h"
 #include "iecimport.h"
+#include "scopedtranslation.h"
 #include "spectracsv.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
@@ -16,9 +17,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -31,6 +36,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 #include <sys/stat.h>
 
@@ -177,6 +184,51 @@ private slots:
         QCOMPARE(ItemCount(), before);
     }
 
+    void aThousandModesGiveAMessageThatFitsTheScreen()
+    {
+        const TScopedChineseMessages chinese;
+        QVERIFY(chinese.Ready());
+        // Six modes are imported; the message names a few of the others and counts the rest.
+        QJsonObject root = QJsonDocument::fromJson(ReadFile(MakerDocument)).object();
+        QJsonObject curves = root[QStringLiteral("power_curves")].toObject();
+        QJsonArray modes = curves[QStringLiteral("operating_modes")].toArray();
+        for (int k = 0; modes.size() < 1000; ++k) {
+            QJsonObject extra = modes[1].toObject();
+            extra[QStringLiteral("label")] = QStringLiteral("extra_%1").arg(k);
+            extra[QStringLiteral("name")] = QStringLiteral("Extra %1").arg(k);
+            modes.append(extra);
+        }
+        curves[QStringLiteral("operating_modes")] = modes;
+        root[QStringLiteral("power_curves")] = curves;
+        const QString path = FDir->filePath(QStringLiteral("many.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(root).toJson());
+        file.close();
+
+        FForm->ImportAnswer = path;
+        QString text;
+        QRect box, button, screen;
+        WhenModal<QMessageBox>([&](QMessageBox *shown) {
+            text = shown->text();
+            box = shown->frameGeometry();
+            QAbstractButton *ok = shown->button(QMessageBox::Ok);
+            button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            screen = shown->screen()->availableGeometry();
+            ok->click();
+        });
+        MenuCommand("mnuImport", 0)->trigger();
+        QVERIFY2(text.contains(QStringLiteral("“Extra 3”、“Extra 4”、“Extra 5” 及另外 991 个")),
+                 qPrintable(text));
+        QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                                      .arg(box.width())
+                                                      .arg(box.height())
+                                                      .arg(screen.width())
+                                                      .arg(screen.height())));
+        QVERIFY(screen.contains(button));
+        QCOMPARE(CurrentItem()->NrOfModes(), 6);
+    }
+
     void cancelledHubHeightImportsNothing()
     {
         const int before = ItemCount();
@@ -188,25 +240,51 @@ private slots:
 
     void badDocumentsShowTheMessageAndChangeNothing_data()
     {
+        QTest::addColumn<QString>("File"); ///< "pipe" and "huge" are made in the test folder
         QTest::addColumn<QByteArray>("Json");
         QTest::addColumn<QString>("Message");
+        const QString doc = QStringLiteral("doc.json");
         QTest::newRow("no acoustic emissions")
-            << ReadFile(Data + QStringLiteral("/example-generic-120-3.json"))
+            << doc << ReadFile(Data + QStringLiteral("/example-generic-120-3.json"))
             << QStringLiteral("没有任何运行模式带有声学排放数据");
-        QTest::newRow("not JSON") << QByteArray("{\"turbine\": ")
+        QTest::newRow("not JSON") << doc << QByteArray("{\"turbine\": ")
                                   << QStringLiteral("不是有效的 JSON");
-        QTest::newRow("missing file") << QByteArray() << QStringLiteral("无法读取文件");
+        QTest::newRow("hub heights as text")
+            << doc
+            << QByteArray(ReadFile(MakerDocument))
+                   .replace("\"available_hub_heights\": [\n   100,\n   120\n  ]",
+                            "\"available_hub_heights\": \"100 m\"")
+            << QStringLiteral("turbine.available_hub_heights：应为高度的数组");
+        QTest::newRow("missing file") << doc << QByteArray() << QStringLiteral("无法打开");
+        // Refused unread: a FIFO would hang the window, a device or a huge file fill the memory.
+        QTest::newRow("pipe") << QStringLiteral("pipe") << QByteArray()
+                              << QStringLiteral("这不是普通文件");
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << QByteArray()
+                                << QStringLiteral("这不是普通文件");
+        QTest::newRow("huge") << QStringLiteral("huge") << QByteArray()
+                              << QStringLiteral(
+                                     "文件有 16777217 个字节，超过允许的 16777216 个字节");
     }
 
     void badDocumentsShowTheMessageAndChangeNothing()
     {
+        // The lower layers' messages in Chinese, as the program shows them.
+        const TScopedChineseMessages chinese;
+        QVERIFY(chinese.Ready());
+        QFETCH(QString, File);
         QFETCH(QByteArray, Json);
         QFETCH(QString, Message);
-        const QString path = FDir->filePath(QStringLiteral("doc.json"));
+        const QString path = QDir::isAbsolutePath(File) ? File : FDir->filePath(File);
         if (!Json.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(Json);
+        } else if (File == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (File == QLatin1String("huge")) {
+            // Sparse: one byte more than a document may have (16 MiB).
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(16 * 1024 * 1024 + 1));
         }
         const int before = ItemCount();
         const int steps = FForm->History().Stack()->count();

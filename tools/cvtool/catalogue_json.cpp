@@ -2,6 +2,7 @@
 
 #include "binarystreamer.h"
 #include "catalogueerror.h"
+#include "jsoninput.h"
 #include "jsonwriter.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
@@ -16,11 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <optional>
-#include <set>
 #include <span>
 
 namespace {
@@ -211,16 +210,6 @@ void WriteMeasurement(TJsonWriter &w, const TTurbineMeasurementInformation &item
     throw TJsonImportError(path.isEmpty() ? message : path + QStringLiteral(": ") + message);
 }
 
-QString Member(const QString &path, const QString &key)
-{
-    return path.isEmpty() ? key : path + QLatin1Char('.') + key;
-}
-
-QString Element(const QString &path, qsizetype index)
-{
-    return path + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
-}
-
 // JSON null is not taken as "no value": a catalogue marks missing levels with -200, and a null
 // that silently became NaN would show up as garbage in every table of the program.
 double ReadNumber(const QJsonValue &v, const QString &path)
@@ -286,7 +275,7 @@ std::vector<double> ReadNumbers(const QJsonValue &v, const QString &path, std::s
     std::vector<double> out;
     out.reserve(count);
     for (qsizetype i = 0; i < a.size(); ++i)
-        out.push_back(ReadNumber(a[i], Element(path, i)));
+        out.push_back(ReadNumber(a[i], JsonElement(path, i)));
     return out;
 }
 
@@ -305,7 +294,7 @@ TWindPower ReadWindPower(const QJsonValue &v, const QString &path)
     const QJsonArray a = v.toArray();
     TWindPower table;
     for (qsizetype i = 0; i < a.size(); ++i)
-        table.Values[static_cast<std::size_t>(i)] = ReadInt(a[i], Element(path, i));
+        table.Values[static_cast<std::size_t>(i)] = ReadInt(a[i], JsonElement(path, i));
     return table;
 }
 
@@ -318,7 +307,7 @@ std::vector<Coefficients> ReadVectors(const QJsonValue &v, const QString &path, 
     const QJsonArray a = v.toArray();
     std::vector<Coefficients> out;
     for (qsizetype i = 0; i < a.size(); ++i)
-        out.emplace_back(ReadNumbers(a[i], Element(path, i), length));
+        out.emplace_back(ReadNumbers(a[i], JsonElement(path, i), length));
     return out;
 }
 
@@ -344,7 +333,7 @@ public:
 
     bool Has(const char *key) const { return FObject.contains(QLatin1String(key)); }
     QJsonValue Value(const char *key) const { return FObject.value(QLatin1String(key)); }
-    QString At(const QString &key) const { return Member(FPath, key); }
+    QString At(const QString &key) const { return JsonMember(FPath, key); }
     QString At(const char *key) const { return At(QString::fromLatin1(key)); }
     const QString &Path() const { return FPath; }
 
@@ -384,7 +373,7 @@ template <typename T, typename F> void Set(const std::optional<T> &value, F &&se
         setter(*value);
 }
 
-void ReadPicture(const TReader &item, TTurbineInfo &target, const QString &baseDir)
+void ReadPicture(const TReader &item, TTurbineInfo &target, const TPictureLoader &loadPicture)
 {
     const QJsonValue value = item.Value("Picture");
     const QString path = item.At("Picture");
@@ -404,13 +393,13 @@ void ReadPicture(const TReader &item, TTurbineInfo &target, const QString &baseD
     if (file->isEmpty())
         Fail(picture.At("File"), QStringLiteral("expected a file name"));
     try {
-        target.EntryImage().LoadFromFile(QDir(baseDir).filePath(*file));
+        loadPicture(*file, target.EntryImage());
     } catch (const std::exception &e) {
         Fail(picture.At("File"), QString::fromStdString(e.what()));
     }
 }
 
-void ReadGeneral(const TReader &r, TTurbineInfo &item, const QString &baseDir)
+void ReadGeneral(const TReader &r, TTurbineInfo &item, const TPictureLoader &loadPicture)
 {
     const auto bands = static_cast<std::size_t>(item.SpectrumSize());
     Set(r.String("Name"), [&](const QString &v) { item.SetName(v); });
@@ -433,11 +422,11 @@ void ReadGeneral(const TReader &r, TTurbineInfo &item, const QString &baseDir)
     Set(r.Array("Notes"), [&](const QJsonArray &notes) {
         QStringList list;
         for (qsizetype i = 0; i < notes.size(); ++i)
-            list.append(ReadString(notes[i], Element(r.At("Notes"), i)));
+            list.append(ReadString(notes[i], JsonElement(r.At("Notes"), i)));
         item.Notes() = list;
     });
     if (r.Has("Picture"))
-        ReadPicture(r, item, baseDir);
+        ReadPicture(r, item, loadPicture);
     Set(r.Number("DirectionCorrection"), [&](double v) { item.SetDirectionCorrection(v); });
 }
 
@@ -453,7 +442,7 @@ void ReadProduct(const TReader &r, TTurbineProductInformation &item)
         CheckCount(array.size(), MaxModeCount, r.At("Modes"), "modes");
         modes.emplace();
         for (qsizetype i = 0; i < array.size(); ++i) {
-            const QString path = Element(r.At("Modes"), i);
+            const QString path = JsonElement(r.At("Modes"), i);
             const TReader m(ReadObject(array[i], path), path);
             m.CheckKeys({"Lw", "Power", "LwHubHeight"}, QStringLiteral("unknown key"));
             TModeInfo mode;
@@ -496,7 +485,7 @@ void ReadMeasurement(const TReader &r, TTurbineMeasurementInformation &item)
     Set(r.Array("Measurements"), [&](const QJsonArray &array) {
         item.MeasurementList.clear();
         for (qsizetype i = 0; i < array.size(); ++i) {
-            const QString path = Element(r.At("Measurements"), i);
+            const QString path = JsonElement(r.At("Measurements"), i);
             const TReader p(ReadObject(array[i], path), path);
             p.CheckKeys({"V10", "Lw", "LwSpectrum", "CorrectedLw"}, QStringLiteral("unknown key"));
             TMeasurement point(item.SpectrumSize());
@@ -509,7 +498,7 @@ void ReadMeasurement(const TReader &r, TTurbineMeasurementInformation &item)
     Set(r.Array("Background"), [&](const QJsonArray &array) {
         item.BackgroundList.clear();
         for (qsizetype i = 0; i < array.size(); ++i) {
-            const QString path = Element(r.At("Background"), i);
+            const QString path = JsonElement(r.At("Background"), i);
             const TReader p(ReadObject(array[i], path), path);
             p.CheckKeys({"V10", "Lw", "LwSpectrum"}, QStringLiteral("unknown key"));
             TBackgroundMeasurement point(item.SpectrumSize());
@@ -526,7 +515,7 @@ void ReadMeasurement(const TReader &r, TTurbineMeasurementInformation &item)
         CheckCount(array.size(), MaxSampleCount, r.At("Samples"), "samples");
         samples.emplace();
         for (qsizetype i = 0; i < array.size(); ++i) {
-            const QString path = Element(r.At("Samples"), i);
+            const QString path = JsonElement(r.At("Samples"), i);
             const TReader s(ReadObject(array[i], path), path);
             s.CheckKeys({"Distance", "LAeq", "BGLAeq", "CorrectedLAeq"},
                         QStringLiteral("unknown key"));
@@ -573,86 +562,6 @@ void ReadExtension(const TReader &r, TTurbineInfo &item)
             json, item.SpectrumSize(), product ? product->ModeInformationList().Count() : 0);
     } catch (const TCatalogueError &e) {
         throw TJsonImportError(r.At("Extension") + QLatin1Char('.') + e.message());
-    }
-}
-
-// A key as the parser sees it: most keys have no escapes, the rest go through the parser.
-QString DecodeKey(const QByteArray &raw)
-{
-    if (!raw.contains('\\'))
-        return QString::fromUtf8(raw);
-    return QJsonDocument::fromJson("[\"" + raw + "\"]").array().at(0).toString();
-}
-
-// The parser keeps the last of two equal keys in an object and says nothing; an import must not
-// drop a value silently. Runs over text the parser has accepted, so it only follows the nesting.
-void CheckDuplicateKeys(const QByteArray &json)
-{
-    struct TFrame
-    {
-        bool IsObject = false;
-        bool ExpectKey = true;
-        qsizetype Index = -1;
-        QString Key;
-        std::set<QString> Keys;
-    };
-    std::vector<TFrame> frames;
-    const auto pathOfParents = [&frames] {
-        QString path;
-        for (std::size_t f = 0; f + 1 < frames.size(); ++f)
-            path =
-                frames[f].IsObject ? Member(path, frames[f].Key) : Element(path, frames[f].Index);
-        return path;
-    };
-    const auto valueStarts = [&frames] {
-        if (!frames.empty() && !frames.back().IsObject)
-            ++frames.back().Index;
-    };
-    const qsizetype n = json.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = json[i];
-        switch (c) {
-        case '"': {
-            const qsizetype start = i + 1;
-            for (++i; i < n && json[i] != '"'; ++i)
-                if (json[i] == '\\')
-                    ++i;
-            if (!frames.empty() && frames.back().IsObject && frames.back().ExpectKey) {
-                TFrame &frame = frames.back();
-                frame.Key = DecodeKey(json.mid(start, i - start));
-                frame.ExpectKey = false;
-                if (!frame.Keys.insert(frame.Key).second)
-                    Fail(Member(pathOfParents(), frame.Key), QStringLiteral("duplicate key"));
-            } else {
-                valueStarts();
-            }
-            break;
-        }
-        case '{':
-        case '[':
-            valueStarts();
-            frames.emplace_back().IsObject = c == '{';
-            break;
-        case '}':
-        case ']':
-            frames.pop_back();
-            break;
-        case ',':
-            if (frames.back().IsObject)
-                frames.back().ExpectKey = true;
-            break;
-        case ':':
-        case ' ':
-        case '\t':
-        case '\n':
-        case '\r':
-            break;
-        default:
-            // A number, true, false or null: one value up to the next delimiter.
-            valueStarts();
-            while (i + 1 < n && !std::strchr(",]} \t\n\r", json[i + 1]))
-                ++i;
-        }
     }
 }
 
@@ -755,7 +664,7 @@ QByteArray CatalogueToJson(const TTurbineDatabase &db, double version,
 }
 
 std::unique_ptr<TTurbineInfo> ItemFromJson(const QJsonValue &value, const QString &path,
-                                           const QString &baseDir)
+                                           const TPictureLoader &loadPicture)
 {
     const TReader r(ReadObject(value, path), path);
 
@@ -777,7 +686,7 @@ std::unique_ptr<TTurbineInfo> ItemFromJson(const QJsonValue &value, const QStrin
                     QStringLiteral("unknown key for a product item"));
         // A new product item from the program has three modes.
         auto item = std::make_unique<TTurbineProductInformation>(bands, 3);
-        ReadGeneral(r, *item, baseDir);
+        ReadGeneral(r, *item, loadPicture);
         ReadProduct(r, *item);
         ReadExtension(r, *item);
         return item;
@@ -787,14 +696,16 @@ std::unique_ptr<TTurbineInfo> ItemFromJson(const QJsonValue &value, const QStrin
                  "ResVector", "BGResVector"},
                 QStringLiteral("unknown key for a measurement item"));
     auto item = std::make_unique<TTurbineMeasurementInformation>(bands);
-    ReadGeneral(r, *item, baseDir);
+    ReadGeneral(r, *item, loadPicture);
     ReadMeasurement(r, *item);
     ReadExtension(r, *item);
     return item;
 }
 
-TJsonCatalogue CatalogueFromJson(const QByteArray &json, const QString &baseDir)
+TJsonCatalogue CatalogueFromJson(const QByteArray &input, const TPictureLoader &loadPicture)
 {
+    // Line and column count from after a byte order mark, as editors show them.
+    const QByteArray json = WithoutByteOrderMark(input);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
@@ -802,7 +713,8 @@ TJsonCatalogue CatalogueFromJson(const QByteArray &json, const QString &baseDir)
              QStringLiteral("%1: %2").arg(LineAndColumn(json, error.offset), error.errorString()));
     if (!doc.isObject())
         Fail(QString(), QStringLiteral("expected a JSON object"));
-    CheckDuplicateKeys(json);
+    if (const std::optional<QString> key = FirstDuplicateKey(json))
+        Fail(*key, QStringLiteral("duplicate key"));
 
     const TReader r(doc.object(), QString());
     r.CheckKeys({"Version", "DBName", "Items"}, QStringLiteral("unknown key"));
@@ -812,7 +724,19 @@ TJsonCatalogue CatalogueFromJson(const QByteArray &json, const QString &baseDir)
     Set(r.Array("Items"), [&](const QJsonArray &items) {
         for (qsizetype i = 0; i < items.size(); ++i)
             catalogue.Items.push_back(
-                ItemFromJson(items[i], Element(QStringLiteral("Items"), i), baseDir));
+                ItemFromJson(items[i], JsonElement(QStringLiteral("Items"), i), loadPicture));
     });
     return catalogue;
+}
+
+TPictureLoader PicturesFromFolder(const QString &folder)
+{
+    return [folder](const QString &file, TEntryPicture &picture) {
+        picture.LoadFromFile(QDir(folder).filePath(file));
+    };
+}
+
+TJsonCatalogue CatalogueFromJson(const QByteArray &json, const QString &baseDir)
+{
+    return CatalogueFromJson(json, PicturesFromFolder(baseDir));
 }

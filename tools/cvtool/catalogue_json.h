@@ -52,9 +52,17 @@ struct TJsonCatalogue
     std::vector<std::unique_ptr<TTurbineInfo>> Items;
 };
 
-/// Reads a catalogue from JSON text. Picture files are resolved against baseDir. A key that is
+/// Reads the image file that a picture's "File" names into picture; reports a failure by
+/// throwing. The import itself touches no file, so that it can run on text alone.
+using TPictureLoader = std::function<void(const QString &file, TEntryPicture &picture)>;
+/// Loads pictures from their files, a relative name taken against folder.
+TPictureLoader PicturesFromFolder(const QString &folder);
+
+/// Reads a catalogue from JSON text; a leading byte order mark is passed over. A key that is
 /// missing keeps the construction default of the item's kind. Throws TJsonImportError.
+TJsonCatalogue CatalogueFromJson(const QByteArray &json, const TPictureLoader &loadPicture);
+/// The same with the picture files resolved against baseDir.
 TJsonCatalogue CatalogueFromJson(const QByteArray &json, const QString &baseDir);
 /// One item from its JSON object; path names the item in messages ("Items[2]").
 std::unique_ptr<TTurbineInfo> ItemFromJson(const QJsonValue &value, const QString &path,
-                                           const QString &baseDir);
+                                           const TPictureLoader &loadPicture);

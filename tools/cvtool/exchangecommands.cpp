@@ -1,9 +1,11 @@
 #include "exchangecommands.h"
 
+#include "catalogueerror.h"
 #include "exchangeerror.h"
 #include "iecexport.h"
 #include "iecimport.h"
 #include "outputfile.h"
+#include "regularfile.h"
 #include "spectracsv.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
@@ -22,15 +24,15 @@ void Note(const QString &text)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }
 
-QByteArray ReadAll(const QString &name)
+/// A document to import: a regular file of a size the import takes, so that a FIFO or a device
+/// is refused unread.
+QByteArray ReadDocument(const QString &name)
 {
-    QFile in(name);
-    if (!in.open(QIODevice::ReadOnly))
-        throw TExchangeCommandError{name, in.errorString()};
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        throw TExchangeCommandError{name, in.errorString()};
-    return bytes;
+    try {
+        return ReadRegularFile(name, MaxIecDocumentBytes);
+    } catch (const TCatalogueError &e) {
+        throw TExchangeCommandError{name, e.message()};
+    }
 }
 
 void WriteAll(const QString &name, const QByteArray &bytes)
@@ -102,7 +104,7 @@ void ImportIecCommand(const QString &document, const QString &out,
                 QStringLiteral("option --hub-height needs a height in m above 0, not %1")
                     .arg(*hubHeight)};
     }
-    const QByteArray json = ReadAll(document);
+    const QByteArray json = ReadDocument(document);
     TIecImport imported;
     try {
         imported = ImportIecDocument(json, height);

@@ -71,8 +71,8 @@ const char Usage[] =
     "  export-csv  item N's spectra per hub-height wind speed as CSV; --mode M\n"
     "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals;\n"
     "           --inside-data: only the speeds inside the data (no held levels)\n" REPORT_HELP
-    "Details of failures with catalogue files, pictures and report files are in\n"
-    "English, for scripts (the program shows them in Chinese).\n";
+    "Details of failures with catalogue files, pictures, report files and IEC 61400-16\n"
+    "imports are in English, for scripts (the program shows them in Chinese).\n";
 
 void WriteErr(const QString &text)
 {

@@ -344,6 +344,14 @@
         <source>The catalogue&apos;s own data was read in full; saving the catalogue leaves out what was set aside.</source>
         <translation>The catalogue&apos;s own data was read in full; saving the catalogue leaves out what was set aside.</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Cannot read &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: the file has more than the %2 bytes it may have.</source>
+        <translation>Cannot open &quot;%1&quot;: the file has more than the %2 bytes it may have.</translation>
+    </message>
 </context>
 <context>
     <name>ChartPainter</name>
@@ -487,111 +495,153 @@
 <context>
     <name>IecImport</name>
     <message>
-        <source>第 %1 个</source>
+        <source>number %1</source>
         <translation>number %1</translation>
     </message>
     <message>
-        <source>IEC 61400-16 文档有误：%1：%2。</source>
+        <source>Error in the IEC 61400-16 document: %1: %2.</source>
         <translation>Error in the IEC 61400-16 document: %1: %2.</translation>
     </message>
     <message>
-        <source>应为数字数组</source>
+        <source>should be an array of numbers</source>
         <translation>should be an array of numbers</translation>
     </message>
     <message>
-        <source>频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程</source>
+        <source>the %1 frequencies are neither the octave bands from 31.5 Hz to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz</source>
         <translation>the %1 frequencies are neither the octave bands from 31.5 Hz to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz</translation>
     </message>
     <message>
-        <source>应为 A、B、C、D 或 None</source>
+        <source>should be A, B, C, D or None</source>
         <translation>should be A, B, C, D or None</translation>
     </message>
     <message>
-        <source>模式 %1 的声功率级为 %2 计权，无法换算为本目录所用的 A 计权。</source>
+        <source>The sound power levels of mode %1 are %2-weighted and cannot be converted to the A-weighting the catalogue uses.</source>
         <translation>The sound power levels of mode %1 are %2-weighted and cannot be converted to the A-weighting the catalogue uses.</translation>
     </message>
     <message>
-        <source>模式 %1 建议的裕量 %2 dB 未计入声功率级。</source>
+        <source>The margin of %2 dB recommended for mode %1 is not included in the sound power levels.</source>
         <translation>The margin of %2 dB recommended for mode %1 is not included in the sound power levels.</translation>
     </message>
     <message>
-        <source>应与 wind_speed 一样长（%1 个风速）</source>
+        <source>should be as long as wind_speed (%1 wind speeds)</source>
         <translation>should be as long as wind_speed (%1 wind speeds)</translation>
     </message>
     <message>
-        <source>模式 %1 的声功率级未计权（Z），已按频带表进行 A 计权。</source>
+        <source>The sound power levels of mode %1 are unweighted (Z) and have been A-weighted band by band.</source>
         <translation>The sound power levels of mode %1 are unweighted (Z) and have been A-weighted band by band.</translation>
     </message>
     <message>
-        <source>应与 frequency 一样长（%1 个频带）</source>
+        <source>should be as long as frequency (%1 bands)</source>
         <translation>should be as long as frequency (%1 bands)</translation>
     </message>
     <message>
-        <source>%1 不是有效的声级</source>
+        <source>%1 is not a valid sound level</source>
         <translation>%1 is not a valid sound level</translation>
     </message>
     <message>
-        <source>模式 %1 只给出未计权（Z）的总声功率级，没有频带，无法换算为 A 计权。</source>
+        <source>Mode %1 gives only unweighted (Z) total sound power levels without bands, which cannot be converted to A-weighting.</source>
         <translation>Mode %1 gives only unweighted (Z) total sound power levels without bands, which cannot be converted to A-weighting.</translation>
     </message>
     <message>
-        <source>风速 %1 m/s 出现了两次</source>
+        <source>the wind speed %1 m/s occurs twice</source>
         <translation>the wind speed %1 m/s occurs twice</translation>
     </message>
     <message>
-        <source>模式 %1 的功率曲线格式无法读取，功率未导入。</source>
+        <source>The power curve of mode %1 is in a form that cannot be read, so its power was not imported.</source>
         <translation>The power curve of mode %1 is in a form that cannot be read, so its power was not imported.</translation>
     </message>
     <message>
-        <source>模式 %1 的功率取自空气密度 %2 kg/m³ 的功率曲线。</source>
+        <source>The power of mode %1 is taken from the power curve for an air density of %2 kg/m³.</source>
         <translation>The power of mode %1 is taken from the power curve for an air density of %2 kg/m³.</translation>
     </message>
     <message>
-        <source>文件不是有效的 JSON（第 %1 个字节处：%2）。</source>
+        <source>The file is not valid JSON (at byte %1: %2).</source>
         <translation>The file is not valid JSON (at byte %1: %2).</translation>
     </message>
     <message>
-        <source>文件不是 IEC 61400-16 文档：最外层应为 JSON 对象。</source>
+        <source>The file is not an IEC 61400-16 document: its top level should be a JSON object.</source>
         <translation>The file is not an IEC 61400-16 document: its top level should be a JSON object.</translation>
     </message>
     <message>
-        <source>、</source>
+        <source>, </source>
         <comment>between the entries of a list</comment>
         <translation>, </translation>
     </message>
     <message>
-        <source>模式 %1 没有声学排放数据，未导入。</source>
+        <source>Mode %1 has no acoustic emission data and was not imported.</source>
         <translation>Mode %1 has no acoustic emission data and was not imported.</translation>
     </message>
     <message>
-        <source>文档中没有任何运行模式带有声学排放数据（acoustic_emissions），没有可导入的内容。</source>
+        <source>No operating mode in the document has acoustic emission data (acoustic_emissions), so there is nothing to import.</source>
         <translation>No operating mode in the document has acoustic emission data (acoustic_emissions), so there is nothing to import.</translation>
     </message>
     <message>
-        <source>一个项目最多有 %1 个模式：模式 %2 未导入。</source>
-        <comment>one mode left out</comment>
+        <source>An item has at most %1 modes: mode %2 was not imported.</source>
         <translation>An item has at most %1 modes: mode %2 was not imported.</translation>
     </message>
     <message>
-        <source>一个项目最多有 %1 个模式：模式 %2 未导入。</source>
-        <comment>several modes left out</comment>
+        <source>An item has at most %1 modes: modes %2 were not imported.</source>
         <translation>An item has at most %1 modes: modes %2 were not imported.</translation>
     </message>
     <message>
-        <source>水平轴的高度应大于 0 米。</source>
+        <source>The hub height must be greater than 0 m.</source>
         <translation>The hub height must be greater than 0 m.</translation>
     </message>
     <message>
-        <source>文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。</source>
+        <source>The document gives several hub heights (%1 m); the first, %2 m, has been used.</source>
         <translation>The document gives several hub heights (%1 m); the first, %2 m, has been used.</translation>
     </message>
     <message>
-        <source>文档没有给出水平轴的高度，采用默认值 %1 米。</source>
+        <source>The document gives no hub height; the default of %1 m is used.</source>
         <translation>The document gives no hub height; the default of %1 m is used.</translation>
     </message>
     <message>
-        <source>默认模式 %1 只给出总声功率级，参考频谱采用默认的倍频程频谱。</source>
+        <source>The default mode %1 gives only total sound power levels, so the reference spectrum is the default octave-band spectrum.</source>
         <translation>The default mode %1 gives only total sound power levels, so the reference spectrum is the default octave-band spectrum.</translation>
+    </message>
+    <message>
+        <source>the key occurs twice</source>
+        <translation>the key occurs twice</translation>
+    </message>
+    <message>
+        <source>should be an object</source>
+        <translation>should be an object</translation>
+    </message>
+    <message>
+        <source>should be an array</source>
+        <translation>should be an array</translation>
+    </message>
+    <message>
+        <source>should be a string</source>
+        <translation>should be a string</translation>
+    </message>
+    <message>
+        <source>should be a number</source>
+        <translation>should be a number</translation>
+    </message>
+    <message>
+        <source>should be a number above 0</source>
+        <translation>should be a number above 0</translation>
+    </message>
+    <message>
+        <source>should be an array of heights or an object with min and max</source>
+        <translation>should be an array of heights or an object with min and max</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives bands the catalogue does not hold (%2 Hz): they are not kept as bands, but their sound power counts in the mode&apos;s total sound power levels.</source>
+        <translation>Mode %1 gives bands the catalogue does not hold (%2 Hz): they are not kept as bands, but their sound power counts in the mode&apos;s total sound power levels.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>Modes %1 have no acoustic emission data and were not imported.</source>
+        <translation>Modes %1 have no acoustic emission data and were not imported.</translation>
+    </message>
+    <message>
+        <source>The document gives %1 hub heights from %2 to %3 m; the first, %4 m, has been used.</source>
+        <translation>The document gives %1 hub heights from %2 to %3 m; the first, %4 m, has been used.</translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1177,6 @@ Do you want to replace it?</translation>
     <message>
         <source>CSV 文件，分号分隔，小数逗号 (*.csv)</source>
         <translation>CSV files, semicolon-separated, decimal comma (*.csv)</translation>
-    </message>
-    <message>
-        <source>无法读取文件“%1”：%2</source>
-        <translation>Cannot read the file “%1”: %2</translation>
     </message>
     <message>
         <source>无法写入文件“%1”：%2</source>
