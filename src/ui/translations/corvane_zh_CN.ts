@@ -585,15 +585,15 @@
     </message>
     <message>
         <source>The hub height must be greater than 0 m.</source>
-        <translation>水平轴的高度应大于 0 米。</translation>
+        <translation>轮毂高度应大于 0 米。</translation>
     </message>
     <message>
         <source>The document gives several hub heights (%1 m); the first, %2 m, has been used.</source>
-        <translation>文档给出多个水平轴的高度（%1 米），已采用第一个：%2 米。</translation>
+        <translation>文档给出多个轮毂高度（%1 米），已采用第一个：%2 米。</translation>
     </message>
     <message>
         <source>The document gives no hub height; the default of %1 m is used.</source>
-        <translation>文档没有给出水平轴的高度，采用默认值 %1 米。</translation>
+        <translation>文档没有给出轮毂高度，采用默认值 %1 米。</translation>
     </message>
     <message>
         <source>The default mode %1 gives only total sound power levels, so the reference spectrum is the default octave-band spectrum.</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>The document gives %1 hub heights from %2 to %3 m; the first, %4 m, has been used.</source>
-        <translation>文档给出 %1 个水平轴的高度（%2 至 %3 米），已采用第一个：%4 米。</translation>
+        <translation>文档给出 %1 个轮毂高度（%2 至 %3 米），已采用第一个：%4 米。</translation>
     </message>
 </context>
 <context>
