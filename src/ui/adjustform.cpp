@@ -88,6 +88,16 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     FDeltaLGrid->SetCells(0, DeltaLRow, FlblDeltaL->text() + QStringLiteral("i"));
     for (int k = 1; k <= MaxPoints; ++k)
         FDeltaLGrid->SetCells(k, 0, QString::number(k));
+    // A point less than 3 dB above its own background went into ΔL as it was measured: its
+    // ΔLi says so.
+    FDeltaLGrid->SetOnGetCellNote([this](int ACol, int ARow) -> QString {
+        if (!FMeasureItem || ARow != DeltaLRow || ACol < 1)
+            return {};
+        const std::vector<bool> near = DirectivityPointsNearBackground(*FMeasureItem);
+        if (std::size_t(ACol - 1) >= near.size() || !near[std::size_t(ACol - 1)])
+            return {};
+        return tr("这个点的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。");
+    });
     // The columns are 48 px wide, or as wide as a distance of 99999.00 m or the longest title
     // needs in the font in use.
     const QFontMetrics metrics(FDeltaLGrid->verticalHeader()->font());

@@ -565,6 +565,21 @@ private slots:
         QVERIFY(!page->lblMissingBands()->isVisible());
     }
 
+    // A directivity point less than 3 dB above its background is marked on the adjust page: the
+    // sample's second point has LAeq 55.6 dB; a background of 54 dB is 1.6 dB under it.
+    void directivityPointsNearTheirBackgroundAreMarked()
+    {
+        StartOnSample();
+        QVERIFY(Select(QStringLiteral("示例 CV-2000 测量")));
+        auto *page = Page<TAdjustForm>(AdjustTab);
+        TquorGrid *grid = page->DeltaLGrid();
+        QVERIFY(grid->CellNote(2, 4).isEmpty());
+        TypeInto(grid, 2, 3, QStringLiteral("54"));
+        QVERIFY(grid->CellNote(1, 4).isEmpty());
+        QVERIFY(grid->CellNote(2, 4).contains(QStringLiteral("不到 3 dB")));
+        QVERIFY(grid->CellNote(3, 4).isEmpty());
+    }
+
     // The CV-2000 product data were given at V10 3 .. 25 m/s, hub 4.30 .. 35.86 m/s: its levels at
     // hub 3 and 4 m/s are held, and say so; its power was given from V10 1 m/s.
     void productResultsMarkHeldSpeeds()

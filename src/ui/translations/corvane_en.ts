@@ -894,6 +894,10 @@
         <source>背景 LAeq</source>
         <translation>Background LAeq</translation>
     </message>
+    <message>
+        <source>这个点的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。</source>
+        <translation>The LAeq of this point lies less than 3 dB above its background: it went into ΔL without a background correction.</translation>
+    </message>
 </context>
 <context>
     <name>TBackgroundLevelForm</name>

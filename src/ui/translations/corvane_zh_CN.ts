@@ -894,6 +894,10 @@
         <source>背景 LAeq</source>
         <translation>背景 LAeq</translation>
     </message>
+    <message>
+        <source>这个点的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。</source>
+        <translation>这个点的 LAeq 比背景高不到 3 dB：未做背景修正就计入 ΔL。</translation>
+    </message>
 </context>
 <context>
     <name>TBackgroundLevelForm</name>
