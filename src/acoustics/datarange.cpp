@@ -129,3 +129,22 @@ TWindSpeeds ProductPowerAtHubHeight(const TTurbineProductInformation &Item, int 
         power[v] = table.InterpolateValue(v);
     return power;
 }
+
+void LevelExtremesInsideData(const TTurbineInfo &Item, double &Min, double &Max)
+{
+    const auto *measured = dynamic_cast<const TTurbineMeasurementInformation *>(&Item);
+    if (!measured) {
+        Item.getMinMaxResults(Min, Max);
+        return;
+    }
+    Min = EmptyValue;
+    Max = EmptyValue;
+    const TDataRange range = MeasurementDataRange(*measured);
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
+        const double lw = measured->Lw[v];
+        if (!(lw > 0) || !std::isfinite(lw) || !range.Contains(v))
+            continue;
+        Min = Min == EmptyValue ? lw : std::min(Min, lw);
+        Max = Max == EmptyValue ? lw : std::max(Max, lw);
+    }
+}

@@ -35,6 +35,11 @@ TDataRange ProductPowerRange(const TTurbineProductInformation &Item, int Mode);
 /// The data range behind the levels an item reports in mode Mode (a measurement item has one).
 TDataRange LevelRange(const TTurbineInfo &Item, int Mode);
 
+/// The smallest and largest sound power level of an item that lies inside its data: a product
+/// item's entered levels (its data), a measurement item's totals at the speeds its measured
+/// points cover (not those held beyond them); EmptyValue for none.
+void LevelExtremesInsideData(const TTurbineInfo &Item, double &Min, double &Max);
+
 /// The electrical power of mode Mode at the hub-height wind speeds 1 .. 25 m/s, moved from the
 /// entered speeds exactly as the levels are (the same wind profile and linear interpolation, held
 /// constant beyond the entered ends); EmptyValue outside cut-in .. cut-out, for a mode without

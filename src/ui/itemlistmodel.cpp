@@ -1,5 +1,7 @@
 #include "itemlistmodel.h"
 
+#include "datarange.h"
+
 #include "bandtables.h"
 #include "cataloguesession.h"
 #include "tdatetime.h"
@@ -119,7 +121,8 @@ QVariant TItemListModel::data(const QModelIndex &Index, int Role) const
     case TItemColumn::icLwMax: {
         double least = EmptyValue;
         double greatest = EmptyValue;
-        item->getMinMaxResults(least, greatest);
+        // Over the levels inside the data only: a measurement's held totals are no results.
+        LevelExtremesInsideData(*item, least, greatest);
         const double value = column == TItemColumn::icLwMin ? least : greatest;
         if (sort)
             return IsShownLevel(value) ? QVariant(ShownLw(value)) : QVariant();

@@ -5,6 +5,7 @@
 
 #include "adjustform.h"
 #include "catalogueform.h"
+#include "datarange.h"
 #include "generalform.h"
 #include "measureform.h"
 #include "measurewindresultform.h"
@@ -309,7 +310,7 @@ private slots:
         QVERIFY(stored);
         CompareWithRecalculation(*stored);
         double least = 0, greatest = 0;
-        stored->getMinMaxResults(least, greatest);
+        LevelExtremesInsideData(*stored, least, greatest);
         QCOMPARE(lw,
                  (QStringList{QString::number(least, 'f', 1), QString::number(greatest, 'f', 1)}));
     }
@@ -348,7 +349,7 @@ private slots:
             QCOMPARE(stored->HubHeight(), 110.0);
             CompareWithRecalculation(*stored);
             double least = 0, greatest = 0;
-            stored->getMinMaxResults(least, greatest);
+            LevelExtremesInsideData(*stored, least, greatest);
             QCOMPARE(shown[i], QString::number(least, 'f', 1) + QLatin1Char('/') +
                                    QString::number(greatest, 'f', 1));
         }

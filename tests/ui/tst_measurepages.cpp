@@ -5,6 +5,7 @@
 #include "adjustform.h"
 #include "backgroundlevelform.h"
 #include "catalogueform.h"
+#include "datarange.h"
 #include "decibel.h"
 #include "generalform.h"
 #include "measureform.h"
@@ -289,10 +290,10 @@ private slots:
             QVERIFY(m.CorrectedLw[1] > 0);
         }
         CompareLw(*item, *wanted);
-        QCOMPARE(
-            ListCell(*FForm, CurrentListLine(), 8),
-            QString::number(*std::max_element(wanted->Lw.Values.begin(), wanted->Lw.Values.end()),
-                            'f', 1));
+        // The list gives the largest level inside the data.
+        double least = 0, greatest = 0;
+        LevelExtremesInsideData(*wanted, least, greatest);
+        QCOMPARE(ListCell(*FForm, CurrentListLine(), 8), QString::number(greatest, 'f', 1));
     }
 
     void addAndRemoveRows_data()

@@ -420,8 +420,10 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
         QTest::newRow("R1") << 0 << "90";
-        QTest::newRow("temperature") << 1 << "300";
-        QTest::newRow("pressure") << 2 << "95";
+        // Far enough from the sample's weather that the levels inside the data, which the list
+        // shows, move by more than its 0.1 dB.
+        QTest::newRow("temperature") << 1 << "250";
+        QTest::newRow("pressure") << 2 << "80";
     }
 
     void measurementFieldsUndoWithTheirResults()
