@@ -154,6 +154,7 @@ private:
     lxw_format *FMark = nullptr;
 };
 
+/// A text marked with QT_TRANSLATE_NOOP("SpectraXlsx", ...), in the program's language.
 QString Tr(const char *Text)
 {
     return QCoreApplication::translate("SpectraXlsx", Text);
@@ -162,7 +163,7 @@ QString Tr(const char *Text)
 void WriteItemSheet(TWorkbook &Book, const TTurbineInfo &Item, const TSpectraTables &Tables,
                     const TSpectraTableOptions &Options)
 {
-    lxw_worksheet *sheet = Book.AddSheet(Tr("项目数据"));
+    lxw_worksheet *sheet = Book.AddSheet(Tr(QT_TRANSLATE_NOOP("SpectraXlsx", "项目数据")));
     worksheet_set_column(sheet, 0, 0, 22, nullptr);
     worksheet_set_column(sheet, 1, 1, 60, nullptr);
     int row = 0;
@@ -174,23 +175,28 @@ void WriteItemSheet(TWorkbook &Book, const TTurbineInfo &Item, const TSpectraTab
         Book.Text(sheet, row, 0, Tr(Label), Book.Title());
         Book.Number(sheet, row++, 1, Value, nullptr);
     };
-    text("名称", Item.Name());
-    text("制造商", Item.Manufacturer());
-    text("类型", Item.CVTYpe());
-    number("轮毂高度 [米]", Item.HubHeight());
-    number("转子直径 [米]", Item.RotorWidth());
-    number("切入速度 [m/s]", Item.CutInSpeed());
-    number("切出速度 [m/s]", Item.CutOutSpeed());
-    number(Tables.Product ? "参考粗糙度 [m]" : "粗糙度 [m]", Item.Roughness());
-    text("风速", Tr("V 轮毂高度 [m/s]"));
-    text("声功率级", Tables.Linear ? Tr("线性 [dB]") : Tr("A计权 [dB(A)]"));
-    text("在数据范围内",
+    text(QT_TRANSLATE_NOOP("SpectraXlsx", "名称"), Item.Name());
+    text(QT_TRANSLATE_NOOP("SpectraXlsx", "制造商"), Item.Manufacturer());
+    text(QT_TRANSLATE_NOOP("SpectraXlsx", "类型"), Item.CVTYpe());
+    number(QT_TRANSLATE_NOOP("SpectraXlsx", "轮毂高度 [米]"), Item.HubHeight());
+    number(QT_TRANSLATE_NOOP("SpectraXlsx", "转子直径 [米]"), Item.RotorWidth());
+    number(QT_TRANSLATE_NOOP("SpectraXlsx", "切入速度 [m/s]"), Item.CutInSpeed());
+    number(QT_TRANSLATE_NOOP("SpectraXlsx", "切出速度 [m/s]"), Item.CutOutSpeed());
+    number(Tables.Product ? QT_TRANSLATE_NOOP("SpectraXlsx", "参考粗糙度 [m]")
+                          : QT_TRANSLATE_NOOP("SpectraXlsx", "粗糙度 [m]"),
+           Item.Roughness());
+    text(QT_TRANSLATE_NOOP("SpectraXlsx", "风速"), Tables.ColumnTitles.value(0));
+    text(QT_TRANSLATE_NOOP("SpectraXlsx", "声功率级"),
+         Tables.Linear ? Tr(QT_TRANSLATE_NOOP("SpectraXlsx", "线性 [dB]"))
+                       : Tr(QT_TRANSLATE_NOOP("SpectraXlsx", "A计权 [dB(A)]")));
+    text(QT_TRANSLATE_NOOP("SpectraXlsx", "在数据范围内"),
          Options.InsideDataOnly ? SpectraInsideDataOnlyNote() : SpectraOutsideDataNote());
     if (!Tables.MissingBands.isEmpty())
-        text("缺少频带", SpectraMissingBandsNote(Tables.MissingBands));
+        text(QT_TRANSLATE_NOOP("SpectraXlsx", "缺少频带"),
+             SpectraMissingBandsNote(Tables.MissingBands));
     for (qsizetype i = 0; i < Item.Notes().size(); ++i) {
         if (i == 0)
-            Book.Text(sheet, row, 0, Tr("备注"), Book.Title());
+            Book.Text(sheet, row, 0, Tr(QT_TRANSLATE_NOOP("SpectraXlsx", "备注")), Book.Title());
         Book.Text(sheet, row++, 1, Item.Notes()[i]);
     }
 }
