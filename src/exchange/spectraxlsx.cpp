@@ -60,6 +60,8 @@ public:
         format_set_num_format(FLevel, "0.0");
         FMark = workbook_add_format(FBook);
         format_set_align(FMark, LXW_ALIGN_CENTER);
+        FValue = workbook_add_format(FBook);
+        format_set_align(FValue, LXW_ALIGN_LEFT);
     }
     ~TWorkbook()
     {
@@ -141,6 +143,7 @@ public:
     lxw_format *Speed() const { return FSpeed; }
     lxw_format *Level() const { return FLevel; }
     lxw_format *Mark() const { return FMark; }
+    lxw_format *Value() const { return FValue; }
 
 private:
     QByteArray FPath;
@@ -152,6 +155,7 @@ private:
     lxw_format *FSpeed = nullptr;
     lxw_format *FLevel = nullptr;
     lxw_format *FMark = nullptr;
+    lxw_format *FValue = nullptr;
 };
 
 /// A text marked with QT_TRANSLATE_NOOP("SpectraXlsx", ...), in the program's language.
@@ -166,6 +170,7 @@ void WriteItemSheet(TWorkbook &Book, const TTurbineInfo &Item, const TSpectraTab
     lxw_worksheet *sheet = Book.AddSheet(Tr(QT_TRANSLATE_NOOP("SpectraXlsx", "项目数据")));
     worksheet_set_column(sheet, 0, 0, 22, nullptr);
     worksheet_set_column(sheet, 1, 1, 60, nullptr);
+    worksheet_fit_to_pages(sheet, 1, 0);
     int row = 0;
     const auto text = [&](const char *Label, const QString &Value) {
         Book.Text(sheet, row, 0, Tr(Label), Book.Title());
@@ -173,7 +178,7 @@ void WriteItemSheet(TWorkbook &Book, const TTurbineInfo &Item, const TSpectraTab
     };
     const auto number = [&](const char *Label, double Value) {
         Book.Text(sheet, row, 0, Tr(Label), Book.Title());
-        Book.Number(sheet, row++, 1, Value, nullptr);
+        Book.Number(sheet, row++, 1, Value, Book.Value());
     };
     text(QT_TRANSLATE_NOOP("SpectraXlsx", "名称"), Item.Name());
     text(QT_TRANSLATE_NOOP("SpectraXlsx", "制造商"), Item.Manufacturer());
@@ -211,6 +216,9 @@ void WriteTableSheet(TWorkbook &Book, const TSpectraTables &Tables, const TSpect
         Book.Text(sheet, 0, c, Tables.ColumnTitles[c], Book.ColumnTitle());
     // The titles and the wind speeds stay in view while the sheet scrolls.
     worksheet_freeze_panes(sheet, 1, 1);
+    // Printed, a table is one page wide.
+    worksheet_set_landscape(sheet);
+    worksheet_fit_to_pages(sheet, 1, 0);
     int r = 1;
     for (const TSpectraRow &row : Table.Rows) {
         int c = 0;
