@@ -263,8 +263,8 @@ QString XlsxSheetName(const QString &Name)
 QByteArray SpectraXlsx(const TTurbineInfo &Item, const TSpectraTableOptions &Options)
 {
     const TSpectraTables tables = SpectraTables(Item, Options);
-    // The library writes the pieces of the workbook and the workbook itself to files: a folder of our own holds them
-    // all, and goes with everything in it.
+    // The library writes the pieces of the workbook and the workbook itself to files: a folder of
+    // our own holds them all, and goes with everything in it.
     const QTemporaryDir folder;
     if (!folder.isValid())
         throw TSpectraXlsxError(SystemReasonText(folder.errorString()));
