@@ -1180,6 +1180,7 @@ void TFCatalogueForm::UpdateCommandStates()
     Action(QStringLiteral("actClone"))->setEnabled(hasItem);
     Action(QStringLiteral("actExportIec"))->setEnabled(hasItem);
     Action(QStringLiteral("actExportCsv"))->setEnabled(hasItem);
+    Action(QStringLiteral("actExportXlsx"))->setEnabled(hasItem);
 }
 
 // --- Catalogue life cycle ---------------------------------------------------------------------

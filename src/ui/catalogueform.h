@@ -180,6 +180,8 @@ public slots:
     bool ExportIecClick();
     /// Writes the current item's sound power spectra per wind speed as CSV.
     bool ExportCsvClick();
+    /// Writes the current item's data and spectra per wind speed as an Excel workbook.
+    bool ExportXlsxClick();
 
 protected:
     /// The file-open dialog; returns the chosen path or an empty string when cancelled.

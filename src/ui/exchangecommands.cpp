@@ -1,5 +1,5 @@
 // The main window's exchange commands: IEC 61400-16 documents in and out, and the spectra per
-// wind speed as CSV for noise-mapping programs.
+// wind speed as CSV or as an Excel workbook for noise-mapping programs.
 
 #include "catalogueform.h"
 
@@ -11,6 +11,7 @@
 #include "registrysection.h"
 #include "regularfile.h"
 #include "spectracsv.h"
+#include "spectraxlsx.h"
 #include "turbineinfo.h"
 
 #include <QAction>
@@ -39,6 +40,11 @@ QStringList CsvFilters()
 {
     return {TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点 (*.csv)"),
             TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号 (*.csv)")};
+}
+
+QString XlsxFilter()
+{
+    return TFCatalogueForm::tr("Excel 工作簿 (*.xlsx)");
 }
 
 std::runtime_error FileError(const QString &Text, const QString &FileName, const QString &Reason)
@@ -120,6 +126,9 @@ void TFCatalogueForm::CreateExchangeMenus(QMenu *File)
     exportMenu->addAction(make("actExportCsv", tr("声功率谱 (CSV)…"),
                                tr("把当前项目各风速的声功率谱写成 CSV 文件"),
                                &TFCatalogueForm::ExportCsvClick));
+    exportMenu->addAction(make("actExportXlsx", tr("Excel 工作簿 (.xlsx)…"),
+                               tr("把当前项目的数据和各风速的声功率谱写成 Excel 工作簿"),
+                               &TFCatalogueForm::ExportXlsxClick));
 }
 
 bool TFCatalogueForm::ImportIecClick()
@@ -199,6 +208,35 @@ bool TFCatalogueForm::ExportCsvClick()
         const QByteArray csv = SpectraCsv(item, options);
         const QString target = WithSuffix(chosen, QStringLiteral(".csv"));
         WriteDocument(target, csv);
+        statusBar()->showMessage(tr("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
+        done = true;
+    });
+    return done;
+}
+
+bool TFCatalogueForm::ExportXlsxClick()
+{
+    bool done = false;
+    Shielded(this, [&] {
+        if (!FSession.Current() || !TakeOverEntry())
+            return;
+        const TTurbineInfo &item = *FSession.Current();
+        int filter = 0;
+        const QString chosen = ChooseExportFile(
+            tr("导出 Excel 工作簿"),
+            ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".xlsx")),
+            {XlsxFilter()}, filter);
+        if (chosen.isEmpty())
+            return;
+        const QString target = WithSuffix(chosen, QStringLiteral(".xlsx"));
+        QByteArray workbook;
+        try {
+            workbook = SpectraXlsx(item);
+        } catch (const TSpectraXlsxError &e) {
+            // The workbook is made on its way to the file: where it fails, the file does.
+            throw FileError(tr("无法写入文件“%1”：%2"), target, e.Reason);
+        }
+        WriteDocument(target, workbook);
         statusBar()->showMessage(tr("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
         done = true;
     });

@@ -8,6 +8,7 @@
 #include "iecimport.h"
 #include "scopedtranslation.h"
 #include "spectracsv.h"
+#include "spectraxlsx.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "windowsession.h"
@@ -150,12 +151,14 @@ private slots:
         QCOMPARE(MenuCommand("mnuImport", 0)->text(), QStringLiteral("IEC 61400-16…"));
         QCOMPARE(MenuCommand("mnuExport", 0)->text(), QStringLiteral("IEC 61400-16…"));
         QCOMPARE(MenuCommand("mnuExport", 1)->text(), QStringLiteral("声功率谱 (CSV)…"));
+        QCOMPARE(MenuCommand("mnuExport", 2)->text(), QStringLiteral("Excel 工作簿 (.xlsx)…"));
         // Export needs a current item.
         QVERIFY(CurrentItem());
         QVERIFY(MenuCommand("mnuExport", 0)->isEnabled());
         QVERIFY(FForm->NewClick());
         QVERIFY(!MenuCommand("mnuExport", 0)->isEnabled());
         QVERIFY(!MenuCommand("mnuExport", 1)->isEnabled());
+        QVERIFY(!MenuCommand("mnuExport", 2)->isEnabled());
     }
 
     void importAddsTheChosenHubHeightAsOneUndoStep()
@@ -343,6 +346,22 @@ private slots:
         QCOMPARE(written.contains(';'), DecimalComma);
     }
 
+    void xlsxExportWritesTheCurrentItemsWorkbook()
+    {
+        QVERIFY(CurrentItem());
+        const QString path = FDir->filePath(QStringLiteral("workbook")); // the suffix is added
+        FForm->ExportAnswer = path;
+        TBoxAnswerer boxes;
+        MenuCommand("mnuExport", 2)->trigger();
+        QVERIFY(boxes.Errors.isEmpty());
+        QCOMPARE(FForm->ExportFilters, QStringList{QStringLiteral("Excel 工作簿 (*.xlsx)")});
+        // The same item gives the same bytes; a zip archive.
+        const QByteArray written = ReadFile(path + QStringLiteral(".xlsx"));
+        QVERIFY(written.startsWith("PK\x03\x04"));
+        QCOMPARE(written, SpectraXlsx(*CurrentItem()));
+        QVERIFY(FForm->statusBar()->currentMessage().contains(QStringLiteral("workbook.xlsx")));
+    }
+
     void theWindowsDialogsChooseHeightAndSeparators()
     {
         FForm->RealDialogs = true;
@@ -411,14 +430,17 @@ private slots:
         QTest::newRow("full disk, CSV") << "full" << 1;
         QTest::newRow("full disk, IEC") << "full" << 0;
         QTest::newRow("pipe, CSV") << "pipe" << 1;
+        QTest::newRow("full disk, xlsx") << "full" << 2;
+        QTest::newRow("pipe, xlsx") << "pipe" << 2;
     }
 
     void failedWriteIsReportedAndKeepsTheOldFile()
     {
         QFETCH(QString, Kind);
         QFETCH(int, Export);
-        const QString target = FDir->filePath(Export == 1 ? QStringLiteral("target.csv")
-                                                          : QStringLiteral("target.json"));
+        const QString target =
+            FDir->filePath(QStringList{QStringLiteral("target.json"), QStringLiteral("target.csv"),
+                                       QStringLiteral("target.xlsx")}[Export]);
         QString reason;
         if (Kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(target));

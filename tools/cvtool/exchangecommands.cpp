@@ -7,6 +7,7 @@
 #include "outputfile.h"
 #include "regularfile.h"
 #include "spectracsv.h"
+#include "spectraxlsx.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 
@@ -88,6 +89,19 @@ const TTurbineInfo &ChosenItem(const TTurbineDatabase &db, const QString &file,
     return *db.GetItems(index);
 }
 
+/// The number --mode gives, from 1.
+std::optional<int> ModeOption(const std::optional<QString> &mode)
+{
+    if (!mode)
+        return std::nullopt;
+    bool ok = false;
+    const int number = mode->toInt(&ok);
+    if (!ok || number < 1)
+        throw TExchangeCommandError{
+            {}, QStringLiteral("option --mode needs a mode number from 1, not %1").arg(*mode)};
+    return number;
+}
+
 } // namespace
 
 void ImportIecCommand(const QString &document, const QString &out,
@@ -146,13 +160,7 @@ void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &it
     TSpectraCsvOptions options;
     options.DecimalComma = decimalComma;
     options.InsideDataOnly = insideData;
-    if (mode) {
-        bool ok = false;
-        options.Mode = mode->toInt(&ok);
-        if (!ok || *options.Mode < 1)
-            throw TExchangeCommandError{
-                {}, QStringLiteral("option --mode needs a mode number from 1, not %1").arg(*mode)};
-    }
+    options.Mode = ModeOption(mode);
     TTurbineDatabase db;
     RequireItemOption(item);
     Load(db, catalogue);
@@ -163,4 +171,25 @@ void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &it
         throw TExchangeCommandError{catalogue, e.message()};
     }
     WriteAll(out, csv);
+}
+
+void ExportXlsxCommand(const QString &catalogue, const std::optional<QString> &item,
+                       const std::optional<QString> &mode, bool insideData, const QString &out)
+{
+    TSpectraTableOptions options;
+    options.InsideDataOnly = insideData;
+    options.Mode = ModeOption(mode);
+    TTurbineDatabase db;
+    RequireItemOption(item);
+    Load(db, catalogue);
+    QByteArray workbook;
+    try {
+        workbook = SpectraXlsx(ChosenItem(db, catalogue, item), options);
+    } catch (const TExchangeError &e) {
+        throw TExchangeCommandError{catalogue, e.message()};
+    } catch (const TSpectraXlsxError &e) {
+        // The workbook is made on the way to the file: its failure is the file's.
+        throw TExchangeCommandError{out, e.Reason};
+    }
+    WriteAll(out, workbook);
 }

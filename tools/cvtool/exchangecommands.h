@@ -4,7 +4,8 @@
 
 #include <optional>
 
-// The exchange commands of cvtool: IEC 61400-16 documents in and out and spectra as CSV. Each
+// The exchange commands of cvtool: IEC 61400-16 documents in and out and spectra as CSV or as an
+// Excel workbook. Each
 // reads and checks all of its input before it writes, and writes atomically.
 
 /// A command that cannot run: a file that cannot be read or written (File set) or a usage error.
@@ -25,3 +26,6 @@ void ExportIecCommand(const QString &catalogue, const std::optional<QString> &it
 void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &item,
                       const std::optional<QString> &mode, bool decimalComma, bool insideData,
                       const QString &out);
+/// export-xlsx CATALOGUE --item N [--mode M] [--inside-data] OUT.
+void ExportXlsxCommand(const QString &catalogue, const std::optional<QString> &item,
+                       const std::optional<QString> &mode, bool insideData, const QString &out);

@@ -806,6 +806,77 @@
     </message>
 </context>
 <context>
+    <name>SpectraXlsx</name>
+    <message>
+        <source>项目数据</source>
+        <translation>Item data</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>轮毂高度 [米]</source>
+        <translation>Hub height [m]</translation>
+    </message>
+    <message>
+        <source>转子直径 [米]</source>
+        <translation>Rotor diameter [m]</translation>
+    </message>
+    <message>
+        <source>切入速度 [m/s]</source>
+        <translation>Cut-in speed [m/s]</translation>
+    </message>
+    <message>
+        <source>切出速度 [m/s]</source>
+        <translation>Cut-out speed [m/s]</translation>
+    </message>
+    <message>
+        <source>参考粗糙度 [m]</source>
+        <translation>Reference roughness [m]</translation>
+    </message>
+    <message>
+        <source>粗糙度 [m]</source>
+        <translation>Roughness [m]</translation>
+    </message>
+    <message>
+        <source>风速</source>
+        <translation>Wind speed</translation>
+    </message>
+    <message>
+        <source>声功率级</source>
+        <translation>Sound power level</translation>
+    </message>
+    <message>
+        <source>线性 [dB]</source>
+        <translation>linear [dB]</translation>
+    </message>
+    <message>
+        <source>A计权 [dB(A)]</source>
+        <translation>A-weighted [dB(A)]</translation>
+    </message>
+    <message>
+        <source>在数据范围内</source>
+        <translation>Inside the data</translation>
+    </message>
+    <message>
+        <source>缺少频带</source>
+        <translation>Missing bands</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No space left on device</source>
@@ -1278,6 +1349,22 @@ Do you want to replace it?</translation>
     <message>
         <source>&amp;设置</source>
         <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (.xlsx)…</source>
+        <translation>Excel workbook (.xlsx)…</translation>
+    </message>
+    <message>
+        <source>把当前项目的数据和各风速的声功率谱写成 Excel 工作簿</source>
+        <translation>Write the current item&apos;s data and its sound power spectra per wind speed as an Excel workbook</translation>
+    </message>
+    <message>
+        <source>导出 Excel 工作簿</source>
+        <translation>Export Excel workbook</translation>
     </message>
 </context>
 <context>

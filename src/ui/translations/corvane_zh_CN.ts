@@ -806,6 +806,77 @@
     </message>
 </context>
 <context>
+    <name>SpectraXlsx</name>
+    <message>
+        <source>项目数据</source>
+        <translation>项目数据</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>轮毂高度 [米]</source>
+        <translation>轮毂高度 [米]</translation>
+    </message>
+    <message>
+        <source>转子直径 [米]</source>
+        <translation>转子直径 [米]</translation>
+    </message>
+    <message>
+        <source>切入速度 [m/s]</source>
+        <translation>切入速度 [m/s]</translation>
+    </message>
+    <message>
+        <source>切出速度 [m/s]</source>
+        <translation>切出速度 [m/s]</translation>
+    </message>
+    <message>
+        <source>参考粗糙度 [m]</source>
+        <translation>参考粗糙度 [m]</translation>
+    </message>
+    <message>
+        <source>粗糙度 [m]</source>
+        <translation>粗糙度 [m]</translation>
+    </message>
+    <message>
+        <source>风速</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <source>声功率级</source>
+        <translation>声功率级</translation>
+    </message>
+    <message>
+        <source>线性 [dB]</source>
+        <translation>线性 [dB]</translation>
+    </message>
+    <message>
+        <source>A计权 [dB(A)]</source>
+        <translation>A计权 [dB(A)]</translation>
+    </message>
+    <message>
+        <source>在数据范围内</source>
+        <translation>在数据范围内</translation>
+    </message>
+    <message>
+        <source>缺少频带</source>
+        <translation>缺少频带</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No space left on device</source>
@@ -1278,6 +1349,22 @@
     <message>
         <source>&amp;设置</source>
         <translation>&amp;设置</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx)</source>
+        <translation>Excel 工作簿 (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (.xlsx)…</source>
+        <translation>Excel 工作簿 (.xlsx)…</translation>
+    </message>
+    <message>
+        <source>把当前项目的数据和各风速的声功率谱写成 Excel 工作簿</source>
+        <translation>把当前项目的数据和各风速的声功率谱写成 Excel 工作簿</translation>
+    </message>
+    <message>
+        <source>导出 Excel 工作簿</source>
+        <translation>导出 Excel 工作簿</translation>
     </message>
 </context>
 <context>

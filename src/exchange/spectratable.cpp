@@ -1,0 +1,112 @@
+#include "spectratable.h"
+
+#include "bandtables.h"
+#include "datarange.h"
+#include "exchangeerror.h"
+#include "itemspectra.h"
+#include "measurementlw.h"
+#include "turbineinfo.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+// The texts keep the context of the CSV that first wrote them, so that both exports read alike.
+
+bool SpectraValue(double Value)
+{
+    return Value > -200.0 && std::isfinite(Value);
+}
+
+QString FrequencyLabel(double Hz)
+{
+    return QString::number(Hz, 'g', 6) + QStringLiteral(" Hz");
+}
+
+QString SpectraOutsideDataNote()
+{
+    return QCoreApplication::translate("SpectraCsv",
+                                       "%1 = 否：该风速在数据之外，数值是保持或外推的，"
+                                       "不是测量或给出的数值。")
+        .arg(QCoreApplication::translate("SpectraCsv", "在数据范围内"));
+}
+
+QString SpectraInsideDataOnlyNote()
+{
+    return QCoreApplication::translate("SpectraCsv",
+                                       "只有数据范围内的风速：保持或外推的数值已略去。");
+}
+
+QString SpectraMissingBandsNote(const QStringList &Bands)
+{
+    return QCoreApplication::translate("SpectraCsv", "缺少频带 %1：没有可用的测量点，总计不完整。")
+        .arg(Bands.join(QStringLiteral(" ")));
+}
+
+TSpectraTables SpectraTables(const TTurbineInfo &Item, const TSpectraTableOptions &Options)
+{
+    const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item);
+    // A measurement item has one result, which is its mode 1: a script may ask every item for
+    // its first mode.
+    const int modes = product ? Item.NrOfModes() : 1;
+    if (Options.Mode && (*Options.Mode < 1 || *Options.Mode > modes))
+        throw TExchangeError(product ? QCoreApplication::translate(
+                                           "SpectraCsv", "该项目没有模式 %1（共有 %2 个模式）。")
+                                           .arg(*Options.Mode)
+                                           .arg(Item.NrOfModes())
+                                     : QCoreApplication::translate(
+                                           "SpectraCsv", "测量项目只有一个结果，不能选择模式 %1。")
+                                           .arg(*Options.Mode));
+
+    TSpectraTables result;
+    result.Product = product != nullptr;
+    result.Linear = !product && Item.ResultType() == mtLinear;
+    result.Unit = result.Linear ? QStringLiteral("dB") : QStringLiteral("dB(A)");
+    const auto centres = BandCentres(Item.SpectrumSize());
+    result.Centres.assign(centres.begin(), centres.end());
+    if (const auto *measurement = dynamic_cast<const TTurbineMeasurementInformation *>(&Item))
+        for (const int b : BandsWithoutLevels(*measurement))
+            if (std::size_t(b) < result.Centres.size())
+                result.MissingBands << FrequencyLabel(result.Centres[std::size_t(b)]);
+
+    result.ColumnTitles << QCoreApplication::translate("SpectraCsv", "V 轮毂高度 [m/s]");
+    for (double hz : result.Centres)
+        result.ColumnTitles << FrequencyLabel(hz);
+    result.ColumnTitles << QCoreApplication::translate("SpectraCsv", "总计 [%1]").arg(result.Unit)
+                        << QCoreApplication::translate("SpectraCsv", "在数据范围内");
+    if (product)
+        result.ColumnTitles << QCoreApplication::translate("SpectraCsv", "功率 [kW]");
+    result.Yes = QCoreApplication::translate("SpectraCsv", "是");
+    result.No = QCoreApplication::translate("SpectraCsv", "否");
+
+    for (const TSpectraBlock &block : HubHeightSpectra(Item, result.Linear)) {
+        if (Options.Mode && block.Mode != *Options.Mode)
+            continue;
+        TSpectraTable &table = result.Tables.emplace_back();
+        table.Mode = block.Mode;
+        table.Title = product ? QCoreApplication::translate("SpectraCsv", "模式 %1").arg(block.Mode)
+                              : QCoreApplication::translate("SpectraCsv", "测量结果");
+        const TDataRange range = LevelRange(Item, block.Mode - 1);
+        // Power stands at the hub-height speed as the levels do, moved from the entered speeds.
+        const TWindSpeeds power =
+            product ? ProductPowerAtHubHeight(*product, block.Mode - 1) : TWindSpeeds{};
+        for (std::size_t r = 0; r < block.WindSpeeds.size(); ++r) {
+            TSpectraRow row;
+            row.WindSpeed = block.WindSpeeds[r];
+            row.InsideData = range.Contains(row.WindSpeed);
+            if (Options.InsideDataOnly && !row.InsideData)
+                continue;
+            const std::vector<double> &bands = block.Bands[r];
+            row.Bands.assign(result.Centres.size(), -200.0);
+            for (std::size_t i = 0; i < row.Bands.size() && i < bands.size(); ++i)
+                row.Bands[i] = bands[i];
+            row.Total = block.Totals[r];
+            if (product) {
+                const int speed = int(row.WindSpeed);
+                row.Power = speed >= 1 && speed <= 25 ? power[speed] : -200.0;
+            }
+            table.Rows.push_back(std::move(row));
+        }
+    }
+    return result;
+}
