@@ -35,11 +35,14 @@ QString IecFilter()
     return TFCatalogueForm::tr("IEC 61400-16 文档 (*.json)");
 }
 
-/// The two CSV forms: the decimal point first, the decimal comma second.
+/// The CSV forms: the decimal point first, the decimal comma second, then the same two with the
+/// wind speeds inside the data only (the held levels left out).
 QStringList CsvFilters()
 {
     return {TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点 (*.csv)"),
-            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号 (*.csv)")};
+            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号 (*.csv)"),
+            TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点，只含数据范围内的风速 (*.csv)"),
+            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)")};
 }
 
 QString XlsxFilter()
@@ -204,7 +207,8 @@ bool TFCatalogueForm::ExportCsvClick()
         if (chosen.isEmpty())
             return;
         TSpectraCsvOptions options;
-        options.DecimalComma = filter == 1;
+        options.DecimalComma = filter == 1 || filter == 3;
+        options.InsideDataOnly = filter >= 2;
         const QByteArray csv = SpectraCsv(item, options);
         const QString target = WithSuffix(chosen, QStringLiteral(".csv"));
         WriteDocument(target, csv);

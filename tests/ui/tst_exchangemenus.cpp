@@ -322,14 +322,18 @@ private slots:
     {
         QTest::addColumn<int>("Filter");
         QTest::addColumn<bool>("DecimalComma");
-        QTest::newRow("comma, point") << 0 << false;
-        QTest::newRow("semicolon, comma") << 1 << true;
+        QTest::addColumn<bool>("InsideOnly");
+        QTest::newRow("comma, point") << 0 << false << false;
+        QTest::newRow("semicolon, comma") << 1 << true << false;
+        QTest::newRow("comma, point, inside the data") << 2 << false << true;
+        QTest::newRow("semicolon, comma, inside the data") << 3 << true << true;
     }
 
     void csvExportTakesTheChosenSeparators()
     {
         QFETCH(int, Filter);
         QFETCH(bool, DecimalComma);
+        QFETCH(bool, InsideOnly);
         QVERIFY(CurrentItem());
         const QString path = FDir->filePath(QStringLiteral("spectra.csv"));
         FForm->ExportAnswer = path;
@@ -337,13 +341,18 @@ private slots:
         TBoxAnswerer boxes;
         MenuCommand("mnuExport", 1)->trigger();
         QVERIFY(boxes.Errors.isEmpty());
-        QCOMPARE(FForm->ExportFilters.size(), 2);
+        QCOMPARE(FForm->ExportFilters.size(), 4);
         TSpectraCsvOptions options;
         options.DecimalComma = DecimalComma;
+        options.InsideDataOnly = InsideOnly;
         const QByteArray written = ReadFile(path);
         QCOMPARE(written, SpectraCsv(*CurrentItem(), options));
         QVERIFY(written.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(written.contains(';'), DecimalComma);
+        // No row outside the data when only the speeds inside are asked for.
+        const QString separator = DecimalComma ? QStringLiteral(";") : QStringLiteral(",");
+        QCOMPARE(QString::fromUtf8(written).contains(separator + QStringLiteral("否")),
+                 !InsideOnly);
     }
 
     void xlsxExportWritesTheCurrentItemsWorkbook()
@@ -383,7 +392,7 @@ private slots:
         const QString path = FDir->filePath(QStringLiteral("semicolons"));
         WhenModal<QFileDialog>([&](QFileDialog *dialog) {
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-            QCOMPARE(dialog->nameFilters().size(), 2);
+            QCOMPARE(dialog->nameFilters().size(), 4);
             dialog->selectNameFilter(dialog->nameFilters().at(1));
             dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
             QMetaObject::invokeMethod(dialog, "accept");

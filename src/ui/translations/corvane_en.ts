@@ -1366,6 +1366,14 @@ Do you want to replace it?</translation>
         <source>导出 Excel 工作簿</source>
         <translation>Export Excel workbook</translation>
     </message>
+    <message>
+        <source>CSV 文件，逗号分隔，小数点，只含数据范围内的风速 (*.csv)</source>
+        <translation>CSV files, comma-separated, decimal point, wind speeds inside the data only (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)</source>
+        <translation>CSV files, semicolon-separated, decimal comma, wind speeds inside the data only (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPrintPreview</name>

@@ -1366,6 +1366,14 @@
         <source>导出 Excel 工作簿</source>
         <translation>导出 Excel 工作簿</translation>
     </message>
+    <message>
+        <source>CSV 文件，逗号分隔，小数点，只含数据范围内的风速 (*.csv)</source>
+        <translation>CSV 文件，逗号分隔，小数点，只含数据范围内的风速 (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)</source>
+        <translation>CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPrintPreview</name>
