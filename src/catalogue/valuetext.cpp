@@ -2,6 +2,9 @@
 
 #include "turbineinfo.h"
 
+#include <QCoreApplication>
+#include <QDate>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -46,4 +49,14 @@ QString EnteredText(double Value, int MinDecimals, const QLocale &Locale)
     if (!IsShownLevel(Value))
         return NoValueText();
     return Locale.toString(Value, 'f', std::max(MinDecimals, ExactDecimals(Value)));
+}
+
+QString DateFormatText()
+{
+    return QCoreApplication::translate("ValueText", "yyyy年M月d日", "a date (a QDate format)");
+}
+
+QString DateText(const QDate &Date, const QLocale &Locale)
+{
+    return Locale.toString(Date, DateFormatText());
 }

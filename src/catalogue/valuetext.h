@@ -23,6 +23,13 @@ QString LevelText(double Value, const QLocale &Locale, char Format = 'g',
 /// Whether LevelText shows Value as a number.
 bool IsShownLevel(double Value);
 
+/// The form of a date in the program's language (a QDate format): "yyyy年M月d日" in Chinese,
+/// "d MMM yyyy" in English.
+QString DateFormatText();
+
+/// Date in the program's language, with the month names (where the form has them) of Locale.
+QString DateText(const QDate &Date, const QLocale &Locale);
+
 /// The fewest decimals whose fixed-point text reads back as Value itself (0 for whole numbers,
 /// -1 for a value that is not finite).
 int ExactDecimals(double Value);

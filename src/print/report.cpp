@@ -333,8 +333,7 @@ QString ReportDateTime(const QDateTime &Moment)
 
 QString ReportDate(const QDate &Day)
 {
-    return QLocale().toString(Day, QCoreApplication::translate("TurbineReport", "yyyy年M月d日",
-                                                               "a date (a QDate format)"));
+    return DateText(Day, QLocale());
 }
 
 TRectEdges ReportMargins()

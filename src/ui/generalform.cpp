@@ -99,7 +99,8 @@ const QIcon &PictureIcon(QStyle::StandardPixmap Which)
 
 QString DateFormat()
 {
-    // The user's short date, always with the full year.
+    // The user's short date, always with the full year: the edit is typed in the form the user
+    // is used to.
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));

@@ -115,7 +115,8 @@ QVariant TItemListModel::data(const QModelIndex &Index, int Role) const
         return BandsText(*item);
     case TItemColumn::icDate: {
         const QDate date = DateTimeToDate(item->Modified());
-        return sort ? QVariant(date) : QVariant(FLocale.toString(date, QLocale::ShortFormat));
+        // In the program's language, as the report dates it.
+        return sort ? QVariant(date) : QVariant(DateText(date, FLocale));
     }
     case TItemColumn::icLwMin:
     case TItemColumn::icLwMax: {

@@ -386,7 +386,7 @@ private slots:
         w.Form->btnAddFullOctaveClick();
         w.Page()->edtPubDate()->setDate(QDate(2021, 3, 17));
         QCOMPARE(CurrentItem()->Modified(), DateToDateTime(QDate(2021, 3, 17)));
-        QCOMPARE(w.ListCell(6), QLocale().toString(QDate(2021, 3, 17), QLocale::ShortFormat));
+        QCOMPARE(w.ListCell(6), QStringLiteral("2021年3月17日"));
     }
 
     void cutInSpeedRecalculatesWithEveryKey()

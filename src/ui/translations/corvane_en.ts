@@ -2371,11 +2371,6 @@ All rights reserved.</translation>
         <translation>d MMMM yyyy, hh:mm</translation>
     </message>
     <message>
-        <source>yyyy年M月d日</source>
-        <comment>a date (a QDate format)</comment>
-        <translation>d MMM yyyy</translation>
-    </message>
-    <message>
         <source> 第 ## 页</source>
         <comment>page number: ## is the number</comment>
         <translation>, page ##</translation>
@@ -2428,6 +2423,14 @@ All rights reserved.</translation>
     <message>
         <source>R1 斜距 [米]</source>
         <translation>R1 slant distance [m]</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>yyyy年M月d日</source>
+        <comment>a date (a QDate format)</comment>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 </TS>

@@ -2371,11 +2371,6 @@
         <translation>yyyy年M月d日 HH:mm</translation>
     </message>
     <message>
-        <source>yyyy年M月d日</source>
-        <comment>a date (a QDate format)</comment>
-        <translation>yyyy年M月d日</translation>
-    </message>
-    <message>
         <source> 第 ## 页</source>
         <comment>page number: ## is the number</comment>
         <translation> 第 ## 页</translation>
@@ -2428,6 +2423,14 @@
     <message>
         <source>R1 斜距 [米]</source>
         <translation>R1 斜距 [米]</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>yyyy年M月d日</source>
+        <comment>a date (a QDate format)</comment>
+        <translation>yyyy年M月d日</translation>
     </message>
 </context>
 </TS>
