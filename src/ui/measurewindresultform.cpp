@@ -6,6 +6,7 @@
 #include "exceptiontext.h"
 #include "grideditors.h"
 #include "measurementlw.h"
+#include "pagegrid.h"
 #include "quorchart.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
@@ -84,16 +85,7 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
         if (!FMeasureItem || ARow < 1 || ACol < FirstSpeed || ACol > LastSpeed ||
             !(FMeasureItem->Lw[ACol] > 0))
             return {};
-        const TDataRange range = MeasurementDataRange(*FMeasureItem);
-        if (range.Contains(ACol))
-            return {};
-        return range.Empty()
-                   ? tr("没有带风速的测点：这个数值不是由测量数据得出的。")
-                   : tr("轮毂高度风速 %1 m/s 在测量数据范围（%2–%3 m/s）之外：保持或外推的数值，"
-                        "不是测量值。")
-                         .arg(ACol)
-                         .arg(QLocale().toString(range.Low, 'f', 2),
-                              QLocale().toString(range.High, 'f', 2));
+        return OutsideDataNote(ACol, MeasurementDataRange(*FMeasureItem), true);
     });
     FlblMissingBands = new QLabel(this);
     FlblMissingBands->setObjectName(QStringLiteral("lblMissingBands"));

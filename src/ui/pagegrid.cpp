@@ -1,6 +1,7 @@
 #include "pagegrid.h"
 
 #include "appinfo.h"
+#include "datarange.h"
 #include "exceptiontext.h"
 #include "grideditors.h"
 #include "quorgrid.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStyle>
 
@@ -52,4 +54,29 @@ int TitleColumnWidth(const TquorGrid *Grid, int MinWidth)
                          header->fontMetrics().horizontalAdvance(Grid->Cells(0, r)) + 2 * margin);
     }
     return width;
+}
+
+QString OutsideDataNote(int Speed, const TDataRange &Range, bool Measured)
+{
+    if (Range.Contains(Speed))
+        return {};
+    if (Range.Empty())
+        return Measured
+                   ? QCoreApplication::translate("TMeasureWindResultForm",
+                                                 "没有带风速的测点：这个数值不是由测量数据得出的。")
+                   : QCoreApplication::translate(
+                         "TWindResultForm",
+                         "这个模式没有给出数值的风速：这个数值不是由给出的数据得出的。");
+    const QString low = QLocale().toString(Range.Low, 'f', 2);
+    const QString high = QLocale().toString(Range.High, 'f', 2);
+    return Measured ? QCoreApplication::translate("TMeasureWindResultForm",
+                                                  "轮毂高度风速 %1 m/s 在测量数据范围（%2–%3 "
+                                                  "m/s）之外：保持或外推的数值，不是测量值。")
+                          .arg(Speed)
+                          .arg(low, high)
+                    : QCoreApplication::translate("TWindResultForm",
+                                                  "轮毂高度风速 %1 m/s 在给出数据的范围（%2–%3 "
+                                                  "m/s）之外：保持不变的数值，不是给出的数值。")
+                          .arg(Speed)
+                          .arg(low, high);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
+struct TDataRange;
 class QWidget;
 class TquorGrid;
 
@@ -17,3 +20,8 @@ void ConnectDataGrid(QWidget *Page, TquorGrid *Grid, std::function<void(int, int
 /// The width the title column of Grid needs: MinWidth, or as wide as the longest of its titles
 /// (the corner included) needs in the headers' fonts.
 int TitleColumnWidth(const TquorGrid *Grid, int MinWidth);
+
+/// The note of a result cell at hub-height speed Speed: none inside Range; outside it (or with no
+/// range at all) it says that the value was not measured (Measured) or given, and what the data
+/// cover.
+QString OutsideDataNote(int Speed, const TDataRange &Range, bool Measured);

@@ -108,15 +108,7 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
         if (power &&
             (range.Empty() || ProductPowerAtHubHeight(*CurrentItem, mode)[ACol] == EmptyValue))
             return {};
-        if (range.Contains(ACol))
-            return {};
-        return range.Empty()
-                   ? tr("这个模式没有给出数值的风速：这个数值不是由给出的数据得出的。")
-                   : tr("轮毂高度风速 %1 m/s 在给出数据的范围（%2–%3 m/s）之外：保持不变的数值，"
-                        "不是给出的数值。")
-                         .arg(ACol)
-                         .arg(QLocale().toString(range.Low, 'f', 2),
-                              QLocale().toString(range.High, 'f', 2));
+        return OutsideDataNote(ACol, range, false);
     });
     FListGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
         if (ACol < 1 || ARow < 1)

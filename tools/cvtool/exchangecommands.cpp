@@ -102,6 +102,24 @@ std::optional<int> ModeOption(const std::optional<QString> &mode)
     return number;
 }
 
+/// Loads the catalogue, makes the document of the item --item names with Make and writes it to
+/// Out; a document the item cannot give is the catalogue's failure.
+template <typename TMake>
+void ExportItem(const QString &catalogue, const std::optional<QString> &item, const QString &out,
+                TMake Make)
+{
+    TTurbineDatabase db;
+    RequireItemOption(item);
+    Load(db, catalogue);
+    QByteArray bytes;
+    try {
+        bytes = Make(ChosenItem(db, catalogue, item));
+    } catch (const TExchangeError &e) {
+        throw TExchangeCommandError{catalogue, e.message()};
+    }
+    WriteAll(out, bytes);
+}
+
 } // namespace
 
 void ImportIecCommand(const QString &document, const QString &out,
@@ -161,16 +179,8 @@ void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &it
     options.DecimalComma = decimalComma;
     options.InsideDataOnly = insideData;
     options.Mode = ModeOption(mode);
-    TTurbineDatabase db;
-    RequireItemOption(item);
-    Load(db, catalogue);
-    QByteArray csv;
-    try {
-        csv = SpectraCsv(ChosenItem(db, catalogue, item), options);
-    } catch (const TExchangeError &e) {
-        throw TExchangeCommandError{catalogue, e.message()};
-    }
-    WriteAll(out, csv);
+    ExportItem(catalogue, item, out,
+               [&](const TTurbineInfo &chosen) { return SpectraCsv(chosen, options); });
 }
 
 void ExportXlsxCommand(const QString &catalogue, const std::optional<QString> &item,
@@ -179,17 +189,12 @@ void ExportXlsxCommand(const QString &catalogue, const std::optional<QString> &i
     TSpectraTableOptions options;
     options.InsideDataOnly = insideData;
     options.Mode = ModeOption(mode);
-    TTurbineDatabase db;
-    RequireItemOption(item);
-    Load(db, catalogue);
-    QByteArray workbook;
-    try {
-        workbook = SpectraXlsx(ChosenItem(db, catalogue, item), options);
-    } catch (const TExchangeError &e) {
-        throw TExchangeCommandError{catalogue, e.message()};
-    } catch (const TSpectraXlsxError &e) {
-        // The workbook is made on the way to the file: its failure is the file's.
-        throw TExchangeCommandError{out, e.Reason};
-    }
-    WriteAll(out, workbook);
+    ExportItem(catalogue, item, out, [&](const TTurbineInfo &chosen) {
+        try {
+            return SpectraXlsx(chosen, options);
+        } catch (const TSpectraXlsxError &e) {
+            // The workbook is made on the way to the file: its failure is the file's.
+            throw TExchangeCommandError{out, e.Reason};
+        }
+    });
 }
