@@ -2,6 +2,7 @@
 
 #include "advmatrix.h"
 #include "measurementlw.h"
+#include "productlw.h"
 
 #include <algorithm>
 #include <array>
@@ -10,37 +11,13 @@
 
 namespace {
 
-/// The hub-height speed of each input column 1 .. 25 of a product item (index 0 for column 1),
-/// or nothing when a 10 m table needs a wind profile the item does not have.
-std::optional<std::array<double, 25>> InputSpeeds(const TTurbineProductInformation &Item)
-{
-    std::array<double, 25> x{};
-    for (int i = 1; i <= 25; ++i)
-        x[std::size_t(i - 1)] = i;
-    if (Item.InputType() != 0)
-        return x;
-    const double H = Item.HubHeight();
-    const double z0 = Item.Roughness();
-    if (!(H > 0))
-        return std::nullopt;
-    // As the level derivation: a roughness of 0 leaves the speeds unconverted.
-    if (z0 == 0)
-        return x;
-    const double f = LogLawFactor(H, z0);
-    if (!std::isfinite(f) || !(f > 0))
-        return std::nullopt;
-    for (double &v : x)
-        v *= f;
-    return x;
-}
-
 template <typename THasData>
 TDataRange InputRange(const TTurbineProductInformation &Item, int Mode, THasData HasData)
 {
     const TModeInformationList &modes = Item.ModeInformationList();
     if (Mode < 0 || Mode >= modes.Count())
         return {};
-    const std::optional<std::array<double, 25>> x = InputSpeeds(Item);
+    const std::optional<std::array<double, 25>> x = EnteredHubHeightSpeeds(Item);
     if (!x)
         return {};
     TDataRange range{50, 0};
@@ -82,8 +59,9 @@ TDataRange MeasurementDataRange(const TTurbineMeasurementInformation &Item)
 
 TDataRange ProductLevelRange(const TTurbineProductInformation &Item, int Mode)
 {
-    // The level derivation takes the levels above 0 dB as entered.
-    return InputRange(Item, Mode, [](const TModeInfo &m, int i) { return m.Lw[i] > 0; });
+    // The levels the derivation takes as entered.
+    return InputRange(Item, Mode,
+                      [](const TModeInfo &m, int i) { return IsEnteredLevel(m.Lw[i]); });
 }
 
 TDataRange ProductPowerRange(const TTurbineProductInformation &Item, int Mode)
@@ -106,25 +84,19 @@ TWindSpeeds ProductPowerAtHubHeight(const TTurbineProductInformation &Item, int 
     TWindSpeeds power;
     power.Fill(EmptyValue);
     const TModeInformationList &modes = Item.ModeInformationList();
-    const std::optional<std::array<double, 25>> x = InputSpeeds(Item);
+    const std::optional<std::array<double, 25>> x = EnteredHubHeightSpeeds(Item);
     if (Mode < 0 || Mode >= modes.Count() || !x)
         return power;
     const TModeInfo &mode = modes[std::size_t(Mode)];
-    int n = 0;
-    for (int i = 1; i <= 25; ++i)
-        if (mode.Power[i] != EmptyPower)
-            ++n;
-    if (n == 0)
+    const auto entered = [&mode](int i) { return mode.Power[i] != EmptyPower; };
+    bool any = false;
+    for (int i = 1; i <= 25 && !any; ++i)
+        any = entered(i);
+    if (!any)
         return power;
-    TAdvMatrix table;
-    table.Resize(2, n);
-    int row = 0;
-    for (int i = 1; i <= 25; ++i)
-        if (mode.Power[i] != EmptyPower) {
-            ++row;
-            table.SetVal(1, row, (*x)[std::size_t(i - 1)]);
-            table.SetVal(2, row, mode.Power[i]);
-        }
+    // The levels' table and interpolation, for the power.
+    const TAdvMatrix table =
+        EnteredTable(*x, entered, [&mode](int i) { return double(mode.Power[i]); });
     for (int v = std::max(Item.CutInSpeed(), 1); v <= std::min(Item.CutOutSpeed(), 25); ++v)
         power[v] = table.InterpolateValue(v);
     return power;

@@ -16,46 +16,65 @@ void CalcHubHeightSpeeds(double H, double z0, std::span<double> Speeds, int High
         Speeds[std::size_t(k)] = convert ? (k + 1) * factor : k + 1;
 }
 
-void CalcProductLw(TTurbineProductInformation &Item)
+bool IsEnteredLevel(double Lw)
 {
+    return Lw > 0 && std::isfinite(Lw);
+}
+
+std::optional<std::array<double, 25>> EnteredHubHeightSpeeds(const TTurbineProductInformation &Item)
+{
+    std::array<double, 25> x{};
+    if (Item.InputType() != 0) {
+        for (int i = 1; i <= 25; ++i)
+            x[std::size_t(i - 1)] = i;
+        return x;
+    }
     const double H = Item.HubHeight();
     const double z0 = Item.Roughness();
     if (!(H > 0))
+        return std::nullopt;
+    if (z0 != 0) {
+        const double factor = std::log10(H / z0) / std::log10(10.0 / z0);
+        if (!std::isfinite(factor) || !(factor > 0))
+            return std::nullopt;
+    }
+    CalcHubHeightSpeeds(H, z0, x, 24);
+    return x;
+}
+
+TAdvMatrix EnteredTable(const std::array<double, 25> &Speeds,
+                        const std::function<bool(int Column)> &Entered,
+                        const std::function<double(int Column)> &Value)
+{
+    int n = 0;
+    for (int i = 1; i <= 25; ++i)
+        if (Entered(i))
+            ++n;
+    TAdvMatrix table;
+    table.Resize(2, n);
+    int row = 0;
+    for (int i = 1; i <= 25; ++i)
+        if (Entered(i)) {
+            ++row;
+            table.SetVal(1, row, Speeds[std::size_t(i - 1)]);
+            table.SetVal(2, row, Value(i));
+        }
+    return table;
+}
+
+void CalcProductLw(TTurbineProductInformation &Item)
+{
+    if (!(Item.HubHeight() > 0))
+        return;
+    // x[i - 1] is the hub-height wind speed of input column i.
+    const std::optional<std::array<double, 25>> x = EnteredHubHeightSpeeds(Item);
+    if (!x)
         return;
 
-    // x[i - 1] is the hub-height wind speed of input column i.
-    std::array<double, 25> x{};
-    if (Item.InputType() == 0) {
-        if (z0 != 0) {
-            const double factor = std::log10(H / z0) / std::log10(10.0 / z0);
-            if (!std::isfinite(factor) || !(factor > 0))
-                return;
-        }
-        CalcHubHeightSpeeds(H, z0, x, 24);
-    } else {
-        for (int i = 1; i <= 25; ++i)
-            x[std::size_t(i - 1)] = i;
-    }
-
-    // A level that is no number (NaN or infinite, from a damaged or hand-made file) is left out
-    // as a level that was not entered.
-    const auto entered = [](double Lw) { return Lw > 0 && std::isfinite(Lw); };
-    TAdvMatrix table;
     for (TModeInfo &mode : Item.ModeInformationList()) {
-        int n = 0;
-        for (int i = 1; i <= 25; ++i)
-            if (entered(mode.Lw[i]))
-                ++n;
-        table.Resize(0, 0);
-        table.Resize(2, n);
-        int row = 0;
-        for (int i = 1; i <= 25; ++i) {
-            if (entered(mode.Lw[i])) {
-                ++row;
-                table.SetVal(1, row, x[std::size_t(i - 1)]);
-                table.SetVal(2, row, mode.Lw[i]);
-            }
-        }
+        const TAdvMatrix table = EnteredTable(
+            *x, [&mode](int i) { return IsEnteredLevel(mode.Lw[i]); },
+            [&mode](int i) { return mode.Lw[i]; });
         for (int v = 1; v <= 25; ++v)
             mode.LwHubHeight[v] = v >= Item.CutInSpeed() && v <= Item.CutOutSpeed()
                                       ? table.InterpolateValue(v)

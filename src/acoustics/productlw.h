@@ -1,5 +1,10 @@
 #pragma once
 
+#include "advmatrix.h"
+
+#include <array>
+#include <functional>
+#include <optional>
 #include <span>
 
 class TTurbineProductInformation;
@@ -8,6 +13,25 @@ class TTurbineProductInformation;
 /// when the speed at 10 m is k+1 m/s. With H = 0 or z0 = 0 the speeds are k+1 unconverted.
 /// High is clipped to the span.
 void CalcHubHeightSpeeds(double H, double z0, std::span<double> Speeds, int High);
+
+/// Whether an entered level takes part in the derivation: above 0 dB and a number (NaN or
+/// infinity, from a damaged or hand-made file, is left out as a level not entered).
+bool IsEnteredLevel(double Lw);
+
+/// The hub-height wind speed of each input column 1 .. 25 of a product item (index 0 for column
+/// 1): the column's speed itself for a table against the hub-height speed, moved up with the
+/// wind profile for a table against V10 (unconverted with a roughness of 0). Nothing for a V10
+/// table without a hub height above 0 or with a log-law factor that is not a finite number above
+/// 0.
+std::optional<std::array<double, 25>>
+EnteredHubHeightSpeeds(const TTurbineProductInformation &Item);
+
+/// The entered values of one mode that Entered(column) accepts, against their hub-height speeds
+/// Speeds (as EnteredHubHeightSpeeds gives them), as a table for TAdvMatrix::InterpolateValue:
+/// linear between the points, held beyond the ends.
+TAdvMatrix EnteredTable(const std::array<double, 25> &Speeds,
+                        const std::function<bool(int Column)> &Entered,
+                        const std::function<double(int Column)> &Value);
 
 /// Derives LwHubHeight of every mode: the entered Lw table, moved to hub-height wind speed when
 /// it is given against V10 (InputType 0), resampled by linear interpolation at 1 .. 25 m/s and
