@@ -205,7 +205,7 @@ void MeanRelativeSpectrum(const TDebugMatrix &Table, std::span<const double> row
 }
 
 // Whether band i has at least one usable level: a measured point with a wind speed whose
-// corrected level in that band was not excluded.
+// corrected level in that band takes part in the band's fit.
 std::vector<bool> BandsWithLevels(const TTurbineMeasurementInformation &Item, std::size_t n)
 {
     std::vector<bool> has(n, false);
@@ -213,7 +213,7 @@ std::vector<bool> BandsWithLevels(const TTurbineMeasurementInformation &Item, st
         if (!(m.V10 > 0))
             continue;
         for (std::size_t i = 0; i < n && i < m.CorrectedLw.size(); ++i)
-            if (m.CorrectedLw[i] > TDecibel::Empty)
+            if (IsFitLevel(m.CorrectedLw[i]))
                 has[i] = true;
     }
     return has;
