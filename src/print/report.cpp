@@ -142,13 +142,19 @@ QLocale ReportLocale()
     return locale;
 }
 
+/// Value rounded to 2 decimals, halves to even: the one rounding of the report's levels.
+double RoundTo2(double Value)
+{
+    return std::nearbyint(Value * 100.0) / 100.0;
+}
+
 /// A derived level with two decimals, always shown ("98.60"; halves to even, as ReportFloat2
 /// rounds), or "--".
 QString ReportLevel2Fixed(double Value)
 {
     if (!IsShownLevel(Value))
         return NoValueText();
-    const double rounded = std::nearbyint(Value * 100.0) / 100.0;
+    const double rounded = RoundTo2(Value);
     return ReportLocale().toString(rounded == 0 ? 0.0 : rounded, 'f', 2);
 }
 
@@ -296,8 +302,7 @@ bool CompletePdf(const QByteArray &Pdf)
 
 QString ReportFloat(double Value)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    const QLocale locale = ReportLocale();
     if (Value == 0)
         Value = 0; // no "-0"
     const double magnitude = std::fabs(Value);
@@ -309,7 +314,7 @@ QString ReportFloat(double Value)
 
 QString ReportFloat2(double Value)
 {
-    return ReportFloat(std::isfinite(Value) ? std::nearbyint(Value * 100.0) / 100.0 : Value);
+    return ReportFloat(std::isfinite(Value) ? RoundTo2(Value) : Value);
 }
 
 QString ReportLevel(double Value)
