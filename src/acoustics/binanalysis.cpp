@@ -216,7 +216,7 @@ QString BackgroundMarkText(TBackgroundMark Mark)
     case TBackgroundMark::UpperLimit:
         return QStringLiteral("**");
     case TBackgroundMark::NoBackground:
-        return Text("(no background)");
+        return Text(QT_TRANSLATE_NOOP("TBinAnalysis", "(no background)"));
     }
     return {};
 }
@@ -252,7 +252,8 @@ TBinSettings ReadBinSettings(const TItemExtension &Extension)
         return settings;
     if (!stored.isObject())
         throw TCatalogueError(QStringLiteral("Settings.%1: %2")
-                                  .arg(QLatin1String(BinSettingsKey), Text("not an object")));
+                                  .arg(QLatin1String(BinSettingsKey),
+                                       Text(QT_TRANSLATE_NOOP("TBinAnalysis", "not an object"))));
     const QJsonObject object = stored.toObject();
     const QJsonValue axis = object.value(QLatin1String("Axis"));
     if (!axis.isUndefined()) {
@@ -332,24 +333,28 @@ TBinAnalysis AnalyseBins(const TTurbineMeasurementInformation &Item, TBinAxis Ax
     const double H = Item.HubHeight();
     const double f = Item.Roughness() == 0 ? NAN : LogLawFactor(H, Item.Roughness());
     if (Item.NrOfValidMeasurement() == 0) {
-        analysis.Problem = Text("The item has no measured point with a wind speed.");
+        analysis.Problem = Text(
+            QT_TRANSLATE_NOOP("TBinAnalysis", "The item has no measured point with a wind speed."));
         return analysis;
     }
     if (!std::isfinite(f) || !(f > 0)) {
-        analysis.Problem =
-            Text("The hub height and the roughness length give no wind profile: the wind "
-                 "speeds cannot be brought to hub height.");
+        analysis.Problem = Text(QT_TRANSLATE_NOOP(
+            "TBinAnalysis",
+            "The hub height and the roughness length give no wind profile: the wind "
+            "speeds cannot be brought to hub height."));
         return analysis;
     }
     if (Axis == TBinAxis::Standardised &&
         !(std::isfinite(StandardisedSpeed(1, H)) && StandardisedSpeed(1, H) > 0)) {
-        analysis.Problem = Text("The hub height is not above 0.05 m: there is no standardised "
-                                "wind speed.");
+        analysis.Problem = Text(QT_TRANSLATE_NOOP(
+            "TBinAnalysis", "The hub height is not above 0.05 m: there is no standardised "
+                            "wind speed."));
         return analysis;
     }
     if (!(analysis.R1 > 0) || !std::isfinite(analysis.R1)) {
-        analysis.Problem = Text("The item has no measuring distance R1 (the distance of the "
-                                "first directivity point): there is no apparent sound power.");
+        analysis.Problem = Text(QT_TRANSLATE_NOOP(
+            "TBinAnalysis", "The item has no measuring distance R1 (the distance of the "
+                            "first directivity point): there is no apparent sound power."));
         return analysis;
     }
 

@@ -110,7 +110,8 @@ DeclaredProductItem(const std::vector<const TTurbineMeasurementInformation *> &I
     const int bands = first.SpectrumSize();
     auto product = std::make_unique<TTurbineProductInformation>(bands, 1);
     product->Clear();
-    product->SetName(Text("%1 (declared values)").arg(first.Name()));
+    product->SetName(
+        Text(QT_TRANSLATE_NOOP("TDeclaredValues", "%1 (declared values)")).arg(first.Name()));
     product->SetManufacturer(first.Manufacturer());
     product->SetCVTYpe(first.CVTYpe());
     product->SetHubHeight(first.HubHeight());
@@ -138,12 +139,18 @@ DeclaredProductItem(const std::vector<const TTurbineMeasurementInformation *> &I
             continue;
         mode.Lw[int(whole)] = v.Declared;
         modeExtension.WindSpeeds.push_back(whole);
-        speedNotes << Text("%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from "
-                           "%7 measurements%8")
+        speedNotes << Text(
+                          QT_TRANSLATE_NOOP(
+                              "TDeclaredValues",
+                              "%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from "
+                              "%7 measurements%8"))
                           .arg(axisName, Number(whole, 0), Number(v.Mean, 2), Number(v.SigmaP, 2),
                                Number(v.K, 2), Number(v.Declared, 2))
                           .arg(v.Levels.size())
-                          .arg(v.FromUpperLimit ? Text(" (rests on an upper limit)") : QString());
+                          .arg(v.FromUpperLimit
+                                   ? Text(QT_TRANSLATE_NOOP("TDeclaredValues",
+                                                            " (rests on an upper limit)"))
+                                   : QString());
     }
     if (modeExtension.WindSpeeds.empty())
         throw std::invalid_argument("no declared value at a whole wind speed");
@@ -173,16 +180,24 @@ DeclaredProductItem(const std::vector<const TTurbineMeasurementInformation *> &I
     for (const TTurbineMeasurementInformation *item : Items)
         names << item->Name();
     QStringList &notes = product->Notes();
-    notes << Text("Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), "
-                  "σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the "
-                  "levels.")
-                 .arg(Number(SigmaR, 2), axisName);
-    notes << Text("From the measurement items: %1").arg(names.join(QStringLiteral("; ")));
+    notes
+        << Text(QT_TRANSLATE_NOOP(
+                    "TDeclaredValues",
+                    "Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), "
+                    "σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the "
+                    "levels."))
+               .arg(Number(SigmaR, 2), axisName);
+    notes << Text(QT_TRANSLATE_NOOP("TDeclaredValues", "From the measurement items: %1"))
+                 .arg(names.join(QStringLiteral("; ")));
     notes << speedNotes;
-    notes << (complete ? Text("Reference spectrum: the mean of the measurement items' "
-                              "reference spectra.")
-                       : Text("Reference spectrum: the default, as a measurement item's "
-                              "spectrum is incomplete."));
+    notes << (complete
+                  ? Text(QT_TRANSLATE_NOOP("TDeclaredValues",
+                                           "Reference spectrum: the mean of the measurement items' "
+                                           "reference spectra."))
+                  : Text(QT_TRANSLATE_NOOP(
+                        "TDeclaredValues",
+                        "Reference spectrum: the default, as a measurement item's "
+                        "spectrum is incomplete.")));
     CalcProductLw(*product);
     return product;
 }
