@@ -131,9 +131,11 @@ TEST(CvtoolDeclare, ThreeMeasurementsIntoAProductItem)
         const QJsonObject value = v.toObject();
         const QJsonArray lw = value[QStringLiteral("Lw")].toArray();
         ASSERT_EQ(lw.size(), 3);
-        for (const QJsonValue &b : bins)
-            if (b[QStringLiteral("Centre")] == value[QStringLiteral("Centre")])
+        for (const QJsonValue &b : bins) {
+            if (b[QStringLiteral("Centre")] == value[QStringLiteral("Centre")]) {
                 EXPECT_EQ(lw[1].toDouble(), b[QStringLiteral("Lw")].toDouble());
+            }
+        }
         // The louder copy is louder, the quieter one quieter: the levels are per item.
         EXPECT_GT(lw[1].toDouble(), lw[0].toDouble());
         EXPECT_LT(lw[2].toDouble(), lw[0].toDouble());

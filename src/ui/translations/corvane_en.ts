@@ -1002,6 +1002,45 @@
     </message>
 </context>
 <context>
+    <name>TBinAnalysis</name>
+    <message>
+        <source>(no background)</source>
+        <translation>(no background)</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>neither &quot;vs&quot; nor &quot;vh&quot;</source>
+        <translation>neither &quot;vs&quot; nor &quot;vh&quot;</translation>
+    </message>
+    <message>
+        <source>no such component</source>
+        <translation>no such component</translation>
+    </message>
+    <message>
+        <source>not an uncertainty in dB of 0 or more</source>
+        <translation>not an uncertainty in dB of 0 or more</translation>
+    </message>
+    <message>
+        <source>The item has no measured point with a wind speed.</source>
+        <translation>The item has no measured point with a wind speed.</translation>
+    </message>
+    <message>
+        <source>The hub height and the roughness length give no wind profile: the wind speeds cannot be brought to hub height.</source>
+        <translation>The hub height and the roughness length give no wind profile: the wind speeds cannot be brought to hub height.</translation>
+    </message>
+    <message>
+        <source>The hub height is not above 0.05 m: there is no standardised wind speed.</source>
+        <translation>The hub height is not above 0.05 m: there is no standardised wind speed.</translation>
+    </message>
+    <message>
+        <source>The item has no measuring distance R1 (the distance of the first directivity point): there is no apparent sound power.</source>
+        <translation>The item has no measuring distance R1 (the distance of the first directivity point): there is no apparent sound power.</translation>
+    </message>
+</context>
+<context>
     <name>TCatalogueHistory</name>
     <message>
         <source>项目</source>
@@ -1034,6 +1073,37 @@
     <message>
         <source>打印服务 %1 没有回答，打印作业没有发出</source>
         <translation>The print service %1 does not answer; the print job was not sent</translation>
+    </message>
+</context>
+<context>
+    <name>TDeclaredValues</name>
+    <message>
+        <source>%1 (declared values)</source>
+        <translation>%1 (declared values)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from %7 measurements%8</source>
+        <translation>%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from %7 measurements%8</translation>
+    </message>
+    <message>
+        <source> (rests on an upper limit)</source>
+        <translation> (rests on an upper limit)</translation>
+    </message>
+    <message>
+        <source>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</source>
+        <translation>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</translation>
+    </message>
+    <message>
+        <source>From the measurement items: %1</source>
+        <translation>From the measurement items: %1</translation>
+    </message>
+    <message>
+        <source>Reference spectrum: the mean of the measurement items&apos; reference spectra.</source>
+        <translation>Reference spectrum: the mean of the measurement items&apos; reference spectra.</translation>
+    </message>
+    <message>
+        <source>Reference spectrum: the default, as a measurement item&apos;s spectrum is incomplete.</source>
+        <translation>Reference spectrum: the default, as a measurement item&apos;s spectrum is incomplete.</translation>
     </message>
 </context>
 <context>

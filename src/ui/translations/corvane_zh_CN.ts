@@ -1002,6 +1002,45 @@
     </message>
 </context>
 <context>
+    <name>TBinAnalysis</name>
+    <message>
+        <source>(no background)</source>
+        <translation>（无背景）</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>不是对象</translation>
+    </message>
+    <message>
+        <source>neither &quot;vs&quot; nor &quot;vh&quot;</source>
+        <translation>既不是 &quot;vs&quot; 也不是 &quot;vh&quot;</translation>
+    </message>
+    <message>
+        <source>no such component</source>
+        <translation>没有这个分量</translation>
+    </message>
+    <message>
+        <source>not an uncertainty in dB of 0 or more</source>
+        <translation>不是大于或等于 0 的不确定度（dB）</translation>
+    </message>
+    <message>
+        <source>The item has no measured point with a wind speed.</source>
+        <translation>该项没有带风速的测量点。</translation>
+    </message>
+    <message>
+        <source>The hub height and the roughness length give no wind profile: the wind speeds cannot be brought to hub height.</source>
+        <translation>轮毂高度和粗糙度长度给不出风廓线：风速无法换算到轮毂高度。</translation>
+    </message>
+    <message>
+        <source>The hub height is not above 0.05 m: there is no standardised wind speed.</source>
+        <translation>轮毂高度不大于 0.05 米：没有标准化风速。</translation>
+    </message>
+    <message>
+        <source>The item has no measuring distance R1 (the distance of the first directivity point): there is no apparent sound power.</source>
+        <translation>该项没有测量距离 R1（第一个指向性点的距离）：没有视在声功率。</translation>
+    </message>
+</context>
+<context>
     <name>TCatalogueHistory</name>
     <message>
         <source>项目</source>
@@ -1034,6 +1073,37 @@
     <message>
         <source>打印服务 %1 没有回答，打印作业没有发出</source>
         <translation>打印服务 %1 没有回答，打印作业没有发出</translation>
+    </message>
+</context>
+<context>
+    <name>TDeclaredValues</name>
+    <message>
+        <source>%1 (declared values)</source>
+        <translation>%1（声明值）</translation>
+    </message>
+    <message>
+        <source>%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from %7 measurements%8</source>
+        <translation>%1 = %2 米/秒：平均 %3 dB(A)，σ_P %4 dB，K %5 dB，L_Wd %6 dB(A)，来自 %7 次测量%8</translation>
+    </message>
+    <message>
+        <source> (rests on an upper limit)</source>
+        <translation>（基于上限值）</translation>
+    </message>
+    <message>
+        <source>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</source>
+        <translation>声明值：L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)，σ_R = %1 dB，按风速 %2 的区间。余量为 0：K 已含在声级中。</translation>
+    </message>
+    <message>
+        <source>From the measurement items: %1</source>
+        <translation>来自测量项：%1</translation>
+    </message>
+    <message>
+        <source>Reference spectrum: the mean of the measurement items&apos; reference spectra.</source>
+        <translation>参考频谱：各测量项参考频谱的平均值。</translation>
+    </message>
+    <message>
+        <source>Reference spectrum: the default, as a measurement item&apos;s spectrum is incomplete.</source>
+        <translation>参考频谱：默认频谱，因为有测量项的频谱不完整。</translation>
     </message>
 </context>
 <context>
