@@ -229,7 +229,12 @@ TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
     for (qsizetype i = 0; i < before.size(); ++i)
         EXPECT_EQ(items[i], before[i]) << i;
     EXPECT_EQ(items.last().toObject()[QStringLiteral("HubHeight")].toDouble(), 100);
-    EXPECT_TRUE(r.Err.contains(QStringLiteral("--hub-height")));
+    // The notes are the import's own sentences, every one of them.
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("cvtool: note: The document gives several hub "
+                                              "heights (100, 120 m); the first, 100 m, has been "
+                                              "used.\n")))
+        << r.Err.toStdString();
+    EXPECT_FALSE(r.Err.contains(QStringLiteral("chooses another")));
 
     // A document without acoustic emissions: one line naming it, in English for scripts as
     // every failure of the tool, and no output file.
@@ -252,6 +257,14 @@ TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
     r = RunTool({QStringLiteral("import-iec"), Maker, failed, QStringLiteral("--hub-height"),
                  QStringLiteral("high")});
     EXPECT_EQ(r.Exit, 2);
+    EXPECT_FALSE(QFile::exists(failed));
+    // A hub height the document does not offer is refused, naming those it does.
+    r = RunTool({QStringLiteral("import-iec"), Maker, failed, QStringLiteral("--hub-height"),
+                 QStringLiteral("99")});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_EQ(r.Err, QStringLiteral("cvtool: %1: The document offers the hub heights 100, 120 m, "
+                                    "not 99 m.\n")
+                         .arg(Maker));
     EXPECT_FALSE(QFile::exists(failed));
 }
 

@@ -153,7 +153,8 @@ def main():
     check(all(row[-2] == "是" for row in list(book.worksheets[1].iter_rows(values_only=True))[1:]),
           "--inside-data: a speed outside the data")
 
-    # No power in mode 2 and a reference spectrum with a band missing: empty cells.
+    # No power in mode 2 and a reference spectrum with a band missing: that band's cells and
+    # the power's are empty, the other bands spread the total.
     edited = dict(items[0])
     edited["Spectrum"] = [-200] + items[0]["Spectrum"][1:]
     edited["Modes"] = [dict(mode) for mode in items[0]["Modes"]]
@@ -168,8 +169,8 @@ def main():
     recalculated = json.loads(run([cvtool, "dump", empty, "--recalc"]))["Items"][0]
     book, blocks = check_item(cvtool, empty, 0, recalculated, workdir, (), " empty")
     mode2 = list(book["模式 2"].iter_rows(values_only=True))[1:]
-    check(mode2 and all(all(c is None for c in row[1:-3]) and row[-1] is None
-                        and row[-3] is not None for row in mode2),
+    check(mode2 and all(row[1] is None and all(c is not None for c in row[2:-3])
+                        and row[-1] is None and row[-3] is not None for row in mode2),
           f"empty values: {mode2[:2]!r}")
 
     for failure in FAILURES:

@@ -148,8 +148,6 @@ void ImportIecCommand(const QString &document, const QString &out,
         Load(db, *appendTo);
     for (const QString &notice : imported.Notices)
         Note(notice);
-    if (!hubHeight && IecHubHeights(json).size() > 1)
-        Note(QStringLiteral("--hub-height H chooses another hub height"));
     db.Add(std::move(imported.Item));
     Save(db, out);
 }
