@@ -346,8 +346,9 @@ TEST(IecImport, AFractionalFirstSpeedInventsNoLevels)
         EXPECT_NEAR(mode.Lw[v], it == given.end() ? EmptyValue : it->second.first, 1e-9) << v;
         EXPECT_NEAR(mode.LwHubHeight[v], it == given.end() ? EmptyValue : it->second.first, 1e-9)
             << v;
-        if (it != given.end())
+        if (it != given.end()) {
             EXPECT_EQ(mode.Power[v], it->second.second) << v;
+        }
     }
     // The margin and the given speeds are kept; the default spectrum's bands sum to the totals.
     ASSERT_EQ(item.Extension().Modes.size(), 1u);

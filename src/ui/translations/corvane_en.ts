@@ -491,6 +491,10 @@
         <source>该测量项目的测点没有覆盖任何整数的轮毂高度风速，没有可导出的测量数值。</source>
         <translation>The measured points of this item cover no whole hub-height wind speed: there are no measured values to export.</translation>
     </message>
+    <message>
+        <source>模式 %1 没有给出裕量，按该标准的要求写为 margin 0 dB。</source>
+        <translation>Mode %1 gives no margin; it is written as margin 0 dB, as the standard requires.</translation>
+    </message>
 </context>
 <context>
     <name>IecImport</name>
@@ -505,10 +509,6 @@
     <message>
         <source>should be an array of numbers</source>
         <translation>should be an array of numbers</translation>
-    </message>
-    <message>
-        <source>the %1 frequencies are neither the octave bands from 31.5 Hz to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz</source>
-        <translation>the %1 frequencies are neither the octave bands from 31.5 Hz to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz</translation>
     </message>
     <message>
         <source>should be A, B, C, D or None</source>
@@ -642,6 +642,78 @@
     <message>
         <source>The document gives %1 hub heights from %2 to %3 m; the first, %4 m, has been used.</source>
         <translation>The document gives %1 hub heights from %2 to %3 m; the first, %4 m, has been used.</translation>
+    </message>
+    <message>
+        <source>the %1 frequencies are neither the octave bands from 31.5 Hz or 63 Hz to 8 kHz nor at least %2 of the one-third octave bands from 25 Hz to 10 kHz</source>
+        <translation>the %1 frequencies are neither the octave bands from 31.5 Hz or 63 Hz to 8 kHz nor at least %2 of the one-third octave bands from 25 Hz to 10 kHz</translation>
+    </message>
+    <message>
+        <source>should be a number of 0 or more</source>
+        <translation>should be a number of 0 or more</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives no level at %2 Hz: that band is left without a level (shown as “--”).</source>
+        <translation>Mode %1 gives no level at %2 Hz: that band is left without a level (shown as “--”).</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives no levels at %2 Hz: those bands are left without a level (shown as “--”).</source>
+        <translation>Mode %1 gives no levels at %2 Hz: those bands are left without a level (shown as “--”).</translation>
+    </message>
+    <message>
+        <source>max should not be below min</source>
+        <translation>max should not be below min</translation>
+    </message>
+    <message>
+        <source>The document offers only the hub height %1 m, not %2 m.</source>
+        <translation>The document offers only the hub height %1 m, not %2 m.</translation>
+    </message>
+    <message>
+        <source>The document offers the hub heights %1 m, not %2 m.</source>
+        <translation>The document offers the hub heights %1 m, not %2 m.</translation>
+    </message>
+    <message>
+        <source>The document offers hub heights from %1 to %2 m, not %3 m.</source>
+        <translation>The document offers hub heights from %1 to %2 m, not %3 m.</translation>
+    </message>
+    <message>
+        <source>The document offers hub heights from %1 m upwards, not %2 m.</source>
+        <translation>The document offers hub heights from %1 m upwards, not %2 m.</translation>
+    </message>
+    <message>
+        <source>The document offers hub heights up to %1 m, not %2 m.</source>
+        <translation>The document offers hub heights up to %1 m, not %2 m.</translation>
+    </message>
+    <message>
+        <source>should be an array of strings</source>
+        <translation>should be an array of strings</translation>
+    </message>
+    <message>
+        <source>should hold 9 or 27 levels</source>
+        <translation>should hold 9 or 27 levels</translation>
+    </message>
+    <message>
+        <source>The default operating mode “%1” is not among the imported modes; the first imported, mode %2, gives the reference spectrum and the operating range.</source>
+        <translation>The default operating mode “%1” is not among the imported modes; the first imported, mode %2, gives the reference spectrum and the operating range.</translation>
+    </message>
+    <message>
+        <source>The document gives a range of hub heights from %1 to %2 m; the lowest, %1 m, has been used.</source>
+        <translation>The document gives a range of hub heights from %1 to %2 m; the lowest, %1 m, has been used.</translation>
+    </message>
+    <message>
+        <source>The document gives hub heights from %1 m upwards; the lowest, %1 m, has been used.</source>
+        <translation>The document gives hub heights from %1 m upwards; the lowest, %1 m, has been used.</translation>
+    </message>
+    <message>
+        <source>The default mode gives no cut-in or no cut-out wind speed: the operating range, %1 to %2 m/s, is that of the given levels.</source>
+        <translation>The default mode gives no cut-in or no cut-out wind speed: the operating range, %1 to %2 m/s, is that of the given levels.</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives levels outside the operating range of %2 to %3 m/s: they are not entered.</source>
+        <translation>Mode %1 gives levels outside the operating range of %2 to %3 m/s: they are not entered.</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives %2 bands and the default mode %3: its band levels are not kept, only its total sound power levels.</source>
+        <translation>Mode %1 gives %2 bands and the default mode %3: its band levels are not kept, only its total sound power levels.</translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,10 @@
         <source>该测量项目的测点没有覆盖任何整数的轮毂高度风速，没有可导出的测量数值。</source>
         <translation>该测量项目的测点没有覆盖任何整数的轮毂高度风速，没有可导出的测量数值。</translation>
     </message>
+    <message>
+        <source>模式 %1 没有给出裕量，按该标准的要求写为 margin 0 dB。</source>
+        <translation>模式 %1 没有给出裕量，按该标准的要求写为 margin 0 dB。</translation>
+    </message>
 </context>
 <context>
     <name>IecImport</name>
@@ -505,10 +509,6 @@
     <message>
         <source>should be an array of numbers</source>
         <translation>应为数字数组</translation>
-    </message>
-    <message>
-        <source>the %1 frequencies are neither the octave bands from 31.5 Hz to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz</source>
-        <translation>频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程</translation>
     </message>
     <message>
         <source>should be A, B, C, D or None</source>
@@ -642,6 +642,78 @@
     <message>
         <source>The document gives %1 hub heights from %2 to %3 m; the first, %4 m, has been used.</source>
         <translation>文档给出 %1 个轮毂高度（%2 至 %3 米），已采用第一个：%4 米。</translation>
+    </message>
+    <message>
+        <source>the %1 frequencies are neither the octave bands from 31.5 Hz or 63 Hz to 8 kHz nor at least %2 of the one-third octave bands from 25 Hz to 10 kHz</source>
+        <translation>这 %1 个频率既不是 31.5 Hz 或 63 Hz 至 8 kHz 的倍频程频带，也不含 25 Hz 至 10 kHz 的 1/3 倍频程频带中的至少 %2 个</translation>
+    </message>
+    <message>
+        <source>should be a number of 0 or more</source>
+        <translation>应为大于或等于 0 的数</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives no level at %2 Hz: that band is left without a level (shown as “--”).</source>
+        <translation>模式 %1 没有给出 %2 Hz 的声级：该频带无声级（显示为“--”）。</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives no levels at %2 Hz: those bands are left without a level (shown as “--”).</source>
+        <translation>模式 %1 没有给出 %2 Hz 的声级：这些频带无声级（显示为“--”）。</translation>
+    </message>
+    <message>
+        <source>max should not be below min</source>
+        <translation>max 不应小于 min</translation>
+    </message>
+    <message>
+        <source>The document offers only the hub height %1 m, not %2 m.</source>
+        <translation>文档只提供轮毂高度 %1 米，没有 %2 米。</translation>
+    </message>
+    <message>
+        <source>The document offers the hub heights %1 m, not %2 m.</source>
+        <translation>文档提供的轮毂高度为 %1 米，没有 %2 米。</translation>
+    </message>
+    <message>
+        <source>The document offers hub heights from %1 to %2 m, not %3 m.</source>
+        <translation>文档提供的轮毂高度范围为 %1 至 %2 米，不含 %3 米。</translation>
+    </message>
+    <message>
+        <source>The document offers hub heights from %1 m upwards, not %2 m.</source>
+        <translation>文档提供的轮毂高度从 %1 米起，不含 %2 米。</translation>
+    </message>
+    <message>
+        <source>The document offers hub heights up to %1 m, not %2 m.</source>
+        <translation>文档提供的轮毂高度最高 %1 米，不含 %2 米。</translation>
+    </message>
+    <message>
+        <source>should be an array of strings</source>
+        <translation>应为字符串数组</translation>
+    </message>
+    <message>
+        <source>should hold 9 or 27 levels</source>
+        <translation>应含 9 个或 27 个声级</translation>
+    </message>
+    <message>
+        <source>The default operating mode “%1” is not among the imported modes; the first imported, mode %2, gives the reference spectrum and the operating range.</source>
+        <translation>默认运行模式“%1”不在导入的模式之中；参考频谱和运行范围取自第一个导入的模式，即模式 %2。</translation>
+    </message>
+    <message>
+        <source>The document gives a range of hub heights from %1 to %2 m; the lowest, %1 m, has been used.</source>
+        <translation>文档给出的轮毂高度范围为 %1 至 %2 米；已采用最低的 %1 米。</translation>
+    </message>
+    <message>
+        <source>The document gives hub heights from %1 m upwards; the lowest, %1 m, has been used.</source>
+        <translation>文档给出的轮毂高度从 %1 米起；已采用最低的 %1 米。</translation>
+    </message>
+    <message>
+        <source>The default mode gives no cut-in or no cut-out wind speed: the operating range, %1 to %2 m/s, is that of the given levels.</source>
+        <translation>默认模式没有给出切入或切出风速：运行范围 %1 至 %2 米/秒取自所给声级的风速。</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives levels outside the operating range of %2 to %3 m/s: they are not entered.</source>
+        <translation>模式 %1 给出了 %2 至 %3 米/秒运行范围以外的声级：这些声级未录入。</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives %2 bands and the default mode %3: its band levels are not kept, only its total sound power levels.</source>
+        <translation>模式 %1 给出 %2 个频带，而默认模式给出 %3 个：其频带声级未保留，只保留总声功率级。</translation>
     </message>
 </context>
 <context>
