@@ -183,7 +183,8 @@ void AddProductModes(const TTurbineProductInformation &stored, QJsonArray &modes
     if (!withoutMargin.isEmpty())
         notices << QCoreApplication::translate(
                        "IecExport", "模式 %1 没有给出裕量，按该标准的要求写为 margin 0 dB。")
-                       .arg(withoutMargin.join(QStringLiteral("、")));
+                       .arg(withoutMargin.join(
+                           QCoreApplication::translate("IecExport", "、", "list of numbers")));
 }
 
 void AddMeasurementMode(const TTurbineMeasurementInformation &item, QJsonArray &modes,

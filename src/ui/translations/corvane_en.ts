@@ -495,6 +495,11 @@
         <source>模式 %1 没有给出裕量，按该标准的要求写为 margin 0 dB。</source>
         <translation>Mode %1 gives no margin; it is written as margin 0 dB, as the standard requires.</translation>
     </message>
+    <message>
+        <source>、</source>
+        <comment>list of numbers</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>IecImport</name>
