@@ -527,6 +527,18 @@ void SetFilter(TFCatalogueForm &Form, const QString &Text)
     Settle();
 }
 
+/// Filling the 100,000-item list after opening, on the window's thread: the model's reset, the
+/// copies of the texts the background thread collates, the list painted.
+void BM_FillLargeList(benchmark::State &state)
+{
+    TFCatalogueForm &form = ListWindow<100000>();
+    TimedSteps(
+        state, [] {}, [&] { LoadLargeList(form, false); });
+    LoadLargeList(form, true);
+    state.SetLabel("100,000 rows");
+}
+BENCHMARK(BM_FillLargeList)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 const QString FilterStem = QStringLiteral("制造商 ");
 
 /// One keystroke in the filter box over the 100,000-item list, typed into it as a user types

@@ -391,31 +391,32 @@ void TItemListModel::StartBackgroundJob()
     if (FItems.empty())
         return;
     auto job = std::make_shared<TBackgroundJob>();
-    // Copies of the texts (they share their characters with the items'), taken here: the
-    // window may change an item while the thread works.
-    for (const TItemColumn column :
-         {TItemColumn::icName, TItemColumn::icManufacturer, TItemColumn::icType,
-          TItemColumn::icKind, TItemColumn::icBands}) {
-        std::vector<QString> &texts = job->Texts[static_cast<int>(column)];
-        texts.resize(FItems.size());
-        // The kind's and the bands' few texts are translated once each.
-        QHash<int, QString> known;
-        for (int r = 0; r < rowCount(); ++r) {
-            const TTurbineInfo &item = *FItems[static_cast<std::size_t>(r)];
-            QString &text = texts[static_cast<std::size_t>(r)];
-            if (column == TItemColumn::icKind || column == TItemColumn::icBands) {
-                const int which =
-                    column == TItemColumn::icBands
-                        ? item.SpectrumSize()
-                        : (dynamic_cast<const TTurbineProductInformation *>(&item) ? 1 : 0);
-                auto found = known.find(which);
-                if (found == known.end())
-                    found = known.insert(which, SortText(column, r));
-                text = *found;
-            } else {
-                text = SortText(column, r);
-            }
-        }
+    // Copies of the texts (they share their characters with the items'), taken here in one
+    // pass over the items: the window may change an item while the thread works. The kind's
+    // and the bands' few texts are translated once each.
+    const auto rows = FItems.size();
+    std::vector<QString> &names = job->Texts[static_cast<int>(TItemColumn::icName)];
+    std::vector<QString> &makers = job->Texts[static_cast<int>(TItemColumn::icManufacturer)];
+    std::vector<QString> &types = job->Texts[static_cast<int>(TItemColumn::icType)];
+    std::vector<QString> &kinds = job->Texts[static_cast<int>(TItemColumn::icKind)];
+    std::vector<QString> &bands = job->Texts[static_cast<int>(TItemColumn::icBands)];
+    for (std::vector<QString> *texts : {&names, &makers, &types, &kinds, &bands})
+        texts->resize(rows);
+    QString kindText[2];
+    QString bandsText[2];
+    for (std::size_t r = 0; r < rows; ++r) {
+        const TTurbineInfo &item = *FItems[r];
+        names[r] = item.Name();
+        makers[r] = item.Manufacturer();
+        types[r] = item.CVTYpe();
+        QString &kind = kindText[dynamic_cast<const TTurbineProductInformation *>(&item) ? 1 : 0];
+        if (kind.isNull())
+            kind = item.getClassType();
+        kinds[r] = kind;
+        QString &band = bandsText[item.SpectrumSize() == OctaveBandCount ? 1 : 0];
+        if (band.isNull())
+            band = BandsText(item);
+        bands[r] = band;
     }
     FJob = job;
     FChangedDuringJob.clear();
