@@ -164,7 +164,7 @@ private slots:
         list.Rename("xy", "xab1");
         list.Rename("ab2", "b2");
         QCOMPARE(list.Shown(), (QStringList{"ab1", "b2"}));
-        list.Type(QStringLiteral("ab1"));
+        list.Proxy.SetFilterText(QStringLiteral("ab1"));
         QCOMPARE(list.Shown(), (QStringList{"ab1", "xab1"}));
         list.Proxy.SetFilterText(QStringLiteral("ab"));
         QCOMPARE(list.Shown(), (QStringList{"ab1", "xab1"}));
