@@ -10,6 +10,7 @@
 #include "binarystreamer.h"
 #include "catalogueform.h"
 #include "generalform.h"
+#include "itemlistmodel.h"
 #include "quorgrid.h"
 #include "recalculate.h"
 #include "turbinedatabase.h"
@@ -17,8 +18,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTableView>
@@ -27,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -385,54 +390,273 @@ void BM_SortList(benchmark::State &state)
 }
 BENCHMARK(BM_SortList)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
-/// A header click on the 100,000-item list, as BM_SortList. With a second argument of 1 the row
-/// of the current item changes before each click, so that the click sorts without the keys that
-/// the list keeps between sorts.
-void BM_SortLargeList(benchmark::State &state)
+// --- The 100,000-item list as a user meets it ------------------------------------------------
+
+/// Each timed step of a benchmark, kept so that the median and the 90th percentile can be told,
+/// and the median of the plain table's row change of the same run as the yardstick.
+class TStepTimes
+{
+public:
+    void Add(double Milliseconds) { FTimes.push_back(Milliseconds); }
+
+    /// Sets the counters median_ms, p90_ms and, once the yardstick has run, ratio (the median
+    /// over the yardstick's).
+    void Report(benchmark::State &State)
+    {
+        if (FTimes.empty())
+            return;
+        std::sort(FTimes.begin(), FTimes.end());
+        auto at = [&](double Share) {
+            const auto i = static_cast<std::size_t>(std::ceil(Share * FTimes.size())) - 1;
+            return FTimes[std::min(i, FTimes.size() - 1)];
+        };
+        State.counters["median_ms"] = at(0.5);
+        State.counters["p90_ms"] = at(0.9);
+        if (Yardstick() > 0)
+            State.counters["ratio"] = at(0.5) / Yardstick();
+    }
+
+    /// The median of BM_PlainTableRowChange in milliseconds, 0 before it ran.
+    static double &Yardstick()
+    {
+        static double median = 0;
+        return median;
+    }
+
+private:
+    std::vector<double> FTimes;
+};
+
+/// Runs Step as a timed iteration after the untimed Prepare, recording its time.
+template <typename TPrepare, typename TStep>
+void TimedSteps(benchmark::State &State, TPrepare Prepare, TStep Step)
+{
+    TStepTimes times;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Prepare();
+        State.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        Step();
+        times.Add(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    times.Report(State);
+}
+
+/// The yardstick again, with its median kept for the ratios of the list benchmarks below.
+void BM_PlainTableYardstick(benchmark::State &state)
+{
+    QTableWidget table(10000, 9);
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            table.setItem(r, c, new QTableWidgetItem(QStringLiteral("CV-%1 %2").arg(r).arg(c)));
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.resize(792, 300);
+    table.show();
+    Settle();
+    int row = 0;
+    std::vector<double> times;
+    for (auto _ : state) {
+        row = row == 0 ? 1 : 0;
+        QElapsedTimer clock;
+        clock.start();
+        table.setCurrentCell(row, 0);
+        Settle();
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    TStepTimes::Yardstick() = times[times.size() / 2];
+    state.counters["median_ms"] = TStepTimes::Yardstick();
+}
+BENCHMARK(BM_PlainTableYardstick)->MinTime(0.5)->Unit(benchmark::kMillisecond);
+
+/// A real key press and its release on Target, then the window painted.
+void PressKey(QWidget *Target, int Key, const QString &Text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier, Text);
+    QApplication::sendEvent(Target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Key, Qt::NoModifier, Text);
+    QApplication::sendEvent(Target, &release);
+    Settle();
+}
+
+/// A real click on the title of Column, then the window painted.
+void ClickHeader(QHeaderView *Header, int Column)
+{
+    const QPoint at(Header->sectionViewportPosition(Column) + Header->sectionSize(Column) / 2,
+                    Header->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, Header->viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Header->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, Header->viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Header->viewport(), &release);
+    Settle();
+}
+
+/// The 100,000-item window's list as just loaded: the catalogue's own order, no filter, nothing
+/// the list keeps for sorting or filtering made yet. With Wait, the window's events are handled
+/// until the list says it has its sort keys (or 10 s have passed), as when a user clicks a title
+/// some moments after the catalogue has opened.
+void LoadLargeList(TFCatalogueForm &Form, bool Wait)
+{
+    Form.ItemFilter()->clear();
+    // As the window fills its list after opening a catalogue.
+    auto *proxy = qobject_cast<TItemListProxy *>(Form.ItemList()->model());
+    auto *model = qobject_cast<TItemListModel *>(proxy->sourceModel());
+    proxy->sort(-1);
+    Form.ItemList()->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    model->Reload();
+    Settle();
+    if (!Wait)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (model->SortKeysPending() && clock.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+/// Sets the filter box's text without timing it.
+void SetFilter(TFCatalogueForm &Form, const QString &Text)
+{
+    if (Form.ItemFilter()->text() != Text)
+        Form.ItemFilter()->setText(Text);
+    Form.ItemFilter()->setFocus();
+    Form.ItemFilter()->end(false);
+    Settle();
+}
+
+/// Filling the 100,000-item list after opening, on the window's thread: the model's reset, the
+/// copies of the texts the background thread collates, the list painted.
+void BM_FillLargeList(benchmark::State &state)
+{
+    TFCatalogueForm &form = ListWindow<100000>();
+    TimedSteps(
+        state, [] {}, [&] { LoadLargeList(form, false); });
+    LoadLargeList(form, true);
+    state.SetLabel("100,000 rows");
+}
+BENCHMARK(BM_FillLargeList)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const QString FilterStem = QStringLiteral("制造商 ");
+
+/// One keystroke in the filter box over the 100,000-item list, typed into it as a user types
+/// (the manufacturers are 制造商 0 .. 制造商 59):
+///   0  the first keystroke that narrows the list after the catalogue opened: "制造商 " + "1"
+///      keeps 11 of 60 manufacturers;
+///   1  the same keystroke again from the whole list;
+///   2  the following keystroke: "制造商 1" + "2" keeps one manufacturer;
+///   3  deleting back: Backspace from "制造商 12" to "制造商 1";
+///   4  deleting back to the whole list: Backspace from "制造商 1";
+///   5  the first keystroke after the catalogue opened: "制", which every row holds.
+void BM_FilterKeystroke(benchmark::State &state)
+{
+    TFCatalogueForm &form = ListWindow<100000>();
+    QLineEdit *filter = form.ItemFilter();
+    const int step = static_cast<int>(state.range(0));
+    const QString before[] = {FilterStem,
+                              FilterStem,
+                              FilterStem + QLatin1Char('1'),
+                              FilterStem + QStringLiteral("12"),
+                              FilterStem + QLatin1Char('1'),
+                              QString()};
+    TimedSteps(
+        state,
+        [&] {
+            if (step == 0 || step == 5)
+                LoadLargeList(form, true);
+            SetFilter(form, before[step]);
+        },
+        [&] {
+            if (step <= 1)
+                PressKey(filter, Qt::Key_1, QStringLiteral("1"));
+            else if (step == 5)
+                PressKey(filter, Qt::Key_unknown, QStringLiteral("制"));
+            else if (step == 2)
+                PressKey(filter, Qt::Key_2, QStringLiteral("2"));
+            else
+                PressKey(filter, Qt::Key_Backspace);
+        });
+    SetFilter(form, {});
+    const char *labels[] = {"first narrowing keystroke after opening",
+                            "narrowing keystroke",
+                            "following keystroke",
+                            "deleting back",
+                            "deleting back to all rows",
+                            "first keystroke after opening"};
+    state.SetLabel(std::string(labels[step]) + ", 100,000 rows");
+}
+BENCHMARK(BM_FilterKeystroke)
+    ->Arg(0)
+    ->Arg(5)
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_FilterKeystroke)
+    ->DenseRange(1, 4)
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+const char *const ColumnNames[] = {"name",  "manufacturer", "type",   "height", "kind",
+                                   "bands", "date",         "Lw min", "Lw max"};
+
+/// The first click on a column's title after the 100,000-item catalogue opened, the list painted
+/// afterwards. With a second argument of 1 the click comes at once, before the list has made its
+/// sort keys in the background.
+void BM_SortFirstClick(benchmark::State &state)
 {
     TFCatalogueForm &form = ListWindow<100000>();
     QHeaderView *header = form.ItemList()->horizontalHeader();
     const int column = static_cast<int>(state.range(0));
-    const bool afterEdit = state.range(1) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        form.ItemList()->model()->sort(column == 2 ? 1 : 2, Qt::AscendingOrder);
-        if (afterEdit)
-            form.UpdateTurbine();
-        Settle();
-        state.ResumeTiming();
-        emit header->sectionClicked(column);
-        Settle();
-    }
-    const char *names[] = {"name",  "manufacturer", "type",   "height", "kind",
-                           "bands", "date",         "Lw min", "Lw max"};
-    state.SetLabel(std::string(names[column]) + ", 100,000 rows" +
-                   (afterEdit ? ", after an edit" : ""));
+    const bool atOnce = state.range(1) != 0;
+    TimedSteps(
+        state, [&] { LoadLargeList(form, !atOnce); }, [&] { ClickHeader(header, column); });
+    state.SetLabel(std::string(ColumnNames[column]) + ", 100,000 rows" +
+                   (atOnce ? ", at once after opening" : ""));
 }
-BENCHMARK(BM_SortLargeList)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortFirstClick)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {0}})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SortFirstClick)
+    ->ArgsProduct({{0, 7}, {1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-/// One keystroke in the filter box over the 100,000-item list: a character typed after "制造商 1"
-/// (which narrows the list to a few thousand rows) or taken back, the list painted afterwards.
-void BM_FilterLargeList(benchmark::State &state)
+/// Repeated clicks on the 100,000-item list: each iteration clicks the column's title once,
+/// alternating with another column's click (untimed) so that each timed sort starts from another
+/// order. With a second argument of 1 the current item is changed (as an edit does) before each
+/// click; with 2 the click sorts the same column the other way round.
+void BM_SortClick(benchmark::State &state)
 {
     TFCatalogueForm &form = ListWindow<100000>();
-    QLineEdit *filter = form.ItemFilter();
-    const QString typed = QStringLiteral("制造商 1");
-    filter->setText(typed);
-    Settle();
-    bool longer = false;
-    for (auto _ : state) {
-        longer = !longer;
-        filter->setText(longer ? typed + QLatin1Char('2') : typed);
-        Settle();
-    }
-    filter->clear();
-    Settle();
-    state.SetLabel("100,000 rows");
+    QHeaderView *header = form.ItemList()->horizontalHeader();
+    const int column = static_cast<int>(state.range(0));
+    const int mode = static_cast<int>(state.range(1));
+    TimedSteps(
+        state,
+        [&] {
+            if (mode != 2)
+                ClickHeader(header, column == 2 ? 1 : 2);
+            if (mode == 1) {
+                form.Session().Current()->SetHubHeight(form.Session().Current()->HubHeight() + 1);
+                form.UpdateTurbine();
+                Settle();
+            }
+        },
+        [&] { ClickHeader(header, column); });
+    const char *modes[] = {"", ", after an edit", ", other way round"};
+    state.SetLabel(std::string(ColumnNames[column]) + ", 100,000 rows" + modes[mode]);
 }
-BENCHMARK(BM_FilterLargeList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortClick)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {0, 1, 2}})
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

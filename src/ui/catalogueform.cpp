@@ -881,6 +881,10 @@ void TFCatalogueForm::ApplyFilter(const QString &Text)
         // The item shown stays shown while the list narrows and widens around it.
         TFlagScope selecting(FSelectingRow, true);
         FItemProxy->SetFilterText(Text);
+        // A hidden item leaves the list without a current row, which the list takes as set
+        // on purpose: moving the focus into it then makes no row current by itself.
+        if (CurrentRow() < 0)
+            FItemList->setCurrentIndex({});
     }
     SelectRow(CurrentRow());
     if (FItemList->currentIndex().isValid())
