@@ -7,9 +7,10 @@
 //
 // Goals: an item is displayed within one frame (16 ms) and within 10 times a plain 10,000-row
 // table's row change (BM_PlainTableRowChange); start-up with the catalogue shows the window within
-// 1.5 times an empty start, also with 100,000 items, whose reading never holds the window's thread
-// up for longer than a frame or two; the longest name opens within 2 s; a sort or a keystroke in
-// the filter box takes at most 100 ms, also on a 100,000-item list.
+// 1.5 times an empty start, also with 100,000 items, and the window answers while the catalogue is
+// read (longest_turn_ms says for how long at most it did not: taking the read catalogue over); the
+// longest name opens within 2 s; a sort or a keystroke in the filter box takes at most 100 ms, also
+// on a 100,000-item list.
 #include "binarystreamer.h"
 #include "catalogueform.h"
 #include "generalform.h"
