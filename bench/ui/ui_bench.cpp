@@ -1,12 +1,16 @@
 // The main window's speed, offscreen: displaying the largest items (rebuilding the page set,
 // filling every page, recalculating and painting), starting with a 1,000-item default catalogue
 // against starting an empty window, starting with an item whose name has the format's largest
-// length, and sorting the list of a 10,000-item catalogue.
+// length, and sorting the list of a 10,000-item catalogue. Start-up reads the catalogue on a worker
+// thread: BM_StartWithCatalogue waits until it is shown in full, BM_StartShown until the window is
+// shown, against an empty start in the same run, with 1,000 and 100,000 items.
 //
 // Goals: an item is displayed within one frame (16 ms) and within 10 times a plain 10,000-row
-// table's row change (BM_PlainTableRowChange); start-up with the catalogue takes at most 1.5 times
-// an empty start; the longest name opens within 2 s; a sort or a keystroke in the filter box takes
-// at most 100 ms, also on a 100,000-item list.
+// table's row change (BM_PlainTableRowChange); start-up with the catalogue shows the window within
+// 1.5 times an empty start, also with 100,000 items, and the window answers while the catalogue is
+// read (longest_turn_ms says for how long at most it did not: taking the read catalogue over); the
+// longest name opens within 2 s; a sort or a keystroke in the filter box takes at most 100 ms, also
+// on a 100,000-item list.
 #include "binarystreamer.h"
 #include "catalogueform.h"
 #include "generalform.h"
@@ -125,10 +129,14 @@ void Settle()
     QApplication::processEvents();
 }
 
+/// The window on the catalogue in ProgramDir, shown and with the catalogue read and shown.
 std::unique_ptr<TFCatalogueForm> StartWindow(const QString &ProgramDir)
 {
     auto form = std::make_unique<TFCatalogueForm>(ProgramDir);
     form->show();
+    Settle();
+    while (form->Loading())
+        QApplication::processEvents();
     Settle();
     form->History().SetSaved();
     return form;
@@ -274,8 +282,9 @@ BENCHMARK(BM_GeneralPage)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // --- Start-up -----------------------------------------------------------------------------------
 
-/// A mix of the kinds of a working catalogue: products and measurements, both band styles.
-TItems Catalogue(int Count)
+/// A mix of the kinds of a working catalogue: products and measurements, both band styles, or
+/// with ThirdOctaves all in one-third octave bands.
+TItems Catalogue(int Count, bool ThirdOctaves = false)
 {
     TItems items;
     QRandomGenerator random(11);
@@ -284,14 +293,14 @@ TItems Catalogue(int Count)
         std::unique_ptr<TTurbineInfo> item;
         switch (i % 4) {
         case 0:
-            item = LargeProduct(name, 9, 3);
+            item = LargeProduct(name, ThirdOctaves ? 27 : 9, 3);
             break;
         case 1:
             item = LargeProduct(name, 27, 3);
             break;
         default: {
-            auto measurement =
-                std::make_unique<TTurbineMeasurementInformation>(i % 4 == 2 ? 9 : 27);
+            auto measurement = std::make_unique<TTurbineMeasurementInformation>(
+                i % 4 == 2 && !ThirdOctaves ? 9 : 27);
             measurement->SetName(name);
             for (int k = 0; k < 12; ++k) {
                 TMeasurement point(measurement->SpectrumSize());
@@ -312,6 +321,14 @@ TItems Catalogue(int Count)
         items.push_back(std::move(item));
     }
     return items;
+}
+
+/// The 90th percentile of the repetitions' times.
+double P90(const std::vector<double> &Values)
+{
+    std::vector<double> sorted = Values;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(0.9 * (sorted.size() - 1) + 0.5)];
 }
 
 void BM_StartEmpty(benchmark::State &state)
@@ -340,6 +357,58 @@ void BM_StartWithCatalogue(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StartWithCatalogue)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+/// Start-up as the user meets it: the time from creating the window until it is shown and
+/// painted (the timed figure), with a default catalogue of the first argument's items (none: the
+/// yardstick of an empty start in the same run), mixed or, with a second argument of 1, all in
+/// one-third octaves. The catalogue is read on a worker thread meanwhile; the counters give the
+/// time until it is shown in full (loaded_ms) and the longest the window's thread was busy in one
+/// turn of its event loop until then (longest_turn_ms), which is how long it did not answer.
+void BM_StartShown(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const int count = static_cast<int>(state.range(0));
+    const QString folder =
+        count > 0 ? FolderWith(dir, Catalogue(count, state.range(1) != 0)) : dir.path();
+    double loaded = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto form = std::make_unique<TFCatalogueForm>(folder);
+        form->show();
+        Settle();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        while (form->Loading()) {
+            QElapsedTimer turn;
+            turn.start();
+            QApplication::processEvents();
+            longest = std::max(longest, turn.nsecsElapsed() / 1e6);
+        }
+        Settle();
+        loaded += clock.nsecsElapsed() / 1e6;
+        form.reset();
+        Settle();
+    }
+    state.counters["loaded_ms"] = loaded / static_cast<double>(state.iterations());
+    state.counters["longest_turn_ms"] = longest;
+    state.SetLabel(count == 0 ? std::string("empty")
+                              : std::to_string(count) +
+                                    (state.range(1) != 0 ? " items, 27-band" : " items, mixed"));
+}
+BENCHMARK(BM_StartShown)
+    ->Args({0, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ComputeStatistics("p90", P90)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartShown)
+    ->Args({100000, 0})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 /// Start-up with a default catalogue of one product item whose name has the format's largest
 /// length (50,000,000 characters): reading it dominates; the list and the pages show its start.

@@ -4,10 +4,11 @@
 #include "adjustform.h"
 #include "apphelp.h"
 #include "appinfo.h"
+#include "catalogueloader.h"
+#include "commandset.h"
 #include "exceptiontext.h"
 #include "filekind.h"
 #include "itemlistmodel.h"
-#include "language.h"
 #include "placement.h"
 #include "quorgrid.h"
 #include "quormemo.h"
@@ -22,7 +23,6 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -39,9 +39,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -50,8 +52,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QToolBar>
-#include <QToolButton>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -87,13 +88,6 @@ QString CataloguePathFor(const QString &fileName)
     if (!suffix.isEmpty())
         base.chop(suffix.size() + 1);
     return base + QStringLiteral(".cv");
-}
-
-/// The chosen name without its extension.
-QString WithoutExtension(const QString &fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix();
-    return suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
 }
 
 // The grid a control belongs to (a cell editor, or the grid itself), searched up to Outside.
@@ -149,7 +143,12 @@ void TFCatalogueForm::SetPrintHandler(TPrintHandler Handler)
     // A window that already exists enables or disables its Print command at once.
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (auto *form = qobject_cast<TFCatalogueForm *>(widget))
-            form->UpdateCommandStates();
+            form->FCommands->UpdateStates();
+}
+
+bool TFCatalogueForm::PrintHandlerSet()
+{
+    return PrintHandler() != nullptr;
 }
 
 TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileToOpen,
@@ -171,33 +170,28 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
         move(frame.topLeft());
     }
 
-    CreateActions();
-    CreateMenus();
-    CreateToolBar();
+    DisplayName = DisplayTitle();
+    FExchange = new TExchangeCommands(FSession, *this, this);
+    FCommands = new TCommandSet(*this, FSession, *FExchange);
+    // The parts of the window without a section of their own (list, toolbar) are described in
+    // the main window's section.
+    SetHelpAnchor(this, QStringLiteral("main-window"));
     CreateCentralArea();
+    FPendingSplit = DefaultPageAreaHeight;
     FSession.History().SetOnBeforeChange(
         [this](TItemChange Change, int Index) { Guarded([&] { BeforeStep(Change, Index); }); });
     FSession.History().SetOnAfterChange(
         [this](TItemChange Change, int Index) { Guarded([&] { AfterStep(Change, Index); }); });
-    QUndoStack *stack = FSession.History().Stack();
-    QAction *undo = Action(QStringLiteral("actUndo"));
-    QAction *redo = Action(QStringLiteral("actRedo"));
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    connect(stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    connect(stack, &QUndoStack::undoTextChanged, undo, [undo](const QString &Text) {
-        // "撤消" alone while no step is named, else followed by the step's name.
-        undo->setStatusTip(Text.isEmpty() ? tr("撤消", "tool tip") : tr("撤消%1").arg(Text));
-        undo->setToolTip(undo->statusTip());
+    // The catalogue of the start is read on a worker thread. Its result is taken over from a
+    // zero timer, after the events already waiting (the window's first paint among them), so
+    // that the window shows before the list fills.
+    FLoader = new TCatalogueLoader(this);
+    connect(FLoader, &TCatalogueLoader::finished, this, [this] {
+        QTimer::singleShot(0, this, [this] { Guarded([&] { FinishStartLoad(); }); });
     });
-    connect(stack, &QUndoStack::redoTextChanged, redo, [redo](const QString &Text) {
-        redo->setStatusTip(Text.isEmpty() ? tr("重做", "tool tip") : tr("重做%1").arg(Text));
-        redo->setToolTip(redo->statusTip());
-    });
-    // The caption marks a catalogue that differs from its file: after an edit, not after a save
-    // or an undo back to the saved state.
-    connect(&FSession, &TCatalogueSession::modifiedChanged, this, &QWidget::setWindowModified);
+    FLoadTimer = new QTimer(this);
+    FLoadTimer->setInterval(100);
+    connect(FLoadTimer, &QTimer::timeout, this, &TFCatalogueForm::ShowLoadProgress);
     // Ctrl+Z in a field that holds typed text is the field's own, and so are the redo keys right
     // after it; elsewhere they are the window's.
     qApp->installEventFilter(this);
@@ -207,8 +201,13 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
 
 TFCatalogueForm::~TFCatalogueForm()
 {
-    // The window's parts go away below; focus changes meanwhile are no longer watched.
+    // The window's parts go away below; focus changes meanwhile are no longer watched, and the
+    // commands no longer follow the session.
     disconnect(FFocusWatch);
+    FLoader->Stop();
+    FSession.disconnect(FCommands);
+    FSession.disconnect(FExchange);
+    FSession.UndoStack()->disconnect(FCommands);
     qApp->removeEventFilter(this);
     FSession.History().SetOnBeforeChange(nullptr);
     FSession.History().SetOnAfterChange(nullptr);
@@ -231,10 +230,7 @@ TFCatalogueForm::~TFCatalogueForm()
 
 QAction *TFCatalogueForm::Action(const QString &ObjectName) const
 {
-    for (QAction *action : FActions)
-        if (action->objectName() == ObjectName)
-            return action;
-    return nullptr;
+    return FCommands->Action(ObjectName);
 }
 
 QWidget *TFCatalogueForm::PageOf(int Tab) const
@@ -245,208 +241,6 @@ QWidget *TFCatalogueForm::PageOf(int Tab) const
 
 // --- Building the window ----------------------------------------------------------------------
 
-void TFCatalogueForm::CreateActions()
-{
-    auto make = [this](const char *name, const QString &text, const QString &hint,
-                       const QKeySequence &key, auto handler) {
-        auto *action = new QAction(text, this);
-        action->setObjectName(QLatin1String(name));
-        if (!hint.isEmpty()) {
-            action->setToolTip(hint);
-            action->setStatusTip(hint);
-        }
-        if (!key.isEmpty())
-            action->setShortcut(key);
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        FActions.push_back(action);
-        return action;
-    };
-    const QString addProduct = tr("增加风力发电机信息");
-    const QString addMeasurement = tr("增加测量数据");
-    make("actNew", tr("&新建"), tr("建立新的数据库"), QKeySequence(Qt::CTRL | Qt::Key_N),
-         &TFCatalogueForm::NewClick)
-        ->setIcon(ToolIcon(TToolIcon::tiNew));
-    make("actOpen", tr("&打开..."), tr("打开目前的数据库"), QKeySequence(Qt::CTRL | Qt::Key_O),
-         &TFCatalogueForm::OpenClick)
-        ->setIcon(ToolIcon(TToolIcon::tiOpen));
-    make("actSave", tr("&保存"), tr("保存当前的数据库"), QKeySequence(Qt::CTRL | Qt::Key_S),
-         &TFCatalogueForm::SaveClick)
-        ->setIcon(ToolIcon(TToolIcon::tiSave));
-    make("actSaveAs", tr("另存为..."), {}, {}, &TFCatalogueForm::SaveAsClick);
-    make("actPrint", tr("打印"), tr("打印", "tool tip"), {}, &TFCatalogueForm::PrintButtonClick)
-        ->setIcon(ToolIcon(TToolIcon::tiPrint));
-    make("actExit", tr("退出(&X)"), {}, {}, &TFCatalogueForm::QuitClick);
-    make("actAddProductOctave", tr("倍频程"), addProduct, QKeySequence(Qt::CTRL | Qt::Key_I),
-         &TFCatalogueForm::btnAddFullOctaveClick);
-    make("actAddProductThird", tr("1/3倍频程"), addProduct, {},
-         &TFCatalogueForm::btnAddOneThirdOctaveClick);
-    make("actAddMeasurementOctave", tr("倍频程"), addMeasurement,
-         QKeySequence(Qt::CTRL | Qt::Key_M), &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
-    make("actAddMeasurementThird", tr("1/3倍频程"), addMeasurement, {},
-         &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick);
-    make("actRemove", tr("删除项目"), tr("删除当前的输入"), {}, &TFCatalogueForm::btnRemoveClick)
-        ->setIcon(ToolIcon(TToolIcon::tiRemove));
-    make("actClone", tr("复制项目"), tr("复制当前的项目"), {}, &TFCatalogueForm::CloneItem)
-        ->setIcon(ToolIcon(TToolIcon::tiCopy));
-    make("actUndo", tr("撤消"), tr("撤消", "tool tip"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-         &TFCatalogueForm::UndoClick);
-    make("actRedo", tr("重做"), tr("重做", "tool tip"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-         &TFCatalogueForm::RedoClick)
-        ->setShortcuts(
-            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    make("actHelp", tr("帮助"), {}, QKeySequence(Qt::Key_F1), &TFCatalogueForm::Help1Click);
-    TrackShortcutTrigger(Action(QStringLiteral("actHelp")));
-    // The parts of the window without a section of their own (list, toolbar) are described in
-    // the main window's section.
-    SetHelpAnchor(this, QStringLiteral("main-window"));
-    make("actAbout", tr("关于..."), {}, {}, &TFCatalogueForm::About1Click);
-    // The toolbar's drop-down menus carry entries of their own (the texts differ slightly).
-    make("tbAddProductOctave", tr("倍频程"), addProduct, {},
-         &TFCatalogueForm::btnAddFullOctaveClick);
-    make("tbAddProductThird", tr("1/3倍频程"), addProduct, {},
-         &TFCatalogueForm::btnAddOneThirdOctaveClick);
-    make("tbAddMeasurementOctave", tr("倍频程"), addMeasurement, {},
-         &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
-    make("tbAddMeasurementThird", tr("1/3倍频程"), addMeasurement, {},
-         &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick);
-}
-
-void TFCatalogueForm::CreateMenus()
-{
-    QMenu *file = menuBar()->addMenu(tr("&文件"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(Action(QStringLiteral("actNew")));
-    file->addAction(Action(QStringLiteral("actOpen")));
-    file->addAction(Action(QStringLiteral("actSave")));
-    file->addAction(Action(QStringLiteral("actSaveAs")));
-    file->addSeparator();
-    CreateExchangeMenus(file);
-    file->addSeparator();
-    file->addAction(Action(QStringLiteral("actPrint")));
-    file->addSeparator();
-    file->addAction(Action(QStringLiteral("actExit")));
-
-    QMenu *edit = menuBar()->addMenu(tr("&编辑"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    edit->setToolTipsVisible(true);
-    edit->addAction(Action(QStringLiteral("actUndo")));
-    edit->addAction(Action(QStringLiteral("actRedo")));
-    edit->addSeparator();
-    QMenu *product = edit->addMenu(tr("增加产品信息", "menu"));
-    product->setObjectName(QStringLiteral("mnuAddProduct"));
-    product->setToolTipsVisible(true);
-    product->menuAction()->setToolTip(tr("增加风力发电机信息"));
-    product->addAction(Action(QStringLiteral("actAddProductOctave")));
-    product->addAction(Action(QStringLiteral("actAddProductThird")));
-    QMenu *measurement = edit->addMenu(tr("增加测量数据", "menu"));
-    measurement->setObjectName(QStringLiteral("mnuAddMeasurement"));
-    measurement->setToolTipsVisible(true);
-    measurement->menuAction()->setToolTip(tr("增加测量数据"));
-    measurement->addAction(Action(QStringLiteral("actAddMeasurementOctave")));
-    measurement->addAction(Action(QStringLiteral("actAddMeasurementThird")));
-    edit->addSeparator();
-    edit->addAction(Action(QStringLiteral("actRemove")));
-    edit->addAction(Action(QStringLiteral("actClone")));
-
-    CreateLanguageMenu();
-
-    QMenu *help = menuBar()->addMenu(tr("帮助"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addAction(Action(QStringLiteral("actHelp")));
-    help->addAction(Action(QStringLiteral("actAbout")));
-}
-
-void TFCatalogueForm::CreateLanguageMenu()
-{
-    QMenu *settings = menuBar()->addMenu(tr("&设置"));
-    settings->setObjectName(QStringLiteral("mnuSettings"));
-    QMenu *languages = settings->addMenu(tr("语言(&L)"));
-    languages->setObjectName(QStringLiteral("mnuLanguage"));
-    languages->setToolTipsVisible(true);
-    auto *group = new QActionGroup(this);
-    group->setExclusive(true);
-    const TLanguage stored = StoredLanguage();
-    auto add = [&](const char *name, const QString &text, const QString &hint, TLanguage language) {
-        auto *action = new QAction(text, group);
-        action->setObjectName(QLatin1String(name));
-        action->setCheckable(true);
-        action->setChecked(language == stored);
-        // Each language is named in itself; the hint says in the current language what it does.
-        action->setToolTip(hint);
-        action->setStatusTip(hint);
-        connect(action, &QAction::triggered, this,
-                [this, language] { Guarded([&] { ChooseLanguage(language); }); });
-        languages->addAction(action);
-        FActions.push_back(action);
-    };
-    add("actLanguageChinese", QStringLiteral("中文"), // same in every language
-        tr("以中文显示程序"), TLanguage::Chinese);
-    add("actLanguageEnglish", QStringLiteral("English"), tr("以英文显示程序"), TLanguage::English);
-}
-
-void TFCatalogueForm::ChooseLanguage(TLanguage Language)
-{
-    if (Language == StoredLanguage())
-        return;
-    StoreLanguage(Language);
-    // Both languages, Chinese first: the user may not read the one now shown.
-    QMessageBox::information(
-        this, ProgramTitle(),
-        QStringLiteral("界面语言将在重新启动 Corvane 后更改。\n" // same in every language
-                       "The new language takes effect when Corvane is restarted."));
-}
-
-void TFCatalogueForm::CreateToolBar()
-{
-    FToolBar = addToolBar(tr("工具栏"));
-    FToolBar->setObjectName(QStringLiteral("ToolBar"));
-    FToolBar->setMovable(false);
-    FToolBar->setIconSize(QSize(22, 22));
-    FToolBar->setFixedHeight(30);
-    FToolBar->addAction(Action(QStringLiteral("actNew")));
-    FToolBar->addAction(Action(QStringLiteral("actOpen")));
-    FToolBar->addAction(Action(QStringLiteral("actSave")));
-    FToolBar->addAction(Action(QStringLiteral("actPrint")));
-    FToolBar->addSeparator();
-
-    // Add product: the button adds a full-octave product item, its arrow opens the menu. As a
-    // split button its menu is a part of the button for screen readers as well.
-    auto *productMenu = new QMenu(tr("增加产品信息"), this);
-    productMenu->setObjectName(QStringLiteral("mnuToolAddProduct"));
-    productMenu->addAction(Action(QStringLiteral("tbAddProductOctave")));
-    productMenu->addAction(Action(QStringLiteral("tbAddProductThird")));
-    FAddProductButton = new QToolButton(FToolBar);
-    FAddProductButton->setObjectName(QStringLiteral("btnAddProduct"));
-    FAddProductButton->setIcon(ToolIcon(TToolIcon::tiAddProduct));
-    FAddProductButton->setToolTip(tr("增加"));
-    FAddProductButton->setAccessibleName(tr("增加产品信息"));
-    FAddProductButton->setMenu(productMenu);
-    FAddProductButton->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(FAddProductButton, &QToolButton::clicked, this,
-            &TFCatalogueForm::btnAddFullOctaveClick);
-    FToolBar->addWidget(FAddProductButton);
-
-    // Add measurement: the button adds a full-octave measurement, its arrow opens the menu.
-    auto *measurementMenu = new QMenu(tr("增加测量数据"), this);
-    measurementMenu->setObjectName(QStringLiteral("mnuToolAddMeasurement"));
-    measurementMenu->addAction(Action(QStringLiteral("tbAddMeasurementOctave")));
-    measurementMenu->addAction(Action(QStringLiteral("tbAddMeasurementThird")));
-    FAddMeasurementButton = new QToolButton(FToolBar);
-    FAddMeasurementButton->setObjectName(QStringLiteral("btnAddMeasurement"));
-    FAddMeasurementButton->setIcon(ToolIcon(TToolIcon::tiAddMeasurement));
-    FAddMeasurementButton->setToolTip(tr("增加测量数据"));
-    FAddMeasurementButton->setAccessibleName(tr("增加测量数据"));
-    FAddMeasurementButton->setMenu(measurementMenu);
-    FAddMeasurementButton->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(FAddMeasurementButton, &QToolButton::clicked, this,
-            &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
-    FToolBar->addWidget(FAddMeasurementButton);
-
-    FToolBar->addAction(Action(QStringLiteral("actRemove")));
-    FToolBar->addSeparator();
-    FToolBar->addAction(Action(QStringLiteral("actClone")));
-}
-
 void TFCatalogueForm::CreateCentralArea()
 {
     FSplitter = new QSplitter(Qt::Vertical, this);
@@ -454,7 +248,38 @@ void TFCatalogueForm::CreateCentralArea()
     FSplitter->setHandleWidth(10);
     FSplitter->setOpaqueResize(true);
     FSplitter->setChildrenCollapsible(false);
+    CreatePageArea();
+    FBottomPanel = new QWidget(FSplitter);
+    FBottomPanel->setObjectName(QStringLiteral("bottomPanel"));
+    FBottomPanel->setAutoFillBackground(true);
+    QPalette white = FBottomPanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    FBottomPanel->setPalette(white);
+    FBottomPanel->setEnabled(false);
+    auto *bottomLayout = new QVBoxLayout(FBottomPanel);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(0);
+    CreateFilterBox(bottomLayout);
+    CreateItemList(bottomLayout);
+    CreateStatusBar(bottomLayout);
 
+    FSplitter->addWidget(FTabControlPanel);
+    FSplitter->addWidget(FBottomPanel);
+    // The page area keeps the height the user gave it; a page that needs more room scrolls.
+    // Both panes keep enough room to work in.
+    FTabControlPanel->setMinimumHeight(MinPageAreaHeight);
+    FBottomPanel->setMinimumHeight(MinListAreaHeight);
+    FSplitter->setStretchFactor(0, 0);
+    FSplitter->setStretchFactor(1, 1);
+    setCentralWidget(FSplitter);
+    // Tab goes from the filter to the list, then to the tabs and on into the open page; the
+    // pages are built later and join the chain at its end, after the tabs.
+    setTabOrder(FFilterEdit, FItemList);
+    setTabOrder(FItemList, FTabPage);
+}
+
+void TFCatalogueForm::CreatePageArea()
+{
     FTabControlPanel = new QWidget(FSplitter);
     FTabControlPanel->setObjectName(QStringLiteral("TabControlPanel"));
     auto *tabLayout = new QVBoxLayout(FTabControlPanel);
@@ -477,18 +302,10 @@ void TFCatalogueForm::CreateCentralArea()
                 FTabPage->setCurrentIndex((FTabPage->currentIndex() + step + count) % count);
         });
     }
+}
 
-    FBottomPanel = new QWidget(FSplitter);
-    FBottomPanel->setObjectName(QStringLiteral("bottomPanel"));
-    FBottomPanel->setAutoFillBackground(true);
-    QPalette white = FBottomPanel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    FBottomPanel->setPalette(white);
-    FBottomPanel->setEnabled(false);
-    auto *bottomLayout = new QVBoxLayout(FBottomPanel);
-    bottomLayout->setContentsMargins(0, 0, 0, 0);
-    bottomLayout->setSpacing(0);
-
+void TFCatalogueForm::CreateFilterBox(QVBoxLayout *Layout)
+{
     // The filter above the list narrows it to the items whose name, manufacturer or type holds
     // the text typed; Ctrl+F goes to it from anywhere, Escape in it clears it.
     FFilterEdit = new QLineEdit(FBottomPanel);
@@ -498,7 +315,7 @@ void TFCatalogueForm::CreateCentralArea()
     FFilterEdit->setClearButtonEnabled(true);
     FFilterEdit->installEventFilter(this);
     SetHelpAnchor(FFilterEdit, QStringLiteral("item-list"));
-    bottomLayout->addWidget(FFilterEdit);
+    Layout->addWidget(FFilterEdit);
     connect(FFilterEdit, &QLineEdit::textChanged, this,
             [this](const QString &Text) { Guarded([&] { ApplyFilter(Text); }); });
     auto *findShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
@@ -506,7 +323,10 @@ void TFCatalogueForm::CreateCentralArea()
         FFilterEdit->setFocus(Qt::ShortcutFocusReason);
         FFilterEdit->selectAll();
     });
+}
 
+void TFCatalogueForm::CreateItemList(QVBoxLayout *Layout)
+{
     FItemModel = new TItemListModel(FSession, this);
     FItemProxy = new TItemListProxy(*FItemModel, this);
     FItemList = new QTableView(FBottomPanel);
@@ -545,6 +365,14 @@ void TFCatalogueForm::CreateCentralArea()
     // A header click sorts by its column, the second click on it the other way round.
     connect(FItemList->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int Column) { Guarded([&] { ItemListClickSort(Column); }); });
+    // Delete removes the current item.
+    FItemList->installEventFilter(this);
+    Layout->addWidget(FItemList, 1);
+    FollowListRows();
+}
+
+void TFCatalogueForm::FollowListRows()
+{
     connect(FItemList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &Now, const QModelIndex &Before) {
                 const int row = Now.isValid() ? Now.row() : -1;
@@ -573,9 +401,10 @@ void TFCatalogueForm::CreateCentralArea()
                 (Now == FItemList || FItemList->isAncestorOf(Now)))
                 FLeftEntry = Old;
         });
-    FItemList->installEventFilter(this);
-    bottomLayout->addWidget(FItemList, 1);
+}
 
+void TFCatalogueForm::CreateStatusBar(QVBoxLayout *Layout)
+{
     FStatusBar = new QStatusBar(FBottomPanel);
     FStatusBar->setObjectName(QStringLiteral("StatusBar"));
     FStatusBar->setSizeGripEnabled(false);
@@ -586,49 +415,74 @@ void TFCatalogueForm::CreateCentralArea()
     rightField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FStatusBar->addWidget(leftField);
     FStatusBar->addPermanentWidget(rightField);
-    bottomLayout->addWidget(FStatusBar);
-
-    FSplitter->addWidget(FTabControlPanel);
-    FSplitter->addWidget(FBottomPanel);
-    // The page area keeps the height the user gave it; a page that needs more room scrolls.
-    // Both panes keep enough room to work in.
-    FTabControlPanel->setMinimumHeight(MinPageAreaHeight);
-    FBottomPanel->setMinimumHeight(MinListAreaHeight);
-    FSplitter->setStretchFactor(0, 0);
-    FSplitter->setStretchFactor(1, 1);
-    setCentralWidget(FSplitter);
-    // Tab goes from the filter to the list, then to the tabs and on into the open page; the
-    // pages are built later and join the chain at its end, after the tabs.
-    setTabOrder(FFilterEdit, FItemList);
-    setTabOrder(FItemList, FTabPage);
+    // The reading of the catalogue of the start: its file and how far it has got.
+    FLoadLabel = new QLabel(FStatusBar);
+    FLoadLabel->setObjectName(QStringLiteral("LoadLabel"));
+    FLoadLabel->hide();
+    FLoadProgress = new QProgressBar(FStatusBar);
+    FLoadProgress->setObjectName(QStringLiteral("LoadProgress"));
+    FLoadProgress->setAccessibleName(tr("打开进度"));
+    FLoadProgress->setFixedWidth(200);
+    FLoadProgress->hide();
+    FStatusBar->addWidget(FLoadLabel);
+    FStatusBar->addPermanentWidget(FLoadProgress);
+    Layout->addWidget(FStatusBar);
 }
 
 // --- Start-up, caption, window events -------------------------------------------------------
 
 void TFCatalogueForm::FormCreate(const QString &FileToOpen)
 {
-    DisplayName = DisplayTitle();
-    setWindowTitle(DisplayName);
-    TFlagScope starting(FStartingUp, true);
-    if (!FileToOpen.isEmpty()) {
-        LoadCatalogue(FileToOpen);
-    } else {
+    QString path = FileToOpen;
+    if (path.isEmpty()) {
         const QString defaultPath = FProgramDir + QLatin1String(DefaultCatalogueName);
-        if (QFileInfo(defaultPath).isFile()) {
-            LoadCatalogue(defaultPath);
-        } else {
-            StartNewCatalogue();
-            SetItemCount(0);
-        }
+        if (QFileInfo(defaultPath).isFile())
+            path = defaultPath;
     }
-    // Showing the last item may have recalculated it.
-    FSession.History().SetSaved();
+    if (path.isEmpty()) {
+        StartNewCatalogue();
+        SetItemCount(0);
+        return;
+    }
+    // The window shows at once with an empty list and the progress of the reading; the catalogue
+    // takes no commands until it is read and shown.
+    ReleaseCatalogue();
+    SetItemCount(0);
+    FBottomPanel->setEnabled(true);
+    FCommands->SetLoading(true);
+    FLoadLabel->setText(tr("正在打开“%1”…").arg(QFileInfo(path).fileName()));
+    FLoadProgress->setRange(0, 0);
+    FLoadLabel->show();
+    FLoadProgress->show();
+    FLoadTimer->start();
+    FLoader->Start(path);
 }
 
-void TFCatalogueForm::SetCaption(const QString &FileNamePart)
+void TFCatalogueForm::ShowLoadProgress()
 {
-    // "[*]" shows as "*" while the catalogue differs from its file (setWindowModified).
-    setWindowTitle(DisplayName + QStringLiteral(" - ") + FileNamePart + QStringLiteral("[*]"));
+    if (FLoader->ItemCount() > 0) {
+        FLoadProgress->setRange(0, FLoader->ItemCount());
+        FLoadProgress->setValue(FLoader->ItemsRead());
+    }
+}
+
+void TFCatalogueForm::EndStartLoad()
+{
+    FLoadTimer->stop();
+    FLoadLabel->hide();
+    FLoadProgress->hide();
+    FCommands->SetLoading(false);
+}
+
+void TFCatalogueForm::FinishStartLoad()
+{
+    if (!FLoader->Busy())
+        return;
+    TCatalogueRead read = FLoader->Take();
+    EndStartLoad();
+    TakeCatalogue(std::move(read), true);
+    // Showing the last item may have recalculated it.
+    FSession.History().SetSaved();
 }
 
 void TFCatalogueForm::closeEvent(QCloseEvent *Event)
@@ -640,6 +494,11 @@ void TFCatalogueForm::closeEvent(QCloseEvent *Event)
         return;
     }
     Guarded([&] {
+        // A catalogue still being read is dropped unseen.
+        if (FLoader->Busy()) {
+            FLoader->Stop();
+            EndStartLoad();
+        }
         StorePlacement();
         ReleaseCatalogue();
     });
@@ -657,36 +516,34 @@ void TFCatalogueForm::showEvent(QShowEvent *Event)
     QMainWindow::showEvent(Event);
     // The panes have their real heights only once the window is laid out for showing.
     FormResize();
-    // The window starts in the item list, where the arrow keys choose an item.
-    if (!FShownOnce) {
-        FShownOnce = true;
+    // The window starts in the item list, where the arrow keys choose an item; shown again, it
+    // keeps the control that had the focus.
+    if (!focusWidget())
         FItemList->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void TFCatalogueForm::FormResize()
 {
     // The split is set once, when the window is first laid out: from the stored placement, else
     // room for the General page of either kind. Later resizes give the list the room that changes.
-    if (FSplitSet || !FSplitter || !isVisible())
+    if (!FPendingSplit || !FSplitter || !isVisible())
         return;
     const QList<int> sizes = FSplitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     if (total <= 0)
         return;
-    int upper = FStoredPageHeight > 0 ? FStoredPageHeight : DefaultPageAreaHeight;
-    upper = std::clamp(upper, MinPageAreaHeight,
-                       std::max(MinPageAreaHeight, total - MinListAreaHeight));
+    const int upper = std::clamp(*FPendingSplit, MinPageAreaHeight,
+                                 std::max(MinPageAreaHeight, total - MinListAreaHeight));
     FSplitter->setSizes({upper, total - upper});
-    FSplitSet = true;
+    FPendingSplit.reset();
 }
 
 void TFCatalogueForm::RestorePlacement()
 {
     RestoreFormPlacement(this);
     const TRegistrySection section(FormSectionName(this));
-    FStoredPageHeight = section.ReadInteger(QStringLiteral("Splitter"), 0);
-    FSplitSet = false;
+    const int stored = section.ReadInteger(QStringLiteral("Splitter"), 0);
+    FPendingSplit = stored > 0 ? stored : DefaultPageAreaHeight;
     FormResize();
     // "120,96,...": one width for each column; anything else is no choice of the user's.
     const QStringList widths =
@@ -712,7 +569,7 @@ void TFCatalogueForm::StorePlacement()
         return;
     TRegistrySection section(FormSectionName(this));
     const QList<int> sizes = FSplitter->sizes();
-    if (FSplitSet && sizes.value(0) > 0)
+    if (!FPendingSplit && sizes.value(0) > 0)
         section.WriteInteger(QStringLiteral("Splitter"), sizes.value(0));
     if (!FColumnWidths.isEmpty()) {
         QStringList widths;
@@ -804,6 +661,11 @@ int TFCatalogueForm::RowOfItem(const TTurbineInfo *Item) const
 int TFCatalogueForm::CurrentRow() const
 {
     return RowOfItem(FSession.Current());
+}
+
+bool TFCatalogueForm::Loading() const
+{
+    return FLoader->Busy();
 }
 
 void TFCatalogueForm::UpdateTurbine()
@@ -916,7 +778,6 @@ void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
     if (SavedForm(FSession.Current()) != shown && !FSession.History().Applying())
         FSession.History().MarkUnsaved();
     FSession.History().Watch(FSession.Current());
-    UpdateCommandStates();
 }
 
 void TFCatalogueForm::ItemListClickSort(int Column)
@@ -1080,7 +941,7 @@ TValidateEdit *TFCatalogueForm::RefusedEntryOn(int Tab) const
 
 void TFCatalogueForm::TabPageChange(int Index)
 {
-    if (FRebuilding || FRefusingTab) {
+    if (FRebuilding) {
         FShownTab = Index;
         return;
     }
@@ -1089,7 +950,8 @@ void TFCatalogueForm::TabPageChange(int Index)
     // entry unseen (the item never holds it).
     if (TValidateEdit *edit = Index != FShownTab ? RefusedEntryOn(FShownTab) : nullptr) {
         {
-            TFlagScope refusing(FRefusingTab, true);
+            // Going back to the page is no change of page.
+            const QSignalBlocker refusing(FTabPage);
             FTabPage->setCurrentIndex(FShownTab);
         }
         edit->setFocus(Qt::OtherFocusReason);
@@ -1097,7 +959,8 @@ void TFCatalogueForm::TabPageChange(int Index)
     }
     if (TquorGrid *grid = Index != FShownTab ? InvalidGridOn(FShownTab) : nullptr) {
         {
-            TFlagScope refusing(FRefusingTab, true);
+            // Going back to the page is no change of page.
+            const QSignalBlocker refusing(FTabPage);
             FTabPage->setCurrentIndex(FShownTab);
         }
         int col = 0, row = 0;
@@ -1176,17 +1039,6 @@ void TFCatalogueForm::NoteItemChanges()
     FSession.History().NoteChange(typing ? FFocusChanges : 0);
 }
 
-void TFCatalogueForm::UpdateCommandStates()
-{
-    const bool hasItem = FSession.Current() != nullptr;
-    Action(QStringLiteral("actPrint"))->setEnabled(hasItem && PrintHandler() != nullptr);
-    Action(QStringLiteral("actRemove"))->setEnabled(hasItem);
-    Action(QStringLiteral("actClone"))->setEnabled(hasItem);
-    Action(QStringLiteral("actExportIec"))->setEnabled(hasItem);
-    Action(QStringLiteral("actExportCsv"))->setEnabled(hasItem);
-    Action(QStringLiteral("actExportXlsx"))->setEnabled(hasItem);
-}
-
 // --- Catalogue life cycle ---------------------------------------------------------------------
 
 void TFCatalogueForm::ReleaseCatalogue()
@@ -1199,55 +1051,38 @@ void TFCatalogueForm::StartNewCatalogue()
 {
     ReleaseCatalogue();
     SetItemCount(0);
-    SetCaption(QString());
     FBottomPanel->setEnabled(true);
-    UpdateCommandStates();
 }
 
 bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
 {
     ReleaseCatalogue();
-    auto catalogue = std::make_unique<TTurbineDatabase>();
-    bool read = false;
-    QString reason;
-    try {
-        read = catalogue->LoadFromFile(FileName);
-        if (!read)
-            reason = catalogue->LastError();
-    } catch (const std::exception &e) {
-        reason = ExceptionText(e);
-    }
-    if (!read) {
-        // A picture, a PDF or a text file picked by mistake is named as such instead of by the
-        // first value that could not be read.
-        if (const QString foreign = ForeignFileMessage(FileName); !foreign.isEmpty())
-            reason = foreign;
-        const QString headline = CatalogueOpenErrorText();
-        QString message = headline;
-        if (!reason.isEmpty() && reason != headline)
-            message += QLatin1Char('\n') + reason;
+    TBusyCursor busy;
+    return TakeCatalogue(TCatalogueLoader::Read(FileName), false);
+}
+
+bool TFCatalogueForm::TakeCatalogue(TCatalogueRead Read, bool AtStart)
+{
+    if (!Read.Catalogue) {
         // Nothing of a partly read catalogue stays, and its name is not taken over.
-        catalogue.reset();
         StartNewCatalogue();
-        // At start the window is not shown yet, and the program may have been started from a
-        // terminal or a script: the failure goes to standard error as well.
-        if (FStartingUp)
-            for (const QString &line : message.split(QLatin1Char('\n')))
+        // The program may have been started from a terminal or a script: a failure at start
+        // goes to standard error as well.
+        if (AtStart)
+            for (const QString &line : Read.Message.split(QLatin1Char('\n')))
                 std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ExeBaseName()),
                              qUtf8Printable(line));
-        ShowError(message);
+        ShowError(Read.Message);
         return false;
     }
-    FSession.Replace(std::move(catalogue), FileName);
+    FSession.Replace(std::move(Read.Catalogue), Read.FileName);
     FBottomPanel->setEnabled(true);
     FillItemList();
     SetItemCount(FSession.Catalogue().Count());
-    SetCaption(QFileInfo(FileName).fileName());
     // The last item shows, as the list holds it (a filter typed before stays).
     if (FItemProxy->rowCount() > 0)
         MakeRowCurrent(FItemProxy->rowCount() - 1);
     FSession.History().SetSaved();
-    UpdateCommandStates();
     // The catalogue is open in full; the user hears of extension data that could not be taken.
     if (const QString notice = FSession.Catalogue().ExtensionNotice(); !notice.isEmpty())
         QMessageBox::warning(this, ProgramTitle(), notice);
@@ -1376,10 +1211,7 @@ bool TFCatalogueForm::SaveClick()
         // an existing file unasked.
         if (!WriteCatalogue(target, !SamePath(target, FSession.FileName())))
             return;
-        if (target != FSession.FileName()) {
-            FSession.SetFileName(target);
-            SetCaption(QFileInfo(target).fileName());
-        }
+        FSession.SetFileName(target);
         done = true;
     });
     return done;
@@ -1394,13 +1226,11 @@ bool TFCatalogueForm::SaveAsClick()
         const QString chosen = ChooseSaveFile(ReadCatalogueFolder(), FSession.FileName());
         if (chosen.isEmpty())
             return;
-        const QString base = WithoutExtension(chosen);
         const QString target = CataloguePathFor(chosen);
         if (!WriteCatalogue(target, true))
             return;
         FSession.SetFileName(target);
-        SetCaption(QFileInfo(base).fileName());
-        WriteCatalogueFolder(QFileInfo(base).absolutePath());
+        WriteCatalogueFolder(QFileInfo(target).absolutePath());
         done = true;
     });
     return done;
@@ -1441,6 +1271,31 @@ void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item, const QString 
     NoteItemChanges();
     // The step adds the item; the list shows it as the new current row.
     FSession.History().AddItem(std::move(Item), StepText);
+}
+
+void TFCatalogueForm::ShowStatus(const QString &Text)
+{
+    statusBar()->showMessage(Text);
+}
+
+bool TFCatalogueForm::ImportIecClick()
+{
+    return FExchange->ImportIec();
+}
+
+bool TFCatalogueForm::ExportIecClick()
+{
+    return FExchange->ExportIec();
+}
+
+bool TFCatalogueForm::ExportCsvClick()
+{
+    return FExchange->ExportCsv();
+}
+
+bool TFCatalogueForm::ExportXlsxClick()
+{
+    return FExchange->ExportXlsx();
 }
 
 void TFCatalogueForm::btnAddFullOctaveClick()
@@ -1607,7 +1462,6 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
     }
     FStepRow = -1;
     SetItemCount(FSession.Catalogue().Count());
-    UpdateCommandStates();
     // An item added, brought back or removed may change the widest text of a column.
     FitListColumns();
 }
@@ -1675,4 +1529,21 @@ QString TFCatalogueForm::ChooseSaveFile(const QString &InitialDir, const QString
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString TFCatalogueForm::ChooseImportFile(const QString &Title, const QString &InitialDir,
+                                          const QString &Filter)
+{
+    return TExchangeCommands::ImportFileDialog(this, Title, InitialDir, Filter);
+}
+
+QString TFCatalogueForm::ChooseExportFile(const QString &Title, const QString &ProposedPath,
+                                          const QStringList &Filters, int &Filter)
+{
+    return TExchangeCommands::ExportFileDialog(this, Title, ProposedPath, Filters, Filter);
+}
+
+int TFCatalogueForm::ChooseHubHeight(const std::vector<double> &Heights)
+{
+    return TExchangeCommands::HubHeightDialog(this, Heights);
 }

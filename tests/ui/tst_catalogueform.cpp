@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -191,7 +192,10 @@ private:
     QString DefaultPath() const { return Path(QStringLiteral("CVCatalogue.cv")); }
     std::unique_ptr<TTestForm> Start(const QString &fileToOpen = {})
     {
-        return std::make_unique<TTestForm>(FDir->path(), fileToOpen);
+        auto form = std::make_unique<TTestForm>(FDir->path(), fileToOpen);
+        if (!StartLoaded(*form))
+            qWarning("the catalogue of the start was not read");
+        return form;
     }
     /// A window started on a default catalogue holding these items.
     std::unique_ptr<TTestForm> StartWith(TItems items, bool current = true)
@@ -271,6 +275,62 @@ private slots:
         QVERIFY(!CatalogueModified());
         QVERIFY(form->close());
         QVERIFY(FBoxes->Questions.isEmpty());
+    }
+
+    // The window shows at once and reads the catalogue of the start meanwhile; until it is shown
+    // the commands on the catalogue wait, help and Exit do not.
+    void startCatalogueIsReadWhileTheWindowShows()
+    {
+        TItems items;
+        items.push_back(Product(QStringLiteral("P")));
+        items.push_back(Measurement(QStringLiteral("M")));
+        WriteCatalogueFile(DefaultPath(), std::move(items));
+        auto form = std::make_unique<TTestForm>(FDir->path());
+        form->show();
+        QVERIFY(form->Loading());
+        const char *const waiting[] = {"actNew",       "actOpen",      "actSave",
+                                       "actSaveAs",    "actUndo",      "actAddProductOctave",
+                                       "actImportIec", "actExportCsv", "actRemove"};
+        for (const char *name : waiting)
+            QVERIFY2(!form->Action(QLatin1String(name))->isEnabled(), name);
+        for (const char *name : {"actHelp", "actAbout", "actExit"})
+            QVERIFY2(form->Action(QLatin1String(name))->isEnabled(), name);
+        auto *progress = form->findChild<QProgressBar *>(QStringLiteral("LoadProgress"));
+        QVERIFY(progress && progress->isVisible());
+        QVERIFY(!progress->accessibleName().isEmpty());
+        // Ctrl+N while the catalogue is read does nothing.
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+
+        QTRY_VERIFY(!form->Loading());
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(NamesInCatalogue(), (QStringList{"P", "M"}));
+        QCOMPARE(CurrentItem()->Name(), QStringLiteral("M"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - CVCatalogue.cv[*]"));
+        for (const char *name : waiting)
+            if (QByteArray(name) != "actUndo")
+                QVERIFY2(form->Action(QLatin1String(name))->isEnabled(), name);
+        QVERIFY(!CatalogueModified());
+    }
+
+    // Closing the window while the catalogue of the start is read drops it; nothing of it arrives
+    // later.
+    void closingWhileTheStartCatalogueIsReadDropsIt()
+    {
+        TItems items;
+        items.push_back(Product(QStringLiteral("P")));
+        WriteCatalogueFile(DefaultPath(), std::move(items));
+        auto form = std::make_unique<TTestForm>(FDir->path());
+        form->show();
+        QVERIFY(form->Loading());
+        QVERIFY(form->close());
+        QVERIFY(!form->Loading());
+        // The events the ended read could have left: its end and the timer that follows it.
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(OpenCatalogue()->Count(), 0);
+        QVERIFY(OpenSession().FileName().isEmpty());
+        QVERIFY(FBoxes->Questions.isEmpty());
+        QVERIFY(FBoxes->Errors.isEmpty());
     }
 
     void fileArgumentOpensThatCatalogue()
@@ -1073,7 +1133,7 @@ private slots:
         QVERIFY(form->SaveAsClick());
         QVERIFY(QFileInfo::exists(Path("report.cv")));
         QVERIFY(!QFileInfo::exists(Path("report.dat")));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - report[*]"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - report.cv[*]"));
         QVERIFY(!CatalogueModified());
         QCOMPARE(QDir(ReadCatalogueFolder()), QDir(FDir->path()));
 

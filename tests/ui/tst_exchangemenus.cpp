@@ -138,6 +138,7 @@ private slots:
         FForm->resize(1100, 800);
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        QVERIFY(StartLoaded(*FForm));
     }
 
     void cleanup()

@@ -54,6 +54,8 @@ struct TWindow
         Form->activateWindow();
         if (!QTest::qWaitForWindowActive(Form.get()))
             qWarning("the main window did not become active");
+        if (!StartLoaded(*Form))
+            qWarning("the catalogue of the start was not read");
         MarkCatalogueSaved();
     }
 

@@ -34,6 +34,13 @@ inline TFCatalogueForm &OpenWindow()
     return *form;
 }
 
+/// Waits until Form has read the catalogue it started on and shows it; false when it did not
+/// within the time a slow machine needs.
+inline bool StartLoaded(const TFCatalogueForm &Form)
+{
+    return QTest::qWaitFor([&Form] { return !Form.Loading(); }, 30000);
+}
+
 inline TCatalogueSession &OpenSession()
 {
     return OpenWindow().Session();
