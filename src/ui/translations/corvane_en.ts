@@ -352,6 +352,10 @@
         <source>Cannot open &quot;%1&quot;: the file has more than the %2 bytes it may have.</source>
         <translation>Cannot open &quot;%1&quot;: the file has more than the %2 bytes it may have.</translation>
     </message>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>The reading was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>ChartPainter</name>
@@ -1520,6 +1524,14 @@ Do you want to replace it?</translation>
     <message>
         <source>CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)</source>
         <translation>CSV files, semicolon-separated, decimal comma, wind speeds inside the data only (*.csv)</translation>
+    </message>
+    <message>
+        <source>打开进度</source>
+        <translation>Opening progress</translation>
+    </message>
+    <message>
+        <source>正在打开“%1”…</source>
+        <translation>Opening “%1”…</translation>
     </message>
 </context>
 <context>

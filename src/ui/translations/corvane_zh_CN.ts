@@ -352,6 +352,10 @@
         <source>Cannot open &quot;%1&quot;: the file has more than the %2 bytes it may have.</source>
         <translation>无法打开“%1”：文件超过允许的 %2 个字节。</translation>
     </message>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>读取已停止。</translation>
+    </message>
 </context>
 <context>
     <name>ChartPainter</name>
@@ -1520,6 +1524,14 @@
     <message>
         <source>CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)</source>
         <translation>CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)</translation>
+    </message>
+    <message>
+        <source>打开进度</source>
+        <translation>打开进度</translation>
+    </message>
+    <message>
+        <source>正在打开“%1”…</source>
+        <translation>正在打开“%1”…</translation>
     </message>
 </context>
 <context>
