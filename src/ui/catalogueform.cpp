@@ -68,13 +68,6 @@ constexpr int MinListAreaHeight = 90;
 /// The widest a stored column of the list may be; a wider one comes from a damaged store.
 constexpr int MaxColumnWidth = 5000;
 
-/// The form in which the file holds the item, to tell whether a recalculation changed anything
-/// that is saved.
-QByteArray SavedForm(const TTurbineInfo *item)
-{
-    return TCatalogueHistory::SavedForm(item);
-}
-
 /// The path Save writes: the name with its extension replaced by ".cv", or ".cv" appended when it
 /// has none. An extension that is "cv" in any case is kept, so the file itself is written again.
 QString CataloguePathFor(const QString &fileName)
@@ -175,10 +168,27 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
     CreateMenus();
     CreateToolBar();
     CreateCentralArea();
-    FSession.History().SetOnBeforeChange(
-        [this](TItemChange Change, int Index) { Guarded([&] { BeforeStep(Change, Index); }); });
-    FSession.History().SetOnAfterChange(
-        [this](TItemChange Change, int Index) { Guarded([&] { AfterStep(Change, Index); }); });
+    // The list, the pages, the caption and the commands follow the session. The item list's
+    // model listens itself (it was connected first, so its rows are up to date here).
+    connect(&FSession, &TCatalogueSession::itemAboutToBeReplaced, this,
+            [this](int Index) { Guarded([&] { BeforeStep(TItemChange::icReplace, Index); }); });
+    connect(&FSession, &TCatalogueSession::itemAboutToBeRemoved, this,
+            [this](int Index) { Guarded([&] { BeforeStep(TItemChange::icRemove, Index); }); });
+    connect(&FSession, &TCatalogueSession::itemAdded, this,
+            [this](int Index) { Guarded([&] { AfterStep(TItemChange::icInsert, Index); }); });
+    connect(&FSession, &TCatalogueSession::itemRemoved, this,
+            [this](int Index) { Guarded([&] { AfterStep(TItemChange::icRemove, Index); }); });
+    connect(&FSession, &TCatalogueSession::itemChanged, this, [this](int Index, TItemAspects What) {
+        Guarded([&] {
+            if (What.testFlag(TItemAspect::iaReplaced))
+                AfterStep(TItemChange::icReplace, Index);
+            else
+                ItemEdited(Index, What);
+        });
+    });
+    connect(&FSession, &TCatalogueSession::fileNameChanged, this,
+            [this](const QString &FileName) { FileNameChanged(FileName); });
+    connect(&FSession, &TCatalogueSession::currentChanged, this, [this] { UpdateCommandStates(); });
     QUndoStack *stack = FSession.History().Stack();
     QAction *undo = Action(QStringLiteral("actUndo"));
     QAction *redo = Action(QStringLiteral("actRedo"));
@@ -210,8 +220,7 @@ TFCatalogueForm::~TFCatalogueForm()
     // The window's parts go away below; focus changes meanwhile are no longer watched.
     disconnect(FFocusWatch);
     qApp->removeEventFilter(this);
-    FSession.History().SetOnBeforeChange(nullptr);
-    FSession.History().SetOnAfterChange(nullptr);
+    FSession.disconnect(this);
     FSession.History().Reset(nullptr);
     // The pages go first: they refer to the items of the catalogue. The list is emptied while it
     // is still whole, so that no selection is left to undo while it is being destroyed.
@@ -549,7 +558,9 @@ void TFCatalogueForm::CreateCentralArea()
             [this](const QModelIndex &Now, const QModelIndex &Before) {
                 const int row = Now.isValid() ? Now.row() : -1;
                 const int oldRow = Before.isValid() ? Before.row() : -1;
-                if (FSelectingRow || row == oldRow)
+                // While a step changes the catalogue the rows move under the list; the step
+                // makes the row of its item current itself.
+                if (FSelectingRow || row == oldRow || FSession.History().Applying())
                     return;
                 // Clicking another item while an entry on the pages is invalid keeps the item
                 // and returns to the entry.
@@ -568,7 +579,6 @@ void TFCatalogueForm::CreateCentralArea()
             });
     FFocusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
-            ++FFocusChanges;
             if (Old && Now && FTabPage->isAncestorOf(Old) &&
                 (Now == FItemList || FItemList->isAncestorOf(Now)))
                 FLeftEntry = Old;
@@ -608,7 +618,9 @@ void TFCatalogueForm::CreateCentralArea()
 void TFCatalogueForm::FormCreate(const QString &FileToOpen)
 {
     DisplayName = DisplayTitle();
-    setWindowTitle(DisplayName);
+    // The caption of the unnamed catalogue the window starts with; later the session's file
+    // name sets it.
+    SetCaption(QString());
     TFlagScope starting(FStartingUp, true);
     if (!FileToOpen.isEmpty()) {
         LoadCatalogue(FileToOpen);
@@ -623,6 +635,14 @@ void TFCatalogueForm::FormCreate(const QString &FileToOpen)
     }
     // Showing the last item may have recalculated it.
     FSession.History().SetSaved();
+}
+
+void TFCatalogueForm::FileNameChanged(const QString &FileName)
+{
+    // Save As names the file as it was chosen, without the extension it replaced.
+    const QFileInfo info(FileName);
+    SetCaption(FileName.isEmpty() ? QString()
+                                  : (FSavingAs ? info.completeBaseName() : info.fileName()));
 }
 
 void TFCatalogueForm::SetCaption(const QString &FileNamePart)
@@ -806,12 +826,6 @@ int TFCatalogueForm::CurrentRow() const
     return RowOfItem(FSession.Current());
 }
 
-void TFCatalogueForm::UpdateTurbine()
-{
-    FItemModel->RefreshItem(FSession.Current());
-    NoteItemChanges();
-}
-
 void TFCatalogueForm::SetItemCount(int ItemCount)
 {
     FTabControlPanel->setEnabled(ItemCount > 0);
@@ -831,7 +845,6 @@ void TFCatalogueForm::FillItemList()
     // A new catalogue shows in its own order.
     FItemProxy->sort(-1);
     FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    FItemModel->Reload();
     FitListColumns();
 }
 
@@ -890,28 +903,19 @@ void TFCatalogueForm::ApplyFilter(const QString &Text)
 void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
 {
     Q_UNUSED(OldRow);
-    // A change of the item being left that no edit has recorded yet is its own step.
-    NoteItemChanges();
     if (NewRow < 0)
         return;
-    FSession.SetCurrent(ItemOfRow(NewRow));
-    if (!FSession.Current())
+    TTurbineInfo *item = ItemOfRow(NewRow);
+    if (!item)
         return;
-    const QByteArray shown = SavedForm(FSession.Current());
     {
+        // Showing an item derives nothing: the session derives an item's results once, when
+        // it first becomes current, and every edit derives them again in its step.
         TItemShownScope displaying(FSession, false);
-        DisplayTurbine(FSession.Current());
-        if (dynamic_cast<TTurbineProductInformation *>(FSession.Current()))
-            RecalcLw();
-        else
-            RecalcMeasurementLw();
+        FSession.SetCurrent(item);
+        DisplayTurbine(item);
     }
     FSession.SetItemShown(true);
-    // Results that showing the item has derived anew (a file written by another program) are
-    // no step the user made: the catalogue just no longer equals its file.
-    if (SavedForm(FSession.Current()) != shown && !FSession.History().Applying())
-        FSession.History().MarkUnsaved();
-    FSession.History().Watch(FSession.Current());
     UpdateCommandStates();
 }
 
@@ -979,16 +983,6 @@ void TFCatalogueForm::AddPage(QWidget *Page, IDisplayForm *Form, const QString &
     DisplayList.push_back(Form);
 }
 
-void TFCatalogueForm::WatchPastes(QWidget *Page)
-{
-    // A paste of many cells is one step.
-    for (TquorGrid *grid : Page->findChildren<TquorGrid *>()) {
-        connect(grid, &TquorGrid::pasteStarted, this, [this] { FSession.History().BeginGroup(); });
-        connect(grid, &TquorGrid::pasteFinished, this,
-                [this] { Guarded([&] { FSession.History().EndGroup(); }); });
-    }
-}
-
 IDisplayForm *TFCatalogueForm::OpenPage() const
 {
     const int tab = FTabPage->currentIndex();
@@ -1046,10 +1040,10 @@ void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
     const int last = FTabPage->count() - 1;
     const int target = p == 0 || n == 0 ? 0 : (p == n - 1 ? last : 1);
     FTabPage->setCurrentIndex(std::min(target, last));
+    // Pages built just now have shown no item yet either.
+    for (IDisplayForm *page : DisplayList)
+        FUnfilled.insert(page);
     FillPage(OpenPage());
-    if (!product)
-        RecalcMeasurementLw();
-    FItemModel->RefreshItem(FSession.Current());
 }
 
 TquorGrid *TFCatalogueForm::InvalidGridOn(int Tab) const
@@ -1117,59 +1111,28 @@ void TFCatalogueForm::TabPageChange(int Index)
     FillPage(DisplayList[static_cast<std::size_t>(Index)]);
 }
 
-void TFCatalogueForm::RecalcLw()
+void TFCatalogueForm::ItemEdited(int Index, TItemAspects What)
 {
-    auto *item = dynamic_cast<TTurbineProductInformation *>(FSession.Current());
-    if (!item || FRecalculating)
+    const TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
+    if (!item || item != FSession.Current())
         return;
-    TFlagScope recalculating(FRecalculating, true);
-    RecalculateItem(*item);
-    FItemModel->RefreshItem(item);
-    {
-        // Showing the results again must not echo back as edits.
-        TItemShownScope displaying(FSession, false);
-        if (!DisplayList.empty())
-            RefreshPage(DisplayList.back());
-    }
-    NoteItemChanges();
-}
-
-void TFCatalogueForm::RecalcMeasurementLw()
-{
-    auto *item = dynamic_cast<TTurbineMeasurementInformation *>(FSession.Current());
-    if (!item || FRecalculating)
+    // Showing the item again must not echo back as edits.
+    TItemShownScope displaying(FSession, false);
+    // The open page made the edit and shows it already; the others show the item when shown.
+    IDisplayForm *open = OpenPage();
+    for (IDisplayForm *page : DisplayList)
+        if (page != open)
+            FUnfilled.insert(page);
+    if (!What.testFlag(TItemAspect::iaResults) || DisplayList.empty())
         return;
-    TFlagScope recalculating(FRecalculating, true);
-    // ΔL is derived here as well, whichever page is open, so that the results never depend on
-    // which pages were shown.
-    RecalculateItem(*item);
-    FItemModel->RefreshItem(item);
-    {
-        TItemShownScope displaying(FSession, false);
-        if (!DisplayList.empty()) {
-            RefreshPage(DisplayList.front());
-            if (DisplayList.size() > 1)
-                RefreshPage(DisplayList.back());
-        }
-        if (FMeasurementPages.Adjust && FMeasurementPages.Adjust == OpenPage())
+    RefreshPage(DisplayList.back());
+    if (FShownKind == TPageKind::pkMeasurement) {
+        // A measurement item's General page shows its derived reference spectrum, the
+        // directivity page its ΔL.
+        RefreshPage(DisplayList.front());
+        if (FMeasurementPages.Adjust && FMeasurementPages.Adjust == open)
             FMeasurementPages.Adjust->ShowDeltaL();
     }
-    NoteItemChanges();
-}
-
-void TFCatalogueForm::NoteItemChanges()
-{
-    // While an item is being shown its recalculation is no edit.
-    if (!FSession.Current() || !FSession.ItemShown())
-        return;
-    // A text field updates the item as it is typed into; its keys make one step.
-    QWidget *focus = QApplication::focusWidget();
-    // A cell editor stores its cell once, when it closes; each cell is a step of its own.
-    const bool typing =
-        focus && FTabPage->isAncestorOf(focus) && !GridOf(focus, FTabPage) &&
-        (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus) ||
-         qobject_cast<QPlainTextEdit *>(focus));
-    FSession.History().NoteChange(typing ? FFocusChanges : 0);
 }
 
 void TFCatalogueForm::UpdateCommandStates()
@@ -1188,6 +1151,7 @@ void TFCatalogueForm::UpdateCommandStates()
 void TFCatalogueForm::ReleaseCatalogue()
 {
     CleanItemList();
+    TFlagScope selecting(FSelectingRow, true);
     FSession.Replace(nullptr, QString());
 }
 
@@ -1195,7 +1159,6 @@ void TFCatalogueForm::StartNewCatalogue()
 {
     ReleaseCatalogue();
     SetItemCount(0);
-    SetCaption(QString());
     FBottomPanel->setEnabled(true);
     UpdateCommandStates();
 }
@@ -1234,11 +1197,13 @@ bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
         ShowError(message);
         return false;
     }
-    FSession.Replace(std::move(catalogue), FileName);
+    {
+        TFlagScope selecting(FSelectingRow, true);
+        FSession.Replace(std::move(catalogue), FileName);
+    }
     FBottomPanel->setEnabled(true);
     FillItemList();
     SetItemCount(FSession.Catalogue().Count());
-    SetCaption(QFileInfo(FileName).fileName());
     // The last item shows, as the list holds it (a filter typed before stays).
     if (FItemProxy->rowCount() > 0)
         MakeRowCurrent(FItemProxy->rowCount() - 1);
@@ -1287,7 +1252,6 @@ bool TFCatalogueForm::QuerySave()
 {
     if (!TakeOverEntry())
         return false;
-    NoteItemChanges();
     if (!FSession.Modified())
         return true;
     const auto answer = QMessageBox::question(
@@ -1310,7 +1274,6 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
         if (answer != QMessageBox::Yes)
             return false;
     }
-    NoteItemChanges();
     // What the opening set aside is not written; saving ends the notice.
     const bool setAside = !FSession.Catalogue().ExtensionNotice().isEmpty();
     try {
@@ -1372,10 +1335,7 @@ bool TFCatalogueForm::SaveClick()
         // an existing file unasked.
         if (!WriteCatalogue(target, !SamePath(target, FSession.FileName())))
             return;
-        if (target != FSession.FileName()) {
-            FSession.SetFileName(target);
-            SetCaption(QFileInfo(target).fileName());
-        }
+        FSession.SetFileName(target);
         done = true;
     });
     return done;
@@ -1394,8 +1354,12 @@ bool TFCatalogueForm::SaveAsClick()
         const QString target = CataloguePathFor(chosen);
         if (!WriteCatalogue(target, true))
             return;
-        FSession.SetFileName(target);
-        SetCaption(QFileInfo(base).fileName());
+        {
+            TFlagScope savingAs(FSavingAs, true);
+            FSession.SetFileName(target);
+            // The same file again: the caption still shows the name as chosen now.
+            FileNameChanged(target);
+        }
         WriteCatalogueFolder(QFileInfo(base).absolutePath());
         done = true;
     });
@@ -1434,9 +1398,8 @@ void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item, const QString 
 {
     if (!TakeOverEntry())
         return;
-    NoteItemChanges();
     // The step adds the item; the list shows it as the new current row.
-    FSession.History().AddItem(std::move(Item), StepText);
+    FSession.AddItem(std::move(Item), StepText);
 }
 
 void TFCatalogueForm::btnAddFullOctaveClick()
@@ -1472,11 +1435,10 @@ void TFCatalogueForm::btnRemoveClick()
                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
         if (answer != QMessageBox::Ok)
             return;
-        NoteItemChanges();
         // The row's own item goes, wherever a sort has put the row.
         const int index = FSession.Catalogue().indexOf(ItemOfRow(r));
         if (index >= 0)
-            FSession.History().RemoveItem(index);
+            FSession.RemoveItem(index);
     });
 }
 
@@ -1505,7 +1467,6 @@ void TFCatalogueForm::ApplyStep(bool Undo)
     // The entry being typed is a change of its own, which the undo then takes back first.
     if (!TakeOverEntry())
         return;
-    NoteItemChanges();
     QUndoStack *stack = FSession.History().Stack();
     if (Undo ? !stack->canUndo() : !stack->canRedo())
         return;
@@ -1554,10 +1515,7 @@ void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
         }
         return;
     }
-    {
-        TFlagScope selecting(FSelectingRow, true);
-        FItemModel->RemoveRow(Index);
-    }
+    // The list has let the row go (its model follows the session).
     if (item != FSession.Current())
         return;
     if (FItemProxy->rowCount() == 0) {
@@ -1578,17 +1536,12 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
 {
     switch (Change) {
     case TItemChange::icReplace: {
-        FItemModel->ReplaceRow(Index);
         // The item whose change was undone or redone is shown as it now is.
         if (FStepRow >= 0)
             MakeRowCurrent(RowOfItem(FSession.Catalogue().GetItems(Index)));
         break;
     }
     case TItemChange::icInsert: {
-        {
-            TFlagScope selecting(FSelectingRow, true);
-            FItemModel->InsertRow(Index);
-        }
         TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
         // An item added or brought back is shown, also where the filter would hide it.
         if (RowOfItem(item) < 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cataloguehistory.h"
 #include "idisplayform.h"
 #include "turbineinfo.h"
 
@@ -27,18 +28,15 @@ class TProductInfoForm : public QWidget, public IDisplayForm
 public:
     explicit TProductInfoForm(TCatalogueSession &Session, QWidget *Parent = nullptr);
 
-    void DisplayItem(TTurbineInfo *Item) override;
+    void DisplayItem(const TTurbineInfo *Item) override;
     /// Nothing to clear: DisplayItem rewrites every cell.
     void CleanForm() override {}
     void SetReadonlyMode(bool Mode) override { Q_UNUSED(Mode); }
     /// Gives both grids one row per mode of Item and fills them.
-    void SetGridProps(TTurbineProductInformation *Item);
-
-    /// Runs after every change of the tables or of the input type.
-    TOnRecalc OnRecalc;
+    void SetGridProps(const TTurbineProductInformation *Item);
 
     /// The product item shown, or none.
-    TTurbineProductInformation *CurrentItem = nullptr;
+    const TTurbineProductInformation *CurrentItem = nullptr;
 
     TquorGrid *LwGrid() const { return FLwGrid; }
     TquorGrid *PowerGrid() const { return FPowerGrid; }
@@ -60,7 +58,8 @@ private:
     /// when the user calls the paste off.
     bool AddModesForPaste(int LastRow);
     void ResultTypeBoxChange();
-    void Recalc();
+    /// Asks the session to change the item by Edit, an input of its results (Field names it).
+    void Edit(const QString &Field, const std::function<void(TTurbineProductInformation &)> &Edit);
 
     QLabel *FLabel1 = nullptr;
     TquorComboBox *FResultTypeBox = nullptr;

@@ -170,7 +170,7 @@ QList<QPointer<QWidget>> Pages(const TFCatalogueForm &form)
 }
 
 /// The item the General page shows.
-TTurbineInfo *ShownItem(const TFCatalogueForm &form)
+const TTurbineInfo *ShownItem(const TFCatalogueForm &form)
 {
     auto *general =
         form.DisplayList.empty() ? nullptr : dynamic_cast<TGeneralForm *>(form.DisplayList.front());
@@ -597,10 +597,11 @@ private slots:
         QCOMPARE(OpenCatalogue()->Count(), 0);
 
         form->btnAddOneThirdOctaveClick();
-        CurrentItem()->SetName(QStringLiteral("A"));
+        EditCurrent([](TTurbineInfo &I) {
+            I.SetName(QStringLiteral("A"));
+            dynamic_cast<TTurbineProductInformation &>(I).ModeInformationList()[1].Lw[8] = 101.0;
+        });
         auto *source = dynamic_cast<TTurbineProductInformation *>(CurrentItem());
-        source->ModeInformationList()[1].Lw[8] = 101.0;
-        form->RecalcLw();
         form->Action("actClone")->trigger();
 
         QCOMPARE(OpenCatalogue()->Count(), 2);
@@ -723,14 +724,17 @@ private slots:
         ClickHeader(*form, 0);
         ClickHeader(*form, 3);
         QCOMPARE(column(0), (QStringList{"A", "e", "b", "c"}));
-        // The edits of the page reach the list through UpdateTurbine; each text lands between
+        // The edits through the session reach the list by its signals; each text lands between
         // its neighbours, also before the first and after the last.
         for (const auto &[from, to] :
              {std::pair{"A", "d"}, std::pair{"c", "B"}, std::pair{"e", "0"}, std::pair{"b", "z"}}) {
             form->ItemList()->selectRow(column(0).indexOf(QString::fromUtf8(from)));
-            CurrentItem()->SetName(QString::fromUtf8(to));
-            CurrentItem()->SetHubHeight(CurrentItem()->HubHeight() + 50);
-            form->UpdateTurbine();
+            EditCurrent(
+                [to = QString::fromUtf8(to)](TTurbineInfo &I) {
+                    I.SetName(to);
+                    I.SetHubHeight(I.HubHeight() + 50);
+                },
+                false);
         }
         ClickHeader(*form, 0);
         QCOMPARE(column(0), (QStringList{"0", "B", "d", "z"}));
@@ -952,13 +956,11 @@ private slots:
         // Editing marks the catalogue too.
         QVERIFY(form->SaveClick());
         QVERIFY(!CatalogueModified());
-        CurrentItem()->SetName(QStringLiteral("renamed"));
-        form->UpdateTurbine();
+        EditCurrent([](TTurbineInfo &I) { I.SetName(QStringLiteral("renamed")); }, false);
         QVERIFY(CatalogueModified());
         QCOMPARE(Cell(*form, CurrentListLine(), 0), QStringLiteral("renamed"));
         QVERIFY(form->SaveClick());
-        CurrentItem()->SetHubHeight(140);
-        form->RecalcLw();
+        EditCurrent([](TTurbineInfo &I) { I.SetHubHeight(140); });
         QVERIFY(CatalogueModified());
     }
 
@@ -1313,17 +1315,14 @@ private slots:
         QAction *redo = form->Action("actRedo");
         form->btnAddFullOctaveClick();
         seen << undo->toolTip();
-        CurrentItem()->SetName(QStringLiteral("A"));
-        form->UpdateTurbine();
+        EditCurrent([](TTurbineInfo &I) { I.SetName(QStringLiteral("A")); }, false);
         seen << undo->toolTip();
-        CurrentItem()->SetName(QString());
-        form->UpdateTurbine();
+        EditCurrent([](TTurbineInfo &I) { I.SetName(QString()); }, false);
         seen << undo->toolTip();
         form->UndoClick();
         seen << redo->toolTip();
         form->RedoClick();
-        CurrentItem()->SetName(QStringLiteral("B"));
-        form->UpdateTurbine();
+        EditCurrent([](TTurbineInfo &I) { I.SetName(QStringLiteral("B")); }, false);
         FBoxes->Answer(QMessageBox::Ok);
         form->btnRemoveClick();
         seen << undo->toolTip();

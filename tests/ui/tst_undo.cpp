@@ -178,11 +178,13 @@ private slots:
         const TItemExtension before = item->Extension();
         QCOMPARE(TCatalogueHistory::Snapshot(*item)->Extension(), before);
 
-        history.Watch(item);
-        item->Extension().Settings.insert(QStringLiteral("Grid"), 10);
-        QVERIFY(history.NoteChange());
-        item->SetNrOfModes(2);
-        QVERIFY(history.NoteChange());
+        QVERIFY(history.EditItem(
+            0, QStringLiteral("Settings"),
+            [](TTurbineInfo &I) { I.Extension().Settings.insert(QStringLiteral("Grid"), 10); },
+            TItemAspect::iaData));
+        QVERIFY(history.EditItem(
+            0, QStringLiteral("NrOfModes"), [](TTurbineInfo &I) { I.SetNrOfModes(2); },
+            TItemAspect::iaData | TItemAspect::iaResults));
         QCOMPARE(database.GetItems(0)->Extension().Modes.size(), std::size_t{2});
         history.Stack()->undo();
         QCOMPARE(database.GetItems(0)->Extension().Modes.size(), std::size_t{3});
