@@ -590,6 +590,35 @@ private slots:
             QCOMPARE(OpenCatalogue()->GetItems(i)->SpectrumSize(), 9);
     }
 
+    void theListTheCaptionAndTheCommandsFollowTheSession()
+    {
+        auto form = Start();
+        form->btnAddFullOctaveClick();
+        MarkCatalogueSaved();
+        // Changes made through the session alone, none through the window or a page.
+        TCatalogueSession &session = form->Session();
+        session.EditItem(
+            session.Current(), QStringLiteral("Name"),
+            [](TTurbineInfo &I) { I.SetName(QStringLiteral("经由会话")); },
+            TItemAspect::iaListColumns);
+        QCOMPARE(Cell(*form, CurrentListLine(), 0), QStringLiteral("经由会话"));
+        QVERIFY(form->isWindowModified());
+        session.UndoStack()->undo();
+        QVERIFY(Cell(*form, CurrentListLine(), 0) != QStringLiteral("经由会话"));
+        QVERIFY(!form->isWindowModified());
+
+        session.AddItem(std::make_unique<TTurbineMeasurementInformation>(9), QStringLiteral("add"));
+        QCOMPARE(ListLines(*form), 2);
+        session.RemoveItem(1);
+        session.RemoveItem(0);
+        QCOMPARE(ListLines(*form), 0);
+        QVERIFY(!form->Action("actRemove")->isEnabled());
+        QVERIFY(!form->Action("actClone")->isEnabled());
+
+        session.SetFileName(Path("named.cv"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - named.cv[*]"));
+    }
+
     void cloneCopiesTheCurrentItem()
     {
         auto form = Start();
