@@ -48,8 +48,8 @@ public:
     void CleanForm() override;
     void SetReadonlyMode(bool Mode) override;
 
-    /// The measurement page changed the item's result weighting: the row titles are rewritten,
-    /// both data pages learn the weighting and the item is recalculated.
+    /// The measurement page changed the item's result weighting (its edit derived the results):
+    /// both data pages learn the weighting.
     void UpdateResultType(TResultType Style);
 
     /// Passes the result weighting on to the measurement page.

@@ -15,7 +15,7 @@ class TquorGridIntegerEdit;
 
 /// The product data page "Lw以及功率": the manufacturer's Lw and electrical power per mode and
 /// wind speed, and whether those wind speeds are taken at 10 m ("V10米") or at hub height
-/// ("V轮毂高度"). Every change is written straight into the item and raises OnRecalc.
+/// ("V轮毂高度"). Every change is one edit through the session, which derives the results again.
 ///
 /// Both grids have one row per mode (modes numbered from 0) and the columns 1 to 25 m/s. A value
 /// is stored when its cell is left valid, also for every cell of a clipboard paste; the grid's
