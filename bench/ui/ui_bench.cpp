@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -258,8 +259,11 @@ void BM_Recalculate(benchmark::State &state)
         form.ItemList()->model()->index(static_cast<int>(state.range(0)) - 1, 0));
     Settle();
     const bool product = state.range(0) == 3;
+    // An edit that changes no input: the step derives the results and the views show them.
+    const TItemAspects what = TItemAspect::iaData | TItemAspect::iaResults;
     for (auto _ : state)
-        product ? form.RecalcLw() : form.RecalcMeasurementLw();
+        form.Session().EditItem(
+            form.Session().Current(), QStringLiteral("bench"), [](TTurbineInfo &) {}, what);
     state.SetLabel(product ? "27-band product, 6 modes" : "27-band measurement, 200 points");
 }
 BENCHMARK(BM_Recalculate)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
@@ -279,6 +283,52 @@ void BM_GeneralPage(benchmark::State &state)
     state.SetLabel(state.range(0) == 1 ? "27-band measurement" : "27-band product");
 }
 BENCHMARK(BM_GeneralPage)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+/// A paste of 200 rows × 28 columns (V10 and 27 bands of every measured point) into the
+/// measurement grid, as Ctrl+V does it: one undo step with one recalculation, the pages shown
+/// again. Goal: at most 50 ms. Each iteration pastes other levels over the same points, so that
+/// every paste changes the item.
+void BM_PasteBlock(benchmark::State &state)
+{
+    TFCatalogueForm &form = DisplayWindow();
+    form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(0, 0));
+    Settle();
+    form.TabPage()->setCurrentIndex(1);
+    Settle();
+    auto *grid = form.TabPage()->currentWidget()->findChild<TquorGrid *>();
+    if (!grid) {
+        state.SkipWithError("no measurement grid");
+        return;
+    }
+    auto block = [](int Round) {
+        QStringList lines;
+        for (int r = 0; r < 200; ++r) {
+            QStringList values{QString::number(3.0 + 9.0 * r / 199.0, 'f', 1)};
+            for (int b = 0; b < 27; ++b)
+                values << QString::number(55.0 + 0.3 * b + (r + Round) % 7, 'f', 1);
+            lines << values.join(QLatin1Char('\t'));
+        }
+        return lines.join(QLatin1Char('\n'));
+    };
+    const QString blocks[] = {block(0), block(1)};
+    int round = 0;
+    const quint64 derivations = form.Session().Derivations();
+    const int steps = form.Session().UndoStack()->count();
+    for (auto _ : state) {
+        grid->SetCurrentCell(1, 1);
+        grid->PasteText(blocks[round++ % 2]);
+        Settle();
+    }
+    const auto pastes = static_cast<double>(state.iterations());
+    state.counters["recalculations per paste"] =
+        static_cast<double>(form.Session().Derivations() - derivations) / pastes;
+    state.counters["steps per paste"] =
+        static_cast<double>(form.Session().UndoStack()->count() - steps) / pastes;
+    state.SetLabel("27-band measurement, 200 × 28 cells");
+    form.TabPage()->setCurrentIndex(0);
+    Settle();
+}
+BENCHMARK(BM_PasteBlock)->Unit(benchmark::kMillisecond);
 
 // --- Start-up -----------------------------------------------------------------------------------
 
@@ -712,8 +762,12 @@ void BM_SortClick(benchmark::State &state)
             if (mode != 2)
                 ClickHeader(header, column == 2 ? 1 : 2);
             if (mode == 1) {
-                form.Session().Current()->SetHubHeight(form.Session().Current()->HubHeight() + 1);
-                form.UpdateTurbine();
+                const TTurbineInfo *item = form.Session().Current();
+                const double height = item->HubHeight() + 1;
+                form.Session().EditItem(
+                    item, QStringLiteral("bench"),
+                    [height](TTurbineInfo &Item) { Item.SetHubHeight(height); },
+                    TItemAspect::iaListColumns);
                 Settle();
             }
         },

@@ -69,13 +69,6 @@ constexpr int MinListAreaHeight = 90;
 /// The widest a stored column of the list may be; a wider one comes from a damaged store.
 constexpr int MaxColumnWidth = 5000;
 
-/// The form in which the file holds the item, to tell whether a recalculation changed anything
-/// that is saved.
-QByteArray SavedForm(const TTurbineInfo *item)
-{
-    return TCatalogueHistory::SavedForm(item);
-}
-
 /// The path Save writes: the name with its extension replaced by ".cv", or ".cv" appended when it
 /// has none. An extension that is "cv" in any case is kept, so the file itself is written again.
 QString CataloguePathFor(const QString &fileName)
@@ -178,10 +171,24 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
     SetHelpAnchor(this, QStringLiteral("main-window"));
     CreateCentralArea();
     FPendingSplit = DefaultPageAreaHeight;
-    FSession.History().SetOnBeforeChange(
-        [this](TItemChange Change, int Index) { Guarded([&] { BeforeStep(Change, Index); }); });
-    FSession.History().SetOnAfterChange(
-        [this](TItemChange Change, int Index) { Guarded([&] { AfterStep(Change, Index); }); });
+    // The list, the pages, the caption and the commands follow the session. The item list's
+    // model listens itself (it was connected first, so its rows are up to date here).
+    connect(&FSession, &TCatalogueSession::itemAboutToBeReplaced, this,
+            [this](int Index) { Guarded([&] { BeforeStep(TItemChange::icReplace, Index); }); });
+    connect(&FSession, &TCatalogueSession::itemAboutToBeRemoved, this,
+            [this](int Index) { Guarded([&] { BeforeStep(TItemChange::icRemove, Index); }); });
+    connect(&FSession, &TCatalogueSession::itemAdded, this,
+            [this](int Index) { Guarded([&] { AfterStep(TItemChange::icInsert, Index); }); });
+    connect(&FSession, &TCatalogueSession::itemRemoved, this,
+            [this](int Index) { Guarded([&] { AfterStep(TItemChange::icRemove, Index); }); });
+    connect(&FSession, &TCatalogueSession::itemChanged, this, [this](int Index, TItemAspects What) {
+        Guarded([&] {
+            if (What.testFlag(TItemAspect::iaReplaced))
+                AfterStep(TItemChange::icReplace, Index);
+            else
+                ItemEdited(Index, What);
+        });
+    });
     // The catalogue of the start is read on a worker thread. Its result is taken over from a
     // zero timer, after the events already waiting (the window's first paint among them), so
     // that the window shows before the list fills.
@@ -209,8 +216,7 @@ TFCatalogueForm::~TFCatalogueForm()
     FSession.disconnect(FExchange);
     FSession.UndoStack()->disconnect(FCommands);
     qApp->removeEventFilter(this);
-    FSession.History().SetOnBeforeChange(nullptr);
-    FSession.History().SetOnAfterChange(nullptr);
+    FSession.disconnect(this);
     FSession.History().Reset(nullptr);
     // The pages go first: they refer to the items of the catalogue. The list is emptied while it
     // is still whole, so that no selection is left to undo while it is being destroyed.
@@ -377,7 +383,9 @@ void TFCatalogueForm::FollowListRows()
             [this](const QModelIndex &Now, const QModelIndex &Before) {
                 const int row = Now.isValid() ? Now.row() : -1;
                 const int oldRow = Before.isValid() ? Before.row() : -1;
-                if (FSelectingRow || row == oldRow)
+                // While a step changes the catalogue the rows move under the list; the step
+                // makes the row of its item current itself.
+                if (FSelectingRow || row == oldRow || FSession.History().Applying())
                     return;
                 // Clicking another item while an entry on the pages is invalid keeps the item
                 // and returns to the entry.
@@ -396,7 +404,6 @@ void TFCatalogueForm::FollowListRows()
             });
     FFocusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
-            ++FFocusChanges;
             if (Old && Now && FTabPage->isAncestorOf(Old) &&
                 (Now == FItemList || FItemList->isAncestorOf(Now)))
                 FLeftEntry = Old;
@@ -668,12 +675,6 @@ bool TFCatalogueForm::Loading() const
     return FLoader->Busy();
 }
 
-void TFCatalogueForm::UpdateTurbine()
-{
-    FItemModel->RefreshItem(FSession.Current());
-    NoteItemChanges();
-}
-
 void TFCatalogueForm::SetItemCount(int ItemCount)
 {
     FTabControlPanel->setEnabled(ItemCount > 0);
@@ -693,7 +694,6 @@ void TFCatalogueForm::FillItemList()
     // A new catalogue shows in its own order.
     FItemProxy->sort(-1);
     FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    FItemModel->Reload();
     FitListColumns();
 }
 
@@ -756,28 +756,19 @@ void TFCatalogueForm::ApplyFilter(const QString &Text)
 void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
 {
     Q_UNUSED(OldRow);
-    // A change of the item being left that no edit has recorded yet is its own step.
-    NoteItemChanges();
     if (NewRow < 0)
         return;
-    FSession.SetCurrent(ItemOfRow(NewRow));
-    if (!FSession.Current())
+    TTurbineInfo *item = ItemOfRow(NewRow);
+    if (!item)
         return;
-    const QByteArray shown = SavedForm(FSession.Current());
     {
+        // Showing an item derives nothing: the session derives an item's results once, when
+        // it first becomes current, and every edit derives them again in its step.
         TItemShownScope displaying(FSession, false);
-        DisplayTurbine(FSession.Current());
-        if (dynamic_cast<TTurbineProductInformation *>(FSession.Current()))
-            RecalcLw();
-        else
-            RecalcMeasurementLw();
+        FSession.SetCurrent(item);
+        DisplayTurbine(item);
     }
     FSession.SetItemShown(true);
-    // Results that showing the item has derived anew (a file written by another program) are
-    // no step the user made: the catalogue just no longer equals its file.
-    if (SavedForm(FSession.Current()) != shown && !FSession.History().Applying())
-        FSession.History().MarkUnsaved();
-    FSession.History().Watch(FSession.Current());
 }
 
 void TFCatalogueForm::ItemListClickSort(int Column)
@@ -844,16 +835,6 @@ void TFCatalogueForm::AddPage(QWidget *Page, IDisplayForm *Form, const QString &
     DisplayList.push_back(Form);
 }
 
-void TFCatalogueForm::WatchPastes(QWidget *Page)
-{
-    // A paste of many cells is one step.
-    for (TquorGrid *grid : Page->findChildren<TquorGrid *>()) {
-        connect(grid, &TquorGrid::pasteStarted, this, [this] { FSession.History().BeginGroup(); });
-        connect(grid, &TquorGrid::pasteFinished, this,
-                [this] { Guarded([&] { FSession.History().EndGroup(); }); });
-    }
-}
-
 IDisplayForm *TFCatalogueForm::OpenPage() const
 {
     const int tab = FTabPage->currentIndex();
@@ -911,10 +892,10 @@ void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
     const int last = FTabPage->count() - 1;
     const int target = p == 0 || n == 0 ? 0 : (p == n - 1 ? last : 1);
     FTabPage->setCurrentIndex(std::min(target, last));
+    // Pages built just now have shown no item yet either.
+    for (IDisplayForm *page : DisplayList)
+        FUnfilled.insert(page);
     FillPage(OpenPage());
-    if (!product)
-        RecalcMeasurementLw();
-    FItemModel->RefreshItem(FSession.Current());
 }
 
 TquorGrid *TFCatalogueForm::InvalidGridOn(int Tab) const
@@ -984,59 +965,28 @@ void TFCatalogueForm::TabPageChange(int Index)
     FillPage(DisplayList[static_cast<std::size_t>(Index)]);
 }
 
-void TFCatalogueForm::RecalcLw()
+void TFCatalogueForm::ItemEdited(int Index, TItemAspects What)
 {
-    auto *item = dynamic_cast<TTurbineProductInformation *>(FSession.Current());
-    if (!item || FRecalculating)
+    const TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
+    if (!item || item != FSession.Current())
         return;
-    TFlagScope recalculating(FRecalculating, true);
-    RecalculateItem(*item);
-    FItemModel->RefreshItem(item);
-    {
-        // Showing the results again must not echo back as edits.
-        TItemShownScope displaying(FSession, false);
-        if (!DisplayList.empty())
-            RefreshPage(DisplayList.back());
-    }
-    NoteItemChanges();
-}
-
-void TFCatalogueForm::RecalcMeasurementLw()
-{
-    auto *item = dynamic_cast<TTurbineMeasurementInformation *>(FSession.Current());
-    if (!item || FRecalculating)
+    // Showing the item again must not echo back as edits.
+    TItemShownScope displaying(FSession, false);
+    // The open page made the edit and shows it already; the others show the item when shown.
+    IDisplayForm *open = OpenPage();
+    for (IDisplayForm *page : DisplayList)
+        if (page != open)
+            FUnfilled.insert(page);
+    if (!What.testFlag(TItemAspect::iaResults) || DisplayList.empty())
         return;
-    TFlagScope recalculating(FRecalculating, true);
-    // ΔL is derived here as well, whichever page is open, so that the results never depend on
-    // which pages were shown.
-    RecalculateItem(*item);
-    FItemModel->RefreshItem(item);
-    {
-        TItemShownScope displaying(FSession, false);
-        if (!DisplayList.empty()) {
-            RefreshPage(DisplayList.front());
-            if (DisplayList.size() > 1)
-                RefreshPage(DisplayList.back());
-        }
-        if (FMeasurementPages.Adjust && FMeasurementPages.Adjust == OpenPage())
+    RefreshPage(DisplayList.back());
+    if (FShownKind == TPageKind::pkMeasurement) {
+        // A measurement item's General page shows its derived reference spectrum, the
+        // directivity page its ΔL.
+        RefreshPage(DisplayList.front());
+        if (FMeasurementPages.Adjust && FMeasurementPages.Adjust == open)
             FMeasurementPages.Adjust->ShowDeltaL();
     }
-    NoteItemChanges();
-}
-
-void TFCatalogueForm::NoteItemChanges()
-{
-    // While an item is being shown its recalculation is no edit.
-    if (!FSession.Current() || !FSession.ItemShown())
-        return;
-    // A text field updates the item as it is typed into; its keys make one step.
-    QWidget *focus = QApplication::focusWidget();
-    // A cell editor stores its cell once, when it closes; each cell is a step of its own.
-    const bool typing =
-        focus && FTabPage->isAncestorOf(focus) && !GridOf(focus, FTabPage) &&
-        (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus) ||
-         qobject_cast<QPlainTextEdit *>(focus));
-    FSession.History().NoteChange(typing ? FFocusChanges : 0);
 }
 
 // --- Catalogue life cycle ---------------------------------------------------------------------
@@ -1044,6 +994,7 @@ void TFCatalogueForm::NoteItemChanges()
 void TFCatalogueForm::ReleaseCatalogue()
 {
     CleanItemList();
+    TFlagScope selecting(FSelectingRow, true);
     FSession.Replace(nullptr, QString());
 }
 
@@ -1075,7 +1026,10 @@ bool TFCatalogueForm::TakeCatalogue(TCatalogueRead Read, bool AtStart)
         ShowError(Read.Message);
         return false;
     }
-    FSession.Replace(std::move(Read.Catalogue), Read.FileName);
+    {
+        TFlagScope selecting(FSelectingRow, true);
+        FSession.Replace(std::move(Read.Catalogue), Read.FileName);
+    }
     FBottomPanel->setEnabled(true);
     FillItemList();
     SetItemCount(FSession.Catalogue().Count());
@@ -1126,7 +1080,6 @@ bool TFCatalogueForm::QuerySave()
 {
     if (!TakeOverEntry())
         return false;
-    NoteItemChanges();
     if (!FSession.Modified())
         return true;
     const auto answer = QMessageBox::question(
@@ -1149,7 +1102,6 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
         if (answer != QMessageBox::Yes)
             return false;
     }
-    NoteItemChanges();
     // What the opening set aside is not written; saving ends the notice.
     const bool setAside = !FSession.Catalogue().ExtensionNotice().isEmpty();
     try {
@@ -1268,9 +1220,8 @@ void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item, const QString 
 {
     if (!TakeOverEntry())
         return;
-    NoteItemChanges();
     // The step adds the item; the list shows it as the new current row.
-    FSession.History().AddItem(std::move(Item), StepText);
+    FSession.AddItem(std::move(Item), StepText);
 }
 
 void TFCatalogueForm::ShowStatus(const QString &Text)
@@ -1331,11 +1282,10 @@ void TFCatalogueForm::btnRemoveClick()
                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
         if (answer != QMessageBox::Ok)
             return;
-        NoteItemChanges();
         // The row's own item goes, wherever a sort has put the row.
         const int index = FSession.Catalogue().indexOf(ItemOfRow(r));
         if (index >= 0)
-            FSession.History().RemoveItem(index);
+            FSession.RemoveItem(index);
     });
 }
 
@@ -1364,7 +1314,6 @@ void TFCatalogueForm::ApplyStep(bool Undo)
     // The entry being typed is a change of its own, which the undo then takes back first.
     if (!TakeOverEntry())
         return;
-    NoteItemChanges();
     QUndoStack *stack = FSession.History().Stack();
     if (Undo ? !stack->canUndo() : !stack->canRedo())
         return;
@@ -1413,10 +1362,7 @@ void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
         }
         return;
     }
-    {
-        TFlagScope selecting(FSelectingRow, true);
-        FItemModel->RemoveRow(Index);
-    }
+    // The list has let the row go (its model follows the session).
     if (item != FSession.Current())
         return;
     if (FItemProxy->rowCount() == 0) {
@@ -1437,17 +1383,12 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
 {
     switch (Change) {
     case TItemChange::icReplace: {
-        FItemModel->ReplaceRow(Index);
         // The item whose change was undone or redone is shown as it now is.
         if (FStepRow >= 0)
             MakeRowCurrent(RowOfItem(FSession.Catalogue().GetItems(Index)));
         break;
     }
     case TItemChange::icInsert: {
-        {
-            TFlagScope selecting(FSelectingRow, true);
-            FItemModel->InsertRow(Index);
-        }
         TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
         // An item added or brought back is shown, also where the filter would hide it.
         if (RowOfItem(item) < 0)

@@ -114,21 +114,12 @@ public:
     void SetItemCount(int ItemCount);
     void DisplayTurbine(TTurbineInfo *Item);
     void CleanItemList();
-    /// Shows the list row of the current item again and records its change.
-    void UpdateTurbine();
-    /// Recalculates the current product item, then refreshes its Lw columns and result page.
-    void RecalcLw();
-    /// Recalculates the current measurement item, then refreshes its Lw columns, the General page
-    /// and the result page.
-    void RecalcMeasurementLw();
 
     // Page sets (pagesets.cpp). Each kind's pages are built once and refilled for every item.
     void ShowProductPages();
     void ShowMeasurementPages();
     const TProductPages &ProductPages() const { return FProductPages; }
     const TMeasurementPages &MeasurementPages() const { return FMeasurementPages; }
-    /// Shows the current item again on the directivity page (tab 3 of a measurement item).
-    void UpdatePointInfo();
     /// A picture of the result page's chart, 24 bits per pixel; null without pages.
     QImage getCurrentGraph() const;
     /// The text of the result page's current view choice; empty without pages.
@@ -300,7 +291,6 @@ private:
     std::vector<IDisplayForm *> AllPages() const;
     /// Adds a page on a new tab sheet and to DisplayList.
     void AddPage(QWidget *Page, IDisplayForm *Form, const QString &Caption);
-    void WatchPastes(QWidget *Page);
     /// The page of the open tab, or none.
     IDisplayForm *OpenPage() const;
     /// Shows the current item again on Page when it is open; a hidden page fills itself once it
@@ -310,9 +300,9 @@ private:
     void FillPage(IDisplayForm *Page);
     /// The result page, filled with the current item; none without pages.
     IResultForm *FilledResultPage();
-    /// Records a change of the saved form of the current item as one undo step; so
-    /// recalculations that change nothing stored leave the catalogue unmodified.
-    void NoteItemChanges();
+    /// The item at Index changed in place in What (an edit through the session): the pages
+    /// that show it and are not the one edited show it again.
+    void ItemEdited(int Index, TItemAspects What);
     void ShowError(const QString &Message);
 
     enum class TPageKind
@@ -340,11 +330,8 @@ private:
     /// The field whose own undo was the last undo made; only it takes the redo keys for itself.
     QPointer<QWidget> FFieldUndone;
     QMetaObject::Connection FFocusWatch;
-    /// Counts the focus changes: the keys typed into a field between two of them are one step.
-    quint64 FFocusChanges = 1;
     bool FRebuilding = false;
     bool FSelectingRow = false;
-    bool FRecalculating = false;
     /// The tab whose page was last shown.
     int FShownTab = -1;
     /// The height the page area takes once the window is first laid out (from the stored

@@ -75,6 +75,16 @@ TItemListModel::TItemListModel(TCatalogueSession &Session, QObject *Parent)
     : QAbstractTableModel(Parent), FSession(Session)
 {
     FNumberLocale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // The rows follow the session's catalogue.
+    connect(&Session, &TCatalogueSession::catalogueReplaced, this, &TItemListModel::Reload);
+    connect(&Session, &TCatalogueSession::itemAdded, this, &TItemListModel::InsertRow);
+    connect(&Session, &TCatalogueSession::itemAboutToBeRemoved, this, &TItemListModel::RemoveRow);
+    connect(&Session, &TCatalogueSession::itemChanged, this, [this](int Index, TItemAspects What) {
+        if (What.testFlag(TItemAspect::iaReplaced))
+            ReplaceRow(Index);
+        else if (What & (TItemAspect::iaListColumns | TItemAspect::iaResults))
+            RefreshItem(FSession.Catalogue().GetItems(Index));
+    });
 }
 
 TItemListModel::~TItemListModel() = default;

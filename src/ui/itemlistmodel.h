@@ -31,8 +31,8 @@ enum class TItemColumn
 };
 
 /// The item list's rows: one per item of the session's catalogue, in the catalogue's order. The
-/// model keeps the items' pointers itself, so that the window can let a row go before the item
-/// leaves the catalogue and add one after an item has come.
+/// model follows the session's signals: it lets a row go before its item leaves the catalogue,
+/// adds one after an item has come and shows a row again after its item changed.
 ///
 /// Besides the texts (Qt::DisplayRole) every cell answers SortRole with a typed value: the texts
 /// as they are, the hub height and the Lw columns as numbers (none for "--"), the entry date as a

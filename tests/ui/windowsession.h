@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QtGlobal>
 
+#include <functional>
+
 /// The one main window the test has open, or none. Two open windows would make the answer
 /// ambiguous, so they stop the test.
 inline TFCatalogueForm *FindOpenWindow()
@@ -50,6 +52,16 @@ inline TCatalogueSession &OpenSession()
 inline TTurbineInfo *CurrentItem()
 {
     return OpenSession().Current();
+}
+
+/// Changes the current item by Edit through the session, as one step, the way a page does;
+/// Results says whether the edit derives the results again.
+inline bool EditCurrent(const std::function<void(TTurbineInfo &)> &Edit, bool Results = true)
+{
+    TItemAspects what = TItemAspect::iaListColumns | TItemAspect::iaData;
+    if (Results)
+        what |= TItemAspect::iaResults;
+    return OpenSession().EditItem(OpenSession().Current(), QStringLiteral("test"), Edit, what);
 }
 
 inline TTurbineDatabase *OpenCatalogue()
