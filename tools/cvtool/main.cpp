@@ -58,8 +58,9 @@ const char Usage[] =
     "       cvtool import-iec DOC OUT [--append-to CATALOGUE] [--hub-height H]\n"
     "       cvtool export-iec FILE --item N OUT\n"
     "       cvtool export-csv FILE --item N [--mode M] [--decimal-comma] [--inside-data]\n"
-    "                         OUT\n"
-    "       cvtool export-xlsx FILE --item N [--mode M] [--inside-data] OUT\n" REPORT_SYNOPSIS "\n"
+    "                         [--octaves] OUT\n"
+    "       cvtool export-xlsx FILE --item N [--mode M] [--inside-data] [--octaves] "
+    "OUT\n" REPORT_SYNOPSIS "\n"
     "  dump     write the catalogue FILE as JSON to standard output;\n"
     "           --recalc first recalculates every item as showing it does;\n"
     "           --pictures DIR also saves each item's picture as\n"
@@ -71,7 +72,9 @@ const char Usage[] =
     "  export-iec  item N (0-based) of FILE as IEC 61400-16 JSON\n"
     "  export-csv  item N's spectra per hub-height wind speed as CSV; --mode M\n"
     "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals;\n"
-    "           --inside-data: only the speeds inside the data (no held levels)\n"
+    "           --inside-data: only the speeds inside the data (no held levels);\n"
+    "           --octaves: octave bands, each the energy sum of three one-third-octave\n"
+    "           bands (empty where one of them has no level)\n"
     "  export-xlsx  the same as an Excel workbook: a sheet of the item's data and one\n"
     "           sheet per mode, the numbers as numbers\n" REPORT_HELP
     "Details of failures with catalogue files, pictures, report files and IEC 61400-16\n"
@@ -330,7 +333,8 @@ int RunExportCsv(const TArguments &args)
     return RunExchange([&] {
         ExportCsvCommand(args.Positional[0], args.Option("--item"), args.Option("--mode"),
                          args.Option("--decimal-comma").has_value(),
-                         args.Option("--inside-data").has_value(), args.Positional[1]);
+                         args.Option("--inside-data").has_value(),
+                         args.Option("--octaves").has_value(), args.Positional[1]);
     });
 }
 
@@ -338,7 +342,8 @@ int RunExportXlsx(const TArguments &args)
 {
     return RunExchange([&] {
         ExportXlsxCommand(args.Positional[0], args.Option("--item"), args.Option("--mode"),
-                          args.Option("--inside-data").has_value(), args.Positional[1]);
+                          args.Option("--inside-data").has_value(),
+                          args.Option("--octaves").has_value(), args.Positional[1]);
     });
 }
 
@@ -399,11 +404,15 @@ const std::vector<TCommandSpec> &Commands()
          RunExportIec},
         {"export-csv",
          {QStringLiteral("FILE"), QStringLiteral("OUT")},
-         {{"--item", true}, {"--mode", true}, {"--decimal-comma", false}, {"--inside-data", false}},
+         {{"--item", true},
+          {"--mode", true},
+          {"--decimal-comma", false},
+          {"--inside-data", false},
+          {"--octaves", false}},
          RunExportCsv},
         {"export-xlsx",
          {QStringLiteral("FILE"), QStringLiteral("OUT")},
-         {{"--item", true}, {"--mode", true}, {"--inside-data", false}},
+         {{"--item", true}, {"--mode", true}, {"--inside-data", false}, {"--octaves", false}},
          RunExportXlsx},
 #if CVTOOL_WITH_REPORT
         {"report",
