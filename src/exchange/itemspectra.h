@@ -30,6 +30,8 @@ bool SpectrumIsComplete(const std::vector<double> &Spectrum);
 /// calculation with ΔL added to every band). Linear == true gives a linear measurement item's
 /// bands without A-weighting; product data are always A-weighted. Speeds without a level (no
 /// data in a mode, a calculation that could not run, or a level that is no finite number)
-/// are left out. The item itself is not
+/// are left out, and so are a measurement item's speeds with a band without a usable measured
+/// point unless KeepMissingBands, which keeps them with that band -200. The item itself is not
 /// changed: the recalculation works on a copy.
-std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linear);
+std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linear,
+                                            bool KeepMissingBands = false);

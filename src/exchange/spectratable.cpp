@@ -117,7 +117,8 @@ TSpectraTables SpectraTables(const TTurbineInfo &Item, const TSpectraTableOption
     result.Yes = QCoreApplication::translate("SpectraCsv", "是");
     result.No = QCoreApplication::translate("SpectraCsv", "否");
 
-    for (const TSpectraBlock &block : HubHeightSpectra(Item, result.Linear)) {
+    // A band without a level is named above and left empty in each row, as the note says.
+    for (const TSpectraBlock &block : HubHeightSpectra(Item, result.Linear, true)) {
         if (Options.Mode && block.Mode != *Options.Mode)
             continue;
         TSpectraTable &table = result.Tables.emplace_back();

@@ -5,6 +5,7 @@
 #include "exchangeerror.h"
 #include "iecexport.h"
 #include "iecimport.h"
+#include "measurementlw.h"
 #include "recalculate.h"
 #include "spectracsv.h"
 #include "spectratable.h"
@@ -728,6 +729,37 @@ TEST(SpectraCsv, OctavesSummedFromOneThirdOctaves)
     octave.SetCutOutSpeed(5);
     octave.ModeInformationList()[0].Lw[5] = 100;
     EXPECT_EQ(SpectraCsv(octave, options), SpectraCsv(octave));
+}
+
+// A measurement item's band without a usable measured point is empty in every row, and so is the
+// octave that holds it: the other two bands of that octave are not summed on their own.
+TEST(SpectraCsv, AMissingBandEmptiesItsOctave)
+{
+    auto item = SampleItem(3);
+    auto &measurement = dynamic_cast<TTurbineMeasurementInformation &>(*item);
+    ASSERT_EQ(measurement.SpectrumSize(), 27);
+    // No measured level in the 1000 Hz band (octave 1 kHz).
+    for (TMeasurement &m : measurement.MeasurementList)
+        m.LwSpectrum[16] = -200;
+    RecalculateItem(measurement);
+    ASSERT_EQ(BandsWithoutLevels(measurement), std::vector<int>{16});
+    TSpectraCsvOptions options;
+    options.Octaves = true;
+    const QStringList lines = CsvLines(measurement, options);
+    EXPECT_EQ(lines[4], QStringLiteral("缺少三分之一倍频程频带 1000 Hz：没有可用的测量点，"
+                                       "含有这些频带的倍频程留空，总计不完整。"));
+    const QStringList rows = lines.filter(QRegularExpression(QStringLiteral("^\\d+,")));
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QString &row : rows) {
+        const QStringList fields = row.split(QLatin1Char(','));
+        for (int o = 1; o <= 9; ++o)
+            EXPECT_EQ(fields[o].isEmpty(), o == 6) << row.toStdString();
+    }
+    const QStringList thirds = CsvLines(measurement);
+    EXPECT_TRUE(thirds[4].startsWith(QStringLiteral("缺少频带 1000 Hz：")))
+        << thirds[4].toStdString();
+    for (const QString &row : thirds.filter(QRegularExpression(QStringLiteral("^\\d+,"))))
+        EXPECT_TRUE(row.split(QLatin1Char(','))[17].isEmpty()) << row.toStdString();
 }
 
 // The margin stands in every row of its mode as the source gave it, to every digit; a mode whose
