@@ -66,7 +66,8 @@ std::vector<double> ModeBandsAt(const TTurbineProductInformation &Item, int Mode
     return SpectrumIsComplete(shape) ? SpreadBySpectrum(Total, shape) : std::vector<double>();
 }
 
-std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linear)
+std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linear,
+                                            bool KeepMissingBands)
 {
     std::vector<TSpectraBlock> blocks;
     const std::unique_ptr<TTurbineInfo> copy = Item.Clone();
@@ -97,12 +98,20 @@ std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linea
         TSpectraBlock &block = blocks.emplace_back();
         for (int v = first; v <= last; ++v) {
             std::vector<double> row = table[std::size_t(v - 1)];
-            if (row.empty() || std::any_of(row.begin(), row.end(), [](double L) {
-                    return TDecibel::StatusOf(L) != TDecibelStatus::dsValid;
-                }))
+            // A band without a usable measured point is empty in every row; kept, such a row
+            // stays. A speed without any level, or with a level that is no number, is left out.
+            const auto status = [](double L) { return TDecibel::StatusOf(L); };
+            const auto kept = [&](double L) {
+                return status(L) == TDecibelStatus::dsValid ||
+                       (KeepMissingBands && status(L) == TDecibelStatus::dsEmpty);
+            };
+            if (std::none_of(row.begin(), row.end(),
+                             [&](double L) { return status(L) == TDecibelStatus::dsValid; }) ||
+                !std::all_of(row.begin(), row.end(), kept))
                 continue;
             for (double &L : row)
-                L += deltaL;
+                if (status(L) == TDecibelStatus::dsValid)
+                    L += deltaL;
             block.WindSpeeds.push_back(v);
             block.Totals.push_back(TDecibel::Add(row));
             block.Bands.push_back(std::move(row));

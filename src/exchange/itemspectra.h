@@ -42,5 +42,8 @@ std::vector<double> ModeBandsAt(const TTurbineProductInformation &Item, int Mode
 /// band levels of the calculation with ΔL added to every band). Linear == true gives a linear
 /// measurement item's bands without A-weighting; product data are always A-weighted. Speeds without
 /// a level (no data in a mode, a calculation that could not run, or a level that is no finite
-/// number) are left out. The item itself is not changed: the recalculation works on a copy.
-std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linear);
+/// number) are left out, and so are a measurement item's speeds with a band without a usable
+/// measured point unless KeepMissingBands, which keeps them with that band -200. The item itself
+/// is not changed: the recalculation works on a copy.
+std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linear,
+                                            bool KeepMissingBands = false);

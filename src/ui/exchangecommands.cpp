@@ -38,13 +38,16 @@ QString IecFilter()
 }
 
 /// The CSV forms: the decimal point first, the decimal comma second, then the same two with the
-/// wind speeds inside the data only (the held levels left out).
+/// wind speeds inside the data only (the held levels left out), then the same two with octave
+/// bands summed from one-third octaves. Even numbers have the decimal point.
 QStringList CsvFilters()
 {
     return {TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点 (*.csv)"),
             TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号 (*.csv)"),
             TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点，只含数据范围内的风速 (*.csv)"),
-            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)")};
+            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)"),
+            TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点，倍频程 (*.csv)"),
+            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)")};
 }
 
 QString XlsxFilter()
@@ -231,8 +234,9 @@ bool TExchangeCommands::ExportCsv()
         if (chosen.isEmpty())
             return;
         TSpectraCsvOptions options;
-        options.DecimalComma = filter == 1 || filter == 3;
-        options.InsideDataOnly = filter >= 2;
+        options.DecimalComma = filter % 2 == 1;
+        options.InsideDataOnly = filter == 2 || filter == 3;
+        options.Octaves = filter == 4 || filter == 5;
         const QByteArray csv = SpectraCsv(item, options);
         const QString target = WithSuffix(chosen, QStringLiteral(".csv"));
         WriteDocument(target, csv);

@@ -6,8 +6,10 @@
 #include "iecexport.h"
 #include "iecimport.h"
 #include "itemextension.h"
+#include "measurementlw.h"
 #include "recalculate.h"
 #include "spectracsv.h"
+#include "spectratable.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 
@@ -876,21 +878,22 @@ TEST(SpectraCsv, LayoutSeparatorsAndQuoting)
     EXPECT_EQ(lines[3], QStringLiteral("模式 1"));
     EXPECT_EQ(lines[4],
               QStringLiteral("V 轮毂高度 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
-                             "2000 Hz,4000 Hz,8000 Hz,总计 [dB(A)],在数据范围内,功率 [kW]"));
+                             "2000 Hz,4000 Hz,8000 Hz,总计 [dB(A)],在数据范围内,裕量 [dB],"
+                             "功率 (V 轮毂高度) [kW],功率在数据范围内"));
     // 4 to 6 m/s, the one level (given at 5 m/s) held at both sides, and marked; bands spread
-    // by the default spectrum; no power was entered.
+    // by the default spectrum; no margin and no power were entered.
     EXPECT_TRUE(lines[5].startsWith(QStringLiteral("4,"))) << lines[5].toStdString();
-    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",100.3,否,"))) << lines[5].toStdString();
-    EXPECT_TRUE(lines[6].endsWith(QStringLiteral(",100.3,是,"))) << lines[6].toStdString();
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",100.3,否,,,"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[6].endsWith(QStringLiteral(",100.3,是,,,"))) << lines[6].toStdString();
     EXPECT_TRUE(lines[7].startsWith(QStringLiteral("6,")));
-    EXPECT_TRUE(lines[7].endsWith(QStringLiteral(",否,")));
+    EXPECT_TRUE(lines[7].endsWith(QStringLiteral(",否,,,")));
     // The second mode has no data: its block has the column line and no rows.
     EXPECT_EQ(lines[9], QStringLiteral("模式 2"));
     EXPECT_EQ(lines[11], QString());
 
     const QString comma = QString::fromUtf8(SpectraCsv(item, {true, 1}).mid(3));
     EXPECT_TRUE(comma.contains(QStringLiteral("\r\n5;"))) << comma.toStdString();
-    EXPECT_TRUE(comma.contains(QStringLiteral(";100,3;是;\r\n")));
+    EXPECT_TRUE(comma.contains(QStringLiteral(";100,3;是;;;\r\n")));
     // Inside the data only: the one given speed.
     TSpectraCsvOptions inside;
     inside.Mode = 1;
@@ -908,6 +911,200 @@ TEST(SpectraCsv, LayoutSeparatorsAndQuoting)
     TTurbineMeasurementInformation measurement(9);
     EXPECT_NO_THROW(SpectraCsv(measurement, {false, 1}));
     EXPECT_THROW(SpectraCsv(measurement, {false, 2}), TExchangeError);
+}
+
+/// The CSV's lines after the byte-order mark.
+QStringList CsvLines(const TTurbineInfo &item, const TSpectraCsvOptions &options = {})
+{
+    return QString::fromUtf8(SpectraCsv(item, options).mid(3)).split(QStringLiteral("\r\n"));
+}
+
+/// The field of Line under the column titled Title in the column line Columns.
+QString Field(const QString &columns, const QString &line, const QString &title,
+              QChar separator = QLatin1Char(','))
+{
+    const qsizetype at = columns.split(separator).indexOf(title);
+    EXPECT_GE(at, 0) << title.toStdString() << " in " << columns.toStdString();
+    return line.split(separator).value(at);
+}
+
+// Each octave is 10 lg of the energy sum of its three one-third-octave bands, worked by hand; an
+// octave missing one of its bands is empty rather than a sum of the others.
+TEST(OctaveBands, EnergySumOfEachThreeBands)
+{
+    const double nan = std::nan("");
+    struct TCase
+    {
+        const char *Name;
+        double Levels[3];
+        double Octave; // -200: empty
+    };
+    const TCase cases[] = {
+        {"three equal", {80, 80, 80}, 84.7712},              // 80 + 10 lg 3
+        {"one dominates", {70, 80, 90}, 90.4532},            // 10 lg (10^7 + 10^8 + 10^9)
+        {"two equal, one far below", {60, 60, 20}, 63.0105}, // 10 lg (2 10^6 + 10^2)
+        {"one band empty", {60, 60, -200}, -200},
+        {"one band invalid", {-250, 60, 60}, -200},
+        {"one band no number", {60, nan, 60}, -200},
+        {"one band infinite", {60, HUGE_VAL, 60}, -200},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The three bands in the 1 kHz octave (800, 1000, 1250 Hz), 50 dB everywhere else.
+        std::vector<double> thirds(27, 50.0);
+        std::copy(std::begin(c.Levels), std::end(c.Levels), thirds.begin() + 15);
+        const std::vector<double> octaves = OctaveBands(thirds);
+        ASSERT_EQ(octaves.size(), 9u);
+        for (std::size_t o = 0; o < octaves.size(); ++o)
+            EXPECT_NEAR(octaves[o], o == 5 ? c.Octave : 54.7712, 5e-5) << o;
+    }
+    // Fewer than 27 bands: the octaves they do not fill are empty.
+    const std::vector<double> short_(7, 80.0);
+    const std::vector<double> octaves = OctaveBands(short_);
+    EXPECT_NEAR(octaves[0], 84.7712, 5e-5);
+    EXPECT_NEAR(octaves[1], 84.7712, 5e-5);
+    for (std::size_t o = 2; o < octaves.size(); ++o)
+        EXPECT_EQ(octaves[o], -200.0) << o;
+}
+
+// A one-third-octave item written as octaves: the octave centres as column titles, each octave
+// the sum of its three unrounded bands, the total that of all bands; an octave item stays as it
+// is.
+TEST(SpectraCsv, OctavesSummedFromOneThirdOctaves)
+{
+    TTurbineProductInformation item(27, 1);
+    item.SetInputType(1);
+    item.SetCutInSpeed(5);
+    item.SetCutOutSpeed(5);
+    item.ModeInformationList()[0].Lw[5] = 100;
+    // The three bands of the 1 kHz octave 10 dB above the 24 others: the spectrum's energy is
+    // 24 * 0.1 + 3 = 5.4, so a band is 100 - 10 - 10 lg 5.4 = 82.676 dB(A) (1 kHz: 92.676) and
+    // an octave 82.676 + 10 lg 3 = 87.447 (1 kHz: 97.447). Summed from the rounded 82.7 dB(A)
+    // they would give 87.5 and 97.5.
+    item.Spectrum.assign(27, -10.0);
+    for (int k = 15; k < 18; ++k)
+        item.Spectrum[std::size_t(k)] = 0;
+    TSpectraCsvOptions options;
+    options.Octaves = true;
+    const QStringList lines = CsvLines(item, options);
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_TRUE(
+        lines[0].endsWith(QStringLiteral(",频带: 倍频程，各为三个三分之一倍频程频带的能量和；"
+                                         "三个频带不全的倍频程留空")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("V 轮毂高度 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,"
+                                                   "500 Hz,1000 Hz,2000 Hz,4000 Hz,8000 Hz,"
+                                                   "总计 [dB(A)],")))
+        << lines[4].toStdString();
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("5,87.4,87.4,87.4,87.4,87.4,97.4,87.4,87.4,87.4,"
+                                                   "100.0,是,")))
+        << lines[5].toStdString();
+
+    // Without the option the 27 bands are written.
+    const QStringList thirds = CsvLines(item);
+    EXPECT_EQ(thirds[4].count(QStringLiteral(" Hz")), 27);
+    EXPECT_TRUE(thirds[5].startsWith(QStringLiteral("5,82.7,82.7,"))) << thirds[5].toStdString();
+    EXPECT_TRUE(thirds[5].contains(QStringLiteral(",82.7,92.7,92.7,92.7,82.7,")));
+    EXPECT_FALSE(thirds[0].contains(QStringLiteral("频带")));
+
+    // An octave item has its octaves already: the option changes nothing.
+    TTurbineProductInformation octave(9, 1);
+    octave.SetInputType(1);
+    octave.SetCutInSpeed(5);
+    octave.SetCutOutSpeed(5);
+    octave.ModeInformationList()[0].Lw[5] = 100;
+    EXPECT_EQ(SpectraCsv(octave, options), SpectraCsv(octave));
+}
+
+// A measurement item's band without a usable measured point is empty in every row, and so is the
+// octave that holds it: the other two bands of that octave are not summed on their own.
+TEST(SpectraCsv, AMissingBandEmptiesItsOctave)
+{
+    auto item = SampleItem(3);
+    auto &measurement = dynamic_cast<TTurbineMeasurementInformation &>(*item);
+    ASSERT_EQ(measurement.SpectrumSize(), 27);
+    // No measured level in the 1000 Hz band (octave 1 kHz).
+    for (TMeasurement &m : measurement.MeasurementList)
+        m.LwSpectrum[16] = -200;
+    RecalculateItem(measurement);
+    ASSERT_EQ(BandsWithoutLevels(measurement), std::vector<int>{16});
+    TSpectraCsvOptions options;
+    options.Octaves = true;
+    const QStringList lines = CsvLines(measurement, options);
+    EXPECT_EQ(lines[4], QStringLiteral("缺少三分之一倍频程频带 1000 Hz：没有可用的测量点，"
+                                       "含有这些频带的倍频程留空，总计不完整。"));
+    const QStringList rows = lines.filter(QRegularExpression(QStringLiteral("^\\d+,")));
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QString &row : rows) {
+        const QStringList fields = row.split(QLatin1Char(','));
+        for (int o = 1; o <= 9; ++o)
+            EXPECT_EQ(fields[o].isEmpty(), o == 6) << row.toStdString();
+    }
+    const QStringList thirds = CsvLines(measurement);
+    EXPECT_TRUE(thirds[4].startsWith(QStringLiteral("缺少频带 1000 Hz：")))
+        << thirds[4].toStdString();
+    for (const QString &row : thirds.filter(QRegularExpression(QStringLiteral("^\\d+,"))))
+        EXPECT_TRUE(row.split(QLatin1Char(','))[17].isEmpty()) << row.toStdString();
+}
+
+// The margin stands in every row of its mode as the source gave it, to every digit; a mode whose
+// source gave none has an empty field, never 0. The power at hub height says whether it lies
+// inside the speeds it was entered at, apart from the level's mark.
+TEST(SpectraCsv, MarginAndPowerAtHubHeight)
+{
+    TTurbineProductInformation item(9, 4);
+    item.SetInputType(1);
+    item.SetCutInSpeed(4);
+    item.SetCutOutSpeed(7);
+    const std::optional<double> margins[] = {1.5, 0.25, 0, std::nullopt};
+    const char *texts[][2] = {{"1.5", "1,5"}, {"0.25", "0,25"}, {"0", "0"}, {"", ""}};
+    item.Extension().Modes.resize(3);
+    for (int m = 0; m < 4; ++m) {
+        TModeInfo &mode = item.ModeInformationList()[std::size_t(m)];
+        for (int v = 4; v <= 7; ++v)
+            mode.Lw[v] = 100;
+        // Power entered at 5 and 6 m/s only: held at 4 and 7 m/s.
+        mode.Power[5] = 1000;
+        mode.Power[6] = 1500;
+        if (m < 3)
+            item.Extension().Modes[std::size_t(m)].Margin = margins[m];
+    }
+    for (bool decimalComma : {false, true}) {
+        SCOPED_TRACE(decimalComma ? "decimal comma" : "decimal point");
+        const QChar separator = decimalComma ? QLatin1Char(';') : QLatin1Char(',');
+        TSpectraCsvOptions options;
+        options.DecimalComma = decimalComma;
+        const QStringList lines = CsvLines(item, options);
+        for (int m = 0; m < 4; ++m) {
+            SCOPED_TRACE(m + 1);
+            const qsizetype title = lines.indexOf(QStringLiteral("模式 %1").arg(m + 1));
+            ASSERT_GE(title, 0);
+            const QString columns = lines[title + 1];
+            EXPECT_TRUE(columns.endsWith(QStringLiteral("总计 [dB(A)]%1在数据范围内%1裕量 [dB]%1"
+                                                        "功率 (V 轮毂高度) [kW]%1功率在数据范围内")
+                                             .arg(separator)))
+                << columns.toStdString();
+            const char *power[] = {"1000", "1000", "1500", "1500"};
+            const char *powerInside[] = {"否", "是", "是", "否"};
+            for (int r = 0; r < 4; ++r) {
+                const QString row = lines[title + 2 + r];
+                EXPECT_EQ(Field(columns, row, QStringLiteral("裕量 [dB]"), separator),
+                          QString::fromUtf8(texts[m][decimalComma]))
+                    << row.toStdString();
+                EXPECT_EQ(Field(columns, row, QStringLiteral("在数据范围内"), separator),
+                          QStringLiteral("是"));
+                EXPECT_EQ(Field(columns, row, QStringLiteral("功率 (V 轮毂高度) [kW]"), separator),
+                          QString::fromUtf8(power[r]) + (decimalComma ? ",0" : ".0"));
+                EXPECT_EQ(Field(columns, row, QStringLiteral("功率在数据范围内"), separator),
+                          QString::fromUtf8(powerInside[r]));
+            }
+        }
+    }
+    // A mode without power leaves both power fields empty.
+    for (TModeInfo &mode : item.ModeInformationList())
+        mode.Power.Fill(EmptyPower);
+    const QStringList lines = CsvLines(item, {false, 1});
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",是,1.5,,"))) << lines[5].toStdString();
 }
 
 // A damaged or hand-made catalogue may hold numbers that are none: the CSV leaves the speeds

@@ -59,8 +59,8 @@ const char Usage[] =
     "       cvtool import-iec DOC OUT [--append-to CATALOGUE] [--hub-height H]\n"
     "       cvtool export-iec FILE --item N OUT\n"
     "       cvtool export-csv FILE --item N [--mode M] [--decimal-comma] [--inside-data]\n"
-    "                         OUT\n"
-    "       cvtool export-xlsx FILE --item N [--mode M] [--inside-data] OUT\n"
+    "                         [--octaves] OUT\n"
+    "       cvtool export-xlsx FILE --item N [--mode M] [--inside-data] [--octaves] OUT\n"
     "       cvtool analyse FILE --item N [--axis vs|vh]\n"
     "       cvtool declare FILE --items N,M,... [--sigma-r DB] [--axis vs|vh]\n"
     "                      [--add-to CATALOGUE]\n" REPORT_SYNOPSIS "\n"
@@ -75,7 +75,9 @@ const char Usage[] =
     "  export-iec  item N (0-based) of FILE as IEC 61400-16 JSON\n"
     "  export-csv  item N's spectra per hub-height wind speed as CSV; --mode M\n"
     "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals;\n"
-    "           --inside-data: only the speeds inside the data (no held levels)\n"
+    "           --inside-data: only the speeds inside the data (no held levels);\n"
+    "           --octaves: octave bands, each the energy sum of three one-third-octave\n"
+    "           bands (empty where one of them has no level)\n"
     "  export-xlsx  the same as an Excel workbook: a sheet of the item's data and one\n"
     "           sheet per mode, the numbers as numbers\n"
     "  analyse  the bin analysis of measurement item N as JSON: 0.5 m/s bins on the\n"
@@ -341,7 +343,8 @@ int RunExportCsv(const TArguments &args)
     return RunExchange([&] {
         ExportCsvCommand(args.Positional[0], args.Option("--item"), args.Option("--mode"),
                          args.Option("--decimal-comma").has_value(),
-                         args.Option("--inside-data").has_value(), args.Positional[1]);
+                         args.Option("--inside-data").has_value(),
+                         args.Option("--octaves").has_value(), args.Positional[1]);
     });
 }
 
@@ -349,7 +352,8 @@ int RunExportXlsx(const TArguments &args)
 {
     return RunExchange([&] {
         ExportXlsxCommand(args.Positional[0], args.Option("--item"), args.Option("--mode"),
-                          args.Option("--inside-data").has_value(), args.Positional[1]);
+                          args.Option("--inside-data").has_value(),
+                          args.Option("--octaves").has_value(), args.Positional[1]);
     });
 }
 
@@ -438,11 +442,15 @@ const std::vector<TCommandSpec> &Commands()
          RunExportIec},
         {"export-csv",
          {QStringLiteral("FILE"), QStringLiteral("OUT")},
-         {{"--item", true}, {"--mode", true}, {"--decimal-comma", false}, {"--inside-data", false}},
+         {{"--item", true},
+          {"--mode", true},
+          {"--decimal-comma", false},
+          {"--inside-data", false},
+          {"--octaves", false}},
          RunExportCsv},
         {"export-xlsx",
          {QStringLiteral("FILE"), QStringLiteral("OUT")},
-         {{"--item", true}, {"--mode", true}, {"--inside-data", false}},
+         {{"--item", true}, {"--mode", true}, {"--inside-data", false}, {"--octaves", false}},
          RunExportXlsx},
         {"analyse", {QStringLiteral("FILE")}, {{"--item", true}, {"--axis", true}}, RunAnalyse},
         {"declare",

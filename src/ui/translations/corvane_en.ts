@@ -882,8 +882,28 @@
         <translation>V hub [m/s]</translation>
     </message>
     <message>
-        <source>功率 [kW]</source>
-        <translation>Power [kW]</translation>
+        <source>频带: %1</source>
+        <translation>Bands: %1</translation>
+    </message>
+    <message>
+        <source>缺少三分之一倍频程频带 %1：没有可用的测量点，含有这些频带的倍频程留空，总计不完整。</source>
+        <translation>One-third-octave bands missing: %1. No measured point is usable there; the octaves holding them are empty and the totals are incomplete.</translation>
+    </message>
+    <message>
+        <source>倍频程，各为三个三分之一倍频程频带的能量和；三个频带不全的倍频程留空</source>
+        <translation>octaves, each the energy sum of three one-third-octave bands; an octave missing one of them is empty</translation>
+    </message>
+    <message>
+        <source>裕量 [dB]</source>
+        <translation>Margin [dB]</translation>
+    </message>
+    <message>
+        <source>功率 (V 轮毂高度) [kW]</source>
+        <translation>Power (V hub) [kW]</translation>
+    </message>
+    <message>
+        <source>功率在数据范围内</source>
+        <translation>Power inside the data</translation>
     </message>
 </context>
 <context>
@@ -955,6 +975,10 @@
     <message>
         <source>备注</source>
         <translation>Notes</translation>
+    </message>
+    <message>
+        <source>频带</source>
+        <translation>Bands</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1556,14 @@ Do you want to replace it?</translation>
     <message>
         <source>正在打开“%1”…</source>
         <translation>Opening “%1”…</translation>
+    </message>
+    <message>
+        <source>CSV 文件，逗号分隔，小数点，倍频程 (*.csv)</source>
+        <translation>CSV files, comma-separated, decimal point, octaves (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)</source>
+        <translation>CSV files, semicolon-separated, decimal comma, octaves (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -882,8 +882,28 @@
         <translation>V 轮毂高度 [m/s]</translation>
     </message>
     <message>
-        <source>功率 [kW]</source>
-        <translation>功率 [kW]</translation>
+        <source>频带: %1</source>
+        <translation>频带: %1</translation>
+    </message>
+    <message>
+        <source>缺少三分之一倍频程频带 %1：没有可用的测量点，含有这些频带的倍频程留空，总计不完整。</source>
+        <translation>缺少三分之一倍频程频带 %1：没有可用的测量点，含有这些频带的倍频程留空，总计不完整。</translation>
+    </message>
+    <message>
+        <source>倍频程，各为三个三分之一倍频程频带的能量和；三个频带不全的倍频程留空</source>
+        <translation>倍频程，各为三个三分之一倍频程频带的能量和；三个频带不全的倍频程留空</translation>
+    </message>
+    <message>
+        <source>裕量 [dB]</source>
+        <translation>裕量 [dB]</translation>
+    </message>
+    <message>
+        <source>功率 (V 轮毂高度) [kW]</source>
+        <translation>功率 (V 轮毂高度) [kW]</translation>
+    </message>
+    <message>
+        <source>功率在数据范围内</source>
+        <translation>功率在数据范围内</translation>
     </message>
 </context>
 <context>
@@ -955,6 +975,10 @@
     <message>
         <source>备注</source>
         <translation>备注</translation>
+    </message>
+    <message>
+        <source>频带</source>
+        <translation>频带</translation>
     </message>
 </context>
 <context>
@@ -1172,7 +1196,7 @@
     </message>
     <message>
         <source>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</source>
-        <translation>声明值：L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)，σ_R = %1 dB，按风速 %2 的区间。余量为 0：K 已含在声级中。</translation>
+        <translation>声明值：L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)，σ_R = %1 dB，按风速 %2 的区间。裕量为 0：K 已含在声级中。</translation>
     </message>
     <message>
         <source>From the measurement items: %1</source>
@@ -1532,6 +1556,14 @@
     <message>
         <source>正在打开“%1”…</source>
         <translation>正在打开“%1”…</translation>
+    </message>
+    <message>
+        <source>CSV 文件，逗号分隔，小数点，倍频程 (*.csv)</source>
+        <translation>CSV 文件，逗号分隔，小数点，倍频程 (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)</source>
+        <translation>CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)</translation>
     </message>
 </context>
 <context>
