@@ -119,7 +119,6 @@ class TTurbineInfo
 public:
     TTurbineInfo(int SpectrumSize, int NrOfModes);
     virtual ~TTurbineInfo() = default;
-    TTurbineInfo(const TTurbineInfo &) = delete;
     TTurbineInfo &operator=(const TTurbineInfo &) = delete;
 
     const QString &Name() const { return FName; }
@@ -167,7 +166,12 @@ public:
     /// TCatalogueError naming what was wrong when the data is damaged or ends early; the
     /// version-1.1 reader returns false instead.
     virtual bool LoadFromStream(TBinaryStreamer &FS, QIODevice &AStream) = 0;
-    virtual std::unique_ptr<TTurbineInfo> Clone() const = 0;
+    /// The same item again: every field, stored or derived, the name and the extension data
+    /// included, so that the copy writes the same bytes as the item. Undo keeps its snapshots so.
+    virtual std::unique_ptr<TTurbineInfo> Copy() const = 0;
+    /// A new item for the catalogue made from this one: a Copy named "复制" and the item's name,
+    /// in the program's language.
+    std::unique_ptr<TTurbineInfo> Clone() const;
     /// Smallest and largest result level; -200 for each when there is none. A level that is not
     /// a finite number (from a damaged or hand-made file) is none.
     virtual void getMinMaxResults(double &Min, double &Max) const = 0;
@@ -181,8 +185,8 @@ public:
     std::vector<double> FreqSpectrum; ///< mid-band frequencies, Hz
 
 protected:
-    /// Copies the general fields (all but name, band count and kind) into a fresh clone.
-    void CopyGeneralTo(TTurbineInfo &Target) const;
+    /// Every field is copied; only Copy copies, so that an item is never cut down to its base.
+    TTurbineInfo(const TTurbineInfo &) = default;
     void SetNrOfModesField(std::int32_t v) { FNrOfModes = v; }
     /// The values shared by both kinds' records, name to result type.
     void SaveGeneralData(TBinaryStreamer &FS) const;
@@ -224,11 +228,12 @@ public:
     void SetNrOfModes(std::int32_t Value) override;
     void SaveToStream(TBinaryStreamer &FS, QIODevice &AStream) const override;
     bool LoadFromStream(TBinaryStreamer &FS, QIODevice &AStream) override;
-    std::unique_ptr<TTurbineInfo> Clone() const override;
+    std::unique_ptr<TTurbineInfo> Copy() const override;
     void getMinMaxResults(double &Min, double &Max) const override;
     QString getClassType() const override;
 
 protected:
+    TTurbineProductInformation(const TTurbineProductInformation &) = default;
     /// Reads the record after the kind field; version-1.2 records have no input type.
     void LoadRecord(TBinaryStreamer &FS, bool WithInputType);
 
@@ -256,7 +261,7 @@ public:
     void SetNrOfModes(std::int32_t Value) override;
     void SaveToStream(TBinaryStreamer &FS, QIODevice &AStream) const override;
     bool LoadFromStream(TBinaryStreamer &FS, QIODevice &AStream) override;
-    std::unique_ptr<TTurbineInfo> Clone() const override;
+    std::unique_ptr<TTurbineInfo> Copy() const override;
     void getMinMaxResults(double &Min, double &Max) const override;
     QString getClassType() const override;
 
@@ -282,6 +287,7 @@ public:
     TWindSpeeds Lw;
 
 protected:
+    TTurbineMeasurementInformation(const TTurbineMeasurementInformation &) = default;
     /// Reads the record after the kind field; version-1.2 records have no background correction
     /// type.
     void LoadRecord(TBinaryStreamer &FS, bool WithBackgroundCorrectionType);
