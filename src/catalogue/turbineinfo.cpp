@@ -49,7 +49,7 @@ void TTurbineInfo::Clear()
     FHubHeight = 80;
     FRotorWidth = 60;
     FCutInSpeed = 1;
-    FCutOutSpeed = 25;
+    FCutOutSpeed = TWindSpeeds::Last;
     FRoughness = 0.05;
     FEntryImage.Clear();
     FModified = TodayAsDateTime();

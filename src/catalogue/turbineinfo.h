@@ -32,12 +32,25 @@ enum TResultType : std::uint8_t
     mtLinear = 1
 };
 
+/// The reference air of the density correction, 288 K and 101.3 kPa; a new measurement item's
+/// weather.
+inline constexpr double ReferenceTemperature = 288.0; ///< K
+inline constexpr double ReferencePressure = 101.3;    ///< kPa
+/// Whether T K and p kPa are the reference air, whose wind speeds need no density correction.
+constexpr bool IsReferenceAir(double T, double p)
+{
+    return T == ReferenceTemperature && p == ReferencePressure;
+}
+
+/// The whole wind speeds an item keeps a value for, 1 to 25 m/s: their count.
+inline constexpr int WindSpeedCount = 25;
+
 /// A table indexed by the whole wind speed 1 to 25 m/s.
 template <typename T> struct TWindTable
 {
     static constexpr int First = 1;
-    static constexpr int Last = 25;
-    std::array<T, 25> Values{};
+    static constexpr int Last = WindSpeedCount;
+    std::array<T, WindSpeedCount> Values{};
 
     T &operator[](int windSpeed) { return Values[static_cast<std::size_t>(windSpeed - 1)]; }
     const T &operator[](int windSpeed) const
@@ -293,8 +306,8 @@ protected:
     void LoadRecord(TBinaryStreamer &FS, bool WithBackgroundCorrectionType);
 
     std::int32_t FNrOfPoints = 1;
-    double FT = 288.0;
-    double FP = 101.3;
+    double FT = ReferenceTemperature;
+    double FP = ReferencePressure;
     std::int32_t FVMax = 0;
     std::int32_t FBackgroundCorrectionType = 1;
 };

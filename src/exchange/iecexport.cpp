@@ -74,8 +74,8 @@ QJsonObject Mode(int number)
 /// A product mode's input table at hub height: the wind speed of each entered level.
 std::vector<double> HubHeightSpeeds(const TTurbineProductInformation &item)
 {
-    std::vector<double> speeds(25);
-    for (int v = 1; v <= 25; ++v)
+    std::vector<double> speeds(WindSpeedCount);
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
         speeds[std::size_t(v - 1)] = v;
     if (item.InputType() == 0 && item.Roughness() != 0) {
         const double f = LogLawFactor(item.HubHeight(), item.Roughness());
@@ -96,7 +96,7 @@ void AddProductModes(const TTurbineProductInformation &item, QJsonArray &modes,
         QJsonObject mode = Mode(m + 1);
 
         std::vector<double> powerSpeeds, watts;
-        for (int v = 1; v <= 25; ++v) {
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             if (info.Power[v] == EmptyPower)
                 continue;
             powerSpeeds.push_back(speeds[std::size_t(v - 1)]);
@@ -113,7 +113,7 @@ void AddProductModes(const TTurbineProductInformation &item, QJsonArray &modes,
 
         std::vector<double> levelSpeeds, totals;
         std::vector<std::vector<double>> bands;
-        for (int v = 1; v <= 25; ++v) {
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             if (!(info.Lw[v] > 0))
                 continue;
             levelSpeeds.push_back(speeds[std::size_t(v - 1)]);

@@ -453,7 +453,7 @@ std::vector<std::pair<double, double>> ReadPowerCurve(const TModeEmissions &e, Q
 
 int ClampSpeed(double v)
 {
-    return int(std::clamp(v, 1.0, 25.0));
+    return int(std::clamp(v, double(TWindSpeeds::First), double(TWindSpeeds::Last)));
 }
 
 /// Cut-in and cut-out of the item from the default mode's cuts: the low cut-in speed rounded
@@ -667,7 +667,7 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     for (std::size_t m = 0; m < emissions.size(); ++m) {
         TModeInfo &mode = item->ModeInformationList()[m];
         const std::vector<std::pair<double, double>> power = ReadPowerCurve(emissions[m], notices);
-        for (int v = 1; v <= 25; ++v) {
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             mode.Lw[v] = Interpolate(emissions[m].Totals, v).value_or(EmptyValue);
             const std::optional<double> watts = Interpolate(power, v);
             // The power table holds whole kW in 32 bits; anything beyond is not a turbine's power.

@@ -79,8 +79,6 @@ namespace {
 constexpr int FixedColumnWidth = 72;
 constexpr int BandColumnWidth = 40;
 constexpr int LastBandColumnWidth = 44;
-constexpr double StandardTemperature = 288.0;
-constexpr double StandardPressure = 101.3;
 constexpr double MaxTurbineSize = 300.0;
 
 TGeneralForm::TPictureChooser &PictureChooser()
@@ -858,7 +856,7 @@ void TGeneralForm::edtTempExit()
     measure->SetTemp(value);
     // Standard air needs no density correction, so leaving the edit at 288 K recalculates only
     // when the temperature was something else before (the results were corrected for it).
-    if (value != StandardTemperature || previous != StandardTemperature)
+    if (!IsReferenceAir(value, ReferencePressure) || !IsReferenceAir(previous, ReferencePressure))
         RaiseRecalc();
 }
 
@@ -871,7 +869,9 @@ void TGeneralForm::edtPExit()
     const double previous = measure->Pressure();
     const double value = *entered;
     measure->SetPressure(value);
-    if (std::abs(value - StandardPressure) > 1e-9 || std::abs(previous - StandardPressure) > 1e-9)
+    // The same for the pressure.
+    if (!IsReferenceAir(ReferenceTemperature, value) ||
+        !IsReferenceAir(ReferenceTemperature, previous))
         RaiseRecalc();
 }
 

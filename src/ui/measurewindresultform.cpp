@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int FirstSpeed = 1;
-constexpr int LastSpeed = 25;
+constexpr int LastSpeed = TWindSpeeds::Last;
 
 } // namespace
 

@@ -281,7 +281,7 @@ std::vector<double> ReadNumbers(const QJsonValue &v, const QString &path, std::s
 
 TWindSpeeds ReadWindSpeeds(const QJsonValue &v, const QString &path)
 {
-    const std::vector<double> values = ReadNumbers(v, path, 25);
+    const std::vector<double> values = ReadNumbers(v, path, WindSpeedCount);
     TWindSpeeds table;
     std::copy(values.begin(), values.end(), table.Values.begin());
     return table;
@@ -289,7 +289,7 @@ TWindSpeeds ReadWindSpeeds(const QJsonValue &v, const QString &path)
 
 TWindPower ReadWindPower(const QJsonValue &v, const QString &path)
 {
-    if (!v.isArray() || v.toArray().size() != 25)
+    if (!v.isArray() || v.toArray().size() != WindSpeedCount)
         Fail(path, QStringLiteral("expected 25 integers"));
     const QJsonArray a = v.toArray();
     TWindPower table;
