@@ -35,8 +35,7 @@ TMeasurement::TMeasurement(int SpectrumSize)
 // ---------------------------------------------------------------------------------------------
 
 TTurbineInfo::TTurbineInfo(int SpectrumSize, int NrOfModes)
-    : Spectrum(static_cast<std::size_t>(std::max(SpectrumSize, 0)), 0.0),
-      FreqSpectrum(static_cast<std::size_t>(std::max(SpectrumSize, 0)), 0.0), FNrOfModes(NrOfModes),
+    : Spectrum(static_cast<std::size_t>(std::max(SpectrumSize, 0)), 0.0), FNrOfModes(NrOfModes),
       FSpectrumSize(SpectrumSize), FResultType(mtAWeighted)
 {
 }
@@ -56,11 +55,8 @@ void TTurbineInfo::Clear()
     FNotes.clear();
     FDirectionCorrection = 0;
     const auto defaults = DefaultSpectrum(FSpectrumSize);
-    const auto centres = BandCentres(FSpectrumSize);
-    for (std::size_t i = 0; i < Spectrum.size(); ++i) {
+    for (std::size_t i = 0; i < Spectrum.size(); ++i)
         Spectrum[i] = i < defaults.size() ? defaults[i] : 0.0;
-        FreqSpectrum[i] = i < centres.size() ? centres[i] : 0.0;
-    }
 }
 
 QString TTurbineInfo::getSpectrumDescription() const

@@ -194,8 +194,7 @@ public:
     /// "产品信息" or "测量", in the program's language.
     virtual QString getClassType() const = 0;
 
-    std::vector<double> Spectrum;     ///< reference spectrum, dB relative to the overall level
-    std::vector<double> FreqSpectrum; ///< mid-band frequencies, Hz
+    std::vector<double> Spectrum; ///< reference spectrum, dB relative to the overall level
 
 protected:
     /// Every field is copied; only Copy copies, so that an item is never cut down to its base.

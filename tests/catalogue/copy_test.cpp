@@ -130,7 +130,6 @@ TEST_P(ItemCopy, WritesTheSameBytesAndAClonesDiffersOnlyInItsName)
             measured->BGResVector.front()[2] = -0.125;
             measured->DeltaLList[0].CorrectedLAeq = 43.5;
         }
-        item.FreqSpectrum.back() += 1;
 
         const QByteArray stored = StoredForm(item);
         const std::unique_ptr<TTurbineInfo> copy = item.Copy();
