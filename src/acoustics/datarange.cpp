@@ -17,12 +17,12 @@ TDataRange InputRange(const TTurbineProductInformation &Item, int Mode, THasData
     const TModeInformationList &modes = Item.ModeInformationList();
     if (Mode < 0 || Mode >= modes.Count())
         return {};
-    const std::optional<std::array<double, 25>> x = EnteredHubHeightSpeeds(Item);
+    const std::optional<std::array<double, WindSpeedCount>> x = EnteredHubHeightSpeeds(Item);
     if (!x)
         return {};
     TDataRange range{50, 0};
     bool any = false;
-    for (int i = 1; i <= 25; ++i)
+    for (int i = TWindSpeeds::First; i <= TWindSpeeds::Last; ++i)
         if (HasData(modes[std::size_t(Mode)], i)) {
             range.Low = std::min(range.Low, (*x)[std::size_t(i - 1)]);
             range.High = std::max(range.High, (*x)[std::size_t(i - 1)]);
@@ -42,7 +42,7 @@ TDataRange MeasurementDataRange(const TTurbineMeasurementInformation &Item)
     // and is usable.
     const double T = Item.Temp();
     const double p = Item.Pressure();
-    const bool densityCorrection = (p != 101.3 || T != 288) && T > 0 && p > 0;
+    const bool densityCorrection = !IsReferenceAir(T, p) && T > 0 && p > 0;
     TDataRange range{std::numeric_limits<double>::infinity(),
                      -std::numeric_limits<double>::infinity()};
     bool any = false;
@@ -84,20 +84,21 @@ TWindSpeeds ProductPowerAtHubHeight(const TTurbineProductInformation &Item, int 
     TWindSpeeds power;
     power.Fill(EmptyValue);
     const TModeInformationList &modes = Item.ModeInformationList();
-    const std::optional<std::array<double, 25>> x = EnteredHubHeightSpeeds(Item);
+    const std::optional<std::array<double, WindSpeedCount>> x = EnteredHubHeightSpeeds(Item);
     if (Mode < 0 || Mode >= modes.Count() || !x)
         return power;
     const TModeInfo &mode = modes[std::size_t(Mode)];
     const auto entered = [&mode](int i) { return mode.Power[i] != EmptyPower; };
     bool any = false;
-    for (int i = 1; i <= 25 && !any; ++i)
+    for (int i = TWindSpeeds::First; i <= TWindSpeeds::Last && !any; ++i)
         any = entered(i);
     if (!any)
         return power;
     // The levels' table and interpolation, for the power.
     const TAdvMatrix table =
         EnteredTable(*x, entered, [&mode](int i) { return double(mode.Power[i]); });
-    for (int v = std::max(Item.CutInSpeed(), 1); v <= std::min(Item.CutOutSpeed(), 25); ++v)
+    for (int v = std::max(Item.CutInSpeed(), TWindSpeeds::First);
+         v <= std::min(Item.CutOutSpeed(), TWindSpeeds::Last); ++v)
         power[v] = table.InterpolateValue(v);
     return power;
 }

@@ -228,7 +228,7 @@ double LogLawFactor(double HubHeight, double Roughness)
 
 double DensityCorrectedSpeed(double V, double T, double p)
 {
-    return V * std::cbrt(T * 101.3 / (p * 288.0));
+    return V * std::cbrt(T * ReferencePressure / (p * ReferenceTemperature));
 }
 
 double LevelToSoundPower(double L, double R)
@@ -274,7 +274,7 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
     // from standard air and is usable (a temperature or pressure of 0 is not weather).
     const double T = Item.Temp();
     const double p = Item.Pressure();
-    const bool densityCorrection = (p != 101.3 || T != 288) && T > 0 && p > 0;
+    const bool densityCorrection = !IsReferenceAir(T, p) && T > 0 && p > 0;
     // The normal-equation sums of all n + 1 cubic fits, accumulated together over the points
     // with a wind speed; each point's powers are worked out once for all of them.
     const TMeasurementList &measurements = Item.MeasurementList;
@@ -286,7 +286,7 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
     std::vector<std::array<double, TurbineOrder>> seen(fits);
     std::vector<int> distinct(fits, 0);
     std::size_t undecided = fits;
-    const double densityFactor = std::cbrt(T * 101.3 / (p * 288.0));
+    const double densityFactor = std::cbrt(T * ReferencePressure / (p * ReferenceTemperature));
     for (std::size_t k = 0; k < measurements.size(); ++k) {
         const TMeasurement &m = measurements[k];
         if (!(m.V10 > 0))
@@ -355,11 +355,11 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
     // the distance term. It is left out of the totals, which then lack it.
     const std::vector<bool> hasLevels = BandsWithLevels(Item, n);
 
-    TDebugMatrix table(bands, 25);
-    std::vector<double> rowTotals(25);
+    TDebugMatrix table(bands, WindSpeedCount);
+    std::vector<double> rowTotals(WindSpeedCount);
     std::vector<double> row(n);
     double previousSpeed = -1;
-    for (int j = 1; j <= 25; ++j) {
+    for (int j = TWindSpeeds::First; j <= TWindSpeeds::Last; ++j) {
         if (j < Item.CutInSpeed() || j > Item.CutOutSpeed()) {
             for (int c = 1; c <= bands; ++c)
                 table.SetVal(c, j, TDecibel::Empty);
@@ -407,11 +407,11 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
     // level are averaged instead.
     const TDataRange covered = MeasurementDataRange(Item);
     std::vector<int> averaged;
-    for (int j = 1; j <= 25; ++j)
+    for (int j = TWindSpeeds::First; j <= TWindSpeeds::Last; ++j)
         if (rowTotals[std::size_t(j - 1)] > TDecibel::Empty && covered.Contains(j))
             averaged.push_back(j);
     if (averaged.empty())
-        for (int j = 1; j <= 25; ++j)
+        for (int j = TWindSpeeds::First; j <= TWindSpeeds::Last; ++j)
             if (rowTotals[std::size_t(j - 1)] > TDecibel::Empty)
                 averaged.push_back(j);
     TDebugMatrix rows(bands, int(averaged.size()));
@@ -449,7 +449,7 @@ std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementI
                                                       bool AWeighted)
 {
     const std::size_t n = std::size_t(std::max(Item.SpectrumSize(), 0));
-    std::vector<std::vector<double>> table(25, std::vector<double>(n, TDecibel::Empty));
+    std::vector<std::vector<double>> table(WindSpeedCount, std::vector<double>(n, TDecibel::Empty));
     const double f = LogLawFactor(Item.HubHeight(), Item.Roughness());
     if (Item.NrOfValidMeasurement() == 0 || Item.Roughness() == 0 || !std::isfinite(f) ||
         !(f > 0) || Item.ResVector.size() < n)
@@ -470,7 +470,8 @@ std::vector<std::vector<double>> MeasurementBandTable(const TTurbineMeasurementI
     const bool weight = AWeighted && Item.ResultType() == mtLinear;
     const double R1 = Item.DeltaLList.empty() ? 0.0 : Item.DeltaLList.front().Distance;
     const std::vector<bool> hasLevels = BandsWithLevels(Item, n);
-    for (int j = std::max(Item.CutInSpeed(), 1); j <= std::min(Item.CutOutSpeed(), 25); ++j) {
+    for (int j = std::max(Item.CutInSpeed(), TWindSpeeds::First);
+         j <= std::min(Item.CutOutSpeed(), TWindSpeeds::Last); ++j) {
         double s = j;
         if (VMax > 0 && j > VMax)
             s = VMax;

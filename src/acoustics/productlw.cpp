@@ -21,11 +21,12 @@ bool IsEnteredLevel(double Lw)
     return Lw > 0 && std::isfinite(Lw);
 }
 
-std::optional<std::array<double, 25>> EnteredHubHeightSpeeds(const TTurbineProductInformation &Item)
+std::optional<std::array<double, WindSpeedCount>>
+EnteredHubHeightSpeeds(const TTurbineProductInformation &Item)
 {
-    std::array<double, 25> x{};
+    std::array<double, WindSpeedCount> x{};
     if (Item.InputType() != 0) {
-        for (int i = 1; i <= 25; ++i)
+        for (int i = TWindSpeeds::First; i <= TWindSpeeds::Last; ++i)
             x[std::size_t(i - 1)] = i;
         return x;
     }
@@ -42,18 +43,18 @@ std::optional<std::array<double, 25>> EnteredHubHeightSpeeds(const TTurbineProdu
     return x;
 }
 
-TAdvMatrix EnteredTable(const std::array<double, 25> &Speeds,
+TAdvMatrix EnteredTable(const std::array<double, WindSpeedCount> &Speeds,
                         const std::function<bool(int Column)> &Entered,
                         const std::function<double(int Column)> &Value)
 {
     int n = 0;
-    for (int i = 1; i <= 25; ++i)
+    for (int i = TWindSpeeds::First; i <= TWindSpeeds::Last; ++i)
         if (Entered(i))
             ++n;
     TAdvMatrix table;
     table.Resize(2, n);
     int row = 0;
-    for (int i = 1; i <= 25; ++i)
+    for (int i = TWindSpeeds::First; i <= TWindSpeeds::Last; ++i)
         if (Entered(i)) {
             ++row;
             table.SetVal(1, row, Speeds[std::size_t(i - 1)]);
@@ -67,7 +68,7 @@ void CalcProductLw(TTurbineProductInformation &Item)
     if (!(Item.HubHeight() > 0))
         return;
     // x[i - 1] is the hub-height wind speed of input column i.
-    const std::optional<std::array<double, 25>> x = EnteredHubHeightSpeeds(Item);
+    const std::optional<std::array<double, WindSpeedCount>> x = EnteredHubHeightSpeeds(Item);
     if (!x)
         return;
 
@@ -75,7 +76,7 @@ void CalcProductLw(TTurbineProductInformation &Item)
         const TAdvMatrix table = EnteredTable(
             *x, [&mode](int i) { return IsEnteredLevel(mode.Lw[i]); },
             [&mode](int i) { return mode.Lw[i]; });
-        for (int v = 1; v <= 25; ++v)
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
             mode.LwHubHeight[v] = v >= Item.CutInSpeed() && v <= Item.CutOutSpeed()
                                       ? table.InterpolateValue(v)
                                       : -200.0;

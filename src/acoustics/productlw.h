@@ -1,13 +1,12 @@
 #pragma once
 
 #include "advmatrix.h"
+#include "turbineinfo.h"
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <span>
-
-class TTurbineProductInformation;
 
 /// Speeds[k] := (k+1) * lg(H/z0) / lg(10/z0) for k = 0 .. High: the log-law speed at height H
 /// when the speed at 10 m is k+1 m/s. With H = 0 or z0 = 0 the speeds are k+1 unconverted.
@@ -23,13 +22,13 @@ bool IsEnteredLevel(double Lw);
 /// wind profile for a table against V10 (unconverted with a roughness of 0). Nothing for a V10
 /// table without a hub height above 0 or with a log-law factor that is not a finite number above
 /// 0.
-std::optional<std::array<double, 25>>
+std::optional<std::array<double, WindSpeedCount>>
 EnteredHubHeightSpeeds(const TTurbineProductInformation &Item);
 
 /// The entered values of one mode that Entered(column) accepts, against their hub-height speeds
 /// Speeds (as EnteredHubHeightSpeeds gives them), as a table for TAdvMatrix::InterpolateValue:
 /// linear between the points, held beyond the ends.
-TAdvMatrix EnteredTable(const std::array<double, 25> &Speeds,
+TAdvMatrix EnteredTable(const std::array<double, WindSpeedCount> &Speeds,
                         const std::function<bool(int Column)> &Entered,
                         const std::function<double(int Column)> &Value);
 

@@ -35,8 +35,7 @@ TMeasurement::TMeasurement(int SpectrumSize)
 // ---------------------------------------------------------------------------------------------
 
 TTurbineInfo::TTurbineInfo(int SpectrumSize, int NrOfModes)
-    : Spectrum(static_cast<std::size_t>(std::max(SpectrumSize, 0)), 0.0),
-      FreqSpectrum(static_cast<std::size_t>(std::max(SpectrumSize, 0)), 0.0), FNrOfModes(NrOfModes),
+    : Spectrum(static_cast<std::size_t>(std::max(SpectrumSize, 0)), 0.0), FNrOfModes(NrOfModes),
       FSpectrumSize(SpectrumSize), FResultType(mtAWeighted)
 {
 }
@@ -49,18 +48,15 @@ void TTurbineInfo::Clear()
     FHubHeight = 80;
     FRotorWidth = 60;
     FCutInSpeed = 1;
-    FCutOutSpeed = 25;
+    FCutOutSpeed = TWindSpeeds::Last;
     FRoughness = 0.05;
     FEntryImage.Clear();
     FModified = TodayAsDateTime();
     FNotes.clear();
     FDirectionCorrection = 0;
     const auto defaults = DefaultSpectrum(FSpectrumSize);
-    const auto centres = BandCentres(FSpectrumSize);
-    for (std::size_t i = 0; i < Spectrum.size(); ++i) {
+    for (std::size_t i = 0; i < Spectrum.size(); ++i)
         Spectrum[i] = i < defaults.size() ? defaults[i] : 0.0;
-        FreqSpectrum[i] = i < centres.size() ? centres[i] : 0.0;
-    }
 }
 
 QString TTurbineInfo::getSpectrumDescription() const
@@ -70,23 +66,13 @@ QString TTurbineInfo::getSpectrumDescription() const
                : QCoreApplication::translate("TTurbineInfo", "1/3倍频程");
 }
 
-void TTurbineInfo::CopyGeneralTo(TTurbineInfo &Target) const
+std::unique_ptr<TTurbineInfo> TTurbineInfo::Clone() const
 {
+    std::unique_ptr<TTurbineInfo> copy = Copy();
     // The copy's name is stored with it, so it is in the language the program runs in.
-    Target.FName =
+    copy->FName =
         QCoreApplication::translate("TTurbineInfo", "复制%1", "name of a cloned item").arg(FName);
-    Target.FManufacturer = FManufacturer;
-    Target.FCVType = FCVType;
-    Target.FHubHeight = FHubHeight;
-    Target.FCutInSpeed = FCutInSpeed;
-    Target.FCutOutSpeed = FCutOutSpeed;
-    Target.FRoughness = FRoughness;
-    Target.FEntryImage = FEntryImage;
-    Target.FNotes = FNotes;
-    Target.FModified = FModified;
-    Target.FRotorWidth = FRotorWidth;
-    Target.FResultType = FResultType;
-    Target.FExtension = FExtension;
+    return copy;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -106,16 +92,11 @@ void TTurbineProductInformation::SetNrOfModes(std::int32_t Value)
     FExtension.DropModesFrom(Value);
 }
 
-std::unique_ptr<TTurbineInfo> TTurbineProductInformation::Clone() const
+std::unique_ptr<TTurbineInfo> TTurbineProductInformation::Copy() const
 {
-    auto copy = std::make_unique<TTurbineProductInformation>(FSpectrumSize, FNrOfModes);
-    CopyGeneralTo(*copy);
-    copy->Spectrum = Spectrum;
-    copy->FInputType = FInputType;
     // The mode list follows the source's, also where a stored file gave it another length than
-    // NrOfModes.
-    copy->FModeInformationList = FModeInformationList;
-    return copy;
+    // NrOfModes. An item read from an older version is copied as a current one.
+    return std::unique_ptr<TTurbineInfo>(new TTurbineProductInformation(*this));
 }
 
 void TTurbineProductInformation::getMinMaxResults(double &Min, double &Max) const
@@ -159,22 +140,9 @@ void TTurbineMeasurementInformation::SetNrOfModes(std::int32_t Value)
     SetNrOfModesField(Value);
 }
 
-std::unique_ptr<TTurbineInfo> TTurbineMeasurementInformation::Clone() const
+std::unique_ptr<TTurbineInfo> TTurbineMeasurementInformation::Copy() const
 {
-    auto copy = std::make_unique<TTurbineMeasurementInformation>(FSpectrumSize);
-    CopyGeneralTo(*copy);
-    copy->FNrOfModes = FNrOfModes;
-    copy->FNrOfPoints = FNrOfPoints;
-    copy->FT = FT;
-    copy->FP = FP;
-    copy->FVMax = FVMax;
-    copy->FBackgroundCorrectionType = FBackgroundCorrectionType;
-    copy->FDirectionCorrection = FDirectionCorrection;
-    copy->Spectrum = Spectrum;
-    copy->MeasurementList = MeasurementList;
-    copy->BackgroundList = BackgroundList;
-    copy->DeltaLList = DeltaLList;
-    return copy;
+    return std::unique_ptr<TTurbineInfo>(new TTurbineMeasurementInformation(*this));
 }
 
 void TTurbineMeasurementInformation::getMinMaxResults(double &Min, double &Max) const

@@ -32,12 +32,25 @@ enum TResultType : std::uint8_t
     mtLinear = 1
 };
 
+/// The reference air of the density correction, 288 K and 101.3 kPa; a new measurement item's
+/// weather.
+inline constexpr double ReferenceTemperature = 288.0; ///< K
+inline constexpr double ReferencePressure = 101.3;    ///< kPa
+/// Whether T K and p kPa are the reference air, whose wind speeds need no density correction.
+constexpr bool IsReferenceAir(double T, double p)
+{
+    return T == ReferenceTemperature && p == ReferencePressure;
+}
+
+/// The whole wind speeds an item keeps a value for, 1 to 25 m/s: their count.
+inline constexpr int WindSpeedCount = 25;
+
 /// A table indexed by the whole wind speed 1 to 25 m/s.
 template <typename T> struct TWindTable
 {
     static constexpr int First = 1;
-    static constexpr int Last = 25;
-    std::array<T, 25> Values{};
+    static constexpr int Last = WindSpeedCount;
+    std::array<T, WindSpeedCount> Values{};
 
     T &operator[](int windSpeed) { return Values[static_cast<std::size_t>(windSpeed - 1)]; }
     const T &operator[](int windSpeed) const
@@ -119,7 +132,6 @@ class TTurbineInfo
 public:
     TTurbineInfo(int SpectrumSize, int NrOfModes);
     virtual ~TTurbineInfo() = default;
-    TTurbineInfo(const TTurbineInfo &) = delete;
     TTurbineInfo &operator=(const TTurbineInfo &) = delete;
 
     const QString &Name() const { return FName; }
@@ -167,7 +179,12 @@ public:
     /// TCatalogueError naming what was wrong when the data is damaged or ends early; the
     /// version-1.1 reader returns false instead.
     virtual bool LoadFromStream(TBinaryStreamer &FS, QIODevice &AStream) = 0;
-    virtual std::unique_ptr<TTurbineInfo> Clone() const = 0;
+    /// The same item again: every field, stored or derived, the name and the extension data
+    /// included, so that the copy writes the same bytes as the item. Undo keeps its snapshots so.
+    virtual std::unique_ptr<TTurbineInfo> Copy() const = 0;
+    /// A new item for the catalogue made from this one: a Copy named "复制" and the item's name,
+    /// in the program's language.
+    std::unique_ptr<TTurbineInfo> Clone() const;
     /// Smallest and largest result level; -200 for each when there is none. A level that is not
     /// a finite number (from a damaged or hand-made file) is none.
     virtual void getMinMaxResults(double &Min, double &Max) const = 0;
@@ -177,12 +194,11 @@ public:
     /// "产品信息" or "测量", in the program's language.
     virtual QString getClassType() const = 0;
 
-    std::vector<double> Spectrum;     ///< reference spectrum, dB relative to the overall level
-    std::vector<double> FreqSpectrum; ///< mid-band frequencies, Hz
+    std::vector<double> Spectrum; ///< reference spectrum, dB relative to the overall level
 
 protected:
-    /// Copies the general fields (all but name, band count and kind) into a fresh clone.
-    void CopyGeneralTo(TTurbineInfo &Target) const;
+    /// Every field is copied; only Copy copies, so that an item is never cut down to its base.
+    TTurbineInfo(const TTurbineInfo &) = default;
     void SetNrOfModesField(std::int32_t v) { FNrOfModes = v; }
     /// The values shared by both kinds' records, name to result type.
     void SaveGeneralData(TBinaryStreamer &FS) const;
@@ -224,11 +240,12 @@ public:
     void SetNrOfModes(std::int32_t Value) override;
     void SaveToStream(TBinaryStreamer &FS, QIODevice &AStream) const override;
     bool LoadFromStream(TBinaryStreamer &FS, QIODevice &AStream) override;
-    std::unique_ptr<TTurbineInfo> Clone() const override;
+    std::unique_ptr<TTurbineInfo> Copy() const override;
     void getMinMaxResults(double &Min, double &Max) const override;
     QString getClassType() const override;
 
 protected:
+    TTurbineProductInformation(const TTurbineProductInformation &) = default;
     /// Reads the record after the kind field; version-1.2 records have no input type.
     void LoadRecord(TBinaryStreamer &FS, bool WithInputType);
 
@@ -256,7 +273,7 @@ public:
     void SetNrOfModes(std::int32_t Value) override;
     void SaveToStream(TBinaryStreamer &FS, QIODevice &AStream) const override;
     bool LoadFromStream(TBinaryStreamer &FS, QIODevice &AStream) override;
-    std::unique_ptr<TTurbineInfo> Clone() const override;
+    std::unique_ptr<TTurbineInfo> Copy() const override;
     void getMinMaxResults(double &Min, double &Max) const override;
     QString getClassType() const override;
 
@@ -282,13 +299,14 @@ public:
     TWindSpeeds Lw;
 
 protected:
+    TTurbineMeasurementInformation(const TTurbineMeasurementInformation &) = default;
     /// Reads the record after the kind field; version-1.2 records have no background correction
     /// type.
     void LoadRecord(TBinaryStreamer &FS, bool WithBackgroundCorrectionType);
 
     std::int32_t FNrOfPoints = 1;
-    double FT = 288.0;
-    double FP = 101.3;
+    double FT = ReferenceTemperature;
+    double FP = ReferencePressure;
     std::int32_t FVMax = 0;
     std::int32_t FBackgroundCorrectionType = 1;
 };

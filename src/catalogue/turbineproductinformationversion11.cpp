@@ -47,8 +47,6 @@ void TTurbineProductInformationVersion11::SetBandCount(int bands)
 {
     FSpectrumSize = bands;
     Spectrum.assign(static_cast<std::size_t>(bands), 0.0);
-    const auto centres = BandCentres(bands);
-    FreqSpectrum.assign(centres.begin(), centres.end());
 }
 
 void TTurbineProductInformationVersion11::ReadRecord(TBinaryStreamer &FS)

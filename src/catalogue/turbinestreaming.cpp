@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::int64_t ModeRecordBytes = 25 * (8 + 4 + 8);
+constexpr std::int64_t ModeRecordBytes = WindSpeedCount * (8 + 4 + 8);
 constexpr std::int64_t SampleRecordBytes = 3 * 8;
 constexpr std::int64_t MinStringBytes = 4;
 

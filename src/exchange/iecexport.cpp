@@ -92,7 +92,8 @@ QJsonObject Mode(int number)
 /// The whole hub-height wind speeds of an item's operating range, 1 .. 25 m/s.
 std::pair<int, int> OperatingSpeeds(const TTurbineInfo &item)
 {
-    return {std::max(item.CutInSpeed(), 1), std::min(item.CutOutSpeed(), 25)};
+    return {std::max(item.CutInSpeed(), TWindSpeeds::First),
+            std::min(item.CutOutSpeed(), TWindSpeeds::Last)};
 }
 
 /// The power of mode m at the whole hub-height wind speeds inside its entered power, in kW: the

@@ -497,7 +497,7 @@ std::vector<std::pair<double, double>> ReadPowerCurve(const TModeEmissions &e, Q
 
 int ClampSpeed(double v)
 {
-    return int(std::clamp(v, 1.0, 25.0));
+    return int(std::clamp(v, double(TWindSpeeds::First), double(TWindSpeeds::Last)));
 }
 
 /// The cut-in and cut-out speeds a mode's cuts give, each only when given.
@@ -939,7 +939,7 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
         TModeInfo &mode = item->ModeInformationList()[m];
         const std::vector<std::pair<double, double>> power = ReadPowerCurve(emissions[m], notices);
         bool outside = false;
-        for (int v = 1; v <= 25; ++v) {
+        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             // Only the given speeds: a level beyond them would be made up, not imported.
             const std::optional<double> level = Interpolate(emissions[m].Totals, v);
             const bool inRange = v >= cutIn && v <= cutOut;

@@ -72,8 +72,8 @@ std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linea
     std::vector<TSpectraBlock> blocks;
     const std::unique_ptr<TTurbineInfo> copy = Item.Clone();
     RecalculateItem(*copy);
-    const int first = std::max(copy->CutInSpeed(), 1);
-    const int last = std::min(copy->CutOutSpeed(), 25);
+    const int first = std::max(copy->CutInSpeed(), TWindSpeeds::First);
+    const int last = std::min(copy->CutOutSpeed(), TWindSpeeds::Last);
 
     if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(copy.get())) {
         for (int m = 0; m < product->ModeInformationList().Count(); ++m) {

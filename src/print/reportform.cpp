@@ -1,6 +1,7 @@
 #include "reportform.h"
 
 #include "cupssubmitter.h"
+#include "errorguard.h"
 #include "previewjob.h"
 #include "printdevice.h"
 #include "printerlist.h"
@@ -284,24 +285,22 @@ void TfrmPrintCV::BuildControls()
 
 template <typename F> bool TfrmPrintCV::Guarded(F &&f)
 {
-    try {
-        f();
-        return true;
-    } catch (const TPrinterMissing &e) {
-        const QString message = QString::fromUtf8(e.what());
-        // The list is asked for anew, so that it no longer offers the printer.
-        try {
-            AskForPrinters();
-        } catch (const std::exception &) {
-            // The list stays as it was; the message says what to do.
-        }
-        ShowError(message);
-    } catch (const std::exception &e) {
-        ShowError(QString::fromUtf8(e.what()));
-    } catch (...) {
-        ShowError(tr("发生未知错误"));
-    }
-    return false;
+    return RunGuarded(
+        [&] {
+            try {
+                f();
+            } catch (const TPrinterMissing &) {
+                // The list is asked for anew, so that it no longer offers the printer; the
+                // message goes on to the box.
+                try {
+                    AskForPrinters();
+                } catch (const std::exception &) {
+                    // The list stays as it was; the message says what to do.
+                }
+                throw;
+            }
+        },
+        [this](const QString &Message) { ShowError(Message); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "appinfo.h"
 #include "catalogueloader.h"
 #include "commandset.h"
-#include "exceptiontext.h"
+#include "errorguard.h"
 #include "filekind.h"
 #include "itemlistmodel.h"
 #include "placement.h"
@@ -109,15 +109,7 @@ TPrintHandler &PrintHandler()
 
 template <typename F> bool TFCatalogueForm::Guarded(F &&f)
 {
-    try {
-        f();
-        return true;
-    } catch (const std::exception &e) {
-        ShowError(ExceptionText(e));
-    } catch (...) {
-        ShowError(tr("发生未知错误"));
-    }
-    return false;
+    return RunGuarded(std::forward<F>(f), [this](const QString &Message) { ShowError(Message); });
 }
 
 QString TFCatalogueForm::DisplayTitle()

@@ -156,20 +156,7 @@ QByteArray TCatalogueHistory::SavedForm(const TTurbineInfo *Item)
 
 std::unique_ptr<TTurbineInfo> TCatalogueHistory::Snapshot(const TTurbineInfo &Item)
 {
-    // Clone makes a new item for the catalogue: it renames the copy and leaves out what the
-    // item derives. A snapshot is the same item again, so the name and the stored values that
-    // Clone does not copy are taken over too; the rest is derived again after a restore.
-    std::unique_ptr<TTurbineInfo> copy = Item.Clone();
-    copy->SetName(Item.Name());
-    copy->SetDirectionCorrection(Item.DirectionCorrection());
-    copy->FreqSpectrum = Item.FreqSpectrum;
-    if (const auto *measured = dynamic_cast<const TTurbineMeasurementInformation *>(&Item)) {
-        auto &target = static_cast<TTurbineMeasurementInformation &>(*copy);
-        target.Lw = measured->Lw;
-        target.ResVector = measured->ResVector;
-        target.BGResVector = measured->BGResVector;
-    }
-    return copy;
+    return Item.Copy();
 }
 
 void TCatalogueHistory::Reset(TTurbineDatabase *Database)

@@ -1,6 +1,6 @@
 #include "catalogueloader.h"
 
-#include "exceptiontext.h"
+#include "errorguard.h"
 #include "filekind.h"
 #include "turbinedatabase.h"
 

@@ -7,7 +7,7 @@
 #include "cataloguesession.h"
 
 #include "appinfo.h"
-#include "exceptiontext.h"
+#include "errorguard.h"
 #include "iecexport.h"
 #include "iecimport.h"
 #include "outputfile.h"
@@ -98,13 +98,7 @@ QString WithSuffix(const QString &Path, const QString &Suffix)
 /// Runs F; any exception it raises is shown in an error box over Owner and goes no further.
 template <typename F> void Shielded(QWidget *Owner, F &&f)
 {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        QMessageBox::critical(Owner, ProgramTitle(), ExceptionText(e));
-    } catch (...) {
-        QMessageBox::critical(Owner, ProgramTitle(), TFCatalogueForm::tr("发生未知错误"));
-    }
+    RunGuarded(Owner, std::forward<F>(f));
 }
 
 } // namespace

@@ -80,8 +80,6 @@ namespace {
 constexpr int FixedColumnWidth = 72;
 constexpr int BandColumnWidth = 40;
 constexpr int LastBandColumnWidth = 44;
-constexpr double StandardTemperature = 288.0;
-constexpr double StandardPressure = 101.3;
 constexpr double MaxTurbineSize = 300.0;
 
 TGeneralForm::TPictureChooser &PictureChooser()
@@ -879,7 +877,8 @@ void TGeneralForm::edtTempExit()
     const double value = *entered;
     // Standard air needs no density correction, so leaving the edit at 288 K derives nothing
     // when the temperature was 288 K before as well.
-    const bool derive = value != StandardTemperature || previous != StandardTemperature;
+    const bool derive =
+        !IsReferenceAir(value, ReferencePressure) || !IsReferenceAir(previous, ReferencePressure);
     Edit(
         QStringLiteral("Temperature"),
         [value](TTurbineInfo &I) { AsMeasurement(I).SetTemp(value); }, derive ? Input : Data);
@@ -893,8 +892,8 @@ void TGeneralForm::edtPExit()
         return;
     const double previous = measure->Pressure();
     const double value = *entered;
-    const bool derive =
-        std::abs(value - StandardPressure) > 1e-9 || std::abs(previous - StandardPressure) > 1e-9;
+    const bool derive = !IsReferenceAir(ReferenceTemperature, value) ||
+                        !IsReferenceAir(ReferenceTemperature, previous);
     Edit(
         QStringLiteral("Pressure"),
         [value](TTurbineInfo &I) { AsMeasurement(I).SetPressure(value); }, derive ? Input : Data);

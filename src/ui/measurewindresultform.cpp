@@ -1,9 +1,8 @@
 #include "measurewindresultform.h"
 
-#include "appinfo.h"
 #include "bandtables.h"
 #include "datarange.h"
-#include "exceptiontext.h"
+#include "errorguard.h"
 #include "grideditors.h"
 #include "measurementlw.h"
 #include "pagegrid.h"
@@ -17,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -26,7 +24,7 @@
 namespace {
 
 constexpr int FirstSpeed = 1;
-constexpr int LastSpeed = 25;
+constexpr int LastSpeed = TWindSpeeds::Last;
 
 } // namespace
 
@@ -105,13 +103,8 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     });
     FListGrid->SetOnCanEditCell([](int, int) { return false; });
 
-    connect(FResFreqBox, &TquorComboBox::changed, this, [this] {
-        try {
-            ResFreqBoxChange();
-        } catch (const std::exception &e) {
-            QMessageBox::critical(this, ProgramTitle(), ExceptionText(e));
-        }
-    });
+    connect(FResFreqBox, &TquorComboBox::changed, this,
+            [this] { RunGuarded(this, [this] { ResFreqBoxChange(); }); });
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(FResFreqBox, 0, 0, Qt::AlignTop);

@@ -3,7 +3,6 @@
 #include "appinfo.h"
 #include "cataloguesession.h"
 #include "datarange.h"
-#include "exceptiontext.h"
 #include "grideditors.h"
 #include "quorgrid.h"
 #include "turbineinfo.h"
@@ -11,23 +10,9 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
-#include <QMessageBox>
 #include <QStyle>
 
 #include <algorithm>
-#include <exception>
-
-void RunGuarded(QWidget *Page, const std::function<void()> &Work)
-{
-    try {
-        Work();
-    } catch (const std::exception &e) {
-        QMessageBox::critical(Page, ProgramTitle(), ExceptionText(e));
-    } catch (...) {
-        QMessageBox::critical(Page, ProgramTitle(),
-                              QCoreApplication::translate("EditorPage", "发生未知错误"));
-    }
-}
 
 void ConnectDataGrid(QWidget *Page, TquorGrid *Grid, std::function<void(int, int)> CellDone)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "errorguard.h"
+
 #include <QString>
 
 #include <functional>
@@ -8,10 +10,6 @@ struct TDataRange;
 class QWidget;
 class TCatalogueSession;
 class TquorGrid;
-
-/// Runs a handler of an editor page; a failure is shown in a message box over Page and goes no
-/// further, so that Qt never sees it.
-void RunGuarded(QWidget *Page, const std::function<void()> &Work);
 
 /// Wires a data grid of an editor page: the cells past the header row and column align right, and
 /// an edited or a pasted cell ends with CellDone (run guarded), so that the item never differs

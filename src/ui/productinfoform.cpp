@@ -118,7 +118,7 @@ void TProductInfoForm::SetupGrid(TquorGrid *Grid)
     Grid->SetEditing(true);
     Grid->SetDefaultColWidth(ColumnWidth);
     Grid->SetColWidth(0, FixedColumnWidth);
-    for (int v = 1; v <= 25; ++v)
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
         Grid->SetCells(v, 0, QString::number(v));
     // The columns share the page's width, never narrower than their design width.
     Grid->horizontalHeader()->setMinimumSectionSize(ColumnWidth);
@@ -196,7 +196,7 @@ void TProductInfoForm::FitGridHeight(TquorGrid *Grid)
 void TProductInfoForm::LwGridEditCellDone(int ACol, int ARow)
 {
     RunGuarded(this, [&] {
-        if (!CurrentItem || ACol < 1 || ACol > 25 || ARow < 1 ||
+        if (!CurrentItem || ACol < 1 || ACol > TWindSpeeds::Last || ARow < 1 ||
             ARow > CurrentItem->ModeInformationList().Count())
             return;
         // Out-of-range text stays red in its cell until corrected; it never reaches the item.
@@ -212,7 +212,7 @@ void TProductInfoForm::LwGridEditCellDone(int ACol, int ARow)
 void TProductInfoForm::PowerGridEditCellDone(int ACol, int ARow)
 {
     RunGuarded(this, [&] {
-        if (!CurrentItem || ACol < 1 || ACol > 25 || ARow < 1 ||
+        if (!CurrentItem || ACol < 1 || ACol > TWindSpeeds::Last || ARow < 1 ||
             ARow > CurrentItem->ModeInformationList().Count())
             return;
         if (!FPowerGrid->IsCellValid(ACol, ARow))

@@ -1,7 +1,6 @@
 #include "quorchart.h"
 
-#include "appinfo.h"
-#include "exceptiontext.h"
+#include "errorguard.h"
 #include "outputfile.h"
 #include "registrysection.h"
 
@@ -17,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QSpinBox>
 #include <QSvgGenerator>
@@ -333,7 +331,7 @@ void TQuorChart::CopyChartClick()
 
 void TQuorChart::SaveChartClick()
 {
-    try {
+    RunGuarded(this, [this] {
         QFileDialog dialog(this, tr("保存图表"));
         dialog.setObjectName(QStringLiteral("ChartFileDialog"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -361,9 +359,7 @@ void TQuorChart::SaveChartClick()
         if (!svg && !AskImageSize(this, size))
             return;
         SaveChart(fileName, size);
-    } catch (const std::exception &e) {
-        QMessageBox::critical(this, ProgramTitle(), ExceptionText(e));
-    }
+    });
 }
 
 QMenu *TQuorChart::ContextMenu()

@@ -14,8 +14,8 @@ public:
     TBusyCursor &operator=(const TBusyCursor &) = delete;
 };
 
-/// Suspends the painting of a window for its lifetime, so that pages can be torn down and
-/// rebuilt without flicker. Nests: only the outermost guard turns painting back on.
+/// Suspends the painting of a window for its lifetime, so that pages can be switched and filled
+/// anew without flicker. Nests: only the outermost guard turns painting back on.
 class TPaintLock
 {
 public:

@@ -66,7 +66,7 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     FListGrid->SetDefaultColWidth(ColumnWidth);
     FListGrid->SetColWidth(0, FixedColumnWidth);
     FListGrid->SetCells(0, 0, tr("V 轮毂高度 [m/s]"));
-    for (int v = 1; v <= 25; ++v)
+    for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
         FListGrid->SetCells(v, 0, QString::number(v));
     FListGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FListGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -93,7 +93,7 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     FListGrid->SetOnCanEditCell([](int, int) { return false; });
     // A level or power at a speed outside the speeds it was given for is held: it says so.
     FListGrid->SetOnGetCellNote([this](int ACol, int ARow) -> QString {
-        if (!CurrentItem || ACol < 1 || ACol > 25 || ARow < 1)
+        if (!CurrentItem || ACol < 1 || ACol > TWindSpeeds::Last || ARow < 1)
             return {};
         const bool single = FView >= vwFirstMode;
         const int mode = single ? FView - vwFirstMode : ARow - 1;

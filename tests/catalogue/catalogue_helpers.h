@@ -162,7 +162,6 @@ inline void ExpectSameItem(const TTurbineInfo &a, const TTurbineInfo &b)
     EXPECT_EQ(a.NrOfModes(), b.NrOfModes());
     EXPECT_EQ(a.ResultType(), b.ResultType());
     EXPECT_EQ(a.Spectrum, b.Spectrum);
-    EXPECT_EQ(a.FreqSpectrum, b.FreqSpectrum);
     EXPECT_EQ(a.Modified(), b.Modified());
     EXPECT_EQ(a.Notes(), b.Notes());
     EXPECT_EQ(a.DirectionCorrection(), b.DirectionCorrection());

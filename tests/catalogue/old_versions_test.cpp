@@ -1,4 +1,3 @@
-#include "bandtables.h"
 #include "catalogue_helpers.h"
 #include "fixtures.h"
 #include "turbinemeasurementinformationversion12.h"
@@ -11,12 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<double> Centres(int bands)
-{
-    const auto c = BandCentres(bands);
-    return {c.begin(), c.end()};
-}
 
 TEST(OldVersions, Version10ReadsSingleByteStringsInCodePage936)
 {
@@ -68,7 +61,6 @@ TEST(OldVersions, Version11RecordsTakeTheirBandCountAndKeepDefaultsForWhatTheyLa
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->SpectrumSize(), 27);
     EXPECT_EQ(p->Spectrum, Ramp(27, -10, -0.5));
-    EXPECT_EQ(p->FreqSpectrum, Centres(27));
     EXPECT_EQ(p->getSpectrumDescription(), QStringLiteral("1/3倍频程"));
     EXPECT_EQ(p->NrOfModes(), 4) << "the field is stored as given";
     ASSERT_EQ(p->ModeInformationList().size(), 2u);
@@ -86,7 +78,6 @@ TEST(OldVersions, Version11RecordsTakeTheirBandCountAndKeepDefaultsForWhatTheyLa
     EXPECT_EQ(p->Modified(), 36000);
     EXPECT_EQ(p->EntryImage().Width(), 4);
     EXPECT_EQ(db.GetItems(1)->Name(), QStringLiteral("第二"));
-    EXPECT_EQ(db.GetItems(1)->FreqSpectrum, Centres(9));
 }
 
 TEST(OldVersions, Version11LimitsFailTheLoadAndKeepWhatWasRead)

@@ -228,8 +228,7 @@ private slots:
         QCOMPARE(g.palette().color(QPalette::Highlight), highlight);
         QCOMPARE(g.ErrorHint(), QString());
         page.next.setFocus(Qt::MouseFocusReason);
-        QTest::qWait(10);
-        QCOMPARE(QApplication::focusWidget(), &page.next);
+        QTRY_COMPARE(QApplication::focusWidget(), &page.next);
     }
 
     void errorTextsShowTheBounds_data()

@@ -317,8 +317,7 @@ private slots:
         e->selectAll();
         QTest::keyClicks(e, "30");
         QTest::keyClick(e, Qt::Key_Tab);
-        QTest::qWait(10);
-        QCOMPARE(QApplication::focusWidget(), &w.other);
+        QTRY_COMPARE(QApplication::focusWidget(), &w.other);
         QCOMPARE(e->toolTip(), QString("声级"));
         QCOMPARE(e->text(), QString("30.0"));
         QVERIFY(Background(*e) != QColor(Qt::red));
@@ -354,8 +353,7 @@ private slots:
         QCOMPARE(Background(*e), Visualizer.ErrorColor());
         // Passing through the untouched edit neither changes the value nor holds the focus.
         QTest::keyClick(e, Qt::Key_Tab);
-        QTest::qWait(10);
-        QCOMPARE(QApplication::focusWidget(), &w.other);
+        QTRY_COMPARE(QApplication::focusWidget(), &w.other);
         QCOMPARE(e->Value(), 220.0);
         QCOMPARE(e->text(), QString("220.0"));
         QCOMPARE(Background(*e), Visualizer.ErrorColor());
@@ -401,8 +399,7 @@ private slots:
         w.Show(e);
         QTest::keyClicks(e, "5");
         QTest::keyClick(e, Qt::Key_Tab);
-        QTest::qWait(10);
-        QCOMPARE(QApplication::focusWidget(), &w.other);
+        QTRY_COMPARE(QApplication::focusWidget(), &w.other);
         QCOMPARE(e->Errorstring(), QString("最大值是 0"));
     }
 

@@ -256,10 +256,8 @@ void FillGeneral(TTurbineInfo &item, double seed)
     item.SetCutOutSpeed(22);
     item.SetRoughness(0.03);
     item.SetResultType(mtLinear);
-    for (std::size_t i = 0; i < item.Spectrum.size(); ++i) {
+    for (std::size_t i = 0; i < item.Spectrum.size(); ++i)
         item.Spectrum[i] = -0.1 * static_cast<double>(i) - seed;
-        item.FreqSpectrum[i] = 17.3 * static_cast<double>(i + 1);
-    }
     item.SetModified(45291.0);
     item.Notes() = QStringList{QStringLiteral("第一行"), QString(), QStringLiteral("tab\there")};
     item.SetDirectionCorrection(-0.29184);

@@ -597,26 +597,42 @@ std::string Sha256(const QByteArray &bytes)
 
 } // namespace
 
+/// With CORVANE_UPDATE_GOLDEN=1 (scripts/update-dump-goldens) a golden file is written anew from
+/// the output instead of compared with it.
+void ExpectGolden(const QByteArray &Output, const QString &Name)
+{
+    const QString path = Data + "/" + Name;
+    if (qEnvironmentVariableIntValue("CORVANE_UPDATE_GOLDEN") == 1) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        ASSERT_EQ(file.write(Output), Output.size());
+        return;
+    }
+    EXPECT_TRUE(Output == ReadFile(path)) << "the output differs from " << path.toStdString()
+                                          << "; compare with scripts/update-dump-goldens";
+}
+
 // The JSON that dump writes as it goes is the JSON it wrote when it built the whole text first:
-// the sample catalogue against its committed dump, a generated catalogue of some megabytes
-// against the digest of that earlier output, with and without the pictures.
+// the sample catalogue and a generated catalogue of some megabytes against their committed dumps,
+// and the generated one with its pictures against the digest of that earlier output.
 TEST(CvtoolDump, OutputIsByteForByteTheEarlierOne)
 {
     const TResult sample = RunTool({"dump", Examples + "/sample.cv"});
     ASSERT_EQ(sample.Exit, 0) << sample.Err.constData();
-    EXPECT_EQ(sample.Out, ReadFile(Data + "/sample-dump.json"));
+    ExpectGolden(sample.Out, "sample-dump.json");
 
     QTemporaryDir dir;
     WriteGeneratedCatalogue(dir.filePath("generated.cv"));
     const TResult plain = RunTool({"dump", "generated.cv"}, dir.path());
     ASSERT_EQ(plain.Exit, 0) << plain.Err.constData();
     EXPECT_GT(plain.Out.size(), 2'000'000);
-    EXPECT_EQ(Sha256(plain.Out),
-              "b28696e0faa19422826e13ca1215f76600281cdc6859801ccffa0e3c9f7b22dd");
+    ExpectGolden(plain.Out, "generated-dump.json");
     const TResult pictures = RunTool({"dump", "generated.cv", "--pictures", "pics"}, dir.path());
     ASSERT_EQ(pictures.Exit, 0) << pictures.Err.constData();
+    // The same as the plain dump but for the pictures' entries, which name the files written.
     EXPECT_EQ(Sha256(pictures.Out),
-              "7ff1ab2ca29c0940fcf5b28fa111cbc86c2c405f48b2613bffa48a9af16c9ebe");
+              "7ff1ab2ca29c0940fcf5b28fa111cbc86c2c405f48b2613bffa48a9af16c9ebe")
+        << "the new digest, if the change is meant: " << Sha256(pictures.Out);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("pics/item-357.bmp")));
 }
 

@@ -37,6 +37,7 @@
 #include <csignal>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -49,12 +50,20 @@ namespace {
 class TFailingJob : public TPrintJob
 {
 public:
-    using TPrintJob::TPrintJob;
+    /// OutOfMemory: the job fails for want of memory instead of with the printer's message.
+    TFailingJob(const QString &File, bool OutOfMemory) : TPrintJob(File), FOutOfMemory(OutOfMemory)
+    {
+    }
     void EndDocument() override
     {
         TPrintJob::EndDocument();
+        if (FOutOfMemory)
+            throw std::bad_alloc();
         throw std::runtime_error("打印机未能完成打印文档");
     }
+
+private:
+    bool FOutOfMemory;
 };
 
 QByteArray ReadAll(const QString &file)
@@ -196,8 +205,9 @@ public:
     QString PdfAnswer;    ///< what the PDF file dialog answers
     QStringList Errors;   ///< messages shown
 
-    bool FailAtEnd = false; ///< the printer jobs fail as the document ends
-    bool Queued = false;    ///< the printer jobs go to a print queue, at 300 dpi
+    bool FailAtEnd = false;   ///< the printer jobs fail as the document ends
+    bool OutOfMemory = false; ///< ... and for want of memory
+    bool Queued = false;      ///< the printer jobs go to a print queue, at 300 dpi
     /// The queue of the queued jobs; none for the dialog's own (libcups).
     std::shared_ptr<TPrintSubmitter> Queue;
     bool RealErrors = false; ///< failures show the dialog's own message box
@@ -233,7 +243,7 @@ protected:
             return std::make_unique<TSpoolJob>(order, 300, Submitter());
         }
         if (FailAtEnd)
-            return std::make_unique<TFailingJob>(FPrintFile);
+            return std::make_unique<TFailingJob>(FPrintFile, OutOfMemory);
         return std::make_unique<TPrintJob>(FPrintFile);
     }
     QString ChoosePdfFile(const QString &ProposedPath) override
@@ -547,6 +557,12 @@ private slots:
         QCOMPARE(form.Errors, QStringList{QStringLiteral("打印机未能完成打印文档")});
         QVERIFY(form.isVisible());
         QVERIFY(form.result() != QDialog::Accepted);
+
+        // A failed allocation is said in words, not by the name of its type.
+        form.OutOfMemory = true;
+        QTest::mouseClick(form.btnPrint, Qt::LeftButton);
+        QCOMPARE(form.Errors.last(), QStringLiteral("内存不足，无法完成此操作。"));
+        QVERIFY(form.isVisible());
 
         // The next try that goes through closes it.
         form.FailAtEnd = false;

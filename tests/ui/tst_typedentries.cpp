@@ -739,8 +739,7 @@ private slots:
         QTest::mouseClick(edit, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), edit);
         QTest::keyClick(edit, Qt::Key_Tab);
-        QTest::qWait(20);
-        QVERIFY(QApplication::focusWidget() != edit);
+        QTRY_VERIFY(QApplication::focusWidget() != edit);
         QCOMPARE(edit->text(), shown);
         QCOMPARE(Background(edit), Visualizer.ErrorColor());
         QCOMPARE(value(CurrentItem()), stored);

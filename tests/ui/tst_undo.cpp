@@ -76,7 +76,7 @@ class TestUndo : public QObject, public TWindowFixture<TTestForm>
     Q_OBJECT
 
 private:
-    /// The current page as the window now shows it (pages are rebuilt by an undo).
+    /// The current page as the window now shows it (an undo fills the pages anew).
     template <typename T> T *Shown()
     {
         const int tab = FForm->TabPage()->currentIndex();
@@ -216,7 +216,7 @@ private slots:
         const QString focusName = QApplication::focusWidget()->accessibleName();
         QVERIFY(!focusName.isEmpty());
         UndoKey();
-        // The rebuilt page has the focus in the same field.
+        // The page, filled anew, has the focus in the same field.
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->accessibleName(), focusName);
         QCOMPARE(CurrentItem()->Manufacturer(), manufacturer);

@@ -1,5 +1,6 @@
 #include "catalogue_json.h"
 
+#include "bandtables.h"
 #include "binarystreamer.h"
 #include "catalogueerror.h"
 #include "jsoninput.h"
@@ -281,7 +282,7 @@ std::vector<double> ReadNumbers(const QJsonValue &v, const QString &path, std::s
 
 TWindSpeeds ReadWindSpeeds(const QJsonValue &v, const QString &path)
 {
-    const std::vector<double> values = ReadNumbers(v, path, 25);
+    const std::vector<double> values = ReadNumbers(v, path, WindSpeedCount);
     TWindSpeeds table;
     std::copy(values.begin(), values.end(), table.Values.begin());
     return table;
@@ -289,7 +290,7 @@ TWindSpeeds ReadWindSpeeds(const QJsonValue &v, const QString &path)
 
 TWindPower ReadWindPower(const QJsonValue &v, const QString &path)
 {
-    if (!v.isArray() || v.toArray().size() != 25)
+    if (!v.isArray() || v.toArray().size() != WindSpeedCount)
         Fail(path, QStringLiteral("expected 25 integers"));
     const QJsonArray a = v.toArray();
     TWindPower table;
@@ -416,8 +417,8 @@ void ReadGeneral(const TReader &r, TTurbineInfo &item, const TPictureLoader &loa
         item.SetResultType(static_cast<TResultType>(v));
     });
     Set(r.Numbers("Spectrum", bands), [&](const std::vector<double> &v) { item.Spectrum = v; });
-    Set(r.Numbers("FreqSpectrum", bands),
-        [&](const std::vector<double> &v) { item.FreqSpectrum = v; });
+    // The mid-band frequencies follow the band count: checked, and otherwise left to the item.
+    r.Numbers("FreqSpectrum", bands);
     Set(r.Number("Modified"), [&](double v) { item.SetModified(v); });
     Set(r.Array("Notes"), [&](const QJsonArray &notes) {
         QStringList list;
@@ -614,7 +615,7 @@ void WriteItemJson(TJsonWriter &w, const TTurbineInfo &item, int index,
     w.Key("Spectrum");
     WriteNumbers(w, item.Spectrum);
     w.Key("FreqSpectrum");
-    WriteNumbers(w, item.FreqSpectrum);
+    WriteNumbers(w, BandCentres(item.SpectrumSize()));
     w.Key("Modified");
     w.Value(item.Modified());
     w.Key("Notes");

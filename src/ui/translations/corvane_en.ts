@@ -393,17 +393,14 @@
     </message>
 </context>
 <context>
-    <name>EditorPage</name>
-    <message>
-        <source>发生未知错误</source>
-        <translation>An unknown error occurred.</translation>
-    </message>
-</context>
-<context>
-    <name>ExceptionText</name>
+    <name>ErrorGuard</name>
     <message>
         <source>内存不足，无法完成此操作。</source>
         <translation>There is not enough memory to complete this operation.</translation>
+    </message>
+    <message>
+        <source>发生未知错误</source>
+        <translation>An unknown error occurred.</translation>
     </message>
 </context>
 <context>
@@ -1213,10 +1210,6 @@
 </context>
 <context>
     <name>TFCatalogueForm</name>
-    <message>
-        <source>发生未知错误</source>
-        <translation>An unknown error occurred.</translation>
-    </message>
     <message>
         <source>风力发电机数据库档案 (*.cv)</source>
         <translation>Turbine catalogues (*.cv)</translation>
@@ -2346,10 +2339,6 @@ All rights reserved.</translation>
     <message>
         <source>帮助</source>
         <translation>Help</translation>
-    </message>
-    <message>
-        <source>发生未知错误</source>
-        <translation>An unknown error occurred</translation>
     </message>
     <message>
         <source>制作成 PDF</source>

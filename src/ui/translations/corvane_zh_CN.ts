@@ -393,17 +393,14 @@
     </message>
 </context>
 <context>
-    <name>EditorPage</name>
-    <message>
-        <source>发生未知错误</source>
-        <translation>发生未知错误</translation>
-    </message>
-</context>
-<context>
-    <name>ExceptionText</name>
+    <name>ErrorGuard</name>
     <message>
         <source>内存不足，无法完成此操作。</source>
         <translation>内存不足，无法完成此操作。</translation>
+    </message>
+    <message>
+        <source>发生未知错误</source>
+        <translation>发生未知错误</translation>
     </message>
 </context>
 <context>
@@ -1213,10 +1210,6 @@
 </context>
 <context>
     <name>TFCatalogueForm</name>
-    <message>
-        <source>发生未知错误</source>
-        <translation>发生未知错误</translation>
-    </message>
     <message>
         <source>风力发电机数据库档案 (*.cv)</source>
         <translation>风力发电机数据库档案 (*.cv)</translation>
@@ -2346,10 +2339,6 @@
     <message>
         <source>帮助</source>
         <translation>帮助</translation>
-    </message>
-    <message>
-        <source>发生未知错误</source>
-        <translation>发生未知错误</translation>
     </message>
     <message>
         <source>制作成 PDF</source>
