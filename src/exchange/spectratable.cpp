@@ -150,7 +150,8 @@ TSpectraTables SpectraTables(const TTurbineInfo &Item, const TSpectraTableOption
             row.Total = block.Totals[r];
             if (product) {
                 const int speed = int(row.WindSpeed);
-                row.Power = speed >= TWindSpeeds::First && speed <= TWindSpeeds::Last ? power[speed] : -200.0;
+                row.Power = speed >= TWindSpeeds::First && speed <= TWindSpeeds::Last ? power[speed]
+                                                                                      : -200.0;
                 row.PowerInsideData = powerRange.Contains(row.WindSpeed);
             }
             table.Rows.push_back(std::move(row));
