@@ -6,12 +6,10 @@
 
 TBlock::TBlock(int ALineSpace) : FLineSpace(ALineSpace), FFont(MakeFont("Courier New", 11)) {}
 
-int TBlock::GetHeight(const QPaintDevice &ACanvas, THeadFootAdjust AHeadFootAdjust) const
+int TBlock::GetHeight(const QPaintDevice &ACanvas) const
 {
     const QFontMetrics fm(PrintFont(FFont), &ACanvas);
     int height = static_cast<int>(FText.size()) * fm.height();
-    if (AHeadFootAdjust == hfaAscent)
-        height += fm.ascent();
     if (FLine && FLineSpace >= 0)
         height += FLineSpace;
     return height;
@@ -54,11 +52,11 @@ void TBlockList::ForallBlockReverse(const TBlockProc &AProc)
         AProc(**it);
 }
 
-int TBlockList::GetHeight(const QPaintDevice &ACanvas, THeadFootAdjust AHeadFootAdjust) const
+int TBlockList::GetHeight(const QPaintDevice &ACanvas) const
 {
     int height = 0;
     for (const auto &block : FList)
-        height += block->GetHeight(ACanvas, AHeadFootAdjust);
+        height += block->GetHeight(ACanvas);
     return height;
 }
 
@@ -87,16 +85,14 @@ void THeaderFooter::SetSameFont(bool Value)
     FSameFont = Value;
 }
 
-int THeaderFooter::GetHeaderHeight(const QPaintDevice &ACanvas,
-                                   THeadFootAdjust AHeadFootAdjust) const
+int THeaderFooter::GetHeaderHeight(const QPaintDevice &ACanvas) const
 {
-    return FBlockList[0]->GetHeight(ACanvas, AHeadFootAdjust);
+    return FBlockList[0]->GetHeight(ACanvas);
 }
 
-int THeaderFooter::GetFooterHeight(const QPaintDevice &ACanvas,
-                                   THeadFootAdjust AHeadFootAdjust) const
+int THeaderFooter::GetFooterHeight(const QPaintDevice &ACanvas) const
 {
-    return FBlockList[1]->GetHeight(ACanvas, AHeadFootAdjust);
+    return FBlockList[1]->GetHeight(ACanvas);
 }
 
 void THeaderFooter::ForallHeader(const TBlockProc &AProc)

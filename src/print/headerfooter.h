@@ -23,8 +23,6 @@ public:
     /// Whether a rule is drawn with the block: below a header block, above a footer block.
     bool Line() const { return FLine; }
     void SetLine(bool Value) { FLine = Value; }
-    /// Extra height counted when Line is set.
-    int LineSpace() const { return FLineSpace; }
     QFont &Font() { return FFont; }
     const QFont &Font() const { return FFont; }
     Qt::PenStyle LineStyle() const { return FLineStyle; }
@@ -32,9 +30,9 @@ public:
     TBlockMode BlockMode() const { return FBlockMode; }
     void SetBlockMode(TBlockMode Value) { FBlockMode = Value; }
 
-    /// Lines x text height of the block's font on ACanvas, plus one ascent for hfaAscent, plus
-    /// LineSpace when Line is set and LineSpace >= 0.
-    int GetHeight(const QPaintDevice &ACanvas, THeadFootAdjust AHeadFootAdjust) const;
+    /// Lines x text height of the block's font on ACanvas, plus LineSpace when Line is set and
+    /// LineSpace >= 0.
+    int GetHeight(const QPaintDevice &ACanvas) const;
 
 private:
     QStringList FText;
@@ -62,7 +60,7 @@ public:
     void ForallBlock(const TBlockProc &AProc);
     void ForallBlockReverse(const TBlockProc &AProc);
     /// The sum of the blocks' heights (0 for no blocks).
-    int GetHeight(const QPaintDevice &ACanvas, THeadFootAdjust AHeadFootAdjust) const;
+    int GetHeight(const QPaintDevice &ACanvas) const;
 
 private:
     std::vector<std::unique_ptr<TBlock>> FList;
@@ -80,21 +78,18 @@ public:
     QFont &HeaderFont();
     /// While SameFont is set, reading the footer font first copies the header font into it.
     QFont &FooterFont();
-    bool SameFont() const { return FSameFont; }
     /// Clearing it copies the header font into the footer font once.
     void SetSameFont(bool Value);
     QStringList &Header() { return Block(0).Text(); }
     QStringList &Footer() { return Block(1).Text(); }
-    bool HeaderLine() const { return Block(0).Line(); }
     void SetHeaderLine(bool Value) { Block(0).SetLine(Value); }
-    bool FooterLine() const { return Block(1).Line(); }
     void SetFooterLine(bool Value) { Block(1).SetLine(Value); }
     /// A bitmap drawn at the top right of every page; empty for none.
     const QString &LogoFilename() const { return FLogoFile; }
     void SetLogoFilename(const QString &Value) { FLogoFile = Value; }
 
-    int GetHeaderHeight(const QPaintDevice &ACanvas, THeadFootAdjust AHeadFootAdjust) const;
-    int GetFooterHeight(const QPaintDevice &ACanvas, THeadFootAdjust AHeadFootAdjust) const;
+    int GetHeaderHeight(const QPaintDevice &ACanvas) const;
+    int GetFooterHeight(const QPaintDevice &ACanvas) const;
     /// Header blocks first to last.
     void ForallHeader(const TBlockProc &AProc);
     /// Footer blocks last to first.

@@ -176,16 +176,6 @@ void TPrintJob::SetCanvas(std::unique_ptr<QPainter> C)
     FCanvas = std::move(C);
 }
 
-QPageLayout::Orientation TPrintJob::GetOrientation() const
-{
-    return FPrinter->pageLayout().orientation();
-}
-
-void TPrintJob::SetOrientation(QPageLayout::Orientation Value)
-{
-    FPrinter->setPageOrientation(Value);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Fonts and metrics
 
@@ -221,7 +211,7 @@ void TPrintJob::SetMargins(const TRectEdges &Value)
     FMarginsPxl = WorldToScreen(Value, wuMM);
     FFinish = QPoint(FPageWidthPx - FMarginsPxl.Right,
                      FPageHeightPx - FMarginsPxl.Bottom -
-                         (FHeaderFooter->GetFooterHeight(*FPrinter, hfaNone) + FooterGap));
+                         (FHeaderFooter->GetFooterHeight(*FPrinter) + FooterGap));
     FCur = QPoint(FMarginsPxl.Left, FMarginsPxl.Top);
 }
 
@@ -246,7 +236,7 @@ void TPrintJob::BeginPrinting()
     EnsureCanvas();
     FPrinting = true;
     FFinish.setY(FPageHeightPx - FMarginsPxl.Bottom -
-                 (FHeaderFooter->GetFooterHeight(*FPrinter, hfaNone) + FooterGap));
+                 (FHeaderFooter->GetFooterHeight(*FPrinter) + FooterGap));
     UpdateCharMetrics();
     StartPage();
 }
@@ -586,40 +576,6 @@ void TPrintJob::LineFeed()
 // ---------------------------------------------------------------------------------------------
 // Page geometry for clients
 
-void TPrintJob::GetCanvasAndRect(QPainter *&ACanvas, TRectEdges &ARect)
-{
-    if (!FPrinting)
-        BeginPrinting();
-    ACanvas = FCanvas.get();
-    ARect = TRectEdges{FMarginsPxl.Left,
-                       FMarginsPxl.Top + FHeaderFooter->GetHeaderHeight(*FPrinter, hfaAscent),
-                       FPageWidthPx - FMarginsPxl.Right,
-                       FPageHeightPx - FMarginsPxl.Bottom -
-                           (FHeaderFooter->GetFooterHeight(*FPrinter, hfaAscent) + FooterGap)};
-}
-
-int TPrintJob::LinesPerPage()
-{
-    if (FCharHeight == 0)
-        UpdateCharMetrics();
-    if (FCharHeight <= 0)
-        return 0;
-    return (FPageHeightPx - FMarginsPxl.Top - FMarginsPxl.Bottom -
-            (FHeaderFooter->GetFooterHeight(*FPrinter, hfaNone) + FooterGap) -
-            FHeaderFooter->GetHeaderHeight(*FPrinter, hfaNone)) /
-           FCharHeight;
-}
-
-int TPrintJob::LinesLeft()
-{
-    UpdateCharMetrics();
-    if (FCharHeight <= 0)
-        return 0;
-    return (FPageHeightPx - FCur.y() - FMarginsPxl.Bottom -
-            (FHeaderFooter->GetFooterHeight(*FPrinter, hfaNone) + FooterGap)) /
-           FCharHeight;
-}
-
 int TPrintJob::LineWidth()
 {
     const int average = Metrics().averageCharWidth();
@@ -700,7 +656,6 @@ void TPrintJob::EndGraphics()
 TMetaFileJob::TMetaFileJob(QPagedPaintDevice &Reference) : TPrintJob(Reference, TMetafileTag{})
 {
     Initialize();
-    FOrientation = Printer().pageLayout().orientation();
 }
 
 TMetaFileJob::~TMetaFileJob()
@@ -727,9 +682,7 @@ void TMetaFileJob::Initialize()
 
 void TMetaFileJob::NewMetafilePage()
 {
-    const QSize frame =
-        FSwapXY ? QSize(FPageHeightPx, FPageWidthPx) : QSize(FPageWidthPx, FPageHeightPx);
-    wm = std::make_unique<TPagePicture>(DeviceMetrics(), frame);
+    wm = std::make_unique<TPagePicture>(DeviceMetrics(), QSize(FPageWidthPx, FPageHeightPx));
     auto painter = std::make_unique<QPainter>(wm.get());
     SetCanvas(std::move(painter));
     Font().setFamily(QStringLiteral("Courier New"));
@@ -765,13 +718,6 @@ void TMetaFileJob::BreakPage()
     StartPage();
     if (FOnNewPage)
         FOnNewPage();
-}
-
-void TMetaFileJob::SetOrientation(QPageLayout::Orientation Value)
-{
-    if (Value != FOrientation)
-        FSwapXY = !FSwapXY;
-    FOrientation = Value;
 }
 
 const TPagePicture *TMetaFileJob::GetMetaFile(int AIndex) const

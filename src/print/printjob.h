@@ -59,8 +59,8 @@ QString CutToLine(const QString &Text);
 ///     job.Preview(true);                     // TPreviewJob; a TPrintJob prints as it ends
 ///
 /// Geometry: the cursor's y is the top of the current line, text stands on the baseline at
-/// y + CharAscent. The right limit is page width - right margin; the bottom limit leaves room for
-/// the footer as it stood when printing began.
+/// y + the font's ascent. The right limit is page width - right margin; the bottom limit leaves
+/// room for the footer as it stood when printing began.
 class TPrintJob
 {
 public:
@@ -99,9 +99,6 @@ public:
     virtual void OutputRightText(const QString &S, int N);
     /// Footer, new page, header, OnNewPage. Ignored while a header or footer block is drawn.
     virtual void BreakPage();
-    virtual bool OwnsCanvas() const { return false; }
-    virtual QPageLayout::Orientation GetOrientation() const;
-    virtual void SetOrientation(QPageLayout::Orientation Value);
     /// Writes Str at the cursor; tab, line feed and form feed act, carriage returns are dropped.
     virtual void Write(const QString &Str);
     /// Write, then NewLine.
@@ -109,16 +106,6 @@ public:
     /// Starts a new page.
     virtual void NewPage();
 
-    /// Write of AFormat with its %1, %2 ... markers replaced by the arguments in turn
-    /// (QString::arg, so numbers and strings mix).
-    template <typename... Args> void WriteFmt(const QString &AFormat, const Args &...AArgs)
-    {
-        Write(Format(AFormat, AArgs...));
-    }
-    template <typename... Args> void WriteLnFmt(const QString &AFormat, const Args &...AArgs)
-    {
-        WriteLn(Format(AFormat, AArgs...));
-    }
     /// Moves to the start of the next line, breaking the page when that line would cross the
     /// bottom limit.
     void NewLine() { LineFeed(); }
@@ -156,13 +143,6 @@ public:
 
     /// Converts a rectangle in AUnit into device pixels (integer arithmetic, truncating).
     TRectEdges WorldToScreen(const TRectEdges &ARect, TWorldUnits AUnit) const;
-    /// Begins printing if needed; the canvas and the text area of the page between header and
-    /// footer (heights with one extra ascent).
-    void GetCanvasAndRect(QPainter *&ACanvas, TRectEdges &ARect);
-    /// Lines of the current font between header and footer of a page.
-    int LinesPerPage();
-    /// Lines of the current font from the cursor to the bottom limit.
-    int LinesLeft();
     /// Average characters of the current font across the text area.
     int LineWidth();
     /// Fixed-pitch line: each string padded with blanks or cut to the width (in characters) at
@@ -182,9 +162,8 @@ public:
     TRectEdges MarginsPxl() const { return FMarginsPxl; }
     int PageWidthPx() const { return FPageWidthPx; }
     int PageHeightPx() const { return FPageHeightPx; }
-    /// Text height and ascent of the current font without bold or italic.
+    /// Text height of the current font without bold or italic.
     int CharHeight() const { return FCharHeight; }
-    int CharAscent() const { return FCharAscent; }
     QDateTime Created() const { return FCreated; }
     /// The device (printer or PDF writer) the pages are laid out for.
     QPagedPaintDevice &Printer() const { return *FPrinter; }
@@ -252,11 +231,6 @@ protected:
     int FPageHeightPx = 0;
 
 private:
-    template <typename... Args> static QString Format(QString AFormat, const Args &...AArgs)
-    {
-        ((AFormat = AFormat.arg(AArgs)), ...);
-        return AFormat;
-    }
     void ApplyFont();
     void ReportError(const QString &Message);
     /// Ends the painter of the open document; false when the device reports a failure.
@@ -299,10 +273,6 @@ public:
     /// FinishJob: the pages stay recorded.
     void Finish() override { FinishJob(); }
     void BreakPage() override;
-    bool OwnsCanvas() const override { return true; }
-    QPageLayout::Orientation GetOrientation() const override { return FOrientation; }
-    /// Pages begun afterwards are recorded the other way round when Value differs.
-    void SetOrientation(QPageLayout::Orientation Value) override;
 
     /// Number of finished pages.
     int Count() const { return static_cast<int>(WmList.size()); }
@@ -321,8 +291,6 @@ protected:
     void EnsureCanvas() override;
     void NewMetafilePage();
 
-    QPageLayout::Orientation FOrientation;
     std::unique_ptr<TPagePicture> wm;
-    bool FSwapXY = false;
     std::vector<std::unique_ptr<TPagePicture>> WmList;
 };

@@ -451,13 +451,6 @@ TEST(PrintJob, FooterSetBeforePrintingIsReservedAboveTheBottomMargin)
     EXPECT_EQ(job.FinishPoint().y(), expected);
 }
 
-TEST(PrintJob, WriteFmtFillsTheMarkersInTurn)
-{
-    TProbeJob job;
-    job.WriteLnFmt(QStringLiteral("%1 van %2: %3"), 3, QStringLiteral("7"), 2.5);
-    EXPECT_EQ(job.Pages()[0].AllText(), QStringLiteral("3 van 7: 2.5"));
-}
-
 TEST(PrintJob, BuildPrintLinePadsAndCutsToTheWidths)
 {
     TProbeJob job;
