@@ -321,16 +321,6 @@ void TBinaryStreamer::WriteChecked(const void *data, std::int64_t count)
         RecordError(ShortWriteMessage(count, written, TakeWriteFailure()));
 }
 
-std::int64_t TBinaryStreamer::ReadBytes(char *data, std::int64_t count)
-{
-    if (count <= 0)
-        return 0;
-    const std::int64_t got = ReadRaw(data, count);
-    if (got != count)
-        RecordError(ShortReadMessage(count, got));
-    return got;
-}
-
 QByteArray TBinaryStreamer::ReadByteArray(std::int64_t count)
 {
     QByteArray bytes;

@@ -51,11 +51,9 @@ public:
     void RestorePos();
     /// Switches the single-byte string form on or off and clears the error.
     void SetANSI(bool bANSIStrings);
-    bool ANSIStrings() const { return FANSIStrings; }
 
     /// Turns the streamer's own buffer on or off (off after construction).
     void SetBuffered(bool buffered);
-    bool Buffered() const { return FBuffered; }
     /// Writes pending bytes to the device, or gives back bytes read ahead, so that the device's
     /// position is the streamer's. Needed only in buffered mode.
     void Flush();
@@ -63,10 +61,6 @@ public:
     // The fixed-size values are inline: a catalogue holds millions of them.
     std::int32_t StreamInteger() { return ReadValue<std::int32_t>(); }
     void SetStreamInteger(std::int32_t value) { WriteValue(value); }
-    std::int64_t StreamInt64() { return ReadValue<std::int64_t>(); }
-    void SetStreamInt64(std::int64_t value) { WriteValue(value); }
-    float StreamSingle() { return std::bit_cast<float>(ReadValue<std::uint32_t>()); }
-    void SetStreamSingle(float value) { WriteValue(std::bit_cast<std::uint32_t>(value)); }
     double StreamDouble() { return std::bit_cast<double>(ReadValue<std::uint64_t>()); }
     void SetStreamDouble(double value) { WriteValue(std::bit_cast<std::uint64_t>(value)); }
     /// Days since 1899-12-30 00:00, the fraction being the time of day.

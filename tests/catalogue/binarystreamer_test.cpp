@@ -63,11 +63,6 @@ TEST_P(Encoding, WritesTheBytesAndReadsThemBack)
 const TEncodingCase EncodingCases[] = {
     {"Integer", false, [](TBinaryStreamer &FS) { FS.SetStreamInteger(-2); }, Hex("feffffff"),
      [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamInteger(), -2); }},
-    {"Int64", false, [](TBinaryStreamer &FS) { FS.SetStreamInt64(0x0102030405060708); },
-     Hex("0807060504030201"),
-     [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamInt64(), 0x0102030405060708); }},
-    {"Single", false, [](TBinaryStreamer &FS) { FS.SetStreamSingle(1.5f); }, Hex("0000c03f"),
-     [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamSingle(), 1.5f); }},
     {"DoubleVersion", false, [](TBinaryStreamer &FS) { FS.SetStreamDouble(1.4); },
      Hex("666666666666f63f"), [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamDouble(), 1.4); }},
     {"DateTimeNoonOfADay", false, [](TBinaryStreamer &FS) { FS.SetStreamDateTime(45000.5); },
@@ -114,12 +109,14 @@ const TEncodingCase EncodingCases[] = {
     {"SingleByteHeaderAcceptedInNormalForm",
      false,
      {},
-     Hex("02000000435607000000"),
+     Hex("02000000435607000000 01000000 02000000 6100"),
      [](TBinaryStreamer &FS) {
          std::int32_t version = 0;
          EXPECT_TRUE(FS.ReadHeader("CV", version));
          EXPECT_EQ(version, 7);
-         EXPECT_FALSE(FS.ANSIStrings()) << "a match in the single-byte form keeps the form";
+         // A match in the single-byte form keeps the form: the next string reads in the normal
+         // one.
+         EXPECT_EQ(FS.StreamString(), QStringLiteral("a"));
      }},
     {"Strings", false,
      [](TBinaryStreamer &FS) {
