@@ -19,11 +19,6 @@ void TquorGridEditLink::AdoptEdit(TValidateEdit *Edit)
     FEditControl = Edit;
 }
 
-QWidget *TquorGridEditLink::GetEditControl() const
-{
-    return FEditControl;
-}
-
 void TquorGridEditLink::SetEditorValue(const QString &s)
 {
     if (!FEditControl)

@@ -32,8 +32,6 @@ public:
     virtual void SetEditorValue(const QString &s);
     /// The inner edit's text, in canonical form when it is valid.
     virtual QString GetEditorValue();
-    /// The inner edit while one exists.
-    QWidget *GetEditControl() const;
 
     /// Checks a cell text by this editor's rules.
     virtual bool IsValid(const QString &Value) const = 0;

@@ -130,18 +130,6 @@ void TquorComboBox::SetReadOnly(bool Value)
     UpdateColors();
 }
 
-void TquorComboBox::SetDroppedWidth(int Value)
-{
-    FDroppedWidth = Value;
-}
-
-void TquorComboBox::showPopup()
-{
-    if (FDroppedWidth > 0)
-        view()->setMinimumWidth(FDroppedWidth);
-    QComboBox::showPopup();
-}
-
 void TquorComboBox::AddMultiEditValue(int AIndex)
 {
     FUseDifferentValues = true;

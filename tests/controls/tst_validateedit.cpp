@@ -670,9 +670,12 @@ private slots:
     void memo()
     {
         TQuorMemo memo;
-        QVERIFY(memo.WantReturns());
-        QVERIFY(!memo.WantTabs());
-        QVERIFY(memo.WordWrap());
+        // Enter starts a new line, Tab leaves the memo, long lines wrap.
+        QTest::keyClicks(&memo, "ab");
+        QTest::keyClick(&memo, Qt::Key_Return);
+        QCOMPARE(memo.Lines(), QStringList({"ab", ""}));
+        QVERIFY(memo.tabChangesFocus());
+        QCOMPARE(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
         memo.SetLines({"第一行", "", "third"});
         QCOMPARE(memo.Lines(), QStringList({"第一行", "", "third"}));
         memo.SetLines({});
