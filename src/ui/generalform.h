@@ -46,7 +46,6 @@ public:
 
     void DisplayItem(const TTurbineInfo *Item) override;
     void CleanForm() override;
-    void SetReadonlyMode(bool Mode) override;
 
     /// The measurement page changed the item's result weighting (its edit derived the results):
     /// both data pages learn the weighting.
