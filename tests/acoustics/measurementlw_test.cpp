@@ -109,7 +109,7 @@ TEST(MeasurementHelpers, SoundPowerDensityAndLogLaw)
 
 TEST(MeasurementHelpers, MeanRelativeSpectrumDividesByEveryRow)
 {
-    TDebugMatrix table(2, 2);
+    TMatrix table(2, 2);
     table.SetVal(1, 1, 60);
     table.SetVal(2, 1, 60);
     table.SetVal(1, 2, -200); // a row outside the operating range: relative values 0
