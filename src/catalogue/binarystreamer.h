@@ -2,17 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <QtEndian>
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
-class QBuffer;
 class QIODevice;
 
 /// The stream error the streamer raises itself: only for a string or blob too large to be written.
@@ -44,11 +41,9 @@ public:
     TBinaryStreamer(const TBinaryStreamer &) = delete;
     TBinaryStreamer &operator=(const TBinaryStreamer &) = delete;
 
-    /// Uses AStream from now on, remembers its current position and clears the error.
+    /// Uses AStream from now on and clears the error.
     void StartStreaming(QIODevice *AStream);
     QIODevice *Stream() const { return FStream; }
-    void StorePos();
-    void RestorePos();
     /// Switches the single-byte string form on or off and clears the error.
     void SetANSI(bool bANSIStrings);
 
@@ -110,22 +105,9 @@ public:
     /// Returns the recorded message and clears it.
     QString ErrorMessage();
 
-    void WriteHeader(const QString &AHeaderID, std::int32_t AVersion);
-    /// Reads a header string and a version; accepts the header in either string form.
-    bool ReadHeader(const QString &AHeaderID, std::int32_t &AVersion);
-    void WriteStrings(const QStringList &AStrings);
-    /// Appends the strings read to AStrings.
-    void ReadStrings(QStringList &AStrings);
     void WriteEndMarker();
     bool ReadEndMarker();
-    /// Writes the size and the whole of AStream from its beginning. Throws TStreamError for a
-    /// stream above MaxBlobSize bytes before writing anything.
-    void WriteBlob(QIODevice &AStream);
-    /// Reads a length-prefixed blob into a new buffer positioned at its end.
-    std::unique_ptr<QBuffer> ReadBlob();
 
-    /// Reads up to count raw bytes, with the transfer check; returns the number read.
-    std::int64_t ReadBytes(char *data, std::int64_t count);
     /// Reads count raw bytes with the transfer check. Memory grows with the bytes actually
     /// delivered, so a damaged count cannot allocate more than the device holds.
     QByteArray ReadByteArray(std::int64_t count);
@@ -177,9 +159,7 @@ private:
 
     QIODevice *FStream = nullptr;
     bool FANSIStrings = false;
-    std::int64_t FPos = 0;
     QString FErrorMessage;
-    std::uint64_t FErrorCount = 0;
     // The device's reason for the last write it refused, for the message of the short write.
     QString FWriteFailure;
 
