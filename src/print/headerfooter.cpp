@@ -34,12 +34,6 @@ TBlock *TBlockList::GetBlock(int AIndex) const
     return FList[static_cast<std::size_t>(AIndex)].get();
 }
 
-void TBlockList::ClearAllBut(int AKeepCount)
-{
-    while (Count() > AKeepCount && !FList.empty())
-        FList.pop_back();
-}
-
 void TBlockList::ForallBlock(const TBlockProc &AProc)
 {
     for (auto &block : FList)
@@ -73,16 +67,8 @@ QFont &THeaderFooter::HeaderFont()
 
 QFont &THeaderFooter::FooterFont()
 {
-    if (FSameFont)
-        Block(1).Font() = Block(0).Font();
+    Block(1).Font() = Block(0).Font();
     return Block(1).Font();
-}
-
-void THeaderFooter::SetSameFont(bool Value)
-{
-    if (!Value)
-        Block(1).Font() = Block(0).Font();
-    FSameFont = Value;
 }
 
 int THeaderFooter::GetHeaderHeight(const QPaintDevice &ACanvas) const
@@ -103,10 +89,4 @@ void THeaderFooter::ForallHeader(const TBlockProc &AProc)
 void THeaderFooter::ForallFooter(const TBlockProc &AProc)
 {
     FBlockList[1]->ForallBlockReverse(AProc);
-}
-
-void THeaderFooter::ClearExtraBlocks()
-{
-    FBlockList[0]->ClearAllBut(1);
-    FBlockList[1]->ClearAllBut(1);
 }

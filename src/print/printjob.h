@@ -66,7 +66,7 @@ class TPrintJob
 public:
     /// A job printing onto Printer (borrowed, must outlive the job). The document begins here.
     /// Throws std::runtime_error when the printer cannot begin it. A printer's failure to take
-    /// the document is reported by Finish, and a logo that cannot be loaded shows an error box.
+    /// the document is reported by Finish.
     /// Defined in the print dialog library (corvane_print), which links the printer support.
     explicit TPrintJob(QPrinter &Printer);
     /// A job drawing onto Device (borrowed, must outlive the job), a PDF writer for example.
@@ -120,9 +120,6 @@ public:
     THeaderFooter &HeaderFooter() { return *FHeaderFooter; }
     /// Fired after the header of every page from the second on.
     void SetOnNewPage(TNotifyEvent Value) { FOnNewPage = std::move(Value); }
-    /// Shows the message of a logo that cannot be loaded. A job on a printer and a recorded job
-    /// for a printer show an error box by default, any other job writes it to the log.
-    void SetOnError(std::function<void(const QString &)> Value) { FOnError = std::move(Value); }
 
     /// Opens a graphics region of Width x Height centimetres on a fresh line, aligned by
     /// PrintAlignment; a size below 0.00001 takes all the free width or height. A region taller
@@ -196,11 +193,8 @@ protected:
     void DrawRule(int y, Qt::PenStyle AStyle);
     void PrintBlock(TBlock &B);
     void PrintHeaderFooterLine(const QString &L);
-    void PrintTabbedBlock(TBlock &B);
     void WriteControlText(const QString &S, int N);
     void LineFeed();
-    /// S without characters from its end until its width is at most W (empty for W <= 0).
-    QString TruncateToWidth(const QString &S, int W) const;
 
     // For the table printer.
     friend class TPrintCanvas;
@@ -225,14 +219,12 @@ protected:
     std::unique_ptr<THeaderFooter> FHeaderFooter;
     QPoint FCur;
     QPoint FFinish;
-    int FLogoWidth = 0;
     TRectEdges FMarginsPxl;
     int FPageWidthPx = 0;
     int FPageHeightPx = 0;
 
 private:
     void ApplyFont();
-    void ReportError(const QString &Message);
     /// Ends the painter of the open document; false when the device reports a failure.
     bool EndPainter();
 
@@ -253,7 +245,6 @@ private:
     QFont FFont;
     bool FDocumentOpen = false;
     QPoint FPageTop{-1, -1};
-    std::function<void(const QString &)> FOnError;
 };
 
 /// A print job that records every page as a picture laid out for a printer (the current printer

@@ -3,13 +3,6 @@
 #include <cmath>
 #include <functional>
 
-/// How the lines of a header or footer block are drawn: plain, or as "label: value" columns.
-enum TBlockMode
-{
-    bmNormal,
-    bmTabbed
-};
-
 /// Unit of a rectangle given to WorldToScreen.
 enum TWorldUnits
 {
