@@ -81,7 +81,6 @@ public:
     QLabel *lblHints() const { return FlblHints; }
     TquorComboBox *cmbNrOfModes() const { return FcmbNrOfModes; }
     TquorGrid *ReferenceGrid() const { return FReferenceGrid; }
-    TquorGridDoubleEdit *RefEditor() const { return FRefEditor; }
     TQuorMemo *edtMemo() const { return FedtMemo; }
     QToolButton *btnAddPicture() const { return FbtnAddPicture; }
     QToolButton *btnRemovePicture() const { return FbtnRemovePicture; }
