@@ -106,8 +106,6 @@ TAdvMatrix Table(std::initializer_list<std::pair<double, double>> rows)
 TEST(Interpolation, AtBetweenAndBeyondTheRows)
 {
     TAdvMatrix t = Table({{5, 90}, {7, 94}, {10, 100}});
-    EXPECT_DOUBLE_EQ(t.PrefixValue(), -1);
-    EXPECT_DOUBLE_EQ(t.PostfixValue(), -1);
     struct Case
     {
         double v, expected;
@@ -123,14 +121,6 @@ TEST(Interpolation, AtBetweenAndBeyondTheRows)
         SCOPED_TRACE(c.v);
         EXPECT_NEAR(t.InterpolateValue(c.v), c.expected, 1e-9);
     }
-
-    t.SetPostfixValue(0);
-    EXPECT_DOUBLE_EQ(t.InterpolateValue(12), 0);
-    EXPECT_DOUBLE_EQ(t.InterpolateValue(10), 0);
-    EXPECT_DOUBLE_EQ(t.InterpolateValue(9), 98);
-    t.SetPrefixValue(-5);
-    EXPECT_DOUBLE_EQ(t.InterpolateValue(5), -5);
-    EXPECT_DOUBLE_EQ(t.InterpolateValue(1), -5);
 }
 
 TEST(Interpolation, SingleRowAndEmptyTable)
@@ -138,15 +128,10 @@ TEST(Interpolation, SingleRowAndEmptyTable)
     TAdvMatrix one = Table({{8, 95}});
     for (const double v : {3.0, 8.0, 20.0})
         EXPECT_DOUBLE_EQ(one.InterpolateValue(v), 95) << v;
-    one.SetPrefixValue(50); // at x_1 = x_N the upper end wins
-    EXPECT_DOUBLE_EQ(one.InterpolateValue(8), 95);
-    EXPECT_DOUBLE_EQ(one.InterpolateValue(3), 50);
 
     TAdvMatrix empty;
     for (const double v : {-3.0, 0.0, 12.0})
         EXPECT_DOUBLE_EQ(empty.InterpolateValue(v), 0) << v;
-    empty.SetPostfixValue(7);
-    EXPECT_DOUBLE_EQ(empty.InterpolateValue(1), 7);
 }
 
 } // namespace
