@@ -1,7 +1,6 @@
 #include "styling.h"
 
 #include <QContextMenuEvent>
-#include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -32,22 +31,6 @@ void TquorToolBar::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = CreateOptionMenu(this);
     menu->exec(event->globalPos());
     delete menu;
-}
-
-TquorDockPanel::TquorDockPanel(QWidget *parent, int Height) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("quorDockPanel"));
-    setFixedHeight(Height);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addStretch();
-}
-
-void TquorDockPanel::AddToolBar(QToolBar *ToolBar)
-{
-    auto *row = static_cast<QHBoxLayout *>(layout());
-    row->insertWidget(row->count() - 1, ToolBar);
 }
 
 TQuorButton::TQuorButton(const QString &text, QWidget *parent) : QPushButton(text, parent)

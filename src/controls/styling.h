@@ -33,16 +33,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 };
 
-/// A row that holds toolbars and keeps its height; named "quorDockPanel".
-class TquorDockPanel : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit TquorDockPanel(QWidget *parent = nullptr, int Height = 30);
-    /// Appends a toolbar to the row.
-    void AddToolBar(QToolBar *ToolBar);
-};
-
 /// A push button of at least 69 × 22 pixels.
 class TQuorButton : public QPushButton
 {

@@ -39,15 +39,13 @@ int main(int argc, char *argv[])
     window.setWindowTitle("Corvane 控件演示");
     auto *outer = new QVBoxLayout(&window);
 
-    auto *dock = new TquorDockPanel;
     auto *bar = new TquorToolBar("工具栏");
     bar->addAction("新建")->setToolTip("建立新的数据库");
     bar->addAction("打开")->setToolTip("打开目前的数据库");
     bar->addAction("保存")->setToolTip("保存当前的数据库");
     bar->addSeparator();
     bar->addAction("删除项目");
-    dock->AddToolBar(bar);
-    outer->addWidget(dock);
+    outer->addWidget(bar);
 
     auto *columns = new QHBoxLayout;
     outer->addLayout(columns);

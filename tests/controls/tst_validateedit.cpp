@@ -718,7 +718,6 @@ private slots:
         buttons->actions().at(0)->setChecked(false);
         QVERIFY(!open->isVisible());
         QVERIFY(TQuorButton().sizeHint().width() >= 69);
-        QCOMPARE(TquorDockPanel().objectName(), QString("quorDockPanel"));
     }
 };
 
