@@ -10,10 +10,3 @@ bool TMatrix::Resize(int Nc, int Nr)
         FData.conservativeResizeLike(Eigen::MatrixXd::Zero(rows, cols));
     return true;
 }
-
-void TVector::Resize(int n)
-{
-    const Eigen::Index size = std::max(n, 0);
-    if (size != FData.size())
-        FData.conservativeResizeLike(Eigen::VectorXd::Zero(size));
-}

@@ -39,28 +39,3 @@ private:
 
     Eigen::MatrixXd FData; // rows x columns
 };
-
-/// A dense vector with elements counted from 1; same outside-the-size rules as TMatrix.
-class TVector
-{
-public:
-    TVector() = default;
-    explicit TVector(int n) { Resize(n); }
-
-    /// Keeps existing values and fills new elements with 0.
-    void Resize(int n);
-    int NrOfElem() const { return static_cast<int>(FData.size()); }
-    double GetVal(int i) const { return i >= 1 && i <= FData.size() ? FData(i - 1) : 0.0; }
-    void SetVal(int i, double v)
-    {
-        if (i >= 1 && i <= FData.size())
-            FData(i - 1) = v;
-    }
-    void Fill(double v) { FData.setConstant(v); }
-
-    Eigen::VectorXd &Data() { return FData; }
-    const Eigen::VectorXd &Data() const { return FData; }
-
-private:
-    Eigen::VectorXd FData;
-};

@@ -43,7 +43,6 @@ public:
 
     /// Uses AStream from now on and clears the error.
     void StartStreaming(QIODevice *AStream);
-    QIODevice *Stream() const { return FStream; }
     /// Switches the single-byte string form on or off and clears the error.
     void SetANSI(bool bANSIStrings);
 

@@ -33,16 +33,6 @@ void TquorToolBar::contextMenuEvent(QContextMenuEvent *event)
     delete menu;
 }
 
-TQuorButton::TQuorButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
-{
-    resize(69, 22);
-}
-
-QSize TQuorButton::sizeHint() const
-{
-    return QPushButton::sizeHint().expandedTo(QSize(69, 22));
-}
-
 TquorGroupBox::TquorGroupBox(const QString &title, QWidget *parent) : QGroupBox(title, parent)
 {
     setAutoFillBackground(false);

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QMenu>
-#include <QPushButton>
 #include <QToolBar>
 #include <QWidget>
 
@@ -31,15 +30,6 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
-};
-
-/// A push button of at least 69 × 22 pixels.
-class TQuorButton : public QPushButton
-{
-    Q_OBJECT
-public:
-    explicit TQuorButton(const QString &text = {}, QWidget *parent = nullptr);
-    QSize sizeHint() const override;
 };
 
 /// A group box whose background lets its parent show through.

@@ -48,22 +48,4 @@ TEST(Matrix, ResizeKeepsValuesAndZeroFills)
     EXPECT_EQ(m.NrOfRows(), 2);
 }
 
-TEST(Vector, OutsideIndicesResizeAndFill)
-{
-    TVector v(2);
-    v.SetVal(1, 3);
-    v.SetVal(2, 4);
-    v.SetVal(3, 100);
-    v.SetVal(0, 100);
-    EXPECT_DOUBLE_EQ(v.GetVal(0), 0);
-    EXPECT_DOUBLE_EQ(v.GetVal(3), 0);
-    EXPECT_DOUBLE_EQ(v.GetVal(1), 3);
-    v.Resize(3);
-    EXPECT_DOUBLE_EQ(v.GetVal(2), 4);
-    EXPECT_DOUBLE_EQ(v.GetVal(3), 0);
-    v.Fill(2);
-    EXPECT_DOUBLE_EQ(v.GetVal(3), 2);
-    EXPECT_EQ(TVector().NrOfElem(), 0);
-}
-
 } // namespace

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -87,7 +88,7 @@ int main(int argc, char *argv[])
     view->SetItems({"Lw", "功率", "模式 0"});
     view->SetItemIndex(0);
     right->addWidget(view);
-    auto *ok = new TQuorButton("确定(&O)");
+    auto *ok = new QPushButton("确定(&O)");
     ok->setAccessibleName("确定");
     right->addWidget(ok);
     right->addStretch();

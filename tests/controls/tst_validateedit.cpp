@@ -5,6 +5,7 @@
 #include "validateedit.h"
 #include "visualizer.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -717,7 +718,6 @@ private slots:
         QCOMPARE(buttons->actions().size(), 2);
         buttons->actions().at(0)->setChecked(false);
         QVERIFY(!open->isVisible());
-        QVERIFY(TQuorButton().sizeHint().width() >= 69);
     }
 };
 
