@@ -77,8 +77,8 @@ QString AccessibleName(QWidget *Widget)
 
 TGeneralForm *GeneralPage(const TFCatalogueForm &Form)
 {
-    return Form.DisplayList.empty() ? nullptr
-                                    : dynamic_cast<TGeneralForm *>(Form.DisplayList.front());
+    return Form.ShownPages().empty() ? nullptr
+                                     : dynamic_cast<TGeneralForm *>(Form.ShownPages().front());
 }
 
 } // namespace
