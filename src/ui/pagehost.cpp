@@ -119,8 +119,8 @@ QTabWidget *TPageHost::Tabs() const
 
 // --- The page sets ----------------------------------------------------------------------------
 
-void TPageHost::AddPage(QTabWidget *Tabs, std::vector<IDisplayForm *> &Set, QWidget *Page,
-                        const QString &Caption, const QString &HelpAnchor)
+void TPageHost::AddTab(QTabWidget *Tabs, QWidget *Page, const QString &Caption,
+                       const QString &HelpAnchor)
 {
     // Each page scrolls inside its tab, so that no page dictates the height of the page area.
     SetHelpAnchor(Page, HelpAnchor);
@@ -132,7 +132,6 @@ void TPageHost::AddPage(QTabWidget *Tabs, std::vector<IDisplayForm *> &Set, QWid
     scroller->setWidget(Page);
     SetHelpAnchor(scroller, HelpAnchor);
     Tabs->addTab(scroller, Caption);
-    Set.push_back(dynamic_cast<IDisplayForm *>(Page));
 }
 
 void TPageHost::BuildProductPages()
@@ -141,18 +140,17 @@ void TPageHost::BuildProductPages()
         return;
     TProductPages &pages = FProductPages;
     QTabWidget *tabs = FProductTabs;
+    std::vector<IDisplayForm *> &set = FProductList;
     const QSignalBlocker quiet(tabs);
-    pages.General = new TGeneralForm(FSession, tabs);
-    AddPage(tabs, FProductList, pages.General,
-            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "一般")), QStringLiteral("page-general"));
-    pages.Data = new TProductInfoForm(FSession, tabs);
-    AddPage(tabs, FProductList, pages.Data,
-            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "Lw以及功率")),
-            QStringLiteral("page-product-data"));
-    pages.Result = new TWindResultForm(tabs);
-    AddPage(tabs, FProductList, pages.Result,
-            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "结果")),
-            QStringLiteral("page-product-result"));
+    pages.General = AddPage(tabs, set, new TGeneralForm(FSession, tabs),
+                            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "一般")),
+                            QStringLiteral("page-general"));
+    pages.Data = AddPage(tabs, set, new TProductInfoForm(FSession, tabs),
+                         PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "Lw以及功率")),
+                         QStringLiteral("page-product-data"));
+    pages.Result = AddPage(tabs, set, new TWindResultForm(tabs),
+                           PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "结果")),
+                           QStringLiteral("page-product-result"));
 }
 
 void TPageHost::BuildMeasurementPages()
@@ -161,26 +159,23 @@ void TPageHost::BuildMeasurementPages()
         return;
     TMeasurementPages &pages = FMeasurementPages;
     QTabWidget *tabs = FMeasurementTabs;
+    std::vector<IDisplayForm *> &set = FMeasurementList;
     const QSignalBlocker quiet(tabs);
-    pages.General = new TGeneralForm(FSession, tabs);
-    AddPage(tabs, FMeasurementList, pages.General,
-            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "一般")), QStringLiteral("page-general"));
-    pages.Measure = new TMeasureForm(FSession, tabs);
-    AddPage(tabs, FMeasurementList, pages.Measure,
-            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "测量数据")),
-            QStringLiteral("page-measurement"));
-    pages.Background = new TBackgroundLevelForm(FSession, tabs);
-    AddPage(tabs, FMeasurementList, pages.Background,
-            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "背景数据")),
-            QStringLiteral("page-background"));
-    pages.Adjust = new TAdjustForm(FSession, tabs);
-    AddPage(tabs, FMeasurementList, pages.Adjust,
-            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "方向性")),
-            QStringLiteral("page-directivity"));
-    pages.Result = new TMeasureWindResultForm(tabs);
-    AddPage(tabs, FMeasurementList, pages.Result,
-            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "结果")),
-            QStringLiteral("page-measurement-result"));
+    pages.General = AddPage(tabs, set, new TGeneralForm(FSession, tabs),
+                            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "一般")),
+                            QStringLiteral("page-general"));
+    pages.Measure = AddPage(tabs, set, new TMeasureForm(FSession, tabs),
+                            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "测量数据")),
+                            QStringLiteral("page-measurement"));
+    pages.Background = AddPage(tabs, set, new TBackgroundLevelForm(FSession, tabs),
+                               PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "背景数据")),
+                               QStringLiteral("page-background"));
+    pages.Adjust = AddPage(tabs, set, new TAdjustForm(FSession, tabs),
+                           PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "方向性")),
+                           QStringLiteral("page-directivity"));
+    pages.Result = AddPage(tabs, set, new TMeasureWindResultForm(tabs),
+                           PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "结果")),
+                           QStringLiteral("page-measurement-result"));
     // The General page's weighting reaches both data pages; the measurement page's weighting
     // reaches them through the General page.
     pages.General->OnUpdateMeasurement = [this](TResultType Style) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <type_traits>
 #include <vector>
 
 class QStackedWidget;
@@ -103,9 +104,19 @@ private:
     void BuildMeasurementPages();
     /// A tab widget for one page set, in the stack.
     QTabWidget *NewTabs();
-    /// Puts Page on a new tab of Tabs, inside a scroll area of its own, and into Set.
-    void AddPage(QTabWidget *Tabs, std::vector<IDisplayForm *> &Set, QWidget *Page,
-                 const QString &Caption, const QString &HelpAnchor);
+    /// Puts Page on a new tab of Tabs, inside a scroll area of its own, and at the end of Set.
+    /// A page set gains a page by one call of it in its Build function.
+    template <class T>
+    T *AddPage(QTabWidget *Tabs, std::vector<IDisplayForm *> &Set, T *Page, const QString &Caption,
+               const QString &HelpAnchor)
+    {
+        static_assert(std::is_base_of_v<QWidget, T> && std::is_base_of_v<IDisplayForm, T>,
+                      "a page is a widget that shows an item");
+        AddTab(Tabs, Page, Caption, HelpAnchor);
+        Set.push_back(Page);
+        return Page;
+    }
+    void AddTab(QTabWidget *Tabs, QWidget *Page, const QString &Caption, const QString &HelpAnchor);
     /// Brings the tabs of Kind up, on the tab that corresponds to the one open before.
     void ShowKind(TKind Kind);
     /// Makes every page let go of its item.
