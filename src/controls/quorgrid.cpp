@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -17,6 +18,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMetaProperty>
+#include <QPainter>
+#include <QStaticText>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -407,6 +410,58 @@ public:
         FGrid->CommitEditor(FGrid->GridCol(index), FGrid->GridRow(index), editor);
     }
 
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QStyle *style = FGrid->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FGrid) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText *text = nullptr;
+        // A cell of one line of text that fits is drawn as the style draws it, but from a text
+        // laid out once for all cells that show it (a grid shows the same numbers many times):
+        // laying out and eliding each cell's text anew is most of a grid's painting. Anything
+        // else (an editor's cell, the current cell with its focus frame over the text, a text to
+        // elide) goes the style's way.
+        if (!opt.text.isEmpty() &&
+            !(opt.state & (QStyle::State_Editing | QStyle::State_HasFocus)) &&
+            !(opt.features &
+              (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
+            !opt.text.contains(QChar::LineFeed) && !opt.text.contains(QChar::LineSeparator))
+            text = LaidOut(opt.text, opt.font, textRect.width(), opt.textElideMode);
+        if (!text) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, FGrid);
+            return;
+        }
+        // The background and the selection.
+        const QString shown = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, FGrid);
+        QPalette::ColorGroup group =
+            opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->save();
+        painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected
+                                                     ? QPalette::HighlightedText
+                                                     : QPalette::Text));
+        painter->setFont(opt.font);
+        painter->setClipRect(opt.rect, Qt::IntersectClip);
+        const QSizeF size = text->size();
+        const Qt::Alignment align = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
+        double x = textRect.left();
+        if (align & Qt::AlignRight)
+            x += textRect.width() - size.width();
+        else if (align & Qt::AlignHCenter)
+            x += (textRect.width() - size.width()) / 2;
+        const QRect line =
+            QStyle::alignedRect(opt.direction, align & Qt::AlignVertical_Mask,
+                                QSize(textRect.width(), int(size.height())), textRect);
+        painter->drawStaticText(QPointF(x, line.top()), *text);
+        painter->restore();
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
@@ -428,7 +483,60 @@ protected:
     }
 
 private:
+    /// A text laid out in a font as a cell of the given width shows it (elided as the style
+    /// elides it when it does not fit), made once and kept for the next cells that show it; none
+    /// for a text that does not fit and is not to be elided.
+    const QStaticText *LaidOut(const QString &Text, const QFont &Font, int Width,
+                               Qt::TextElideMode Mode) const
+    {
+        auto cache = std::find_if(FLaidOut.begin(), FLaidOut.end(),
+                                  [&](const TLaidOut &c) { return c.Font == Font; });
+        if (cache == FLaidOut.end()) {
+            // A grid draws in its font and in its italics (noted cells); others are few.
+            if (FLaidOut.size() >= 4)
+                FLaidOut.erase(FLaidOut.begin());
+            FLaidOut.push_back({Font, {}, {}});
+            cache = FLaidOut.end() - 1;
+        }
+        if (cache->Texts.size() >= 4096 || cache->Elided.size() >= 4096) {
+            cache->Texts.clear();
+            cache->Elided.clear();
+        }
+        const QStaticText &whole = Prepared(cache->Texts, Text, Font);
+        if (whole.size().width() <= Width)
+            return &whole;
+        if (Mode == Qt::ElideNone)
+            return nullptr;
+        auto elided = cache->Elided.constFind({Text, Width});
+        if (elided == cache->Elided.cend())
+            elided = cache->Elided.insert({Text, Width},
+                                          QFontMetrics(Font).elidedText(Text, Mode, Width));
+        return &Prepared(cache->Texts, *elided, Font);
+    }
+
+    static const QStaticText &Prepared(QHash<QString, QStaticText> &Texts, const QString &Text,
+                                       const QFont &Font)
+    {
+        auto known = Texts.constFind(Text);
+        if (known == Texts.cend()) {
+            QStaticText text(Text);
+            text.setTextFormat(Qt::PlainText);
+            text.setPerformanceHint(QStaticText::AggressiveCaching);
+            text.prepare(QTransform(), Font);
+            known = Texts.insert(Text, text);
+        }
+        return *known;
+    }
+
+    struct TLaidOut
+    {
+        QFont Font;
+        QHash<QString, QStaticText> Texts;
+        QHash<std::pair<QString, int>, QString> Elided;
+    };
+
     TquorGrid *FGrid;
+    mutable std::vector<TLaidOut> FLaidOut;
 };
 
 // ---------------------------------------------------------------------------------------------
