@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -555,6 +556,62 @@ private slots:
         QApplication::sendEvent(g.viewport(), &menuEvent);
         QVERIFY(!menu->findChild<QAction *>("actGridPaste")->isVisible());
         menu->close();
+    }
+
+    // The grid draws its cells' texts itself, from layouts it keeps: they look as the style draws
+    // the same texts in a plain table (alignment, colour, italics of noted cells, elision of a
+    // text too wide for its cell).
+    void cellsLookAsTheStyleDrawsThem()
+    {
+        const QStringList texts{"95.04", "--", "一般 数据", "123456.789", "7"};
+        TquorGrid g;
+        TquorGridDoubleEdit level(&g);
+        level.SetMaxValue(1e6);
+        level.SetEmptyString("--");
+        g.SetColCount(6);
+        g.SetRowCount(4);
+        g.SetEditing(true); // the cells' background is then the palette's base, as in the table
+        g.SetOnGetEditorType(
+            [&](int c, int) -> TquorGridEditLink * { return c == 4 ? &level : nullptr; });
+        g.SetOnGetAlignment([](int c, int r, Qt::Alignment &a) {
+            if (r >= 1 && c % 2 == 1)
+                a = Qt::AlignRight | Qt::AlignVCenter;
+        });
+        g.SetOnGetCellNote([](int c, int r) { return c == r ? QString("held") : QString(); });
+        QStandardItemModel model(3, 5);
+        QTableView plain;
+        plain.setModel(&model);
+        for (int c = 1; c <= 5; ++c) {
+            g.SetColWidth(c, 20 + 12 * c);
+            plain.setColumnWidth(c - 1, 20 + 12 * c);
+            for (int r = 1; r <= 3; ++r) {
+                const QString text = texts[(c + r) % texts.size()];
+                if (c == 4)
+                    g.SetFloats(c, r, text == "--" ? 0 : text.toDouble());
+                else
+                    g.SetCells(c, r, text);
+                auto *item = new QStandardItem(g.Cells(c, r));
+                item->setTextAlignment(g.CellAlignment(c, r));
+                if (c == r) {
+                    QFont italic = plain.font();
+                    italic.setItalic(true);
+                    item->setFont(italic);
+                    item->setForeground(Visualizer.NotedTextColor());
+                }
+                model.setItem(r - 1, c - 1, item);
+            }
+        }
+        plain.verticalHeader()->setFixedWidth(g.verticalHeader()->width());
+        plain.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        plain.verticalHeader()->setDefaultSectionSize(g.DefaultRowHeight());
+        plain.horizontalHeader()->setFixedHeight(g.horizontalHeader()->height());
+        for (QAbstractItemView *view :
+             {static_cast<QAbstractItemView *>(&g), static_cast<QAbstractItemView *>(&plain)}) {
+            view->resize(320, 140);
+            view->show();
+            QVERIFY(QTest::qWaitForWindowExposed(view));
+        }
+        QCOMPARE(g.viewport()->grab().toImage(), plain.viewport()->grab().toImage());
     }
 
     // The views reset the selection while a grid's children are deleted; the grid must not be
