@@ -4,6 +4,7 @@
 // those 56 fits from prepared samples, the least any fitting calculation has to do: once as
 // XᵀX and Xᵀy built from each sample's row of powers, once as the bare power sums.
 
+#include "binanalysis.h"
 #include "decibel.h"
 #include "measurementlw.h"
 #include "productlw.h"
@@ -12,6 +13,7 @@
 #include <Eigen/Core>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -21,7 +23,8 @@ namespace {
 
 constexpr int Bands = 27;
 
-std::unique_ptr<TTurbineMeasurementInformation> MakeMeasurementItem()
+std::unique_ptr<TTurbineMeasurementInformation> MakeMeasurementItem(int Points = 200,
+                                                                    int BackgroundPoints = 50)
 {
     auto owned = std::make_unique<TTurbineMeasurementInformation>(Bands);
     TTurbineMeasurementInformation &item = *owned;
@@ -36,7 +39,7 @@ std::unique_ptr<TTurbineMeasurementInformation> MakeMeasurementItem()
     std::normal_distribution<double> noise(0.0, 1.0);
     std::uniform_real_distribution<double> speed(3.0, 12.0);
     const auto shape = [](int band) { return -0.02 * (band - 14) * (band - 14); };
-    for (int k = 0; k < 200; ++k) {
+    for (int k = 0; k < Points; ++k) {
         TMeasurement m(Bands);
         m.V10 = speed(rng);
         for (int i = 0; i < Bands; ++i)
@@ -44,7 +47,7 @@ std::unique_ptr<TTurbineMeasurementInformation> MakeMeasurementItem()
         m.Lw = TDecibel::Add(m.LwSpectrum);
         item.MeasurementList.push_back(m);
     }
-    for (int k = 0; k < 50; ++k) {
+    for (int k = 0; k < BackgroundPoints; ++k) {
         TBackgroundMeasurement b(Bands);
         b.V10 = speed(rng);
         for (int i = 0; i < Bands; ++i)
@@ -208,6 +211,68 @@ void BM_CalcProductLw(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CalcProductLw);
+
+double P90(const std::vector<double> &v)
+{
+    std::vector<double> sorted = v;
+    std::sort(sorted.begin(), sorted.end());
+    const double at = 0.9 * double(sorted.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, sorted.size() - 1);
+    return sorted[below] + (at - double(below)) * (sorted[above] - sorted[below]);
+}
+
+// The bin analysis of a one-third-octave item with 2,000 measured and 500 background points (the
+// goal is under 16 ms), beside the regression of the same item as the yardstick in the same
+// process. The first analysis of a freshly loaded item is timed on its own as well: it meets cold
+// caches, as the first look at a page does.
+void BM_BinAnalysis2000(benchmark::State &state)
+{
+    const auto owned = MakeMeasurementItem(2000, 500);
+    owned->DeltaLList[0].Distance = 120;
+    const auto typeB = DefaultTypeBComponents();
+    for (auto _ : state) {
+        const TBinAnalysis a = AnalyseBins(*owned, TBinAxis::HubHeight, typeB);
+        benchmark::DoNotOptimize(a.Bins.data());
+    }
+}
+BENCHMARK(BM_BinAnalysis2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("p90", P90);
+
+void BM_BinAnalysis2000First(benchmark::State &state)
+{
+    const auto typeB = DefaultTypeBComponents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto owned = MakeMeasurementItem(2000, 500);
+        owned->DeltaLList[0].Distance = 120;
+        state.ResumeTiming();
+        const TBinAnalysis a = AnalyseBins(*owned, TBinAxis::Standardised, typeB);
+        benchmark::DoNotOptimize(a.Bins.data());
+    }
+}
+BENCHMARK(BM_BinAnalysis2000First)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(20)
+    ->ComputeStatistics("p90", P90);
+
+void BM_Regression2000Yardstick(benchmark::State &state)
+{
+    const auto owned = MakeMeasurementItem(2000, 500);
+    owned->DeltaLList[0].Distance = 120;
+    for (auto _ : state) {
+        CalcMeasurementLw(*owned);
+        benchmark::DoNotOptimize(owned->Lw);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Regression2000Yardstick)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("p90", P90);
 
 } // namespace
 

@@ -1,16 +1,21 @@
 // The main window's speed, offscreen: displaying the largest items (rebuilding the page set,
 // filling every page, recalculating and painting), starting with a 1,000-item default catalogue
 // against starting an empty window, starting with an item whose name has the format's largest
-// length, and sorting the list of a 10,000-item catalogue.
+// length, and sorting the list of a 10,000-item catalogue. Start-up reads the catalogue on a worker
+// thread: BM_StartWithCatalogue waits until it is shown in full, BM_StartShown until the window is
+// shown, against an empty start in the same run, with 1,000 and 100,000 items.
 //
 // Goals: an item is displayed within one frame (16 ms) and within 10 times a plain 10,000-row
 // table's row change (BM_PlainTableRowChange; BM_SwitchItem times both side by side, tab by tab,
-// with the first switch, the median and the 90th percentile); start-up with the catalogue takes at
-// most 1.5 times an empty start; the longest name opens within 2 s; a sort or a keystroke in the
-// filter box takes at most 100 ms, also on a 100,000-item list.
+// with the first switch, the median and the 90th percentile); start-up with the catalogue shows
+// the window within 1.5 times an empty start, also with 100,000 items, and the window answers
+// while the catalogue is read (longest_turn_ms says for how long at most it did not: taking the
+// read catalogue over); the longest name opens within 2 s; a sort or a keystroke in the filter box
+// takes at most 100 ms, also on a 100,000-item list.
 #include "binarystreamer.h"
 #include "catalogueform.h"
 #include "generalform.h"
+#include "itemlistmodel.h"
 #include "quorgrid.h"
 #include "recalculate.h"
 #include "turbinedatabase.h"
@@ -18,13 +23,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -127,10 +136,14 @@ void Settle()
     QApplication::processEvents();
 }
 
+/// The window on the catalogue in ProgramDir, shown and with the catalogue read and shown.
 std::unique_ptr<TFCatalogueForm> StartWindow(const QString &ProgramDir)
 {
     auto form = std::make_unique<TFCatalogueForm>(ProgramDir);
     form->show();
+    Settle();
+    while (form->Loading())
+        QApplication::processEvents();
     Settle();
     form->History().SetSaved();
     return form;
@@ -252,8 +265,11 @@ void BM_Recalculate(benchmark::State &state)
         form.ItemList()->model()->index(static_cast<int>(state.range(0)) - 1, 0));
     Settle();
     const bool product = state.range(0) == 3;
+    // An edit that changes no input: the step derives the results and the views show them.
+    const TItemAspects what = TItemAspect::iaData | TItemAspect::iaResults;
     for (auto _ : state)
-        product ? form.RecalcLw() : form.RecalcMeasurementLw();
+        form.Session().EditItem(
+            form.Session().Current(), QStringLiteral("bench"), [](TTurbineInfo &) {}, what);
     state.SetLabel(product ? "27-band product, 6 modes" : "27-band measurement, 200 points");
 }
 BENCHMARK(BM_Recalculate)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
@@ -273,6 +289,52 @@ void BM_GeneralPage(benchmark::State &state)
     state.SetLabel(state.range(0) == 1 ? "27-band measurement" : "27-band product");
 }
 BENCHMARK(BM_GeneralPage)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+/// A paste of 200 rows × 28 columns (V10 and 27 bands of every measured point) into the
+/// measurement grid, as Ctrl+V does it: one undo step with one recalculation, the pages shown
+/// again. Goal: at most 50 ms. Each iteration pastes other levels over the same points, so that
+/// every paste changes the item.
+void BM_PasteBlock(benchmark::State &state)
+{
+    TFCatalogueForm &form = DisplayWindow();
+    form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(0, 0));
+    Settle();
+    form.TabPage()->setCurrentIndex(1);
+    Settle();
+    auto *grid = form.TabPage()->currentWidget()->findChild<TquorGrid *>();
+    if (!grid) {
+        state.SkipWithError("no measurement grid");
+        return;
+    }
+    auto block = [](int Round) {
+        QStringList lines;
+        for (int r = 0; r < 200; ++r) {
+            QStringList values{QString::number(3.0 + 9.0 * r / 199.0, 'f', 1)};
+            for (int b = 0; b < 27; ++b)
+                values << QString::number(55.0 + 0.3 * b + (r + Round) % 7, 'f', 1);
+            lines << values.join(QLatin1Char('\t'));
+        }
+        return lines.join(QLatin1Char('\n'));
+    };
+    const QString blocks[] = {block(0), block(1)};
+    int round = 0;
+    const quint64 derivations = form.Session().Derivations();
+    const int steps = form.Session().UndoStack()->count();
+    for (auto _ : state) {
+        grid->SetCurrentCell(1, 1);
+        grid->PasteText(blocks[round++ % 2]);
+        Settle();
+    }
+    const auto pastes = static_cast<double>(state.iterations());
+    state.counters["recalculations per paste"] =
+        static_cast<double>(form.Session().Derivations() - derivations) / pastes;
+    state.counters["steps per paste"] =
+        static_cast<double>(form.Session().UndoStack()->count() - steps) / pastes;
+    state.SetLabel("27-band measurement, 200 × 28 cells");
+    form.TabPage()->setCurrentIndex(0);
+    Settle();
+}
+BENCHMARK(BM_PasteBlock)->Unit(benchmark::kMillisecond);
 
 // --- Switching the item, tab by tab -------------------------------------------------------------
 
@@ -387,8 +449,9 @@ BENCHMARK(BM_SwitchItem)
 
 // --- Start-up -----------------------------------------------------------------------------------
 
-/// A mix of the kinds of a working catalogue: products and measurements, both band styles.
-TItems Catalogue(int Count)
+/// A mix of the kinds of a working catalogue: products and measurements, both band styles, or
+/// with ThirdOctaves all in one-third octave bands.
+TItems Catalogue(int Count, bool ThirdOctaves = false)
 {
     TItems items;
     QRandomGenerator random(11);
@@ -397,14 +460,14 @@ TItems Catalogue(int Count)
         std::unique_ptr<TTurbineInfo> item;
         switch (i % 4) {
         case 0:
-            item = LargeProduct(name, 9, 3);
+            item = LargeProduct(name, ThirdOctaves ? 27 : 9, 3);
             break;
         case 1:
             item = LargeProduct(name, 27, 3);
             break;
         default: {
-            auto measurement =
-                std::make_unique<TTurbineMeasurementInformation>(i % 4 == 2 ? 9 : 27);
+            auto measurement = std::make_unique<TTurbineMeasurementInformation>(
+                i % 4 == 2 && !ThirdOctaves ? 9 : 27);
             measurement->SetName(name);
             for (int k = 0; k < 12; ++k) {
                 TMeasurement point(measurement->SpectrumSize());
@@ -425,6 +488,14 @@ TItems Catalogue(int Count)
         items.push_back(std::move(item));
     }
     return items;
+}
+
+/// The 90th percentile of the repetitions' times.
+double P90(const std::vector<double> &Values)
+{
+    std::vector<double> sorted = Values;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(0.9 * (sorted.size() - 1) + 0.5)];
 }
 
 void BM_StartEmpty(benchmark::State &state)
@@ -453,6 +524,58 @@ void BM_StartWithCatalogue(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StartWithCatalogue)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+/// Start-up as the user meets it: the time from creating the window until it is shown and
+/// painted (the timed figure), with a default catalogue of the first argument's items (none: the
+/// yardstick of an empty start in the same run), mixed or, with a second argument of 1, all in
+/// one-third octaves. The catalogue is read on a worker thread meanwhile; the counters give the
+/// time until it is shown in full (loaded_ms) and the longest the window's thread was busy in one
+/// turn of its event loop until then (longest_turn_ms), which is how long it did not answer.
+void BM_StartShown(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const int count = static_cast<int>(state.range(0));
+    const QString folder =
+        count > 0 ? FolderWith(dir, Catalogue(count, state.range(1) != 0)) : dir.path();
+    double loaded = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto form = std::make_unique<TFCatalogueForm>(folder);
+        form->show();
+        Settle();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        while (form->Loading()) {
+            QElapsedTimer turn;
+            turn.start();
+            QApplication::processEvents();
+            longest = std::max(longest, turn.nsecsElapsed() / 1e6);
+        }
+        Settle();
+        loaded += clock.nsecsElapsed() / 1e6;
+        form.reset();
+        Settle();
+    }
+    state.counters["loaded_ms"] = loaded / static_cast<double>(state.iterations());
+    state.counters["longest_turn_ms"] = longest;
+    state.SetLabel(count == 0 ? std::string("empty")
+                              : std::to_string(count) +
+                                    (state.range(1) != 0 ? " items, 27-band" : " items, mixed"));
+}
+BENCHMARK(BM_StartShown)
+    ->Args({0, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ComputeStatistics("p90", P90)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartShown)
+    ->Args({100000, 0})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 /// Start-up with a default catalogue of one product item whose name has the format's largest
 /// length (50,000,000 characters): reading it dominates; the list and the pages show its start.
@@ -503,54 +626,277 @@ void BM_SortList(benchmark::State &state)
 }
 BENCHMARK(BM_SortList)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
-/// A header click on the 100,000-item list, as BM_SortList. With a second argument of 1 the row
-/// of the current item changes before each click, so that the click sorts without the keys that
-/// the list keeps between sorts.
-void BM_SortLargeList(benchmark::State &state)
+// --- The 100,000-item list as a user meets it ------------------------------------------------
+
+/// Each timed step of a benchmark, kept so that the median and the 90th percentile can be told,
+/// and the median of the plain table's row change of the same run as the yardstick.
+class TStepTimes
+{
+public:
+    void Add(double Milliseconds) { FTimes.push_back(Milliseconds); }
+
+    /// Sets the counters median_ms, p90_ms and, once the yardstick has run, ratio (the median
+    /// over the yardstick's).
+    void Report(benchmark::State &State)
+    {
+        if (FTimes.empty())
+            return;
+        std::sort(FTimes.begin(), FTimes.end());
+        auto at = [&](double Share) {
+            const auto i = static_cast<std::size_t>(std::ceil(Share * FTimes.size())) - 1;
+            return FTimes[std::min(i, FTimes.size() - 1)];
+        };
+        State.counters["median_ms"] = at(0.5);
+        State.counters["p90_ms"] = at(0.9);
+        if (Yardstick() > 0)
+            State.counters["ratio"] = at(0.5) / Yardstick();
+    }
+
+    /// The median of BM_PlainTableRowChange in milliseconds, 0 before it ran.
+    static double &Yardstick()
+    {
+        static double median = 0;
+        return median;
+    }
+
+private:
+    std::vector<double> FTimes;
+};
+
+/// Runs Step as a timed iteration after the untimed Prepare, recording its time.
+template <typename TPrepare, typename TStep>
+void TimedSteps(benchmark::State &State, TPrepare Prepare, TStep Step)
+{
+    TStepTimes times;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Prepare();
+        State.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        Step();
+        times.Add(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    times.Report(State);
+}
+
+/// The yardstick again, with its median kept for the ratios of the list benchmarks below.
+void BM_PlainTableYardstick(benchmark::State &state)
+{
+    QTableWidget table(10000, 9);
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            table.setItem(r, c, new QTableWidgetItem(QStringLiteral("CV-%1 %2").arg(r).arg(c)));
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.resize(792, 300);
+    table.show();
+    Settle();
+    int row = 0;
+    std::vector<double> times;
+    for (auto _ : state) {
+        row = row == 0 ? 1 : 0;
+        QElapsedTimer clock;
+        clock.start();
+        table.setCurrentCell(row, 0);
+        Settle();
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    TStepTimes::Yardstick() = times[times.size() / 2];
+    state.counters["median_ms"] = TStepTimes::Yardstick();
+}
+BENCHMARK(BM_PlainTableYardstick)->MinTime(0.5)->Unit(benchmark::kMillisecond);
+
+/// A real key press and its release on Target, then the window painted.
+void PressKey(QWidget *Target, int Key, const QString &Text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier, Text);
+    QApplication::sendEvent(Target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Key, Qt::NoModifier, Text);
+    QApplication::sendEvent(Target, &release);
+    Settle();
+}
+
+/// A real click on the title of Column, then the window painted.
+void ClickHeader(QHeaderView *Header, int Column)
+{
+    const QPoint at(Header->sectionViewportPosition(Column) + Header->sectionSize(Column) / 2,
+                    Header->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, Header->viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Header->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, Header->viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Header->viewport(), &release);
+    Settle();
+}
+
+/// The 100,000-item window's list as just loaded: the catalogue's own order, no filter, nothing
+/// the list keeps for sorting or filtering made yet. With Wait, the window's events are handled
+/// until the list says it has its sort keys (or 10 s have passed), as when a user clicks a title
+/// some moments after the catalogue has opened.
+void LoadLargeList(TFCatalogueForm &Form, bool Wait)
+{
+    Form.ItemFilter()->clear();
+    // As the window fills its list after opening a catalogue.
+    auto *proxy = qobject_cast<TItemListProxy *>(Form.ItemList()->model());
+    auto *model = qobject_cast<TItemListModel *>(proxy->sourceModel());
+    proxy->sort(-1);
+    Form.ItemList()->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    model->Reload();
+    Settle();
+    if (!Wait)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (model->SortKeysPending() && clock.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+/// Sets the filter box's text without timing it.
+void SetFilter(TFCatalogueForm &Form, const QString &Text)
+{
+    if (Form.ItemFilter()->text() != Text)
+        Form.ItemFilter()->setText(Text);
+    Form.ItemFilter()->setFocus();
+    Form.ItemFilter()->end(false);
+    Settle();
+}
+
+/// Filling the 100,000-item list after opening, on the window's thread: the model's reset, the
+/// copies of the texts the background thread collates, the list painted.
+void BM_FillLargeList(benchmark::State &state)
+{
+    TFCatalogueForm &form = ListWindow<100000>();
+    TimedSteps(
+        state, [] {}, [&] { LoadLargeList(form, false); });
+    LoadLargeList(form, true);
+    state.SetLabel("100,000 rows");
+}
+BENCHMARK(BM_FillLargeList)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const QString FilterStem = QStringLiteral("制造商 ");
+
+/// One keystroke in the filter box over the 100,000-item list, typed into it as a user types
+/// (the manufacturers are 制造商 0 .. 制造商 59):
+///   0  the first keystroke that narrows the list after the catalogue opened: "制造商 " + "1"
+///      keeps 11 of 60 manufacturers;
+///   1  the same keystroke again from the whole list;
+///   2  the following keystroke: "制造商 1" + "2" keeps one manufacturer;
+///   3  deleting back: Backspace from "制造商 12" to "制造商 1";
+///   4  deleting back to the whole list: Backspace from "制造商 1";
+///   5  the first keystroke after the catalogue opened: "制", which every row holds.
+void BM_FilterKeystroke(benchmark::State &state)
+{
+    TFCatalogueForm &form = ListWindow<100000>();
+    QLineEdit *filter = form.ItemFilter();
+    const int step = static_cast<int>(state.range(0));
+    const QString before[] = {FilterStem,
+                              FilterStem,
+                              FilterStem + QLatin1Char('1'),
+                              FilterStem + QStringLiteral("12"),
+                              FilterStem + QLatin1Char('1'),
+                              QString()};
+    TimedSteps(
+        state,
+        [&] {
+            if (step == 0 || step == 5)
+                LoadLargeList(form, true);
+            SetFilter(form, before[step]);
+        },
+        [&] {
+            if (step <= 1)
+                PressKey(filter, Qt::Key_1, QStringLiteral("1"));
+            else if (step == 5)
+                PressKey(filter, Qt::Key_unknown, QStringLiteral("制"));
+            else if (step == 2)
+                PressKey(filter, Qt::Key_2, QStringLiteral("2"));
+            else
+                PressKey(filter, Qt::Key_Backspace);
+        });
+    SetFilter(form, {});
+    const char *labels[] = {"first narrowing keystroke after opening",
+                            "narrowing keystroke",
+                            "following keystroke",
+                            "deleting back",
+                            "deleting back to all rows",
+                            "first keystroke after opening"};
+    state.SetLabel(std::string(labels[step]) + ", 100,000 rows");
+}
+BENCHMARK(BM_FilterKeystroke)
+    ->Arg(0)
+    ->Arg(5)
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_FilterKeystroke)
+    ->DenseRange(1, 4)
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+const char *const ColumnNames[] = {"name",  "manufacturer", "type",   "height", "kind",
+                                   "bands", "date",         "Lw min", "Lw max"};
+
+/// The first click on a column's title after the 100,000-item catalogue opened, the list painted
+/// afterwards. With a second argument of 1 the click comes at once, before the list has made its
+/// sort keys in the background.
+void BM_SortFirstClick(benchmark::State &state)
 {
     TFCatalogueForm &form = ListWindow<100000>();
     QHeaderView *header = form.ItemList()->horizontalHeader();
     const int column = static_cast<int>(state.range(0));
-    const bool afterEdit = state.range(1) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        form.ItemList()->model()->sort(column == 2 ? 1 : 2, Qt::AscendingOrder);
-        if (afterEdit)
-            form.UpdateTurbine();
-        Settle();
-        state.ResumeTiming();
-        emit header->sectionClicked(column);
-        Settle();
-    }
-    const char *names[] = {"name",  "manufacturer", "type",   "height", "kind",
-                           "bands", "date",         "Lw min", "Lw max"};
-    state.SetLabel(std::string(names[column]) + ", 100,000 rows" +
-                   (afterEdit ? ", after an edit" : ""));
+    const bool atOnce = state.range(1) != 0;
+    TimedSteps(
+        state, [&] { LoadLargeList(form, !atOnce); }, [&] { ClickHeader(header, column); });
+    state.SetLabel(std::string(ColumnNames[column]) + ", 100,000 rows" +
+                   (atOnce ? ", at once after opening" : ""));
 }
-BENCHMARK(BM_SortLargeList)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortFirstClick)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {0}})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SortFirstClick)
+    ->ArgsProduct({{0, 7}, {1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-/// One keystroke in the filter box over the 100,000-item list: a character typed after "制造商 1"
-/// (which narrows the list to a few thousand rows) or taken back, the list painted afterwards.
-void BM_FilterLargeList(benchmark::State &state)
+/// Repeated clicks on the 100,000-item list: each iteration clicks the column's title once,
+/// alternating with another column's click (untimed) so that each timed sort starts from another
+/// order. With a second argument of 1 the current item is changed (as an edit does) before each
+/// click; with 2 the click sorts the same column the other way round.
+void BM_SortClick(benchmark::State &state)
 {
     TFCatalogueForm &form = ListWindow<100000>();
-    QLineEdit *filter = form.ItemFilter();
-    const QString typed = QStringLiteral("制造商 1");
-    filter->setText(typed);
-    Settle();
-    bool longer = false;
-    for (auto _ : state) {
-        longer = !longer;
-        filter->setText(longer ? typed + QLatin1Char('2') : typed);
-        Settle();
-    }
-    filter->clear();
-    Settle();
-    state.SetLabel("100,000 rows");
+    QHeaderView *header = form.ItemList()->horizontalHeader();
+    const int column = static_cast<int>(state.range(0));
+    const int mode = static_cast<int>(state.range(1));
+    TimedSteps(
+        state,
+        [&] {
+            if (mode != 2)
+                ClickHeader(header, column == 2 ? 1 : 2);
+            if (mode == 1) {
+                const TTurbineInfo *item = form.Session().Current();
+                const double height = item->HubHeight() + 1;
+                form.Session().EditItem(
+                    item, QStringLiteral("bench"),
+                    [height](TTurbineInfo &Item) { Item.SetHubHeight(height); },
+                    TItemAspect::iaListColumns);
+                Settle();
+            }
+        },
+        [&] { ClickHeader(header, column); });
+    const char *modes[] = {"", ", after an edit", ", other way round"};
+    state.SetLabel(std::string(ColumnNames[column]) + ", 100,000 rows" + modes[mode]);
 }
-BENCHMARK(BM_FilterLargeList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortClick)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {0, 1, 2}})
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -394,6 +394,10 @@ bool TTurbineDatabase::LoadFromStream(TBinaryStreamer &FS, QIODevice &FStream)
                 .arg(left));
 
     for (int i = 0; i < count; ++i) {
+        if (FLoadProgress && !FLoadProgress(i, count)) {
+            FLastError = QCoreApplication::translate("Catalogue", "The reading was stopped.");
+            return false;
+        }
         const std::int64_t begin = FS.Position();
         if (layout == TLayout::Version11) {
             auto item = std::make_unique<TTurbineProductInformationVersion11>(OctaveBandCount, 0);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,13 @@ public:
     /// for a file that cannot be opened, is no regular file, or is damaged.
     bool LoadFromFile(const QString &FName);
 
+    /// Told before each item is read, with the items read so far and the count the file gives;
+    /// returning false stops the load (LoadFromStream then returns false).
+    using TLoadProgress = std::function<bool(int Read, int Count)>;
+    /// The progress the next loads report to; none by default. A load on a worker thread reports
+    /// on that thread.
+    void SetLoadProgress(TLoadProgress Progress) { FLoadProgress = std::move(Progress); }
+
     /// The text to show for a failed load: CatalogueOpenErrorText(), then the reason on a line of
     /// its own.
     static QString OpenErrorMessage(const QString &reason);
@@ -90,6 +98,7 @@ private:
     double FLoadedVersion = 0;
     QString FLastError;
     QString FExtensionNotice;
+    TLoadProgress FLoadProgress;
     /// Where each item read by the last load lies in the file: its index in the list, and the
     /// first and one past the last byte of its record.
     struct TItemSpan

@@ -1,6 +1,7 @@
 #include "iecimport.h"
 
 #include "bandtables.h"
+#include "catalogueerror.h"
 #include "decibel.h"
 #include "exchangeerror.h"
 #include "jsoninput.h"
@@ -199,20 +200,30 @@ struct TModeEmissions
     int Index = 0; ///< in the document's operating_modes
     QString Title;
     QString Path;
+    std::optional<double> Margin;
     std::vector<std::pair<double, double>> Totals; ///< (hub-height wind speed, Lw), by speed
     int SpectrumSize = 0;                          ///< 9 or 27 with bands, 0 with totals only
-    std::vector<std::vector<double>> Bands;        ///< the catalogue's bands per given speed
+    /// The catalogue's bands per given speed, in the order of Totals; a band the document does
+    /// not give is EmptyValue.
+    std::vector<std::vector<double>> Bands;
 };
 
-/// Maps each frequency to its band number; throws when the set fits neither band table.
-/// Returns the catalogue spectrum size it fits and the band numbers.
+/// The fewest of the catalogue's 27 one-third octave bands a one-third octave set must give (the
+/// schema asks for at least 20 bands): fewer are too little of a spectrum to be one.
+constexpr int FewestThirds = 20;
+
+/// Maps each frequency to its band number; throws when the set fits neither band table: the
+/// octave bands from 31.5 Hz or 63 Hz to 8 kHz, or at least FewestThirds of the one-third octave
+/// bands from 25 Hz to 10 kHz. Returns the catalogue spectrum size it fits and the band numbers.
 int FitBands(const std::vector<double> &frequencies, const QString &path, std::vector<int> &bands)
 {
     const QString fitsNeither =
         QCoreApplication::translate("IecImport",
                                     "the %1 frequencies are neither the octave bands from 31.5 Hz "
-                                    "to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz")
-            .arg(frequencies.size());
+                                    "or 63 Hz to 8 kHz nor at least %2 of the one-third octave "
+                                    "bands from 25 Hz to 10 kHz")
+            .arg(frequencies.size())
+            .arg(FewestThirds);
     bands.clear();
     for (double f : frequencies) {
         const double exact = f > 0 ? 10.0 * std::log10(f / 1000.0) : -1000.0;
@@ -223,16 +234,20 @@ int FitBands(const std::vector<double> &frequencies, const QString &path, std::v
         bands.push_back(k);
     }
     const auto has = [&](int k) { return std::find(bands.begin(), bands.end(), k) != bands.end(); };
-    bool third = true;
+    if (std::all_of(bands.begin(), bands.end(), [](int k) { return (k % 3) == 0; })) {
+        // Octaves; 31.5 Hz may be missing, as in the set from 63 Hz that ISO 9613-2 uses.
+        bool octave = true;
+        for (int b = 1; b < OctaveBandCount; ++b)
+            octave = octave && has(FirstOctave + 3 * b);
+        if (octave)
+            return OctaveBandCount;
+        Fail(path, fitsNeither);
+    }
+    int thirds = 0;
     for (int k = FirstThird; k < FirstThird + ThirdOctaveBandCount; ++k)
-        third = third && has(k);
-    if (third)
+        thirds += has(k) ? 1 : 0;
+    if (thirds >= FewestThirds)
         return ThirdOctaveBandCount;
-    bool octave = std::all_of(bands.begin(), bands.end(), [](int k) { return (k % 3) == 0; });
-    for (int b = 0; b < OctaveBandCount; ++b)
-        octave = octave && has(FirstOctave + 3 * b);
-    if (octave)
-        return OctaveBandCount;
     Fail(path, fitsNeither);
 }
 
@@ -257,12 +272,15 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
                                  "The sound power levels of mode %1 are %2-weighted and cannot be "
                                  "converted to the A-weighting the catalogue uses.")
                                  .arg(e.Title, weighting));
-    const double margin = NumberMember(ae, e.Path, "margin").value_or(0);
-    if (margin > 0)
+    e.Margin = NumberMember(ae, e.Path, "margin");
+    if (e.Margin && !(*e.Margin >= 0))
+        Fail(e.Path + QStringLiteral(".margin"),
+             QCoreApplication::translate("IecImport", "should be a number of 0 or more"));
+    if (e.Margin && *e.Margin > 0)
         notices << QCoreApplication::translate("IecImport",
                                                "The margin of %2 dB recommended for mode %1 is not "
                                                "included in the sound power levels.")
-                       .arg(e.Title, QString::number(margin));
+                       .arg(e.Title, QString::number(*e.Margin));
 
     const std::vector<double> speeds =
         Numbers(ae.value(QLatin1String("wind_speed")), e.Path + QStringLiteral(".wind_speed"));
@@ -293,6 +311,23 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
         for (std::size_t i = 0; i < frequencies.size(); ++i)
             if (!inCatalogue(bandNumbers[i]))
                 beyond << QString::number(frequencies[i]);
+        // A catalogue band the document does not give has no level, rather than one made up.
+        QStringList missing;
+        const auto centres = BandCentres(e.SpectrumSize);
+        for (int b = 0; b < e.SpectrumSize; ++b)
+            if (std::find(bandNumbers.begin(), bandNumbers.end(), first + step * b) ==
+                bandNumbers.end())
+                missing << QString::number(centres[std::size_t(b)]);
+        if (missing.size() == 1)
+            notices << QCoreApplication::translate(
+                           "IecImport", "Mode %1 gives no level at %2 Hz: that band is left "
+                                        "without a level (shown as “--”).")
+                           .arg(e.Title, missing.first());
+        else if (!missing.isEmpty())
+            notices << QCoreApplication::translate(
+                           "IecImport", "Mode %1 gives no levels at %2 Hz: those bands are left "
+                                        "without a level (shown as “--”).")
+                           .arg(e.Title, ListText(missing));
         if (!beyond.isEmpty())
             notices << QCoreApplication::translate(
                            "IecImport",
@@ -341,10 +376,19 @@ TModeEmissions ReadEmissions(const QJsonObject &mode, int index, QStringList &no
                          .arg(total));
     }
 
-    for (std::size_t i = 0; i < speeds.size(); ++i)
+    // The rows by wind speed, each band row with its speed.
+    std::vector<std::size_t> order(speeds.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return speeds[a] < speeds[b]; });
+    std::vector<std::vector<double>> bands;
+    for (const std::size_t i : order) {
         e.Totals.emplace_back(speeds[i], totals[i]);
-    std::stable_sort(e.Totals.begin(), e.Totals.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+        if (!e.Bands.empty())
+            bands.push_back(e.Bands[i]);
+    }
+    e.Bands = std::move(bands);
     for (std::size_t i = 0; i + 1 < e.Totals.size(); ++i)
         if (e.Totals[i].first == e.Totals[i + 1].first)
             Fail(e.Path + QStringLiteral(".wind_speed"),
@@ -456,11 +500,18 @@ int ClampSpeed(double v)
     return int(std::clamp(v, 1.0, 25.0));
 }
 
-/// Cut-in and cut-out of the item from the default mode's cuts: the low cut-in speed rounded
-/// up, the high cut-out with the longest period (the 10-minute limit rather than a gust) rounded
-/// down.
-void ReadCuts(const QJsonObject &mode, const QString &path, int &cutIn, int &cutOut)
+/// The cut-in and cut-out speeds a mode's cuts give, each only when given.
+struct TCuts
 {
+    std::optional<int> In;
+    std::optional<int> Out;
+};
+
+/// The default mode's cuts: the low cut-in speed rounded up, the high cut-out with the longest
+/// period (the 10-minute limit rather than a gust) rounded down.
+TCuts ReadCuts(const QJsonObject &mode, const QString &path)
+{
+    TCuts result;
     double cutOutPeriod = -1;
     const QJsonArray cuts = ArrayMember(mode, path, "cuts");
     for (qsizetype i = 0; i < cuts.size(); ++i) {
@@ -473,15 +524,16 @@ void ReadCuts(const QJsonObject &mode, const QString &path, int &cutIn, int &cut
         if (!speed)
             continue;
         if (type == QLatin1String("low-cut-in")) {
-            cutIn = ClampSpeed(std::ceil(*speed));
+            result.In = ClampSpeed(std::ceil(*speed));
         } else if (type == QLatin1String("high-cut-out")) {
             const double period = NumberMember(cut, at, "period").value_or(0);
             if (period > cutOutPeriod) {
                 cutOutPeriod = period;
-                cutOut = ClampSpeed(std::floor(*speed));
+                result.Out = ClampSpeed(std::floor(*speed));
             }
         }
     }
+    return result;
 }
 
 QJsonObject ParseObject(const QByteArray &input)
@@ -506,29 +558,194 @@ QJsonObject ParseObject(const QByteArray &input)
     return doc.object();
 }
 
-/// The hub heights of turbine.available_hub_heights: each of the list, or the ends of the range.
-std::vector<double> HubHeights(const QJsonObject &turbine)
+/// The hub heights a document offers in turbine.available_hub_heights: a list, or a range from
+/// Min (up to Max when it is given).
+struct TOfferedHeights
+{
+    std::vector<double> List;
+    std::optional<double> Min;
+    std::optional<double> Max;
+
+    bool IsRange() const { return Min || Max; }
+};
+
+TOfferedHeights HubHeights(const QJsonObject &turbine)
 {
     const QString path = QStringLiteral("turbine.available_hub_heights");
     const QJsonValue heights = turbine.value(QLatin1String("available_hub_heights"));
-    std::vector<double> result;
+    TOfferedHeights result;
     if (heights.isArray()) {
         const QJsonArray list = heights.toArray();
         for (qsizetype i = 0; i < list.size(); ++i) {
             if (!list[i].isDouble() || !(list[i].toDouble() > 0))
                 Fail(JsonElement(path, i),
                      QCoreApplication::translate("IecImport", "should be a number above 0"));
-            result.push_back(list[i].toDouble());
+            result.List.push_back(list[i].toDouble());
         }
     } else if (heights.isObject()) {
-        for (const char *end : {"min", "max"}) {
-            const std::optional<double> h = PositiveMember(heights.toObject(), path, end);
-            if (h && std::find(result.begin(), result.end(), *h) == result.end())
-                result.push_back(*h);
-        }
+        result.Min = PositiveMember(heights.toObject(), path, "min");
+        result.Max = PositiveMember(heights.toObject(), path, "max");
+        if (result.Min && result.Max && *result.Max < *result.Min)
+            Fail(path, QCoreApplication::translate("IecImport", "max should not be below min"));
     } else if (!heights.isUndefined()) {
         Fail(path, QCoreApplication::translate(
                        "IecImport", "should be an array of heights or an object with min and max"));
+    }
+    return result;
+}
+
+/// Heights as a sentence gives them: "100, 120".
+QString HeightsText(const std::vector<double> &heights)
+{
+    QStringList texts;
+    for (double h : heights)
+        texts << QString::number(h);
+    return ListText(texts);
+}
+
+bool SameHeight(double a, double b)
+{
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
+}
+
+/// Refuses a hub height that the document does not offer, naming the ones it does.
+void CheckOffered(const TOfferedHeights &offered, double height)
+{
+    const QString chosen = QString::number(height);
+    if (!offered.List.empty() && std::none_of(offered.List.begin(), offered.List.end(),
+                                              [&](double h) { return SameHeight(h, height); }))
+        throw TExchangeError(
+            (offered.List.size() == 1
+                 ? QCoreApplication::translate("IecImport",
+                                               "The document offers only the hub height %1 m, "
+                                               "not %2 m.")
+                 : QCoreApplication::translate("IecImport",
+                                               "The document offers the hub heights %1 m, not "
+                                               "%2 m."))
+                .arg(HeightsText(offered.List), chosen));
+    const bool below = offered.Min && height < *offered.Min && !SameHeight(height, *offered.Min);
+    const bool above = offered.Max && height > *offered.Max && !SameHeight(height, *offered.Max);
+    if (!below && !above)
+        return;
+    if (offered.Min && offered.Max)
+        throw TExchangeError(
+            QCoreApplication::translate(
+                "IecImport", "The document offers hub heights from %1 to %2 m, not %3 m.")
+                .arg(QString::number(*offered.Min), QString::number(*offered.Max), chosen));
+    if (offered.Min)
+        throw TExchangeError(
+            QCoreApplication::translate(
+                "IecImport", "The document offers hub heights from %1 m upwards, not %2 m.")
+                .arg(QString::number(*offered.Min), chosen));
+    throw TExchangeError(QCoreApplication::translate(
+                             "IecImport", "The document offers hub heights up to %1 m, not %2 m.")
+                             .arg(QString::number(*offered.Max), chosen));
+}
+
+/// The relative spectrum of band rows: the mean over the rows of each band relative to its row's
+/// total, taken relative to its own sum as a measured reference spectrum is. A band without a
+/// level in every row has none.
+std::vector<double> MeanRelativeSpectrum(const std::vector<TSpeedSpectrum> &rows, int bands)
+{
+    std::vector<double> sum(std::size_t(bands), 0.0);
+    std::vector<int> count(std::size_t(bands), 0);
+    for (const TSpeedSpectrum &row : rows) {
+        const double total = TDecibel::Add(row.Levels);
+        for (std::size_t i = 0; i < row.Levels.size() && i < sum.size(); ++i)
+            if (TDecibel::StatusOf(row.Levels[i]) == TDecibelStatus::dsValid) {
+                sum[i] += row.Levels[i] - total;
+                ++count[i];
+            }
+    }
+    std::vector<double> mean(sum.size(), TDecibel::Empty);
+    for (std::size_t i = 0; i < mean.size(); ++i)
+        if (count[i] > 0)
+            mean[i] = sum[i] / count[i];
+    const double total = TDecibel::Add(mean);
+    for (double &value : mean)
+        if (TDecibel::StatusOf(value) == TDecibelStatus::dsValid)
+            value -= total;
+    return mean;
+}
+
+/// What a document that Corvane wrote keeps in additional.data.corvane beyond the schema: the
+/// item's identity, operating range, reference spectrum and extension data.
+struct TOwnData
+{
+    std::optional<int> CutIn;
+    std::optional<int> CutOut;
+    QString Name;
+    std::optional<QStringList> Notes;
+    std::optional<std::vector<double>> Spectrum;
+    std::optional<QJsonObject> Extension;
+    /// By mode label: the totals per wind speed as the item held them, which the sums of the band
+    /// rows give only to the last digit or two.
+    std::map<QString, std::vector<std::pair<double, double>>> Totals;
+};
+
+TOwnData ReadOwnData(const QJsonObject &root)
+{
+    const QString path = QStringLiteral("additional.data.corvane");
+    const QJsonObject own = ObjectMember(
+        ObjectMember(ObjectMember(root, {}, "additional"), QStringLiteral("additional"), "data"),
+        QStringLiteral("additional.data"), "corvane");
+    TOwnData result;
+    if (const std::optional<double> speed = NumberMember(own, path, "cut_in_speed"))
+        result.CutIn = ClampSpeed(*speed);
+    if (const std::optional<double> speed = NumberMember(own, path, "cut_out_speed"))
+        result.CutOut = ClampSpeed(*speed);
+    result.Name = StringMember(own, path, "name");
+    if (own.contains(QLatin1String("notes"))) {
+        const QString at = JsonMember(path, QStringLiteral("notes"));
+        QStringList notes;
+        for (const QJsonValue &line : ArrayMember(own, path, "notes")) {
+            if (!line.isString())
+                Fail(at, QCoreApplication::translate("IecImport", "should be an array of strings"));
+            notes << line.toString();
+        }
+        result.Notes = notes;
+    }
+    if (own.contains(QLatin1String("reference_spectrum"))) {
+        const QString at = JsonMember(path, QStringLiteral("reference_spectrum"));
+        const std::vector<double> spectrum =
+            Numbers(own.value(QLatin1String("reference_spectrum")), at);
+        if (spectrum.size() != std::size_t(OctaveBandCount) &&
+            spectrum.size() != std::size_t(ThirdOctaveBandCount))
+            Fail(at, QCoreApplication::translate("IecImport", "should hold 9 or 27 levels"));
+        for (double level : spectrum)
+            if (TDecibel::StatusOf(level) != TDecibelStatus::dsValid &&
+                TDecibel::StatusOf(level) != TDecibelStatus::dsEmpty)
+                Fail(at, QCoreApplication::translate("IecImport", "%1 is not a valid sound level")
+                             .arg(level));
+        result.Spectrum = spectrum;
+    }
+    if (own.contains(QLatin1String("extension")))
+        result.Extension = ObjectMember(own, path, "extension");
+    const QJsonArray totals = ArrayMember(own, path, "total_sound_power_level");
+    for (qsizetype i = 0; i < totals.size(); ++i) {
+        const QString at =
+            JsonElement(JsonMember(path, QStringLiteral("total_sound_power_level")), i);
+        if (!totals[i].isObject())
+            Fail(at, QCoreApplication::translate("IecImport", "should be an object"));
+        const QJsonObject mode = totals[i].toObject();
+        const std::vector<double> speeds = Numbers(mode.value(QLatin1String("wind_speed")),
+                                                   JsonMember(at, QStringLiteral("wind_speed")));
+        const QString levelsAt = JsonMember(at, QStringLiteral("sound_power_level"));
+        const std::vector<double> levels =
+            Numbers(mode.value(QLatin1String("sound_power_level")), levelsAt);
+        if (levels.size() != speeds.size())
+            Fail(levelsAt, QCoreApplication::translate(
+                               "IecImport", "should be as long as wind_speed (%1 wind speeds)")
+                               .arg(speeds.size()));
+        std::vector<std::pair<double, double>> &kept =
+            result.Totals[StringMember(mode, at, "label")];
+        for (std::size_t k = 0; k < speeds.size(); ++k) {
+            if (TDecibel::StatusOf(levels[k]) != TDecibelStatus::dsValid)
+                Fail(levelsAt,
+                     QCoreApplication::translate("IecImport", "%1 is not a valid sound level")
+                         .arg(levels[k]));
+            kept.emplace_back(speeds[k], levels[k]);
+        }
     }
     return result;
 }
@@ -537,7 +754,12 @@ std::vector<double> HubHeights(const QJsonObject &turbine)
 
 std::vector<double> IecHubHeights(const QByteArray &Json)
 {
-    return HubHeights(ObjectMember(ParseObject(Json), {}, "turbine"));
+    const TOfferedHeights offered = HubHeights(ObjectMember(ParseObject(Json), {}, "turbine"));
+    std::vector<double> result = offered.List;
+    for (const std::optional<double> &end : {offered.Min, offered.Max})
+        if (end && std::find(result.begin(), result.end(), *end) == result.end())
+            result.push_back(*end);
+    return result;
 }
 
 TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHeight)
@@ -595,33 +817,77 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
 
     // The default mode gives the reference spectrum and the operating range.
     const QString defaultLabel = StringMember(curves, curvesPath, "default_operating_mode_label");
-    std::size_t defaultMode = 0;
-    for (std::size_t m = 0; m < emissions.size(); ++m)
+    std::optional<std::size_t> labelled;
+    for (std::size_t m = 0; m < emissions.size() && !labelled; ++m)
         if (!defaultLabel.isEmpty() &&
             emissions[m].Mode.value(QLatin1String("label")).toString() == defaultLabel)
-            defaultMode = m;
+            labelled = m;
+    if (!defaultLabel.isEmpty() && !labelled)
+        notices << QCoreApplication::translate(
+                       "IecImport",
+                       "The default operating mode “%1” is not among the imported modes; the "
+                       "first imported, mode %2, gives the reference spectrum and the operating "
+                       "range.")
+                       .arg(ShownName(defaultLabel), emissions.front().Title);
+    const std::size_t defaultMode = labelled.value_or(0);
     const TModeEmissions &reference = emissions[defaultMode];
-    const int spectrumSize = reference.SpectrumSize ? reference.SpectrumSize : OctaveBandCount;
 
-    auto item = std::make_unique<TTurbineProductInformation>(spectrumSize, int(emissions.size()));
+    // A document that Corvane wrote carries what the schema has no place for.
+    const TOwnData own = ReadOwnData(root);
+    const int spectrumSize = own.Spectrum             ? int(own.Spectrum->size())
+                             : reference.SpectrumSize ? reference.SpectrumSize
+                                                      : OctaveBandCount;
+    const int modeCount = int(emissions.size());
+    // The totals Corvane kept beside the band rows, where they are those of the same speeds.
+    for (TModeEmissions &e : emissions) {
+        const auto kept = own.Totals.find(e.Mode.value(QLatin1String("label")).toString());
+        if (kept == own.Totals.end() || kept->second.size() != e.Totals.size())
+            continue;
+        bool same = true;
+        for (std::size_t k = 0; k < e.Totals.size(); ++k)
+            same = same && kept->second[k].first == e.Totals[k].first;
+        if (same)
+            e.Totals = kept->second;
+    }
+
+    auto item = std::make_unique<TTurbineProductInformation>(spectrumSize, modeCount);
     const QString model = StringMember(turbine, turbinePath, "model_name");
     if (!model.isEmpty()) {
         item->SetName(model);
         item->SetCVTYpe(model);
     }
+    if (!own.Name.isEmpty())
+        item->SetName(own.Name);
+    if (own.Notes)
+        item->Notes() = *own.Notes;
     const QString fullName = StringMember(turbine, turbinePath, "manufacturer_name");
     const QString shortName = StringMember(turbine, turbinePath, "manufacturer_display_name");
     item->SetManufacturer(shortName.isEmpty() ? fullName : shortName);
     if (const std::optional<double> rotor = PositiveMember(turbine, turbinePath, "rotor_diameter"))
         item->SetRotorWidth(*rotor);
 
-    const std::vector<double> heights = HubHeights(turbine);
+    const TOfferedHeights offered = HubHeights(turbine);
     if (HubHeight) {
         if (!(*HubHeight > 0) || !std::isfinite(*HubHeight))
             throw TExchangeError(QCoreApplication::translate(
                 "IecImport", "The hub height must be greater than 0 m."));
+        CheckOffered(offered, *HubHeight);
         item->SetHubHeight(*HubHeight);
-    } else if (!heights.empty()) {
+    } else if (offered.IsRange()) {
+        const double lowest = offered.Min ? *offered.Min : *offered.Max;
+        item->SetHubHeight(lowest);
+        if (offered.Min && offered.Max && !SameHeight(*offered.Min, *offered.Max))
+            notices << QCoreApplication::translate("IecImport",
+                                                   "The document gives a range of hub heights from "
+                                                   "%1 to %2 m; the lowest, %1 m, has been used.")
+                           .arg(QString::number(*offered.Min), QString::number(*offered.Max));
+        else if (offered.Min && !offered.Max)
+            notices << QCoreApplication::translate("IecImport",
+                                                   "The document gives hub heights from %1 m "
+                                                   "upwards; the lowest, %1 m, has been used.")
+                           .arg(QString::number(*offered.Min));
+    } else if (!offered.List.empty()) {
+        const std::vector<double> &heights = offered.List;
         item->SetHubHeight(heights.front());
         const QString first = QString::number(heights.front());
         if (heights.size() > std::size_t(ListedInFull)) {
@@ -633,13 +899,10 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
                            .arg(heights.size())
                            .arg(QString::number(*low), QString::number(*high), first);
         } else if (heights.size() > 1) {
-            QStringList texts;
-            for (double h : heights)
-                texts << QString::number(h);
             notices << QCoreApplication::translate("IecImport",
                                                    "The document gives several hub heights (%1 m); "
                                                    "the first, %2 m, has been used.")
-                           .arg(texts.join(ListSeparator()), first);
+                           .arg(HeightsText(heights), first);
         }
     } else {
         notices << QCoreApplication::translate(
@@ -649,52 +912,106 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     }
     item->SetInputType(1);
 
-    int cutIn = item->CutInSpeed();
-    int cutOut = item->CutOutSpeed();
-    ReadCuts(reference.Mode, ModePath(reference.Index), cutIn, cutOut);
-    // Documents that Corvane wrote carry the operating range as it stood.
-    const QString ownPath = QStringLiteral("additional.data.corvane");
-    const QJsonObject own = ObjectMember(
-        ObjectMember(ObjectMember(root, {}, "additional"), QStringLiteral("additional"), "data"),
-        QStringLiteral("additional.data"), "corvane");
-    if (const std::optional<double> speed = NumberMember(own, ownPath, "cut_in_speed"))
-        cutIn = ClampSpeed(*speed);
-    if (const std::optional<double> speed = NumberMember(own, ownPath, "cut_out_speed"))
-        cutOut = ClampSpeed(*speed);
+    // The operating range: the default mode's cuts, else the wind speeds the levels are given
+    // at, so that no level is held beyond what the document gives.
+    const TCuts cuts = ReadCuts(reference.Mode, ModePath(reference.Index));
+    double firstGiven = emissions.front().Totals.front().first;
+    double lastGiven = emissions.front().Totals.back().first;
+    for (const TModeEmissions &e : emissions) {
+        firstGiven = std::min(firstGiven, e.Totals.front().first);
+        lastGiven = std::max(lastGiven, e.Totals.back().first);
+    }
+    int cutIn = own.CutIn ? *own.CutIn : cuts.In ? *cuts.In : ClampSpeed(std::ceil(firstGiven));
+    int cutOut = own.CutOut ? *own.CutOut
+                 : cuts.Out ? *cuts.Out
+                            : ClampSpeed(std::floor(lastGiven));
+    if ((!own.CutIn && !cuts.In) || (!own.CutOut && !cuts.Out))
+        notices << QCoreApplication::translate("IecImport",
+                                               "The default mode gives no cut-in or no cut-out "
+                                               "wind speed: the operating range, %1 to %2 m/s, "
+                                               "is that of the given levels.")
+                       .arg(cutIn)
+                       .arg(cutOut);
     item->SetCutInSpeed(cutIn);
     item->SetCutOutSpeed(cutOut);
 
     for (std::size_t m = 0; m < emissions.size(); ++m) {
         TModeInfo &mode = item->ModeInformationList()[m];
         const std::vector<std::pair<double, double>> power = ReadPowerCurve(emissions[m], notices);
+        bool outside = false;
         for (int v = 1; v <= 25; ++v) {
-            mode.Lw[v] = Interpolate(emissions[m].Totals, v).value_or(EmptyValue);
+            // Only the given speeds: a level beyond them would be made up, not imported.
+            const std::optional<double> level = Interpolate(emissions[m].Totals, v);
+            const bool inRange = v >= cutIn && v <= cutOut;
+            outside = outside || (level && !inRange);
+            mode.Lw[v] = level && inRange ? *level : EmptyValue;
             const std::optional<double> watts = Interpolate(power, v);
             // The power table holds whole kW in 32 bits; anything beyond is not a turbine's power.
             const double kW = watts ? std::nearbyint(*watts / 1000.0) : 0.0;
             mode.Power[v] = watts && std::abs(kW) < 1e9 ? std::int32_t(kW) : EmptyPower;
         }
+        if (outside)
+            notices << QCoreApplication::translate("IecImport",
+                                                   "Mode %1 gives levels outside the operating "
+                                                   "range of %2 to %3 m/s: they are not entered.")
+                           .arg(emissions[m].Title)
+                           .arg(cutIn)
+                           .arg(cutOut);
     }
 
-    if (reference.SpectrumSize) {
-        // The mean over the given speeds of each band relative to its speed's total, taken
-        // relative to its own sum as a measured reference spectrum is.
-        std::vector<double> mean(std::size_t(spectrumSize), 0.0);
-        for (const std::vector<double> &row : reference.Bands) {
-            const double total = TDecibel::Add(row);
-            for (std::size_t i = 0; i < row.size(); ++i)
-                mean[i] += row[i] - total;
+    // What the 1.4 record cannot hold: the margin, the given wind speeds and the band levels of
+    // each mode, and the settings of a Corvane document.
+    TItemExtension &extension = item->Extension();
+    bool modesRestored = false;
+    if (own.Extension) {
+        try {
+            extension = TItemExtension::FromJson(*own.Extension, spectrumSize, modeCount);
+        } catch (const TCatalogueError &e) {
+            Fail(QStringLiteral("additional.data.corvane.extension"), e.message());
         }
-        for (double &value : mean)
-            value /= double(reference.Bands.size());
-        const double sum = TDecibel::Add(mean);
-        for (std::size_t i = 0; i < mean.size(); ++i)
-            item->Spectrum[i] = mean[i] - sum;
+        modesRestored = own.Extension->contains(QLatin1String("Modes"));
+    }
+    if (!modesRestored) {
+        extension.Modes.assign(emissions.size(), TModeExtension());
+        for (std::size_t m = 0; m < emissions.size(); ++m) {
+            const TModeEmissions &e = emissions[m];
+            TModeExtension &kept = extension.Modes[m];
+            kept.Margin = e.Margin;
+            for (std::size_t r = 0; r < e.Totals.size(); ++r) {
+                kept.WindSpeeds.push_back(e.Totals[r].first);
+                if (e.SpectrumSize == spectrumSize)
+                    kept.Spectra.push_back({e.Totals[r].first, e.Bands[r]});
+            }
+            if (e.SpectrumSize && e.SpectrumSize != spectrumSize)
+                notices << QCoreApplication::translate(
+                               "IecImport",
+                               "Mode %1 gives %2 bands and the default mode %3: its band levels "
+                               "are not kept, only its total sound power levels.")
+                               .arg(e.Title)
+                               .arg(e.SpectrumSize)
+                               .arg(spectrumSize);
+        }
+    }
+
+    const std::vector<TSpeedSpectrum> &referenceRows = defaultMode < extension.Modes.size()
+                                                           ? extension.Modes[defaultMode].Spectra
+                                                           : std::vector<TSpeedSpectrum>();
+    if (own.Spectrum) {
+        item->Spectrum = *own.Spectrum;
+    } else if (!referenceRows.empty()) {
+        item->Spectrum = MeanRelativeSpectrum(referenceRows, spectrumSize);
     } else {
-        notices << QCoreApplication::translate(
-                       "IecImport", "The default mode %1 gives only total sound power levels, so "
-                                    "the reference spectrum is the default octave-band spectrum.")
-                       .arg(reference.Title);
+        // The default spectrum relative to its own sum, so that the bands of every level add up
+        // to that level.
+        const double sum = TDecibel::Add(item->Spectrum);
+        for (double &value : item->Spectrum)
+            value -= sum;
+        if (!reference.SpectrumSize)
+            notices << QCoreApplication::translate(
+                           "IecImport",
+                           "The default mode %1 gives only total sound power levels, so "
+                           "the reference spectrum is the default octave-band spectrum.")
+                           .arg(reference.Title);
     }
 
     CalcProductLw(*item);

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cmath>
+
 namespace {
 
 class TCsvWriter
@@ -41,6 +43,18 @@ public:
             text.replace(QLatin1Char('.'), QLatin1Char(','));
         Field(text);
     }
+    /// A number with every digit it holds (the shortest text that reads back as the same number).
+    void ExactNumber(double value)
+    {
+        if (!std::isfinite(value)) {
+            Field(QString());
+            return;
+        }
+        QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+        if (FDecimalComma)
+            text.replace(QLatin1Char('.'), QLatin1Char(','));
+        Field(text);
+    }
     void EndLine()
     {
         FText += FLine.toUtf8() + "\r\n";
@@ -66,7 +80,8 @@ QString HeightText(double metres)
 
 QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Options)
 {
-    const TSpectraTables tables = SpectraTables(Item, {Options.Mode, Options.InsideDataOnly});
+    const TSpectraTables tables =
+        SpectraTables(Item, {Options.Mode, Options.InsideDataOnly, Options.Octaves});
 
     // The titles are written in the program's language, as the user reads them.
     TCsvWriter csv(Options.DecimalComma);
@@ -77,6 +92,9 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
     csv.Field(QCoreApplication::translate("SpectraCsv", "风速: V 轮毂高度 [m/s]"));
     csv.Field(tables.Linear ? QCoreApplication::translate("SpectraCsv", "声功率级: 线性 [dB]")
                             : QCoreApplication::translate("SpectraCsv", "声功率级: A计权 [dB(A)]"));
+    if (tables.SummedOctaves)
+        csv.Field(
+            QCoreApplication::translate("SpectraCsv", "频带: %1").arg(SpectraSummedOctavesNote()));
     csv.EndLine();
     csv.Field(Options.InsideDataOnly ? SpectraInsideDataOnlyNote() : SpectraOutsideDataNote());
     csv.EndLine();
@@ -86,7 +104,7 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
         csv.Field(table.Title);
         csv.EndLine();
         if (!tables.MissingBands.isEmpty()) {
-            csv.Field(SpectraMissingBandsNote(tables.MissingBands));
+            csv.Field(SpectraMissingBandsNote(tables.MissingBands, tables.SummedOctaves));
             csv.EndLine();
         }
         for (const QString &title : tables.ColumnTitles)
@@ -98,8 +116,16 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
                 csv.Number(band, 1);
             csv.Number(row.Total, 1);
             csv.Field(row.InsideData ? tables.Yes : tables.No);
-            if (tables.Product)
+            if (table.Margin)
+                csv.ExactNumber(*table.Margin);
+            else
+                csv.Field(QString());
+            if (tables.Product) {
                 csv.Number(row.Power, 1);
+                csv.Field(!SpectraValue(row.Power) ? QString()
+                          : row.PowerInsideData    ? tables.Yes
+                                                   : tables.No);
+            }
             csv.EndLine();
         }
     }

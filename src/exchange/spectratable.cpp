@@ -2,6 +2,7 @@
 
 #include "bandtables.h"
 #include "datarange.h"
+#include "decibel.h"
 #include "exchangeerror.h"
 #include "itemspectra.h"
 #include "measurementlw.h"
@@ -37,10 +38,38 @@ QString SpectraInsideDataOnlyNote()
                                        "只有数据范围内的风速：保持或外推的数值已略去。");
 }
 
-QString SpectraMissingBandsNote(const QStringList &Bands)
+QString SpectraMissingBandsNote(const QStringList &Bands, bool Octaves)
 {
-    return QCoreApplication::translate("SpectraCsv", "缺少频带 %1：没有可用的测量点，总计不完整。")
+    return (Octaves ? QCoreApplication::translate("SpectraCsv",
+                                                  "缺少三分之一倍频程频带 %1：没有可用的测量点，"
+                                                  "含有这些频带的倍频程留空，总计不完整。")
+                    : QCoreApplication::translate("SpectraCsv",
+                                                  "缺少频带 %1：没有可用的测量点，总计不完整。"))
         .arg(Bands.join(QStringLiteral(" ")));
+}
+
+QString SpectraSummedOctavesNote()
+{
+    return QCoreApplication::translate("SpectraCsv", "倍频程，各为三个三分之一倍频程频带的能量和；"
+                                                     "三个频带不全的倍频程留空");
+}
+
+std::vector<double> OctaveBands(std::span<const double> ThirdOctaves)
+{
+    std::vector<double> octaves(OctaveBandCount, TDecibel::Empty);
+    for (std::size_t o = 0; o < octaves.size(); ++o) {
+        if (3 * o + 2 >= ThirdOctaves.size())
+            break;
+        double energy = 0;
+        bool complete = true;
+        for (std::size_t k = 3 * o; k < 3 * o + 3; ++k) {
+            complete = complete && SpectraValue(ThirdOctaves[k]);
+            energy += std::pow(10.0, ThirdOctaves[k] / 10.0);
+        }
+        if (complete)
+            octaves[o] = 10.0 * std::log10(energy);
+    }
+    return octaves;
 }
 
 TSpectraTables SpectraTables(const TTurbineInfo &Item, const TSpectraTableOptions &Options)
@@ -63,33 +92,49 @@ TSpectraTables SpectraTables(const TTurbineInfo &Item, const TSpectraTableOption
     result.Linear = !product && Item.ResultType() == mtLinear;
     result.Unit = result.Linear ? QStringLiteral("dB") : QStringLiteral("dB(A)");
     const auto centres = BandCentres(Item.SpectrumSize());
-    result.Centres.assign(centres.begin(), centres.end());
+    // BandCentres gives the one-third-octave table for every size but 9.
+    result.SummedOctaves = Options.Octaves && centres.size() == ThirdOctaveBandCount;
     if (const auto *measurement = dynamic_cast<const TTurbineMeasurementInformation *>(&Item))
         for (const int b : BandsWithoutLevels(*measurement))
-            if (std::size_t(b) < result.Centres.size())
-                result.MissingBands << FrequencyLabel(result.Centres[std::size_t(b)]);
+            if (std::size_t(b) < centres.size())
+                result.MissingBands << FrequencyLabel(centres[std::size_t(b)]);
+    if (result.SummedOctaves)
+        result.Centres.assign(OctaveCentres.begin(), OctaveCentres.end());
+    else
+        result.Centres.assign(centres.begin(), centres.end());
 
     result.ColumnTitles << QCoreApplication::translate("SpectraCsv", "V 轮毂高度 [m/s]");
     for (double hz : result.Centres)
         result.ColumnTitles << FrequencyLabel(hz);
     result.ColumnTitles << QCoreApplication::translate("SpectraCsv", "总计 [%1]").arg(result.Unit)
-                        << QCoreApplication::translate("SpectraCsv", "在数据范围内");
+                        << QCoreApplication::translate("SpectraCsv", "在数据范围内")
+                        << QCoreApplication::translate("SpectraCsv", "裕量 [dB]");
+    // The power at hub height as the report heads the entered power: which wind speed it
+    // stands at, and its unit.
     if (product)
-        result.ColumnTitles << QCoreApplication::translate("SpectraCsv", "功率 [kW]");
+        result.ColumnTitles << QCoreApplication::translate("SpectraCsv", "功率 (V 轮毂高度) [kW]")
+                            << QCoreApplication::translate("SpectraCsv", "功率在数据范围内");
     result.Yes = QCoreApplication::translate("SpectraCsv", "是");
     result.No = QCoreApplication::translate("SpectraCsv", "否");
 
-    for (const TSpectraBlock &block : HubHeightSpectra(Item, result.Linear)) {
+    // A band without a level is named above and left empty in each row, as the note says.
+    for (const TSpectraBlock &block : HubHeightSpectra(Item, result.Linear, true)) {
         if (Options.Mode && block.Mode != *Options.Mode)
             continue;
         TSpectraTable &table = result.Tables.emplace_back();
         table.Mode = block.Mode;
         table.Title = product ? QCoreApplication::translate("SpectraCsv", "模式 %1").arg(block.Mode)
                               : QCoreApplication::translate("SpectraCsv", "测量结果");
+        const std::size_t modeIndex = std::size_t(block.Mode - 1);
+        if (modeIndex < Item.Extension().Modes.size())
+            table.Margin = Item.Extension().Modes[modeIndex].Margin;
         const TDataRange range = LevelRange(Item, block.Mode - 1);
-        // Power stands at the hub-height speed as the levels do, moved from the entered speeds.
+        // Power stands at the hub-height speed as the levels do, moved from the entered speeds,
+        // and is held beyond them as they are.
         const TWindSpeeds power =
             product ? ProductPowerAtHubHeight(*product, block.Mode - 1) : TWindSpeeds{};
+        const TDataRange powerRange =
+            product ? ProductPowerRange(*product, block.Mode - 1) : TDataRange{};
         for (std::size_t r = 0; r < block.WindSpeeds.size(); ++r) {
             TSpectraRow row;
             row.WindSpeed = block.WindSpeeds[r];
@@ -97,13 +142,16 @@ TSpectraTables SpectraTables(const TTurbineInfo &Item, const TSpectraTableOption
             if (Options.InsideDataOnly && !row.InsideData)
                 continue;
             const std::vector<double> &bands = block.Bands[r];
-            row.Bands.assign(result.Centres.size(), -200.0);
+            row.Bands.assign(centres.size(), -200.0);
             for (std::size_t i = 0; i < row.Bands.size() && i < bands.size(); ++i)
                 row.Bands[i] = bands[i];
+            if (result.SummedOctaves)
+                row.Bands = OctaveBands(row.Bands);
             row.Total = block.Totals[r];
             if (product) {
                 const int speed = int(row.WindSpeed);
                 row.Power = speed >= 1 && speed <= 25 ? power[speed] : -200.0;
+                row.PowerInsideData = powerRange.Contains(row.WindSpeed);
             }
             table.Rows.push_back(std::move(row));
         }

@@ -58,6 +58,8 @@ public:
         format_set_num_format(FSpeed, "0");
         FLevel = workbook_add_format(FBook);
         format_set_num_format(FLevel, "0.0");
+        FMargin = workbook_add_format(FBook);
+        format_set_num_format(FMargin, "General");
         FMark = workbook_add_format(FBook);
         format_set_align(FMark, LXW_ALIGN_CENTER);
         FValue = workbook_add_format(FBook);
@@ -142,6 +144,7 @@ public:
     lxw_format *ColumnTitle() const { return FTitle2; }
     lxw_format *Speed() const { return FSpeed; }
     lxw_format *Level() const { return FLevel; }
+    lxw_format *Margin() const { return FMargin; }
     lxw_format *Mark() const { return FMark; }
     lxw_format *Value() const { return FValue; }
 
@@ -154,6 +157,7 @@ private:
     lxw_format *FTitle2 = nullptr;
     lxw_format *FSpeed = nullptr;
     lxw_format *FLevel = nullptr;
+    lxw_format *FMargin = nullptr;
     lxw_format *FMark = nullptr;
     lxw_format *FValue = nullptr;
 };
@@ -196,9 +200,11 @@ void WriteItemSheet(TWorkbook &Book, const TTurbineInfo &Item, const TSpectraTab
                        : Tr(QT_TRANSLATE_NOOP("SpectraXlsx", "A计权 [dB(A)]")));
     text(QT_TRANSLATE_NOOP("SpectraXlsx", "在数据范围内"),
          Options.InsideDataOnly ? SpectraInsideDataOnlyNote() : SpectraOutsideDataNote());
+    if (Tables.SummedOctaves)
+        text(QT_TRANSLATE_NOOP("SpectraXlsx", "频带"), SpectraSummedOctavesNote());
     if (!Tables.MissingBands.isEmpty())
         text(QT_TRANSLATE_NOOP("SpectraXlsx", "缺少频带"),
-             SpectraMissingBandsNote(Tables.MissingBands));
+             SpectraMissingBandsNote(Tables.MissingBands, Tables.SummedOctaves));
     for (qsizetype i = 0; i < Item.Notes().size(); ++i) {
         if (i == 0)
             Book.Text(sheet, row, 0, Tr(QT_TRANSLATE_NOOP("SpectraXlsx", "备注")), Book.Title());
@@ -227,8 +233,16 @@ void WriteTableSheet(TWorkbook &Book, const TSpectraTables &Tables, const TSpect
             Book.Number(sheet, r, c++, band, Book.Level());
         Book.Number(sheet, r, c++, row.Total, Book.Level());
         Book.Text(sheet, r, c++, row.InsideData ? Tables.Yes : Tables.No, Book.Mark());
-        if (Tables.Product)
+        // The margin as the source gave it, every digit shown; an empty cell for none.
+        if (Table.Margin)
+            Book.Number(sheet, r, c, *Table.Margin, Book.Margin());
+        ++c;
+        if (Tables.Product) {
             Book.Number(sheet, r, c++, row.Power, Book.Level());
+            if (SpectraValue(row.Power))
+                Book.Text(sheet, r, c, row.PowerInsideData ? Tables.Yes : Tables.No, Book.Mark());
+            ++c;
+        }
         ++r;
     }
 }

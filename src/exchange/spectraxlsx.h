@@ -25,8 +25,10 @@ public:
 /// sheet with the item's data (name, manufacturer, type, hub height, rotor, cut-in and cut-out
 /// speed, roughness, weighting, notes and a measurement item's bands without a level), then one
 /// sheet per mode (one for a measurement item's result) with the columns and rows of the CSV's
-/// block for that mode: the levels, the total and the power as numbers, a value that is not
-/// there as an empty cell, and whether the speed lies inside the data as 是/否. The titles and
+/// block for that mode: the levels, the total, the margin and the power as numbers, a value that
+/// is not there as an empty cell, and whether the speed (and the power) lies inside the data as
+/// 是/否. With Options.Octaves a one-third-octave item's sheets hold octaves and its data sheet
+/// says so. The titles and
 /// sheet names are in the program's language. The file's date is the item's entry date, so that
 /// the same item gives the same bytes. Throws TExchangeError for a mode the item does not have
 /// and TSpectraXlsxError when the workbook cannot be made.

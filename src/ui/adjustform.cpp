@@ -1,5 +1,7 @@
 #include "adjustform.h"
 
+#include "cataloguesession.h"
+
 #include "directivity.h"
 #include "discardquestion.h"
 #include "grideditors.h"
@@ -35,7 +37,8 @@ TquorGridDoubleEdit *CellEditor(QObject *Owner, double EmptyValue, double MinVal
 
 } // namespace
 
-TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
+TAdjustForm::TAdjustForm(TCatalogueSession &Session, QWidget *Parent)
+    : QWidget(Parent), FSession(Session)
 {
     setObjectName(QStringLiteral("AdjustForm"));
     setAutoFillBackground(true);
@@ -141,6 +144,7 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     });
     FDeltaLGrid->SetOnCanEditCell([this](int ACol, int ARow) { return CanEditCell(ACol, ARow); });
     ConnectDataGrid(this, FDeltaLGrid, [this](int ACol, int ARow) { EditCellDone(ACol, ARow); });
+    GroupPastes(FSession, FDeltaLGrid);
     connect(FcmbNrOfPoints, &TquorComboBox::changed, this,
             [this] { RunGuarded(this, [this] { cmbNrOfPointsChange(true); }); });
 
@@ -160,9 +164,9 @@ TAdjustForm::TAdjustForm(QWidget *Parent) : QWidget(Parent)
     layout->addStretch(1);
 }
 
-void TAdjustForm::DisplayItem(TTurbineInfo *Item)
+void TAdjustForm::DisplayItem(const TTurbineInfo *Item)
 {
-    FMeasureItem = dynamic_cast<TTurbineMeasurementInformation *>(Item);
+    FMeasureItem = dynamic_cast<const TTurbineMeasurementInformation *>(Item);
     if (!FMeasureItem)
         return;
     const int points = FMeasureItem->NrOfPoints();
@@ -212,16 +216,16 @@ void TAdjustForm::cmbNrOfPointsChange(bool FromUser)
         FcmbNrOfPoints->SetValue(points >= 1 && points <= MaxPoints ? points - 1 : -1);
         return;
     }
-    FMeasureItem->SetNrOfPoints(count);
-    FMeasureItem->DeltaLList.Resize(count);
     if (!FromUser)
         return;
+    // Every point counts in ΔL, so the number of points is an input of the results.
+    Edit(QStringLiteral("NrOfPoints"), [count](TTurbineMeasurementInformation &I) {
+        I.SetNrOfPoints(count);
+        I.DeltaLList.Resize(count);
+    });
     // The columns of added and dropped points show what the item now holds.
     for (int c = std::min(before, count) + 1; c <= std::max(before, count) && c <= MaxPoints; ++c)
         FillColumn(c);
-    // Every point counts in ΔL, so the number of points is an input of the results.
-    if (OnRecalc)
-        OnRecalc();
     ShowDeltaL();
 }
 
@@ -242,22 +246,32 @@ void TAdjustForm::EditCellDone(int ACol, int ARow)
     // A value outside the editor's range stays red in the cell and is not taken over.
     if (!FDeltaLGrid->IsCellValid(ACol, ARow))
         return;
-    TLaEQSample &sample = FMeasureItem->DeltaLList[static_cast<std::size_t>(ACol - 1)];
     const double value = FDeltaLGrid->GetFloats(ACol, ARow);
-    switch (ARow) {
-    case DistanceRow:
-        sample.Distance = value;
-        break;
-    case LAeqRow:
-        sample.LAeq = value;
-        break;
-    default:
-        sample.BGLAeq = value;
-        break;
-    }
-    if (OnRecalc)
-        OnRecalc();
+    Edit(QStringLiteral("Sample%1,%2").arg(ACol).arg(ARow),
+         [value, ACol, ARow](TTurbineMeasurementInformation &I) {
+             TLaEQSample &sample = I.DeltaLList[static_cast<std::size_t>(ACol - 1)];
+             switch (ARow) {
+             case DistanceRow:
+                 sample.Distance = value;
+                 break;
+             case LAeqRow:
+                 sample.LAeq = value;
+                 break;
+             default:
+                 sample.BGLAeq = value;
+                 break;
+             }
+         });
     ShowDeltaL();
+}
+
+void TAdjustForm::Edit(const QString &Field,
+                       const std::function<void(TTurbineMeasurementInformation &)> &Edit)
+{
+    FSession.EditItem(
+        FMeasureItem, Field,
+        [Edit](TTurbineInfo &I) { Edit(dynamic_cast<TTurbineMeasurementInformation &>(I)); },
+        TItemAspect::iaData | TItemAspect::iaResults);
 }
 
 void TAdjustForm::ShowDeltaL()

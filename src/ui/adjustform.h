@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cataloguehistory.h"
 #include "idisplayform.h"
 #include "turbineinfo.h"
 
@@ -10,6 +11,7 @@ class TquorComboBox;
 class TquorGrid;
 class TquorGridDoubleEdit;
 class TQuorDoubleEdit;
+class TCatalogueSession;
 class TTurbineMeasurementInformation;
 
 /// The directivity page ("方向性"): up to six LAeq samples around the turbine, each with its
@@ -30,23 +32,20 @@ public:
     };
     static constexpr int MaxPoints = 6;
 
-    explicit TAdjustForm(QWidget *Parent = nullptr);
+    explicit TAdjustForm(TCatalogueSession &Session, QWidget *Parent = nullptr);
 
-    /// The item must be recalculated (after an edited cell or a new number of points).
-    TOnRecalc OnRecalc;
-
-    void DisplayItem(TTurbineInfo *Item) override;
+    void DisplayItem(const TTurbineInfo *Item) override;
     void CleanForm() override {}
     void SetReadonlyMode(bool Mode) override;
 
-    /// The number of points changed; the sample list is resized to the number. From the user,
-    /// a smaller number that would drop entered samples asks first (a refusal keeps everything),
-    /// and the change raises OnRecalc, which records it.
+    /// The number of points changed. From the user the sample list is resized to the number as
+    /// one step; a smaller number that would drop entered samples asks first (a refusal keeps
+    /// everything). Otherwise only the page follows the item's number.
     void cmbNrOfPointsChange(bool FromUser);
     /// Shows the item's ΔL and the ΔLi of its points, as the last recalculation left them.
     void ShowDeltaL();
 
-    TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
+    const TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
     TquorGrid *DeltaLGrid() const { return FDeltaLGrid; }
     TquorComboBox *NrOfPointsBox() const { return FcmbNrOfPoints; }
     TQuorDoubleEdit *DeltaLEdit() const { return FedtDeltaL; }
@@ -57,7 +56,12 @@ private:
     /// Shows the distance, LAeq and background of point ACol, or "--" without that point.
     void FillColumn(int ACol);
 
-    TTurbineMeasurementInformation *FMeasureItem = nullptr;
+    /// Asks the session to change the item by Edit, an input of its results (Field names it).
+    void Edit(const QString &Field,
+              const std::function<void(TTurbineMeasurementInformation &)> &Edit);
+
+    TCatalogueSession &FSession;
+    const TTurbineMeasurementInformation *FMeasureItem = nullptr;
     QLabel *FTitle = nullptr;
     QLabel *FNrOfPointsLabel = nullptr;
     TquorComboBox *FcmbNrOfPoints = nullptr;

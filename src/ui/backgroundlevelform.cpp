@@ -23,24 +23,25 @@ TBackgroundLevelForm::TBackgroundLevelForm(TCatalogueSession &Session, QWidget *
     Grid()->setAccessibleName(tr("背景数据"));
 }
 
-int TBackgroundLevelForm::PointCount() const
+int TBackgroundLevelForm::PointCountOf(const TTurbineMeasurementInformation &Item) const
 {
-    return FMeasureItem ? static_cast<int>(FMeasureItem->BackgroundList.size()) : 0;
+    return static_cast<int>(Item.BackgroundList.size());
 }
 
-TBackgroundMeasurement &TBackgroundLevelForm::Point(int Index)
+const TBackgroundMeasurement &
+TBackgroundLevelForm::PointOf(const TTurbineMeasurementInformation &Item, int Index) const
 {
-    return FMeasureItem->BackgroundList.at(static_cast<std::size_t>(Index));
+    return Item.BackgroundList.at(static_cast<std::size_t>(Index));
 }
 
-void TBackgroundLevelForm::AppendPoint()
+void TBackgroundLevelForm::AppendPointTo(TTurbineMeasurementInformation &Item) const
 {
-    FMeasureItem->BackgroundList.emplace_back(FMeasureItem->SpectrumSize());
+    Item.BackgroundList.emplace_back(Item.SpectrumSize());
 }
 
-void TBackgroundLevelForm::ErasePoint(int Index)
+void TBackgroundLevelForm::ErasePointOf(TTurbineMeasurementInformation &Item, int Index) const
 {
-    auto &list = FMeasureItem->BackgroundList;
+    auto &list = Item.BackgroundList;
     list.erase(list.begin() + Index);
 }
 
@@ -51,9 +52,10 @@ int TBackgroundLevelForm::BoxIndexOf(const TTurbineMeasurementInformation &Item)
 
 void TBackgroundLevelForm::BoxChanged()
 {
-    if (!FMeasureItem)
+    if (!FMeasureItem || !FSession.ItemShown())
         return;
-    FMeasureItem->SetBackgroundCorrectionType(ResultTypeBox()->Value());
-    if (FSession.ItemShown())
-        RaiseRecalc();
+    Edit(QStringLiteral("BackgroundCorrection"),
+         [type = ResultTypeBox()->Value()](TTurbineMeasurementInformation &I) {
+             I.SetBackgroundCorrectionType(type);
+         });
 }

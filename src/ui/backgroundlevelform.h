@@ -11,18 +11,16 @@ public:
     /// Reads the session's current item for the band count and the total column's header.
     explicit TBackgroundLevelForm(TCatalogueSession &Session, QWidget *Parent = nullptr);
 
-    /// Connected to the main window's UpdatePointInfo; the page itself never raises it.
-    TOnPointInfoChanged OnPointInfoChanged;
-
     TquorGrid *BackgroundGrid() const { return Grid(); }
     void AddBGMeasurementClick() { AddPointClick(); }
     void RemoveBGMeasurementClick() { RemovePointClick(); }
 
 protected:
-    int PointCount() const override;
-    TBackgroundMeasurement &Point(int Index) override;
-    void AppendPoint() override;
-    void ErasePoint(int Index) override;
+    int PointCountOf(const TTurbineMeasurementInformation &Item) const override;
+    const TBackgroundMeasurement &PointOf(const TTurbineMeasurementInformation &Item,
+                                          int Index) const override;
+    void AppendPointTo(TTurbineMeasurementInformation &Item) const override;
+    void ErasePointOf(TTurbineMeasurementInformation &Item, int Index) const override;
     int BoxIndexOf(const TTurbineMeasurementInformation &Item) const override;
     void BoxChanged() override;
 };

@@ -4,10 +4,11 @@
 #include "adjustform.h"
 #include "apphelp.h"
 #include "appinfo.h"
+#include "catalogueloader.h"
+#include "commandset.h"
 #include "exceptiontext.h"
 #include "filekind.h"
 #include "itemlistmodel.h"
-#include "language.h"
 #include "placement.h"
 #include "quorgrid.h"
 #include "quormemo.h"
@@ -22,7 +23,6 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -39,9 +39,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -50,8 +52,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QToolBar>
-#include <QToolButton>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -68,13 +69,6 @@ constexpr int MinListAreaHeight = 90;
 /// The widest a stored column of the list may be; a wider one comes from a damaged store.
 constexpr int MaxColumnWidth = 5000;
 
-/// The form in which the file holds the item, to tell whether a recalculation changed anything
-/// that is saved.
-QByteArray SavedForm(const TTurbineInfo *item)
-{
-    return TCatalogueHistory::SavedForm(item);
-}
-
 /// The path Save writes: the name with its extension replaced by ".cv", or ".cv" appended when it
 /// has none. An extension that is "cv" in any case is kept, so the file itself is written again.
 QString CataloguePathFor(const QString &fileName)
@@ -87,13 +81,6 @@ QString CataloguePathFor(const QString &fileName)
     if (!suffix.isEmpty())
         base.chop(suffix.size() + 1);
     return base + QStringLiteral(".cv");
-}
-
-/// The chosen name without its extension.
-QString WithoutExtension(const QString &fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix();
-    return suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
 }
 
 // The grid a control belongs to (a cell editor, or the grid itself), searched up to Outside.
@@ -149,7 +136,12 @@ void TFCatalogueForm::SetPrintHandler(TPrintHandler Handler)
     // A window that already exists enables or disables its Print command at once.
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (auto *form = qobject_cast<TFCatalogueForm *>(widget))
-            form->UpdateCommandStates();
+            form->FCommands->UpdateStates();
+}
+
+bool TFCatalogueForm::PrintHandlerSet()
+{
+    return PrintHandler() != nullptr;
 }
 
 TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileToOpen,
@@ -171,33 +163,42 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
         move(frame.topLeft());
     }
 
-    CreateActions();
-    CreateMenus();
-    CreateToolBar();
+    DisplayName = DisplayTitle();
+    FExchange = new TExchangeCommands(FSession, *this, this);
+    FCommands = new TCommandSet(*this, FSession, *FExchange);
+    // The parts of the window without a section of their own (list, toolbar) are described in
+    // the main window's section.
+    SetHelpAnchor(this, QStringLiteral("main-window"));
     CreateCentralArea();
-    FSession.History().SetOnBeforeChange(
-        [this](TItemChange Change, int Index) { Guarded([&] { BeforeStep(Change, Index); }); });
-    FSession.History().SetOnAfterChange(
-        [this](TItemChange Change, int Index) { Guarded([&] { AfterStep(Change, Index); }); });
-    QUndoStack *stack = FSession.History().Stack();
-    QAction *undo = Action(QStringLiteral("actUndo"));
-    QAction *redo = Action(QStringLiteral("actRedo"));
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    connect(stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    connect(stack, &QUndoStack::undoTextChanged, undo, [undo](const QString &Text) {
-        // "撤消" alone while no step is named, else followed by the step's name.
-        undo->setStatusTip(Text.isEmpty() ? tr("撤消", "tool tip") : tr("撤消%1").arg(Text));
-        undo->setToolTip(undo->statusTip());
+    FPendingSplit = DefaultPageAreaHeight;
+    // The list, the pages, the caption and the commands follow the session. The item list's
+    // model listens itself (it was connected first, so its rows are up to date here).
+    connect(&FSession, &TCatalogueSession::itemAboutToBeReplaced, this,
+            [this](int Index) { Guarded([&] { BeforeStep(TItemChange::icReplace, Index); }); });
+    connect(&FSession, &TCatalogueSession::itemAboutToBeRemoved, this,
+            [this](int Index) { Guarded([&] { BeforeStep(TItemChange::icRemove, Index); }); });
+    connect(&FSession, &TCatalogueSession::itemAdded, this,
+            [this](int Index) { Guarded([&] { AfterStep(TItemChange::icInsert, Index); }); });
+    connect(&FSession, &TCatalogueSession::itemRemoved, this,
+            [this](int Index) { Guarded([&] { AfterStep(TItemChange::icRemove, Index); }); });
+    connect(&FSession, &TCatalogueSession::itemChanged, this, [this](int Index, TItemAspects What) {
+        Guarded([&] {
+            if (What.testFlag(TItemAspect::iaReplaced))
+                AfterStep(TItemChange::icReplace, Index);
+            else
+                ItemEdited(Index, What);
+        });
     });
-    connect(stack, &QUndoStack::redoTextChanged, redo, [redo](const QString &Text) {
-        redo->setStatusTip(Text.isEmpty() ? tr("重做", "tool tip") : tr("重做%1").arg(Text));
-        redo->setToolTip(redo->statusTip());
+    // The catalogue of the start is read on a worker thread. Its result is taken over from a
+    // zero timer, after the events already waiting (the window's first paint among them), so
+    // that the window shows before the list fills.
+    FLoader = new TCatalogueLoader(this);
+    connect(FLoader, &TCatalogueLoader::finished, this, [this] {
+        QTimer::singleShot(0, this, [this] { Guarded([&] { FinishStartLoad(); }); });
     });
-    // The caption marks a catalogue that differs from its file: after an edit, not after a save
-    // or an undo back to the saved state.
-    connect(&FSession, &TCatalogueSession::modifiedChanged, this, &QWidget::setWindowModified);
+    FLoadTimer = new QTimer(this);
+    FLoadTimer->setInterval(100);
+    connect(FLoadTimer, &QTimer::timeout, this, &TFCatalogueForm::ShowLoadProgress);
     // Ctrl+Z in a field that holds typed text is the field's own, and so are the redo keys right
     // after it; elsewhere they are the window's.
     qApp->installEventFilter(this);
@@ -207,11 +208,15 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
 
 TFCatalogueForm::~TFCatalogueForm()
 {
-    // The window's parts go away below; focus changes meanwhile are no longer watched.
+    // The window's parts go away below; focus changes meanwhile are no longer watched, and the
+    // commands no longer follow the session.
     disconnect(FFocusWatch);
+    FLoader->Stop();
+    FSession.disconnect(FCommands);
+    FSession.disconnect(FExchange);
+    FSession.UndoStack()->disconnect(FCommands);
     qApp->removeEventFilter(this);
-    FSession.History().SetOnBeforeChange(nullptr);
-    FSession.History().SetOnAfterChange(nullptr);
+    FSession.disconnect(this);
     FSession.History().Reset(nullptr);
     // The pages go first: they refer to the items of the catalogue. The list is emptied while it
     // is still whole, so that no selection is left to undo while it is being destroyed.
@@ -231,10 +236,7 @@ TFCatalogueForm::~TFCatalogueForm()
 
 QAction *TFCatalogueForm::Action(const QString &ObjectName) const
 {
-    for (QAction *action : FActions)
-        if (action->objectName() == ObjectName)
-            return action;
-    return nullptr;
+    return FCommands->Action(ObjectName);
 }
 
 QWidget *TFCatalogueForm::PageOf(int Tab) const
@@ -245,208 +247,6 @@ QWidget *TFCatalogueForm::PageOf(int Tab) const
 
 // --- Building the window ----------------------------------------------------------------------
 
-void TFCatalogueForm::CreateActions()
-{
-    auto make = [this](const char *name, const QString &text, const QString &hint,
-                       const QKeySequence &key, auto handler) {
-        auto *action = new QAction(text, this);
-        action->setObjectName(QLatin1String(name));
-        if (!hint.isEmpty()) {
-            action->setToolTip(hint);
-            action->setStatusTip(hint);
-        }
-        if (!key.isEmpty())
-            action->setShortcut(key);
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        FActions.push_back(action);
-        return action;
-    };
-    const QString addProduct = tr("增加风力发电机信息");
-    const QString addMeasurement = tr("增加测量数据");
-    make("actNew", tr("&新建"), tr("建立新的数据库"), QKeySequence(Qt::CTRL | Qt::Key_N),
-         &TFCatalogueForm::NewClick)
-        ->setIcon(ToolIcon(TToolIcon::tiNew));
-    make("actOpen", tr("&打开..."), tr("打开目前的数据库"), QKeySequence(Qt::CTRL | Qt::Key_O),
-         &TFCatalogueForm::OpenClick)
-        ->setIcon(ToolIcon(TToolIcon::tiOpen));
-    make("actSave", tr("&保存"), tr("保存当前的数据库"), QKeySequence(Qt::CTRL | Qt::Key_S),
-         &TFCatalogueForm::SaveClick)
-        ->setIcon(ToolIcon(TToolIcon::tiSave));
-    make("actSaveAs", tr("另存为..."), {}, {}, &TFCatalogueForm::SaveAsClick);
-    make("actPrint", tr("打印"), tr("打印", "tool tip"), {}, &TFCatalogueForm::PrintButtonClick)
-        ->setIcon(ToolIcon(TToolIcon::tiPrint));
-    make("actExit", tr("退出(&X)"), {}, {}, &TFCatalogueForm::QuitClick);
-    make("actAddProductOctave", tr("倍频程"), addProduct, QKeySequence(Qt::CTRL | Qt::Key_I),
-         &TFCatalogueForm::btnAddFullOctaveClick);
-    make("actAddProductThird", tr("1/3倍频程"), addProduct, {},
-         &TFCatalogueForm::btnAddOneThirdOctaveClick);
-    make("actAddMeasurementOctave", tr("倍频程"), addMeasurement,
-         QKeySequence(Qt::CTRL | Qt::Key_M), &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
-    make("actAddMeasurementThird", tr("1/3倍频程"), addMeasurement, {},
-         &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick);
-    make("actRemove", tr("删除项目"), tr("删除当前的输入"), {}, &TFCatalogueForm::btnRemoveClick)
-        ->setIcon(ToolIcon(TToolIcon::tiRemove));
-    make("actClone", tr("复制项目"), tr("复制当前的项目"), {}, &TFCatalogueForm::CloneItem)
-        ->setIcon(ToolIcon(TToolIcon::tiCopy));
-    make("actUndo", tr("撤消"), tr("撤消", "tool tip"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-         &TFCatalogueForm::UndoClick);
-    make("actRedo", tr("重做"), tr("重做", "tool tip"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-         &TFCatalogueForm::RedoClick)
-        ->setShortcuts(
-            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    make("actHelp", tr("帮助"), {}, QKeySequence(Qt::Key_F1), &TFCatalogueForm::Help1Click);
-    TrackShortcutTrigger(Action(QStringLiteral("actHelp")));
-    // The parts of the window without a section of their own (list, toolbar) are described in
-    // the main window's section.
-    SetHelpAnchor(this, QStringLiteral("main-window"));
-    make("actAbout", tr("关于..."), {}, {}, &TFCatalogueForm::About1Click);
-    // The toolbar's drop-down menus carry entries of their own (the texts differ slightly).
-    make("tbAddProductOctave", tr("倍频程"), addProduct, {},
-         &TFCatalogueForm::btnAddFullOctaveClick);
-    make("tbAddProductThird", tr("1/3倍频程"), addProduct, {},
-         &TFCatalogueForm::btnAddOneThirdOctaveClick);
-    make("tbAddMeasurementOctave", tr("倍频程"), addMeasurement, {},
-         &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
-    make("tbAddMeasurementThird", tr("1/3倍频程"), addMeasurement, {},
-         &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick);
-}
-
-void TFCatalogueForm::CreateMenus()
-{
-    QMenu *file = menuBar()->addMenu(tr("&文件"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(Action(QStringLiteral("actNew")));
-    file->addAction(Action(QStringLiteral("actOpen")));
-    file->addAction(Action(QStringLiteral("actSave")));
-    file->addAction(Action(QStringLiteral("actSaveAs")));
-    file->addSeparator();
-    CreateExchangeMenus(file);
-    file->addSeparator();
-    file->addAction(Action(QStringLiteral("actPrint")));
-    file->addSeparator();
-    file->addAction(Action(QStringLiteral("actExit")));
-
-    QMenu *edit = menuBar()->addMenu(tr("&编辑"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    edit->setToolTipsVisible(true);
-    edit->addAction(Action(QStringLiteral("actUndo")));
-    edit->addAction(Action(QStringLiteral("actRedo")));
-    edit->addSeparator();
-    QMenu *product = edit->addMenu(tr("增加产品信息", "menu"));
-    product->setObjectName(QStringLiteral("mnuAddProduct"));
-    product->setToolTipsVisible(true);
-    product->menuAction()->setToolTip(tr("增加风力发电机信息"));
-    product->addAction(Action(QStringLiteral("actAddProductOctave")));
-    product->addAction(Action(QStringLiteral("actAddProductThird")));
-    QMenu *measurement = edit->addMenu(tr("增加测量数据", "menu"));
-    measurement->setObjectName(QStringLiteral("mnuAddMeasurement"));
-    measurement->setToolTipsVisible(true);
-    measurement->menuAction()->setToolTip(tr("增加测量数据"));
-    measurement->addAction(Action(QStringLiteral("actAddMeasurementOctave")));
-    measurement->addAction(Action(QStringLiteral("actAddMeasurementThird")));
-    edit->addSeparator();
-    edit->addAction(Action(QStringLiteral("actRemove")));
-    edit->addAction(Action(QStringLiteral("actClone")));
-
-    CreateLanguageMenu();
-
-    QMenu *help = menuBar()->addMenu(tr("帮助"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addAction(Action(QStringLiteral("actHelp")));
-    help->addAction(Action(QStringLiteral("actAbout")));
-}
-
-void TFCatalogueForm::CreateLanguageMenu()
-{
-    QMenu *settings = menuBar()->addMenu(tr("&设置"));
-    settings->setObjectName(QStringLiteral("mnuSettings"));
-    QMenu *languages = settings->addMenu(tr("语言(&L)"));
-    languages->setObjectName(QStringLiteral("mnuLanguage"));
-    languages->setToolTipsVisible(true);
-    auto *group = new QActionGroup(this);
-    group->setExclusive(true);
-    const TLanguage stored = StoredLanguage();
-    auto add = [&](const char *name, const QString &text, const QString &hint, TLanguage language) {
-        auto *action = new QAction(text, group);
-        action->setObjectName(QLatin1String(name));
-        action->setCheckable(true);
-        action->setChecked(language == stored);
-        // Each language is named in itself; the hint says in the current language what it does.
-        action->setToolTip(hint);
-        action->setStatusTip(hint);
-        connect(action, &QAction::triggered, this,
-                [this, language] { Guarded([&] { ChooseLanguage(language); }); });
-        languages->addAction(action);
-        FActions.push_back(action);
-    };
-    add("actLanguageChinese", QStringLiteral("中文"), // same in every language
-        tr("以中文显示程序"), TLanguage::Chinese);
-    add("actLanguageEnglish", QStringLiteral("English"), tr("以英文显示程序"), TLanguage::English);
-}
-
-void TFCatalogueForm::ChooseLanguage(TLanguage Language)
-{
-    if (Language == StoredLanguage())
-        return;
-    StoreLanguage(Language);
-    // Both languages, Chinese first: the user may not read the one now shown.
-    QMessageBox::information(
-        this, ProgramTitle(),
-        QStringLiteral("界面语言将在重新启动 Corvane 后更改。\n" // same in every language
-                       "The new language takes effect when Corvane is restarted."));
-}
-
-void TFCatalogueForm::CreateToolBar()
-{
-    FToolBar = addToolBar(tr("工具栏"));
-    FToolBar->setObjectName(QStringLiteral("ToolBar"));
-    FToolBar->setMovable(false);
-    FToolBar->setIconSize(QSize(22, 22));
-    FToolBar->setFixedHeight(30);
-    FToolBar->addAction(Action(QStringLiteral("actNew")));
-    FToolBar->addAction(Action(QStringLiteral("actOpen")));
-    FToolBar->addAction(Action(QStringLiteral("actSave")));
-    FToolBar->addAction(Action(QStringLiteral("actPrint")));
-    FToolBar->addSeparator();
-
-    // Add product: the button adds a full-octave product item, its arrow opens the menu. As a
-    // split button its menu is a part of the button for screen readers as well.
-    auto *productMenu = new QMenu(tr("增加产品信息"), this);
-    productMenu->setObjectName(QStringLiteral("mnuToolAddProduct"));
-    productMenu->addAction(Action(QStringLiteral("tbAddProductOctave")));
-    productMenu->addAction(Action(QStringLiteral("tbAddProductThird")));
-    FAddProductButton = new QToolButton(FToolBar);
-    FAddProductButton->setObjectName(QStringLiteral("btnAddProduct"));
-    FAddProductButton->setIcon(ToolIcon(TToolIcon::tiAddProduct));
-    FAddProductButton->setToolTip(tr("增加"));
-    FAddProductButton->setAccessibleName(tr("增加产品信息"));
-    FAddProductButton->setMenu(productMenu);
-    FAddProductButton->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(FAddProductButton, &QToolButton::clicked, this,
-            &TFCatalogueForm::btnAddFullOctaveClick);
-    FToolBar->addWidget(FAddProductButton);
-
-    // Add measurement: the button adds a full-octave measurement, its arrow opens the menu.
-    auto *measurementMenu = new QMenu(tr("增加测量数据"), this);
-    measurementMenu->setObjectName(QStringLiteral("mnuToolAddMeasurement"));
-    measurementMenu->addAction(Action(QStringLiteral("tbAddMeasurementOctave")));
-    measurementMenu->addAction(Action(QStringLiteral("tbAddMeasurementThird")));
-    FAddMeasurementButton = new QToolButton(FToolBar);
-    FAddMeasurementButton->setObjectName(QStringLiteral("btnAddMeasurement"));
-    FAddMeasurementButton->setIcon(ToolIcon(TToolIcon::tiAddMeasurement));
-    FAddMeasurementButton->setToolTip(tr("增加测量数据"));
-    FAddMeasurementButton->setAccessibleName(tr("增加测量数据"));
-    FAddMeasurementButton->setMenu(measurementMenu);
-    FAddMeasurementButton->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(FAddMeasurementButton, &QToolButton::clicked, this,
-            &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
-    FToolBar->addWidget(FAddMeasurementButton);
-
-    FToolBar->addAction(Action(QStringLiteral("actRemove")));
-    FToolBar->addSeparator();
-    FToolBar->addAction(Action(QStringLiteral("actClone")));
-}
-
 void TFCatalogueForm::CreateCentralArea()
 {
     FSplitter = new QSplitter(Qt::Vertical, this);
@@ -454,7 +254,38 @@ void TFCatalogueForm::CreateCentralArea()
     FSplitter->setHandleWidth(10);
     FSplitter->setOpaqueResize(true);
     FSplitter->setChildrenCollapsible(false);
+    CreatePageArea();
+    FBottomPanel = new QWidget(FSplitter);
+    FBottomPanel->setObjectName(QStringLiteral("bottomPanel"));
+    FBottomPanel->setAutoFillBackground(true);
+    QPalette white = FBottomPanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    FBottomPanel->setPalette(white);
+    FBottomPanel->setEnabled(false);
+    auto *bottomLayout = new QVBoxLayout(FBottomPanel);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(0);
+    CreateFilterBox(bottomLayout);
+    CreateItemList(bottomLayout);
+    CreateStatusBar(bottomLayout);
 
+    FSplitter->addWidget(FTabControlPanel);
+    FSplitter->addWidget(FBottomPanel);
+    // The page area keeps the height the user gave it; a page that needs more room scrolls.
+    // Both panes keep enough room to work in.
+    FTabControlPanel->setMinimumHeight(MinPageAreaHeight);
+    FBottomPanel->setMinimumHeight(MinListAreaHeight);
+    FSplitter->setStretchFactor(0, 0);
+    FSplitter->setStretchFactor(1, 1);
+    setCentralWidget(FSplitter);
+    // Tab goes from the filter to the list, then to the tabs and on into the open page; the
+    // pages are built later and join the chain at its end, after the tabs.
+    setTabOrder(FFilterEdit, FItemList);
+    setTabOrder(FItemList, FTabPage);
+}
+
+void TFCatalogueForm::CreatePageArea()
+{
     FTabControlPanel = new QWidget(FSplitter);
     FTabControlPanel->setObjectName(QStringLiteral("TabControlPanel"));
     auto *tabLayout = new QVBoxLayout(FTabControlPanel);
@@ -477,18 +308,10 @@ void TFCatalogueForm::CreateCentralArea()
                 FTabPage->setCurrentIndex((FTabPage->currentIndex() + step + count) % count);
         });
     }
+}
 
-    FBottomPanel = new QWidget(FSplitter);
-    FBottomPanel->setObjectName(QStringLiteral("bottomPanel"));
-    FBottomPanel->setAutoFillBackground(true);
-    QPalette white = FBottomPanel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    FBottomPanel->setPalette(white);
-    FBottomPanel->setEnabled(false);
-    auto *bottomLayout = new QVBoxLayout(FBottomPanel);
-    bottomLayout->setContentsMargins(0, 0, 0, 0);
-    bottomLayout->setSpacing(0);
-
+void TFCatalogueForm::CreateFilterBox(QVBoxLayout *Layout)
+{
     // The filter above the list narrows it to the items whose name, manufacturer or type holds
     // the text typed; Ctrl+F goes to it from anywhere, Escape in it clears it.
     FFilterEdit = new QLineEdit(FBottomPanel);
@@ -498,7 +321,7 @@ void TFCatalogueForm::CreateCentralArea()
     FFilterEdit->setClearButtonEnabled(true);
     FFilterEdit->installEventFilter(this);
     SetHelpAnchor(FFilterEdit, QStringLiteral("item-list"));
-    bottomLayout->addWidget(FFilterEdit);
+    Layout->addWidget(FFilterEdit);
     connect(FFilterEdit, &QLineEdit::textChanged, this,
             [this](const QString &Text) { Guarded([&] { ApplyFilter(Text); }); });
     auto *findShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
@@ -506,7 +329,10 @@ void TFCatalogueForm::CreateCentralArea()
         FFilterEdit->setFocus(Qt::ShortcutFocusReason);
         FFilterEdit->selectAll();
     });
+}
 
+void TFCatalogueForm::CreateItemList(QVBoxLayout *Layout)
+{
     FItemModel = new TItemListModel(FSession, this);
     FItemProxy = new TItemListProxy(*FItemModel, this);
     FItemList = new QTableView(FBottomPanel);
@@ -545,11 +371,21 @@ void TFCatalogueForm::CreateCentralArea()
     // A header click sorts by its column, the second click on it the other way round.
     connect(FItemList->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int Column) { Guarded([&] { ItemListClickSort(Column); }); });
+    // Delete removes the current item.
+    FItemList->installEventFilter(this);
+    Layout->addWidget(FItemList, 1);
+    FollowListRows();
+}
+
+void TFCatalogueForm::FollowListRows()
+{
     connect(FItemList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &Now, const QModelIndex &Before) {
                 const int row = Now.isValid() ? Now.row() : -1;
                 const int oldRow = Before.isValid() ? Before.row() : -1;
-                if (FSelectingRow || row == oldRow)
+                // While a step changes the catalogue the rows move under the list; the step
+                // makes the row of its item current itself.
+                if (FSelectingRow || row == oldRow || FSession.History().Applying())
                     return;
                 // Clicking another item while an entry on the pages is invalid keeps the item
                 // and returns to the entry.
@@ -568,14 +404,14 @@ void TFCatalogueForm::CreateCentralArea()
             });
     FFocusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
-            ++FFocusChanges;
             if (Old && Now && FTabPage->isAncestorOf(Old) &&
                 (Now == FItemList || FItemList->isAncestorOf(Now)))
                 FLeftEntry = Old;
         });
-    FItemList->installEventFilter(this);
-    bottomLayout->addWidget(FItemList, 1);
+}
 
+void TFCatalogueForm::CreateStatusBar(QVBoxLayout *Layout)
+{
     FStatusBar = new QStatusBar(FBottomPanel);
     FStatusBar->setObjectName(QStringLiteral("StatusBar"));
     FStatusBar->setSizeGripEnabled(false);
@@ -586,49 +422,74 @@ void TFCatalogueForm::CreateCentralArea()
     rightField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FStatusBar->addWidget(leftField);
     FStatusBar->addPermanentWidget(rightField);
-    bottomLayout->addWidget(FStatusBar);
-
-    FSplitter->addWidget(FTabControlPanel);
-    FSplitter->addWidget(FBottomPanel);
-    // The page area keeps the height the user gave it; a page that needs more room scrolls.
-    // Both panes keep enough room to work in.
-    FTabControlPanel->setMinimumHeight(MinPageAreaHeight);
-    FBottomPanel->setMinimumHeight(MinListAreaHeight);
-    FSplitter->setStretchFactor(0, 0);
-    FSplitter->setStretchFactor(1, 1);
-    setCentralWidget(FSplitter);
-    // Tab goes from the filter to the list, then to the tabs and on into the open page; the
-    // pages are built later and join the chain at its end, after the tabs.
-    setTabOrder(FFilterEdit, FItemList);
-    setTabOrder(FItemList, FTabPage);
+    // The reading of the catalogue of the start: its file and how far it has got.
+    FLoadLabel = new QLabel(FStatusBar);
+    FLoadLabel->setObjectName(QStringLiteral("LoadLabel"));
+    FLoadLabel->hide();
+    FLoadProgress = new QProgressBar(FStatusBar);
+    FLoadProgress->setObjectName(QStringLiteral("LoadProgress"));
+    FLoadProgress->setAccessibleName(tr("打开进度"));
+    FLoadProgress->setFixedWidth(200);
+    FLoadProgress->hide();
+    FStatusBar->addWidget(FLoadLabel);
+    FStatusBar->addPermanentWidget(FLoadProgress);
+    Layout->addWidget(FStatusBar);
 }
 
 // --- Start-up, caption, window events -------------------------------------------------------
 
 void TFCatalogueForm::FormCreate(const QString &FileToOpen)
 {
-    DisplayName = DisplayTitle();
-    setWindowTitle(DisplayName);
-    TFlagScope starting(FStartingUp, true);
-    if (!FileToOpen.isEmpty()) {
-        LoadCatalogue(FileToOpen);
-    } else {
+    QString path = FileToOpen;
+    if (path.isEmpty()) {
         const QString defaultPath = FProgramDir + QLatin1String(DefaultCatalogueName);
-        if (QFileInfo(defaultPath).isFile()) {
-            LoadCatalogue(defaultPath);
-        } else {
-            StartNewCatalogue();
-            SetItemCount(0);
-        }
+        if (QFileInfo(defaultPath).isFile())
+            path = defaultPath;
     }
-    // Showing the last item may have recalculated it.
-    FSession.History().SetSaved();
+    if (path.isEmpty()) {
+        StartNewCatalogue();
+        SetItemCount(0);
+        return;
+    }
+    // The window shows at once with an empty list and the progress of the reading; the catalogue
+    // takes no commands until it is read and shown.
+    ReleaseCatalogue();
+    SetItemCount(0);
+    FBottomPanel->setEnabled(true);
+    FCommands->SetLoading(true);
+    FLoadLabel->setText(tr("正在打开“%1”…").arg(QFileInfo(path).fileName()));
+    FLoadProgress->setRange(0, 0);
+    FLoadLabel->show();
+    FLoadProgress->show();
+    FLoadTimer->start();
+    FLoader->Start(path);
 }
 
-void TFCatalogueForm::SetCaption(const QString &FileNamePart)
+void TFCatalogueForm::ShowLoadProgress()
 {
-    // "[*]" shows as "*" while the catalogue differs from its file (setWindowModified).
-    setWindowTitle(DisplayName + QStringLiteral(" - ") + FileNamePart + QStringLiteral("[*]"));
+    if (FLoader->ItemCount() > 0) {
+        FLoadProgress->setRange(0, FLoader->ItemCount());
+        FLoadProgress->setValue(FLoader->ItemsRead());
+    }
+}
+
+void TFCatalogueForm::EndStartLoad()
+{
+    FLoadTimer->stop();
+    FLoadLabel->hide();
+    FLoadProgress->hide();
+    FCommands->SetLoading(false);
+}
+
+void TFCatalogueForm::FinishStartLoad()
+{
+    if (!FLoader->Busy())
+        return;
+    TCatalogueRead read = FLoader->Take();
+    EndStartLoad();
+    TakeCatalogue(std::move(read), true);
+    // Showing the last item may have recalculated it.
+    FSession.History().SetSaved();
 }
 
 void TFCatalogueForm::closeEvent(QCloseEvent *Event)
@@ -640,6 +501,11 @@ void TFCatalogueForm::closeEvent(QCloseEvent *Event)
         return;
     }
     Guarded([&] {
+        // A catalogue still being read is dropped unseen.
+        if (FLoader->Busy()) {
+            FLoader->Stop();
+            EndStartLoad();
+        }
         StorePlacement();
         ReleaseCatalogue();
     });
@@ -657,36 +523,34 @@ void TFCatalogueForm::showEvent(QShowEvent *Event)
     QMainWindow::showEvent(Event);
     // The panes have their real heights only once the window is laid out for showing.
     FormResize();
-    // The window starts in the item list, where the arrow keys choose an item.
-    if (!FShownOnce) {
-        FShownOnce = true;
+    // The window starts in the item list, where the arrow keys choose an item; shown again, it
+    // keeps the control that had the focus.
+    if (!focusWidget())
         FItemList->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void TFCatalogueForm::FormResize()
 {
     // The split is set once, when the window is first laid out: from the stored placement, else
     // room for the General page of either kind. Later resizes give the list the room that changes.
-    if (FSplitSet || !FSplitter || !isVisible())
+    if (!FPendingSplit || !FSplitter || !isVisible())
         return;
     const QList<int> sizes = FSplitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     if (total <= 0)
         return;
-    int upper = FStoredPageHeight > 0 ? FStoredPageHeight : DefaultPageAreaHeight;
-    upper = std::clamp(upper, MinPageAreaHeight,
-                       std::max(MinPageAreaHeight, total - MinListAreaHeight));
+    const int upper = std::clamp(*FPendingSplit, MinPageAreaHeight,
+                                 std::max(MinPageAreaHeight, total - MinListAreaHeight));
     FSplitter->setSizes({upper, total - upper});
-    FSplitSet = true;
+    FPendingSplit.reset();
 }
 
 void TFCatalogueForm::RestorePlacement()
 {
     RestoreFormPlacement(this);
     const TRegistrySection section(FormSectionName(this));
-    FStoredPageHeight = section.ReadInteger(QStringLiteral("Splitter"), 0);
-    FSplitSet = false;
+    const int stored = section.ReadInteger(QStringLiteral("Splitter"), 0);
+    FPendingSplit = stored > 0 ? stored : DefaultPageAreaHeight;
     FormResize();
     // "120,96,...": one width for each column; anything else is no choice of the user's.
     const QStringList widths =
@@ -712,7 +576,7 @@ void TFCatalogueForm::StorePlacement()
         return;
     TRegistrySection section(FormSectionName(this));
     const QList<int> sizes = FSplitter->sizes();
-    if (FSplitSet && sizes.value(0) > 0)
+    if (!FPendingSplit && sizes.value(0) > 0)
         section.WriteInteger(QStringLiteral("Splitter"), sizes.value(0));
     if (!FColumnWidths.isEmpty()) {
         QStringList widths;
@@ -806,10 +670,9 @@ int TFCatalogueForm::CurrentRow() const
     return RowOfItem(FSession.Current());
 }
 
-void TFCatalogueForm::UpdateTurbine()
+bool TFCatalogueForm::Loading() const
 {
-    FItemModel->RefreshItem(FSession.Current());
-    NoteItemChanges();
+    return FLoader->Busy();
 }
 
 void TFCatalogueForm::SetItemCount(int ItemCount)
@@ -831,7 +694,6 @@ void TFCatalogueForm::FillItemList()
     // A new catalogue shows in its own order.
     FItemProxy->sort(-1);
     FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    FItemModel->Reload();
     FitListColumns();
 }
 
@@ -881,6 +743,10 @@ void TFCatalogueForm::ApplyFilter(const QString &Text)
         // The item shown stays shown while the list narrows and widens around it.
         TFlagScope selecting(FSelectingRow, true);
         FItemProxy->SetFilterText(Text);
+        // A hidden item leaves the list without a current row, which the list takes as set
+        // on purpose: moving the focus into it then makes no row current by itself.
+        if (CurrentRow() < 0)
+            FItemList->setCurrentIndex({});
     }
     SelectRow(CurrentRow());
     if (FItemList->currentIndex().isValid())
@@ -890,29 +756,19 @@ void TFCatalogueForm::ApplyFilter(const QString &Text)
 void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
 {
     Q_UNUSED(OldRow);
-    // A change of the item being left that no edit has recorded yet is its own step.
-    NoteItemChanges();
     if (NewRow < 0)
         return;
-    FSession.SetCurrent(ItemOfRow(NewRow));
-    if (!FSession.Current())
+    TTurbineInfo *item = ItemOfRow(NewRow);
+    if (!item)
         return;
-    const QByteArray shown = SavedForm(FSession.Current());
     {
+        // Showing an item derives nothing: the session derives an item's results once, when
+        // it first becomes current, and every edit derives them again in its step.
         TItemShownScope displaying(FSession, false);
-        DisplayTurbine(FSession.Current());
-        if (dynamic_cast<TTurbineProductInformation *>(FSession.Current()))
-            RecalcLw();
-        else
-            RecalcMeasurementLw();
+        FSession.SetCurrent(item);
+        DisplayTurbine(item);
     }
     FSession.SetItemShown(true);
-    // Results that showing the item has derived anew (a file written by another program) are
-    // no step the user made: the catalogue just no longer equals its file.
-    if (SavedForm(FSession.Current()) != shown && !FSession.History().Applying())
-        FSession.History().MarkUnsaved();
-    FSession.History().Watch(FSession.Current());
-    UpdateCommandStates();
 }
 
 void TFCatalogueForm::ItemListClickSort(int Column)
@@ -979,16 +835,6 @@ void TFCatalogueForm::AddPage(QWidget *Page, IDisplayForm *Form, const QString &
     DisplayList.push_back(Form);
 }
 
-void TFCatalogueForm::WatchPastes(QWidget *Page)
-{
-    // A paste of many cells is one step.
-    for (TquorGrid *grid : Page->findChildren<TquorGrid *>()) {
-        connect(grid, &TquorGrid::pasteStarted, this, [this] { FSession.History().BeginGroup(); });
-        connect(grid, &TquorGrid::pasteFinished, this,
-                [this] { Guarded([&] { FSession.History().EndGroup(); }); });
-    }
-}
-
 IDisplayForm *TFCatalogueForm::OpenPage() const
 {
     const int tab = FTabPage->currentIndex();
@@ -1046,10 +892,10 @@ void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
     const int last = FTabPage->count() - 1;
     const int target = p == 0 || n == 0 ? 0 : (p == n - 1 ? last : 1);
     FTabPage->setCurrentIndex(std::min(target, last));
+    // Pages built just now have shown no item yet either.
+    for (IDisplayForm *page : DisplayList)
+        FUnfilled.insert(page);
     FillPage(OpenPage());
-    if (!product)
-        RecalcMeasurementLw();
-    FItemModel->RefreshItem(FSession.Current());
 }
 
 TquorGrid *TFCatalogueForm::InvalidGridOn(int Tab) const
@@ -1076,7 +922,7 @@ TValidateEdit *TFCatalogueForm::RefusedEntryOn(int Tab) const
 
 void TFCatalogueForm::TabPageChange(int Index)
 {
-    if (FRebuilding || FRefusingTab) {
+    if (FRebuilding) {
         FShownTab = Index;
         return;
     }
@@ -1085,7 +931,8 @@ void TFCatalogueForm::TabPageChange(int Index)
     // entry unseen (the item never holds it).
     if (TValidateEdit *edit = Index != FShownTab ? RefusedEntryOn(FShownTab) : nullptr) {
         {
-            TFlagScope refusing(FRefusingTab, true);
+            // Going back to the page is no change of page.
+            const QSignalBlocker refusing(FTabPage);
             FTabPage->setCurrentIndex(FShownTab);
         }
         edit->setFocus(Qt::OtherFocusReason);
@@ -1093,7 +940,8 @@ void TFCatalogueForm::TabPageChange(int Index)
     }
     if (TquorGrid *grid = Index != FShownTab ? InvalidGridOn(FShownTab) : nullptr) {
         {
-            TFlagScope refusing(FRefusingTab, true);
+            // Going back to the page is no change of page.
+            const QSignalBlocker refusing(FTabPage);
             FTabPage->setCurrentIndex(FShownTab);
         }
         int col = 0, row = 0;
@@ -1117,70 +965,28 @@ void TFCatalogueForm::TabPageChange(int Index)
     FillPage(DisplayList[static_cast<std::size_t>(Index)]);
 }
 
-void TFCatalogueForm::RecalcLw()
+void TFCatalogueForm::ItemEdited(int Index, TItemAspects What)
 {
-    auto *item = dynamic_cast<TTurbineProductInformation *>(FSession.Current());
-    if (!item || FRecalculating)
+    const TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
+    if (!item || item != FSession.Current())
         return;
-    TFlagScope recalculating(FRecalculating, true);
-    RecalculateItem(*item);
-    FItemModel->RefreshItem(item);
-    {
-        // Showing the results again must not echo back as edits.
-        TItemShownScope displaying(FSession, false);
-        if (!DisplayList.empty())
-            RefreshPage(DisplayList.back());
-    }
-    NoteItemChanges();
-}
-
-void TFCatalogueForm::RecalcMeasurementLw()
-{
-    auto *item = dynamic_cast<TTurbineMeasurementInformation *>(FSession.Current());
-    if (!item || FRecalculating)
+    // Showing the item again must not echo back as edits.
+    TItemShownScope displaying(FSession, false);
+    // The open page made the edit and shows it already; the others show the item when shown.
+    IDisplayForm *open = OpenPage();
+    for (IDisplayForm *page : DisplayList)
+        if (page != open)
+            FUnfilled.insert(page);
+    if (!What.testFlag(TItemAspect::iaResults) || DisplayList.empty())
         return;
-    TFlagScope recalculating(FRecalculating, true);
-    // ΔL is derived here as well, whichever page is open, so that the results never depend on
-    // which pages were shown.
-    RecalculateItem(*item);
-    FItemModel->RefreshItem(item);
-    {
-        TItemShownScope displaying(FSession, false);
-        if (!DisplayList.empty()) {
-            RefreshPage(DisplayList.front());
-            if (DisplayList.size() > 1)
-                RefreshPage(DisplayList.back());
-        }
-        if (FMeasurementPages.Adjust && FMeasurementPages.Adjust == OpenPage())
+    RefreshPage(DisplayList.back());
+    if (FShownKind == TPageKind::pkMeasurement) {
+        // A measurement item's General page shows its derived reference spectrum, the
+        // directivity page its ΔL.
+        RefreshPage(DisplayList.front());
+        if (FMeasurementPages.Adjust && FMeasurementPages.Adjust == open)
             FMeasurementPages.Adjust->ShowDeltaL();
     }
-    NoteItemChanges();
-}
-
-void TFCatalogueForm::NoteItemChanges()
-{
-    // While an item is being shown its recalculation is no edit.
-    if (!FSession.Current() || !FSession.ItemShown())
-        return;
-    // A text field updates the item as it is typed into; its keys make one step.
-    QWidget *focus = QApplication::focusWidget();
-    // A cell editor stores its cell once, when it closes; each cell is a step of its own.
-    const bool typing =
-        focus && FTabPage->isAncestorOf(focus) && !GridOf(focus, FTabPage) &&
-        (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus) ||
-         qobject_cast<QPlainTextEdit *>(focus));
-    FSession.History().NoteChange(typing ? FFocusChanges : 0);
-}
-
-void TFCatalogueForm::UpdateCommandStates()
-{
-    const bool hasItem = FSession.Current() != nullptr;
-    Action(QStringLiteral("actPrint"))->setEnabled(hasItem && PrintHandler() != nullptr);
-    Action(QStringLiteral("actRemove"))->setEnabled(hasItem);
-    Action(QStringLiteral("actClone"))->setEnabled(hasItem);
-    Action(QStringLiteral("actExportIec"))->setEnabled(hasItem);
-    Action(QStringLiteral("actExportCsv"))->setEnabled(hasItem);
-    Action(QStringLiteral("actExportXlsx"))->setEnabled(hasItem);
 }
 
 // --- Catalogue life cycle ---------------------------------------------------------------------
@@ -1188,6 +994,7 @@ void TFCatalogueForm::UpdateCommandStates()
 void TFCatalogueForm::ReleaseCatalogue()
 {
     CleanItemList();
+    TFlagScope selecting(FSelectingRow, true);
     FSession.Replace(nullptr, QString());
 }
 
@@ -1195,55 +1002,41 @@ void TFCatalogueForm::StartNewCatalogue()
 {
     ReleaseCatalogue();
     SetItemCount(0);
-    SetCaption(QString());
     FBottomPanel->setEnabled(true);
-    UpdateCommandStates();
 }
 
 bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
 {
     ReleaseCatalogue();
-    auto catalogue = std::make_unique<TTurbineDatabase>();
-    bool read = false;
-    QString reason;
-    try {
-        read = catalogue->LoadFromFile(FileName);
-        if (!read)
-            reason = catalogue->LastError();
-    } catch (const std::exception &e) {
-        reason = ExceptionText(e);
-    }
-    if (!read) {
-        // A picture, a PDF or a text file picked by mistake is named as such instead of by the
-        // first value that could not be read.
-        if (const QString foreign = ForeignFileMessage(FileName); !foreign.isEmpty())
-            reason = foreign;
-        const QString headline = CatalogueOpenErrorText();
-        QString message = headline;
-        if (!reason.isEmpty() && reason != headline)
-            message += QLatin1Char('\n') + reason;
+    TBusyCursor busy;
+    return TakeCatalogue(TCatalogueLoader::Read(FileName), false);
+}
+
+bool TFCatalogueForm::TakeCatalogue(TCatalogueRead Read, bool AtStart)
+{
+    if (!Read.Catalogue) {
         // Nothing of a partly read catalogue stays, and its name is not taken over.
-        catalogue.reset();
         StartNewCatalogue();
-        // At start the window is not shown yet, and the program may have been started from a
-        // terminal or a script: the failure goes to standard error as well.
-        if (FStartingUp)
-            for (const QString &line : message.split(QLatin1Char('\n')))
+        // The program may have been started from a terminal or a script: a failure at start
+        // goes to standard error as well.
+        if (AtStart)
+            for (const QString &line : Read.Message.split(QLatin1Char('\n')))
                 std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ExeBaseName()),
                              qUtf8Printable(line));
-        ShowError(message);
+        ShowError(Read.Message);
         return false;
     }
-    FSession.Replace(std::move(catalogue), FileName);
+    {
+        TFlagScope selecting(FSelectingRow, true);
+        FSession.Replace(std::move(Read.Catalogue), Read.FileName);
+    }
     FBottomPanel->setEnabled(true);
     FillItemList();
     SetItemCount(FSession.Catalogue().Count());
-    SetCaption(QFileInfo(FileName).fileName());
     // The last item shows, as the list holds it (a filter typed before stays).
     if (FItemProxy->rowCount() > 0)
         MakeRowCurrent(FItemProxy->rowCount() - 1);
     FSession.History().SetSaved();
-    UpdateCommandStates();
     // The catalogue is open in full; the user hears of extension data that could not be taken.
     if (const QString notice = FSession.Catalogue().ExtensionNotice(); !notice.isEmpty())
         QMessageBox::warning(this, ProgramTitle(), notice);
@@ -1287,7 +1080,6 @@ bool TFCatalogueForm::QuerySave()
 {
     if (!TakeOverEntry())
         return false;
-    NoteItemChanges();
     if (!FSession.Modified())
         return true;
     const auto answer = QMessageBox::question(
@@ -1310,7 +1102,6 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
         if (answer != QMessageBox::Yes)
             return false;
     }
-    NoteItemChanges();
     // What the opening set aside is not written; saving ends the notice.
     const bool setAside = !FSession.Catalogue().ExtensionNotice().isEmpty();
     try {
@@ -1372,10 +1163,7 @@ bool TFCatalogueForm::SaveClick()
         // an existing file unasked.
         if (!WriteCatalogue(target, !SamePath(target, FSession.FileName())))
             return;
-        if (target != FSession.FileName()) {
-            FSession.SetFileName(target);
-            SetCaption(QFileInfo(target).fileName());
-        }
+        FSession.SetFileName(target);
         done = true;
     });
     return done;
@@ -1390,13 +1178,11 @@ bool TFCatalogueForm::SaveAsClick()
         const QString chosen = ChooseSaveFile(ReadCatalogueFolder(), FSession.FileName());
         if (chosen.isEmpty())
             return;
-        const QString base = WithoutExtension(chosen);
         const QString target = CataloguePathFor(chosen);
         if (!WriteCatalogue(target, true))
             return;
         FSession.SetFileName(target);
-        SetCaption(QFileInfo(base).fileName());
-        WriteCatalogueFolder(QFileInfo(base).absolutePath());
+        WriteCatalogueFolder(QFileInfo(target).absolutePath());
         done = true;
     });
     return done;
@@ -1434,9 +1220,33 @@ void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item, const QString 
 {
     if (!TakeOverEntry())
         return;
-    NoteItemChanges();
     // The step adds the item; the list shows it as the new current row.
-    FSession.History().AddItem(std::move(Item), StepText);
+    FSession.AddItem(std::move(Item), StepText);
+}
+
+void TFCatalogueForm::ShowStatus(const QString &Text)
+{
+    statusBar()->showMessage(Text);
+}
+
+bool TFCatalogueForm::ImportIecClick()
+{
+    return FExchange->ImportIec();
+}
+
+bool TFCatalogueForm::ExportIecClick()
+{
+    return FExchange->ExportIec();
+}
+
+bool TFCatalogueForm::ExportCsvClick()
+{
+    return FExchange->ExportCsv();
+}
+
+bool TFCatalogueForm::ExportXlsxClick()
+{
+    return FExchange->ExportXlsx();
 }
 
 void TFCatalogueForm::btnAddFullOctaveClick()
@@ -1472,11 +1282,10 @@ void TFCatalogueForm::btnRemoveClick()
                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
         if (answer != QMessageBox::Ok)
             return;
-        NoteItemChanges();
         // The row's own item goes, wherever a sort has put the row.
         const int index = FSession.Catalogue().indexOf(ItemOfRow(r));
         if (index >= 0)
-            FSession.History().RemoveItem(index);
+            FSession.RemoveItem(index);
     });
 }
 
@@ -1505,7 +1314,6 @@ void TFCatalogueForm::ApplyStep(bool Undo)
     // The entry being typed is a change of its own, which the undo then takes back first.
     if (!TakeOverEntry())
         return;
-    NoteItemChanges();
     QUndoStack *stack = FSession.History().Stack();
     if (Undo ? !stack->canUndo() : !stack->canRedo())
         return;
@@ -1554,10 +1362,7 @@ void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
         }
         return;
     }
-    {
-        TFlagScope selecting(FSelectingRow, true);
-        FItemModel->RemoveRow(Index);
-    }
+    // The list has let the row go (its model follows the session).
     if (item != FSession.Current())
         return;
     if (FItemProxy->rowCount() == 0) {
@@ -1578,17 +1383,12 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
 {
     switch (Change) {
     case TItemChange::icReplace: {
-        FItemModel->ReplaceRow(Index);
         // The item whose change was undone or redone is shown as it now is.
         if (FStepRow >= 0)
             MakeRowCurrent(RowOfItem(FSession.Catalogue().GetItems(Index)));
         break;
     }
     case TItemChange::icInsert: {
-        {
-            TFlagScope selecting(FSelectingRow, true);
-            FItemModel->InsertRow(Index);
-        }
         TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
         // An item added or brought back is shown, also where the filter would hide it.
         if (RowOfItem(item) < 0)
@@ -1603,7 +1403,6 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
     }
     FStepRow = -1;
     SetItemCount(FSession.Catalogue().Count());
-    UpdateCommandStates();
     // An item added, brought back or removed may change the widest text of a column.
     FitListColumns();
 }
@@ -1671,4 +1470,21 @@ QString TFCatalogueForm::ChooseSaveFile(const QString &InitialDir, const QString
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString TFCatalogueForm::ChooseImportFile(const QString &Title, const QString &InitialDir,
+                                          const QString &Filter)
+{
+    return TExchangeCommands::ImportFileDialog(this, Title, InitialDir, Filter);
+}
+
+QString TFCatalogueForm::ChooseExportFile(const QString &Title, const QString &ProposedPath,
+                                          const QStringList &Filters, int &Filter)
+{
+    return TExchangeCommands::ExportFileDialog(this, Title, ProposedPath, Filters, Filter);
+}
+
+int TFCatalogueForm::ChooseHubHeight(const std::vector<double> &Heights)
+{
+    return TExchangeCommands::HubHeightDialog(this, Heights);
 }

@@ -2,8 +2,8 @@
 
 #include "cataloguehistory.h"
 #include "cataloguesession.h"
+#include "exchangecommands.h"
 #include "idisplayform.h"
-#include "language.h"
 #include "quorgrid.h"
 
 #include <QImage>
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -27,13 +28,18 @@ class QMenu;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
-class QToolBar;
-class QToolButton;
+class QVBoxLayout;
 class QWidget;
 class TTurbineDatabase;
 class TTurbineInfo;
 class TAdjustForm;
 class TBackgroundLevelForm;
+class QProgressBar;
+class QTimer;
+class TCatalogueLoader;
+struct TCatalogueRead;
+class TCommandSet;
+class TExchangeCommands;
 class TGeneralForm;
 class TMeasureForm;
 class TMeasureWindResultForm;
@@ -75,7 +81,7 @@ using TPrintHandler = std::function<void(const TPrintRequest &)>;
 /// The program's main window. It holds the session of the open catalogue, lists its items, shows
 /// the current item on the editor pages of its kind (built once, refilled for every item), and
 /// carries the catalogue commands.
-class TFCatalogueForm : public QMainWindow
+class TFCatalogueForm : public QMainWindow, private IExchangeWindow
 {
     Q_OBJECT
 public:
@@ -96,6 +102,8 @@ public:
     /// The Print command calls this handler (the printing layer installs it at start-up, for
     /// example in main); Print is enabled only while a handler is installed and an item is current.
     static void SetPrintHandler(TPrintHandler Handler);
+    /// Whether a print handler is installed.
+    static bool PrintHandlerSet();
 
     /// "Corvane 1.4": the caption's prefix.
     QString DisplayName;
@@ -106,21 +114,12 @@ public:
     void SetItemCount(int ItemCount);
     void DisplayTurbine(TTurbineInfo *Item);
     void CleanItemList();
-    /// Shows the list row of the current item again and records its change.
-    void UpdateTurbine();
-    /// Recalculates the current product item, then refreshes its Lw columns and result page.
-    void RecalcLw();
-    /// Recalculates the current measurement item, then refreshes its Lw columns, the General page
-    /// and the result page.
-    void RecalcMeasurementLw();
 
     // Page sets (pagesets.cpp). Each kind's pages are built once and refilled for every item.
     void ShowProductPages();
     void ShowMeasurementPages();
     const TProductPages &ProductPages() const { return FProductPages; }
     const TMeasurementPages &MeasurementPages() const { return FMeasurementPages; }
-    /// Shows the current item again on the directivity page (tab 3 of a measurement item).
-    void UpdatePointInfo();
     /// A picture of the result page's chart, 24 bits per pixel; null without pages.
     QImage getCurrentGraph() const;
     /// The text of the result page's current view choice; empty without pages.
@@ -142,6 +141,9 @@ public:
     TCatalogueHistory &History() { return FSession.History(); }
     /// The list row of the current item (as sorted and filtered), or -1.
     int CurrentRow() const;
+    /// Whether the catalogue of the start is still being read; meanwhile the window shows the
+    /// progress and takes no commands on the catalogue.
+    bool Loading() const;
 
     /// The page on tab Tab (each page sits in a scroll area of its own), or none.
     QWidget *PageOf(int Tab) const;
@@ -173,7 +175,7 @@ public slots:
     void RedoClick();
     void Help1Click();
     void About1Click();
-    // Exchange with other programs (exchangecommands.cpp).
+    // Exchange with other programs (TExchangeCommands).
     /// Adds the product item of an IEC 61400-16 document as one undo step.
     bool ImportIecClick();
     /// Writes the current item as an IEC 61400-16 document.
@@ -188,16 +190,12 @@ protected:
     virtual QString ChooseOpenFile(const QString &InitialDir);
     /// The file-save dialog; returns the chosen path or an empty string when cancelled.
     virtual QString ChooseSaveFile(const QString &InitialDir, const QString &ProposedName);
-    /// The file dialog of an import; returns the chosen path or an empty string when cancelled.
-    virtual QString ChooseImportFile(const QString &Title, const QString &InitialDir,
-                                     const QString &Filter);
-    /// The file dialog of an export, which asks before replacing a file. Filters are the
-    /// dialog's file types; Filter receives the index of the chosen one. Returns the chosen path
-    /// or an empty string when cancelled.
-    virtual QString ChooseExportFile(const QString &Title, const QString &ProposedPath,
-                                     const QStringList &Filters, int &Filter);
-    /// Which of Heights (m) an import takes; the index, or -1 when cancelled.
-    virtual int ChooseHubHeight(const std::vector<double> &Heights);
+    // The dialogs of the exchange commands (see IExchangeWindow).
+    QString ChooseImportFile(const QString &Title, const QString &InitialDir,
+                             const QString &Filter) override;
+    QString ChooseExportFile(const QString &Title, const QString &ProposedPath,
+                             const QStringList &Filters, int &Filter) override;
+    int ChooseHubHeight(const std::vector<double> &Heights) override;
 
     void closeEvent(QCloseEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
@@ -205,19 +203,26 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    void CreateActions();
-    void CreateMenus();
-    /// The Import and Export submenus of the File menu and their commands.
-    void CreateExchangeMenus(QMenu *File);
-    /// Settings > Language: the two languages, the stored one checked.
-    void CreateLanguageMenu();
-    /// Stores Language as the user's choice and says that it takes effect at the next start;
-    /// nothing happens when it is the stored one already.
-    void ChooseLanguage(TLanguage Language);
-    void CreateToolBar();
     void CreateCentralArea();
+    /// The tabs of the pages above the list.
+    void CreatePageArea();
+    void CreateFilterBox(QVBoxLayout *Layout);
+    /// The list of the items, its columns and its sorting.
+    void CreateItemList(QVBoxLayout *Layout);
+    /// A row made current in the list makes its item current, unless an entry on the pages is
+    /// invalid; an entry the focus leaves for the list is kept in mind for that.
+    void FollowListRows();
+    /// The status line below the list, with the progress of reading the catalogue of the start.
+    void CreateStatusBar(QVBoxLayout *Layout);
 
+    /// Opens the catalogue of the start (FileToOpen, else the default catalogue when there is one)
+    /// on a worker thread, or starts with a new catalogue.
     void FormCreate(const QString &FileToOpen);
+    void ShowLoadProgress();
+    /// Takes over the catalogue of the start once it is read.
+    void FinishStartLoad();
+    /// Hides the progress and lets the commands work again.
+    void EndStartLoad();
     void FormResize();
     /// Gives the list's columns the widths the user chose, or until there are any, the widths of
     /// their texts.
@@ -240,7 +245,7 @@ private:
     /// Takes over the entry of the focused control on the pages (an edit, the notes, an open
     /// cell editor) as leaving it would, before a command works with the item. False when the
     /// entry is invalid: the control keeps its error and the focus, and the command stops.
-    bool TakeOverEntry();
+    bool TakeOverEntry() override;
     /// Whether the control the focus left for the item list holds an acceptable entry.
     static bool EntryAcceptable(QWidget *Control);
     /// The save question, after taking over the focused entry; true when the command may go on.
@@ -250,11 +255,16 @@ private:
     /// Replaces the catalogue by the one read from FileName; on failure shows the message and
     /// continues with a new catalogue. Returns whether the file was read.
     bool LoadCatalogue(const QString &FileName);
+    /// Shows the catalogue Read, or its message when it could not be read (at start also on
+    /// standard error) and continues with a new catalogue. Returns whether there was one.
+    bool TakeCatalogue(TCatalogueRead Read, bool AtStart);
     /// New without the save question.
     void StartNewCatalogue();
     void ReleaseCatalogue();
     void FillItemList();
-    void AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &StepText);
+    void AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &StepText) override;
+    QWidget *ExchangeOwner() override { return this; }
+    void ShowStatus(const QString &Text) override;
     /// Undoes (Undo true) or redoes one step and shows the catalogue as it then is, on the tab
     /// that was open.
     void ApplyStep(bool Undo);
@@ -273,8 +283,6 @@ private:
     int SelectedRow() const;
     TTurbineInfo *ItemOfRow(int Row) const;
     int RowOfItem(const TTurbineInfo *Item) const;
-    void SetCaption(const QString &FileNamePart);
-    void UpdateCommandStates();
     /// Takes the pages off their tabs (they stay built) after they let go of their item.
     void RemovePages();
     /// Makes every page let go of its item.
@@ -283,7 +291,6 @@ private:
     std::vector<IDisplayForm *> AllPages() const;
     /// Adds a page on a new tab sheet and to DisplayList.
     void AddPage(QWidget *Page, IDisplayForm *Form, const QString &Caption);
-    void WatchPastes(QWidget *Page);
     /// The page of the open tab, or none.
     IDisplayForm *OpenPage() const;
     /// Shows the current item again on Page when it is open; a hidden page fills itself once it
@@ -293,9 +300,9 @@ private:
     void FillPage(IDisplayForm *Page);
     /// The result page, filled with the current item; none without pages.
     IResultForm *FilledResultPage();
-    /// Records a change of the saved form of the current item as one undo step; so
-    /// recalculations that change nothing stored leave the catalogue unmodified.
-    void NoteItemChanges();
+    /// The item at Index changed in place in What (an edit through the session): the pages
+    /// that show it and are not the one edited show it again.
+    void ItemEdited(int Index, TItemAspects What);
     void ShowError(const QString &Message);
 
     enum class TPageKind
@@ -313,6 +320,8 @@ private:
     /// The pages that do not show the current item as it now is; each is filled when shown.
     QSet<IDisplayForm *> FUnfilled;
     TCatalogueSession FSession;
+    TExchangeCommands *FExchange = nullptr;
+    TCommandSet *FCommands = nullptr;
     /// The list row of the item a step is replacing or removing.
     int FStepRow = -1;
     /// The page control the focus last left for the item list; an item change waits for its
@@ -321,27 +330,22 @@ private:
     /// The field whose own undo was the last undo made; only it takes the redo keys for itself.
     QPointer<QWidget> FFieldUndone;
     QMetaObject::Connection FFocusWatch;
-    /// Counts the focus changes: the keys typed into a field between two of them are one step.
-    quint64 FFocusChanges = 1;
     bool FRebuilding = false;
     bool FSelectingRow = false;
-    bool FRecalculating = false;
-    bool FRefusingTab = false;
     /// The tab whose page was last shown.
     int FShownTab = -1;
-    /// The page area's height read from the stored placement; 0 when none was stored.
-    int FStoredPageHeight = 0;
-    /// Whether the split of the page area and the list has been set since the placement.
-    bool FSplitSet = false;
-    bool FShownOnce = false;
-    /// While the catalogue of the start is loaded.
-    bool FStartingUp = false;
+    /// The height the page area takes once the window is first laid out (from the stored
+    /// placement, else room for the General page); none once it is set.
+    std::optional<int> FPendingSplit;
+    TCatalogueLoader *FLoader = nullptr;
+    QTimer *FLoadTimer = nullptr;
+    QLabel *FLoadLabel = nullptr;
+    QProgressBar *FLoadProgress = nullptr;
     /// The widths the user gave the list's columns (by dragging or from the settings); empty
     /// while the columns follow their texts.
     QList<int> FColumnWidths;
     bool FSizingColumns = false;
 
-    QToolBar *FToolBar = nullptr;
     QSplitter *FSplitter = nullptr;
     QWidget *FTabControlPanel = nullptr;
     QTabWidget *FTabPage = nullptr;
@@ -351,7 +355,4 @@ private:
     QTableView *FItemList = nullptr;
     QLineEdit *FFilterEdit = nullptr;
     QStatusBar *FStatusBar = nullptr;
-    QToolButton *FAddProductButton = nullptr;
-    QToolButton *FAddMeasurementButton = nullptr;
-    std::vector<QAction *> FActions;
 };

@@ -1,6 +1,7 @@
 #include "cataloguehistory.h"
 
 #include "binarystreamer.h"
+#include "recalculate.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "uiguards.h"
@@ -19,30 +20,44 @@ QString ItemText(const TTurbineInfo &Item)
 
 } // namespace
 
-/// One change of an item: the item's state before and after it.
-class TItemStateCommand : public QUndoCommand
+/// One edit of an item. The first redo runs the edit on the item and derives its results (a
+/// group's edits have run already; it derives once for all of them); it then keeps the item's
+/// state before and after, which undo and the later redos put back.
+class TItemEditCommand : public QUndoCommand
 {
 public:
-    TItemStateCommand(TCatalogueHistory &History, int Index,
-                      std::shared_ptr<const TTurbineInfo> Before, QByteArray BeforeForm,
-                      std::shared_ptr<const TTurbineInfo> After, QByteArray AfterForm,
-                      quint64 Typing)
-        : QUndoCommand(TCatalogueHistory::tr("修改%1").arg(ItemText(*After))), FHistory(History),
-          FIndex(Index), FBefore(std::move(Before)), FAfter(std::move(After)),
-          FBeforeForm(std::move(BeforeForm)), FAfterForm(std::move(AfterForm)), FTyping(Typing)
+    TItemEditCommand(TCatalogueHistory &History, int Index, QString Field, TItemEdit Edit,
+                     TItemAspects What, TEditMerge Merge)
+        : FHistory(History), FIndex(Index), FField(std::move(Field)), FEdit(std::move(Edit)),
+          FWhat(What), FMerge(Merge)
+    {
+        const TTurbineInfo &item = *FHistory.FDatabase->GetItems(FIndex);
+        FBefore = TCatalogueHistory::Snapshot(item);
+        FBeforeForm = TCatalogueHistory::SavedForm(&item);
+    }
+
+    /// A group's edits, which the item holds already: Before is its state before the first.
+    TItemEditCommand(TCatalogueHistory &History, int Index,
+                     std::shared_ptr<const TTurbineInfo> Before, QByteArray BeforeForm,
+                     TItemAspects What)
+        : FHistory(History), FIndex(Index), FWhat(What), FMerge(TEditMerge::emNone),
+          FBefore(std::move(Before)), FBeforeForm(std::move(BeforeForm))
     {
     }
 
-    int id() const override { return FTyping != 0 ? 1 : -1; }
+    int id() const override { return FMerge == TEditMerge::emTyping ? 1 : -1; }
 
     bool mergeWith(const QUndoCommand *Other) override
     {
-        // The keys typed into one field while it keeps the focus are one change.
-        const auto *next = dynamic_cast<const TItemStateCommand *>(Other);
-        if (!next || next->FTyping != FTyping || next->FIndex != FIndex)
+        // The keys typed into one field of one item are one change, wherever the focus went
+        // between them, until another step comes between.
+        const auto *next = dynamic_cast<const TItemEditCommand *>(Other);
+        if (!next || next->FMerge != TEditMerge::emTyping || next->FField != FField ||
+            next->FIndex != FIndex)
             return false;
         FAfter = next->FAfter;
         FAfterForm = next->FAfterForm;
+        FWhat |= next->FWhat;
         setText(next->text());
         // Typing that ends where it began is no change at all.
         setObsolete(FAfterForm == FBeforeForm);
@@ -53,20 +68,36 @@ public:
 
     void redo() override
     {
-        // The first run is the edit itself, which the item already holds.
-        if (std::exchange(FFirstRun, false))
+        if (!std::exchange(FFirstRun, false)) {
+            FHistory.Replace(FIndex, *FAfter);
             return;
-        FHistory.Replace(FIndex, *FAfter);
+        }
+        TTurbineInfo &item = *FHistory.FDatabase->GetItems(FIndex);
+        if (FEdit)
+            FEdit(item);
+        if (FWhat.testFlag(TItemAspect::iaResults))
+            FHistory.Derive(item);
+        FAfter = TCatalogueHistory::Snapshot(item);
+        FAfterForm = TCatalogueHistory::SavedForm(&item);
+        setText(TCatalogueHistory::tr("修改%1").arg(ItemText(item)));
+        // An edit that changes nothing the file holds is no step; the stack drops it.
+        setObsolete(FAfterForm == FBeforeForm);
+        FHistory.Edited(FIndex, FWhat);
     }
+
+    bool Changed() const { return FAfterForm != FBeforeForm; }
 
 private:
     TCatalogueHistory &FHistory;
     int FIndex;
+    QString FField;
+    TItemEdit FEdit;
+    TItemAspects FWhat;
+    TEditMerge FMerge;
     std::shared_ptr<const TTurbineInfo> FBefore;
     std::shared_ptr<const TTurbineInfo> FAfter;
     QByteArray FBeforeForm;
     QByteArray FAfterForm;
-    quint64 FTyping;
     bool FFirstRun = true;
 };
 
@@ -145,10 +176,11 @@ void TCatalogueHistory::Reset(TTurbineDatabase *Database)
 {
     FStack.clear();
     FDatabase = Database;
-    FWatched = nullptr;
-    FWatchedState.reset();
-    FWatchedForm.clear();
     FGroupDepth = 0;
+    FGroupIndex = -1;
+    FGroupBefore.reset();
+    FGroupBeforeForm.clear();
+    FGroupWhat = {};
     SyncModified();
 }
 
@@ -169,30 +201,43 @@ void TCatalogueHistory::SyncModified()
     emit savedStateChanged();
 }
 
-void TCatalogueHistory::Watch(const TTurbineInfo *Item)
+void TCatalogueHistory::Derive(TTurbineInfo &Item)
 {
-    FWatched = Item;
-    FWatchedForm = SavedForm(Item);
-    FWatchedState = Item ? std::shared_ptr<const TTurbineInfo>(Snapshot(*Item)) : nullptr;
+    ++FDerivations;
+    RecalculateItem(Item);
 }
 
-bool TCatalogueHistory::NoteChange(quint64 Typing)
+void TCatalogueHistory::Edited(int Index, TItemAspects What)
 {
-    if (FGroupDepth > 0 || FApplying || !FWatched || !FDatabase)
+    if (FOnEdited)
+        FOnEdited(Index, What);
+}
+
+bool TCatalogueHistory::EditItem(int Index, const QString &Field, const TItemEdit &Edit,
+                                 TItemAspects What, TEditMerge Merge)
+{
+    if (FApplying || !FDatabase || Index < 0 || Index >= FDatabase->Count() || !Edit)
         return false;
-    const int index = FDatabase->indexOf(FWatched);
-    if (index < 0)
-        return false;
-    QByteArray form = SavedForm(FWatched);
-    if (form == FWatchedForm)
-        return false;
-    std::shared_ptr<const TTurbineInfo> after = Snapshot(*FWatched);
-    auto *command =
-        new TItemStateCommand(*this, index, FWatchedState, FWatchedForm, after, form, Typing);
-    FWatchedState = std::move(after);
-    FWatchedForm = std::move(form);
+    if (FGroupDepth > 0) {
+        // In a group the edits change the item at once; the group's end makes them one step.
+        TTurbineInfo &item = *FDatabase->GetItems(Index);
+        if (FGroupIndex < 0) {
+            FGroupIndex = Index;
+            FGroupBefore = Snapshot(item);
+            FGroupBeforeForm = SavedForm(&item);
+        } else if (FGroupIndex != Index) {
+            return false;
+        }
+        Edit(item);
+        FGroupWhat |= What;
+        return true;
+    }
+    auto *command = new TItemEditCommand(*this, Index, Field, Edit, What, Merge);
+    const int before = FStack.index();
+    const QByteArray form = SavedForm(FDatabase->GetItems(Index));
     Push(command);
-    return true;
+    // The command may have been merged into the step before it, or dropped as no change.
+    return FStack.index() != before || SavedForm(FDatabase->GetItems(Index)) != form;
 }
 
 void TCatalogueHistory::BeginGroup()
@@ -202,8 +247,15 @@ void TCatalogueHistory::BeginGroup()
 
 void TCatalogueHistory::EndGroup()
 {
-    if (FGroupDepth > 0 && --FGroupDepth == 0)
-        NoteChange();
+    if (FGroupDepth <= 0 || --FGroupDepth > 0)
+        return;
+    const int index = std::exchange(FGroupIndex, -1);
+    std::shared_ptr<const TTurbineInfo> before = std::move(FGroupBefore);
+    const QByteArray beforeForm = std::exchange(FGroupBeforeForm, {});
+    const TItemAspects what = std::exchange(FGroupWhat, {});
+    if (index < 0 || !FDatabase || index >= FDatabase->Count())
+        return;
+    Push(new TItemEditCommand(*this, index, std::move(before), beforeForm, what));
 }
 
 void TCatalogueHistory::AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &Text)
@@ -232,9 +284,10 @@ void TCatalogueHistory::Replace(int Index, const TTurbineInfo &State)
     TFlagScope applying(FApplying, true);
     if (FOnBeforeChange)
         FOnBeforeChange(TItemChange::icReplace, Index);
-    if (FDatabase->GetItems(Index) == FWatched)
-        FWatched = nullptr;
-    FDatabase->SetItems(Index, Snapshot(State));
+    std::unique_ptr<TTurbineInfo> item = Snapshot(State);
+    // The snapshot holds what the file holds; the rest is derived again.
+    Derive(*item);
+    FDatabase->SetItems(Index, std::move(item));
     if (FOnAfterChange)
         FOnAfterChange(TItemChange::icReplace, Index);
 }
@@ -244,7 +297,9 @@ void TCatalogueHistory::Insert(int Index, const TTurbineInfo &State)
     TFlagScope applying(FApplying, true);
     if (FOnBeforeChange)
         FOnBeforeChange(TItemChange::icInsert, Index);
-    FDatabase->Insert(Index, Snapshot(State));
+    std::unique_ptr<TTurbineInfo> item = Snapshot(State);
+    Derive(*item);
+    FDatabase->Insert(Index, std::move(item));
     if (FOnAfterChange)
         FOnAfterChange(TItemChange::icInsert, Index);
 }
@@ -254,8 +309,6 @@ void TCatalogueHistory::Remove(int Index)
     TFlagScope applying(FApplying, true);
     if (FOnBeforeChange)
         FOnBeforeChange(TItemChange::icRemove, Index);
-    if (FDatabase->GetItems(Index) == FWatched)
-        FWatched = nullptr;
     FDatabase->Delete(Index);
     if (FOnAfterChange)
         FOnAfterChange(TItemChange::icRemove, Index);

@@ -1,6 +1,7 @@
 #include "cataloguesession.h"
 
 #include "turbinedatabase.h"
+#include "turbineinfo.h"
 
 #include <QUndoStack>
 
@@ -17,11 +18,45 @@ TCatalogueSession::TCatalogueSession(QObject *Parent)
             emit modifiedChanged(modified);
         }
     });
+    FHistory.SetOnBeforeChange([this](TItemChange Change, int Index) {
+        if (Change == TItemChange::icInsert)
+            return;
+        FDerived.remove(FCatalogue->GetItems(Index));
+        if (Change == TItemChange::icReplace)
+            emit itemAboutToBeReplaced(Index);
+        else
+            emit itemAboutToBeRemoved(Index);
+    });
+    FHistory.SetOnAfterChange([this](TItemChange Change, int Index) {
+        switch (Change) {
+        case TItemChange::icInsert:
+            // A step derives the results of the item it puts into the catalogue.
+            FDerived.insert(FCatalogue->GetItems(Index));
+            emit itemAdded(Index);
+            break;
+        case TItemChange::icRemove:
+            emit itemRemoved(Index);
+            break;
+        case TItemChange::icReplace:
+            FDerived.insert(FCatalogue->GetItems(Index));
+            emit itemChanged(Index, TItemAspect::iaListColumns | TItemAspect::iaData |
+                                        TItemAspect::iaResults | TItemAspect::iaReplaced);
+            break;
+        }
+    });
+    FHistory.SetOnEdited([this](int Index, TItemAspects What) {
+        if (What.testFlag(TItemAspect::iaResults))
+            FDerived.insert(FCatalogue->GetItems(Index));
+        emit itemChanged(Index, What);
+    });
 }
 
 TCatalogueSession::~TCatalogueSession()
 {
     FHistory.disconnect(this);
+    FHistory.SetOnBeforeChange(nullptr);
+    FHistory.SetOnAfterChange(nullptr);
+    FHistory.SetOnEdited(nullptr);
     FHistory.Reset(nullptr);
     FCurrent = nullptr;
 }
@@ -43,8 +78,37 @@ void TCatalogueSession::SetCurrent(TTurbineInfo *Item)
 {
     if (Item == FCurrent)
         return;
+    if (Item && !FDerived.contains(Item)) {
+        FDerived.insert(Item);
+        const QByteArray stored = TCatalogueHistory::SavedForm(Item);
+        FHistory.Derive(*Item);
+        // Results derived anew are no step the user made: the catalogue just no longer equals
+        // its file.
+        if (TCatalogueHistory::SavedForm(Item) != stored && !FHistory.Applying())
+            FHistory.MarkUnsaved();
+        emit itemChanged(FCatalogue->indexOf(Item), TItemAspect::iaResults);
+    }
     FCurrent = Item;
     emit currentChanged(Item);
+}
+
+bool TCatalogueSession::EditItem(const TTurbineInfo *Item, const QString &Field,
+                                 const TItemEdit &Edit, TItemAspects What, TEditMerge Merge)
+{
+    const int index = Item ? FCatalogue->indexOf(Item) : -1;
+    if (index < 0)
+        return false;
+    return FHistory.EditItem(index, Field, Edit, What, Merge);
+}
+
+void TCatalogueSession::AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &Text)
+{
+    FHistory.AddItem(std::move(Item), Text);
+}
+
+void TCatalogueSession::RemoveItem(int Index)
+{
+    FHistory.RemoveItem(Index);
 }
 
 void TCatalogueSession::Replace(std::unique_ptr<TTurbineDatabase> Catalogue,
@@ -52,6 +116,7 @@ void TCatalogueSession::Replace(std::unique_ptr<TTurbineDatabase> Catalogue,
 {
     SetCurrent(nullptr);
     FItemShown = false;
+    FDerived.clear();
     // The steps refer to the catalogue going away.
     FHistory.Reset(nullptr);
     FCatalogue = Catalogue ? std::move(Catalogue) : std::make_unique<TTurbineDatabase>();

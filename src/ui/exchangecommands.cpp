@@ -1,7 +1,10 @@
 // The main window's exchange commands: IEC 61400-16 documents in and out, and the spectra per
-// wind speed as CSV or as an Excel workbook for noise-mapping programs.
+// wind speed as CSV or as an Excel workbook for noise-mapping programs. Their texts keep the
+// main window's translation context, where the translations have them.
+#include "exchangecommands.h"
 
 #include "catalogueform.h"
+#include "cataloguesession.h"
 
 #include "appinfo.h"
 #include "exceptiontext.h"
@@ -23,7 +26,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QStatusBar>
 
 #include <optional>
 #include <stdexcept>
@@ -36,13 +38,16 @@ QString IecFilter()
 }
 
 /// The CSV forms: the decimal point first, the decimal comma second, then the same two with the
-/// wind speeds inside the data only (the held levels left out).
+/// wind speeds inside the data only (the held levels left out), then the same two with octave
+/// bands summed from one-third octaves. Even numbers have the decimal point.
 QStringList CsvFilters()
 {
     return {TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点 (*.csv)"),
             TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号 (*.csv)"),
             TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点，只含数据范围内的风速 (*.csv)"),
-            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)")};
+            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)"),
+            TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点，倍频程 (*.csv)"),
+            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)")};
 }
 
 QString XlsxFilter()
@@ -104,51 +109,72 @@ template <typename F> void Shielded(QWidget *Owner, F &&f)
 
 } // namespace
 
-void TFCatalogueForm::CreateExchangeMenus(QMenu *File)
+TExchangeCommands::TExchangeCommands(TCatalogueSession &Session, IExchangeWindow &Window,
+                                     QObject *Parent)
+    : QObject(Parent), FSession(Session), FWindow(Window)
 {
-    auto make = [this](const char *name, const QString &text, const QString &hint,
-                       bool (TFCatalogueForm::*handler)()) {
-        auto *action = new QAction(text, this);
-        action->setObjectName(QLatin1String(name));
-        action->setToolTip(hint);
-        action->setStatusTip(hint);
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        FActions.push_back(action);
-        return action;
-    };
-    QMenu *import = File->addMenu(tr("导入"));
-    import->setObjectName(QStringLiteral("mnuImport"));
-    import->addAction(make("actImportIec", QStringLiteral("IEC 61400-16…"),
-                           tr("从 IEC 61400-16 功率曲线文档增加产品项目"),
-                           &TFCatalogueForm::ImportIecClick));
-    QMenu *exportMenu = File->addMenu(tr("导出"));
-    exportMenu->setObjectName(QStringLiteral("mnuExport"));
-    exportMenu->addAction(make("actExportIec", QStringLiteral("IEC 61400-16…"),
-                               tr("把当前项目写成 IEC 61400-16 文档"),
-                               &TFCatalogueForm::ExportIecClick));
-    exportMenu->addAction(make("actExportCsv", tr("声功率谱 (CSV)…"),
-                               tr("把当前项目各风速的声功率谱写成 CSV 文件"),
-                               &TFCatalogueForm::ExportCsvClick));
-    exportMenu->addAction(make("actExportXlsx", tr("Excel 工作簿 (.xlsx)…"),
-                               tr("把当前项目的数据和各风速的声功率谱写成 Excel 工作簿"),
-                               &TFCatalogueForm::ExportXlsxClick));
+    MakeAction("actImportIec", QStringLiteral("IEC 61400-16…"),
+               TFCatalogueForm::tr("从 IEC 61400-16 功率曲线文档增加产品项目"),
+               &TExchangeCommands::ImportIec);
+    MakeAction("actExportIec", QStringLiteral("IEC 61400-16…"),
+               TFCatalogueForm::tr("把当前项目写成 IEC 61400-16 文档"),
+               &TExchangeCommands::ExportIec);
+    MakeAction("actExportCsv", TFCatalogueForm::tr("声功率谱 (CSV)…"),
+               TFCatalogueForm::tr("把当前项目各风速的声功率谱写成 CSV 文件"),
+               &TExchangeCommands::ExportCsv);
+    MakeAction("actExportXlsx", TFCatalogueForm::tr("Excel 工作簿 (.xlsx)…"),
+               TFCatalogueForm::tr("把当前项目的数据和各风速的声功率谱写成 Excel 工作簿"),
+               &TExchangeCommands::ExportXlsx);
+    // The exports work on the current item.
+    connect(&FSession, &TCatalogueSession::currentChanged, this, [this] { UpdateStates(); });
+    UpdateStates();
 }
 
-bool TFCatalogueForm::ImportIecClick()
+QAction *TExchangeCommands::MakeAction(const char *Name, const QString &Text, const QString &Hint,
+                                       bool (TExchangeCommands::*Handler)())
+{
+    auto *action = new QAction(Text, this);
+    action->setObjectName(QLatin1String(Name));
+    action->setToolTip(Hint);
+    action->setStatusTip(Hint);
+    connect(action, &QAction::triggered, this, [this, Handler] { (this->*Handler)(); });
+    FActions.push_back(action);
+    return action;
+}
+
+void TExchangeCommands::AddMenus(QMenu *File) const
+{
+    QMenu *import = File->addMenu(TFCatalogueForm::tr("导入"));
+    import->setObjectName(QStringLiteral("mnuImport"));
+    import->addAction(FActions[0]);
+    QMenu *exportMenu = File->addMenu(TFCatalogueForm::tr("导出"));
+    exportMenu->setObjectName(QStringLiteral("mnuExport"));
+    for (std::size_t k = 1; k < FActions.size(); ++k)
+        exportMenu->addAction(FActions[k]);
+}
+
+void TExchangeCommands::UpdateStates()
+{
+    const bool hasItem = FSession.Current() != nullptr;
+    for (std::size_t k = 1; k < FActions.size(); ++k)
+        FActions[k]->setEnabled(hasItem);
+}
+
+bool TExchangeCommands::ImportIec()
 {
     bool done = false;
-    Shielded(this, [&] {
-        if (!TakeOverEntry())
+    Shielded(FWindow.ExchangeOwner(), [&] {
+        if (!FWindow.TakeOverEntry())
             return;
-        const QString fileName =
-            ChooseImportFile(tr("导入 IEC 61400-16 文档"), ReadCatalogueFolder(), IecFilter());
+        const QString fileName = FWindow.ChooseImportFile(
+            TFCatalogueForm::tr("导入 IEC 61400-16 文档"), ReadCatalogueFolder(), IecFilter());
         if (fileName.isEmpty())
             return;
         const QByteArray json = ReadDocument(fileName);
         std::optional<double> height;
         const std::vector<double> heights = IecHubHeights(json);
         if (heights.size() > 1) {
-            const int chosen = ChooseHubHeight(heights);
+            const int chosen = FWindow.ChooseHubHeight(heights);
             if (chosen < 0 || chosen >= static_cast<int>(heights.size()))
                 return;
             height = heights[static_cast<std::size_t>(chosen)];
@@ -156,78 +182,81 @@ bool TFCatalogueForm::ImportIecClick()
         // A document that cannot be imported throws here, before the catalogue changes.
         TIecImport imported = ImportIecDocument(json, height);
         const QString name = imported.Item->Name();
-        AddItem(std::move(imported.Item), tr("导入%1").arg(name));
+        FWindow.AddItem(std::move(imported.Item), TFCatalogueForm::tr("导入%1").arg(name));
         done = true;
         if (!imported.Notices.isEmpty())
-            QMessageBox::information(this, ProgramTitle(),
+            QMessageBox::information(FWindow.ExchangeOwner(), ProgramTitle(),
                                      imported.Notices.join(QLatin1Char('\n')));
     });
     return done;
 }
 
-bool TFCatalogueForm::ExportIecClick()
+bool TExchangeCommands::ExportIec()
 {
     bool done = false;
-    Shielded(this, [&] {
-        if (!FSession.Current() || !TakeOverEntry())
+    Shielded(FWindow.ExchangeOwner(), [&] {
+        if (!FSession.Current() || !FWindow.TakeOverEntry())
             return;
         const TTurbineInfo &item = *FSession.Current();
         // The document is made first, so an item without levels is reported before the dialog.
         const TIecExport exported = ExportIecDocument(item);
         int filter = 0;
-        const QString chosen = ChooseExportFile(
-            tr("导出 IEC 61400-16 文档"),
+        const QString chosen = FWindow.ChooseExportFile(
+            TFCatalogueForm::tr("导出 IEC 61400-16 文档"),
             ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".json")),
             {IecFilter()}, filter);
         if (chosen.isEmpty())
             return;
         const QString target = WithSuffix(chosen, QStringLiteral(".json"));
         WriteDocument(target, exported.Json);
-        QStringList lines{tr("已写入“%1”。").arg(QDir::toNativeSeparators(target))};
+        QStringList lines{
+            TFCatalogueForm::tr("已写入“%1”。").arg(QDir::toNativeSeparators(target))};
         lines << exported.Notices;
-        statusBar()->showMessage(lines.join(QLatin1Char(' ')));
+        FWindow.ShowStatus(lines.join(QLatin1Char(' ')));
         done = true;
     });
     return done;
 }
 
-bool TFCatalogueForm::ExportCsvClick()
+bool TExchangeCommands::ExportCsv()
 {
     bool done = false;
-    Shielded(this, [&] {
-        if (!FSession.Current() || !TakeOverEntry())
+    Shielded(FWindow.ExchangeOwner(), [&] {
+        if (!FSession.Current() || !FWindow.TakeOverEntry())
             return;
         const TTurbineInfo &item = *FSession.Current();
         // The decimal comma is proposed where the user's locale writes one.
         int filter = QLocale().decimalPoint() == QStringLiteral(",") ? 1 : 0;
-        const QString chosen = ChooseExportFile(
-            tr("导出声功率谱"),
+        const QString chosen = FWindow.ChooseExportFile(
+            TFCatalogueForm::tr("导出声功率谱"),
             ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".csv")), CsvFilters(),
             filter);
         if (chosen.isEmpty())
             return;
         TSpectraCsvOptions options;
-        options.DecimalComma = filter == 1 || filter == 3;
-        options.InsideDataOnly = filter >= 2;
+        options.DecimalComma = filter % 2 == 1;
+        options.InsideDataOnly = filter == 2 || filter == 3;
+        options.Octaves = filter == 4 || filter == 5;
         const QByteArray csv = SpectraCsv(item, options);
         const QString target = WithSuffix(chosen, QStringLiteral(".csv"));
         WriteDocument(target, csv);
-        statusBar()->showMessage(tr("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
+        FWindow.ShowStatus(
+            TFCatalogueForm::tr("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
         done = true;
     });
     return done;
 }
 
-bool TFCatalogueForm::ExportXlsxClick()
+bool TExchangeCommands::ExportXlsx()
 {
     bool done = false;
-    Shielded(this, [&] {
-        if (!FSession.Current() || !TakeOverEntry())
+    Shielded(FWindow.ExchangeOwner(), [&] {
+        if (!FSession.Current() || !FWindow.TakeOverEntry())
             return;
         const TTurbineInfo &item = *FSession.Current();
         int filter = 0;
-        const QString chosen = ChooseExportFile(
-            tr("导出 Excel 工作簿"),
+        const QString chosen = FWindow.ChooseExportFile(
+            TFCatalogueForm::tr("导出 Excel 工作簿"),
             ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".xlsx")),
             {XlsxFilter()}, filter);
         if (chosen.isEmpty())
@@ -238,25 +267,27 @@ bool TFCatalogueForm::ExportXlsxClick()
             workbook = SpectraXlsx(item);
         } catch (const TSpectraXlsxError &e) {
             // The workbook is made on its way to the file: where it fails, the file does.
-            throw FileError(tr("无法写入文件“%1”：%2"), target, e.Reason);
+            throw FileError(TFCatalogueForm::tr("无法写入文件“%1”：%2"), target, e.Reason);
         }
         WriteDocument(target, workbook);
-        statusBar()->showMessage(tr("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
+        FWindow.ShowStatus(
+            TFCatalogueForm::tr("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
         done = true;
     });
     return done;
 }
 
-QString TFCatalogueForm::ChooseImportFile(const QString &Title, const QString &InitialDir,
-                                          const QString &Filter)
+QString TExchangeCommands::ImportFileDialog(QWidget *Owner, const QString &Title,
+                                            const QString &InitialDir, const QString &Filter)
 {
-    return QFileDialog::getOpenFileName(this, Title, InitialDir, Filter);
+    return QFileDialog::getOpenFileName(Owner, Title, InitialDir, Filter);
 }
 
-QString TFCatalogueForm::ChooseExportFile(const QString &Title, const QString &ProposedPath,
-                                          const QStringList &Filters, int &Filter)
+QString TExchangeCommands::ExportFileDialog(QWidget *Owner, const QString &Title,
+                                            const QString &ProposedPath, const QStringList &Filters,
+                                            int &Filter)
 {
-    QFileDialog dialog(this, Title);
+    QFileDialog dialog(Owner, Title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(Filters);
     if (Filter >= 0 && Filter < Filters.size())
@@ -269,13 +300,14 @@ QString TFCatalogueForm::ChooseExportFile(const QString &Title, const QString &P
     return dialog.selectedFiles().constFirst();
 }
 
-int TFCatalogueForm::ChooseHubHeight(const std::vector<double> &Heights)
+int TExchangeCommands::HubHeightDialog(QWidget *Owner, const std::vector<double> &Heights)
 {
     QStringList items;
     for (double h : Heights)
-        items << tr("%1 米").arg(QLocale().toString(h, 'g', 6));
+        items << TFCatalogueForm::tr("%1 米").arg(QLocale().toString(h, 'g', 6));
     bool ok = false;
     const QString chosen = QInputDialog::getItem(
-        this, tr("轮毂高度"), tr("文档给出几个轮毂高度，导入哪一个？"), items, 0, false, &ok);
+        Owner, TFCatalogueForm::tr("轮毂高度"),
+        TFCatalogueForm::tr("文档给出几个轮毂高度，导入哪一个？"), items, 0, false, &ok);
     return ok ? static_cast<int>(items.indexOf(chosen)) : -1;
 }

@@ -3,6 +3,7 @@
 #include "bandtables.h"
 #include "cataloguesession.h"
 #include "discardquestion.h"
+#include "geometry.h"
 #include "grideditors.h"
 #include "pagegrid.h"
 #include "quorcombobox.h"
@@ -369,13 +370,14 @@ void TGeneralForm::CreateControls()
     });
     FReferenceGrid->SetOnCanEditCell([this](int, int) {
         return FReferenceGrid->isEnabled() &&
-               dynamic_cast<TTurbineProductInformation *>(FCurrentItem) != nullptr;
+               dynamic_cast<const TTurbineProductInformation *>(FCurrentItem) != nullptr;
     });
     FReferenceGrid->SetOnEditCellDone(
         [this](int ACol, int ARow) { Guarded([&] { ReferenceCellDone(ACol, ARow); }); });
     FReferenceGrid->SetOnClipboardAfterPasteCell([this](int ACol, int ARow, const QString &) {
         Guarded([&] { ReferenceCellDone(ACol, ARow); });
     });
+    GroupPastes(FSession, FReferenceGrid);
     FReferenceGrid->SetCells(0, 0, tr("频率 Hz"));
     FReferenceGrid->SetCells(0, 1, tr("值 [dB(A)]"));
     ShowBands(OctaveBandCount);
@@ -507,7 +509,8 @@ void TGeneralForm::FillReferenceGrid()
         return;
     // A product item's spectrum is entered and shows every digit it holds; a measurement item's
     // is worked out from its measurements and shows rounded, as the other results do.
-    FRefEditor->SetKeepsDigits(dynamic_cast<TTurbineProductInformation *>(FCurrentItem) != nullptr);
+    FRefEditor->SetKeepsDigits(dynamic_cast<const TTurbineProductInformation *>(FCurrentItem) !=
+                               nullptr);
     const std::vector<double> &spectrum = FCurrentItem->Spectrum;
     const QFontMetrics metrics(FReferenceGrid->font());
     const int last = FReferenceGrid->ColCount() - 1;
@@ -525,7 +528,7 @@ void TGeneralForm::FillReferenceGrid()
     UpdateReferenceScrolling();
 }
 
-void TGeneralForm::DisplayItem(TTurbineInfo *Item)
+void TGeneralForm::DisplayItem(const TTurbineInfo *Item)
 {
     FCurrentItem = Item;
     if (!Item)
@@ -628,8 +631,6 @@ void TGeneralForm::UpdateResultType(TResultType Style)
         OnUpdateMeasurement(current);
     if (OnUpdateBackground)
         OnUpdateBackground(current);
-    if (FSession.ItemShown())
-        RaiseRecalc();
 }
 
 QImage TGeneralForm::Picture() const
@@ -639,31 +640,40 @@ QImage TGeneralForm::Picture() const
 
 void TGeneralForm::UpdateR0()
 {
-    const double rotor = FCurrentItem ? FCurrentItem->RotorWidth() : 0.0;
-    const double hub = FCurrentItem ? FCurrentItem->HubHeight() : 0.0;
-    FedtR0Distance->SetValue(rotor != 0 ? hub + rotor / 2 : 0.0);
-    // The horizontal distance that R1 and the hub height give; none where R1 is shorter than
-    // the hub height (R1 then cannot be a slant distance) or either is missing.
+    FedtR0Distance->SetValue(FCurrentItem ? ReferenceDistanceR0(*FCurrentItem) : 0.0);
     const auto *measure = MeasureItem();
-    const double r1 =
-        measure && !measure->DeltaLList.empty() ? measure->DeltaLList.front().Distance : 0.0;
     TFlagScope filling(FFilling, true);
-    if (FedtHorizontalDistance->ErrorCode() == 0 || !FedtHorizontalDistance->isModified())
+    if (FedtHorizontalDistance->ErrorCode() == 0 || !FedtHorizontalDistance->isModified()) {
+        const double horizontal = measure ? HorizontalDistance(*measure) : EmptyValue;
         FedtHorizontalDistance->SetValue(
-            r1 > 0 && hub > 0 && r1 >= hub ? TDoubleFormat::Round(std::sqrt(r1 * r1 - hub * hub), 2)
-                                           : EmptyValue);
+            horizontal == EmptyValue ? EmptyValue : TDoubleFormat::Round(horizontal, 2));
+    }
 }
 
 // --- Handlers ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr TItemAspects ListColumns = TItemAspect::iaListColumns;
+constexpr TItemAspects Data = TItemAspect::iaData;
+/// An input of the results: the edit derives them again.
+constexpr TItemAspects Input = TItemAspect::iaData | TItemAspect::iaResults;
+
+TTurbineMeasurementInformation &AsMeasurement(TTurbineInfo &Item)
+{
+    return dynamic_cast<TTurbineMeasurementInformation &>(Item);
+}
+
+} // namespace
 
 bool TGeneralForm::CanEdit() const
 {
     return !FFilling && FCurrentItem && FSession.Catalogue().Count() > 0 && FSession.ItemShown();
 }
 
-TTurbineMeasurementInformation *TGeneralForm::MeasureItem() const
+const TTurbineMeasurementInformation *TGeneralForm::MeasureItem() const
 {
-    return dynamic_cast<TTurbineMeasurementInformation *>(FCurrentItem);
+    return dynamic_cast<const TTurbineMeasurementInformation *>(FCurrentItem);
 }
 
 void TGeneralForm::Guarded(const std::function<void()> &Work)
@@ -671,40 +681,37 @@ void TGeneralForm::Guarded(const std::function<void()> &Work)
     RunGuarded(this, Work);
 }
 
-void TGeneralForm::RaiseUpdate()
+void TGeneralForm::Edit(const QString &Field, const TItemEdit &Edit, TItemAspects What, bool Typing)
 {
-    if (OnUpdate)
-        OnUpdate();
-}
-
-void TGeneralForm::RaiseRecalc()
-{
-    if (OnRecalc)
-        OnRecalc();
+    FSession.EditItem(FCurrentItem, Field, Edit, What,
+                      Typing ? TEditMerge::emTyping : TEditMerge::emNone);
 }
 
 void TGeneralForm::edtNameChange()
 {
     if (!CanEdit())
         return;
-    FCurrentItem->SetName(FedtName->text());
-    RaiseUpdate();
+    Edit(
+        QStringLiteral("Name"), [text = FedtName->text()](TTurbineInfo &I) { I.SetName(text); },
+        ListColumns, true);
 }
 
 void TGeneralForm::edtManChange()
 {
     if (!CanEdit())
         return;
-    FCurrentItem->SetManufacturer(FedtMan->text());
-    RaiseUpdate();
+    Edit(
+        QStringLiteral("Manufacturer"),
+        [text = FedtMan->text()](TTurbineInfo &I) { I.SetManufacturer(text); }, ListColumns, true);
 }
 
 void TGeneralForm::edtTYpeChange()
 {
     if (!CanEdit())
         return;
-    FCurrentItem->SetCVTYpe(FedtTYpe->text());
-    RaiseUpdate();
+    Edit(
+        QStringLiteral("Type"), [text = FedtTYpe->text()](TTurbineInfo &I) { I.SetCVTYpe(text); },
+        ListColumns, true);
 }
 
 void TGeneralForm::edtPubDateChange()
@@ -712,8 +719,10 @@ void TGeneralForm::edtPubDateChange()
     // The date needs no items in the list, only a catalogue and a shown item.
     if (FFilling || !FCurrentItem || !FSession.ItemShown())
         return;
-    FCurrentItem->SetModified(DateToDateTime(FedtPubDate->date()));
-    RaiseUpdate();
+    const double date = DateToDateTime(FedtPubDate->date());
+    Edit(
+        QStringLiteral("Date"), [date](TTurbineInfo &I) { I.SetModified(date); }, ListColumns,
+        true);
 }
 
 void TGeneralForm::edtCutInSpeedChange()
@@ -721,8 +730,10 @@ void TGeneralForm::edtCutInSpeedChange()
     const std::optional<double> value = TypedValue(FedtCutInSpeed);
     if (!CanEdit() || !value)
         return;
-    FCurrentItem->SetCutInSpeed(*value);
-    RaiseRecalc();
+    const auto speed = static_cast<std::int32_t>(*value);
+    Edit(
+        QStringLiteral("CutInSpeed"), [speed](TTurbineInfo &I) { I.SetCutInSpeed(speed); }, Input,
+        true);
     UpdateHints();
 }
 
@@ -731,8 +742,10 @@ void TGeneralForm::edtCutOutSpeedChange()
     const std::optional<double> value = TypedValue(FedtCutOutSpeed);
     if (!CanEdit() || !value)
         return;
-    FCurrentItem->SetCutOutSpeed(*value);
-    RaiseRecalc();
+    const auto speed = static_cast<std::int32_t>(*value);
+    Edit(
+        QStringLiteral("CutOutSpeed"), [speed](TTurbineInfo &I) { I.SetCutOutSpeed(speed); }, Input,
+        true);
     UpdateHints();
 }
 
@@ -742,9 +755,9 @@ void TGeneralForm::edtRoughnessChange()
     // The logarithmic wind profile needs a roughness above 0.
     if (!CanEdit() || !value || !(*value > 0))
         return;
-    FCurrentItem->SetRoughness(*value);
-    // The recalculation shows the item in the list again and records the edit as one step.
-    RaiseRecalc();
+    Edit(
+        QStringLiteral("Roughness"), [v = *value](TTurbineInfo &I) { I.SetRoughness(v); }, Input,
+        true);
 }
 
 // The edits that store their value on leaving store it only after a real edit, so that passing
@@ -756,10 +769,9 @@ void TGeneralForm::edtHubHeightExit()
     const std::optional<double> value = EnteredValue(FedtHubHeight);
     if (!CanEdit() || !FedtHubHeight->isModified() || !value)
         return;
-    FCurrentItem->SetHubHeight(*value);
-    // The recalculation shows the item in the list again and records the edit, with what it
-    // derived, as one step however the edit was left.
-    RaiseRecalc();
+    Edit(
+        QStringLiteral("HubHeight"), [v = *value](TTurbineInfo &I) { I.SetHubHeight(v); },
+        Input | ListColumns);
     UpdateR0();
     UpdateHints();
 }
@@ -769,8 +781,9 @@ void TGeneralForm::edtRotorDiameterExit()
     const std::optional<double> value = EnteredValue(FedtRotorDiameter);
     if (!CanEdit() || !FedtRotorDiameter->isModified() || !value)
         return;
-    FCurrentItem->SetRotorWidth(*value);
-    RaiseUpdate();
+    Edit(
+        QStringLiteral("RotorDiameter"), [v = *value](TTurbineInfo &I) { I.SetRotorWidth(v); },
+        Data);
     UpdateR0();
 }
 
@@ -779,13 +792,13 @@ void TGeneralForm::cmbNrOfModesChange()
     if (!CanEdit() || FcmbNrOfModes->Value() < 0)
         return;
     const int count = FcmbNrOfModes->Value() + 1;
-    if (const auto *product = dynamic_cast<TTurbineProductInformation *>(FCurrentItem);
+    if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(FCurrentItem);
         product && !AskDiscardModes(this, product->ModeInformationList(), count)) {
         FcmbNrOfModes->SetValue(FCurrentItem->NrOfModes() - 1);
         return;
     }
-    FCurrentItem->SetNrOfModes(count);
-    RaiseRecalc();
+    Edit(
+        QStringLiteral("NrOfModes"), [count](TTurbineInfo &I) { I.SetNrOfModes(count); }, Input);
 }
 
 void TGeneralForm::edtMemoExit()
@@ -795,15 +808,14 @@ void TGeneralForm::edtMemoExit()
     const QStringList lines = FedtMemo->Lines();
     if (lines == FCurrentItem->Notes())
         return;
-    FCurrentItem->Notes() = lines;
-    // Nothing else notices a change of the notes, which would be lost without the save question;
-    // the window records it as a change of the item.
-    RaiseUpdate();
+    // The notes are one step once the field is left.
+    Edit(
+        QStringLiteral("Notes"), [lines](TTurbineInfo &I) { I.Notes() = lines; }, Data);
 }
 
 void TGeneralForm::edtMainDistanceExit()
 {
-    auto *measure = MeasureItem();
+    const auto *measure = MeasureItem();
     const std::optional<double> value = EnteredValue(FedtMainDistance);
     if (FFilling || !measure || !value)
         return;
@@ -814,65 +826,78 @@ void TGeneralForm::edtMainDistanceExit()
             FedtMainDistance->SetText(QString());
             return;
         }
-        measure->DeltaLList.Resize(1);
     } else if (!FedtMainDistance->isModified()) {
         return;
     }
-    measure->DeltaLList.front().Distance = *value;
-    RaiseRecalc();
+    Edit(
+        QStringLiteral("R1"),
+        [v = *value](TTurbineInfo &I) {
+            auto &item = AsMeasurement(I);
+            if (item.DeltaLList.empty())
+                item.DeltaLList.Resize(1);
+            item.DeltaLList.front().Distance = v;
+        },
+        Input);
     UpdateHints();
 }
 
 void TGeneralForm::edtHorizontalDistanceExit()
 {
-    auto *measure = MeasureItem();
+    const auto *measure = MeasureItem();
     const std::optional<double> d = EnteredValue(FedtHorizontalDistance);
     if (FFilling || !measure || !FedtHorizontalDistance->isModified() || !d || *d == EmptyValue)
         return;
     const double hub = measure->HubHeight();
-    // To the millimetre, which the R1 field then shows as the value it stores.
-    const double r1 = std::round(std::sqrt(*d * *d + hub * hub) * 1000.0) / 1000.0;
+    const double r1 = SlantDistance(*d, hub);
     // R1 has the range of its own field: a slant distance it refuses is not stored.
     if (!(hub > 0) || r1 > FedtMainDistance->MaxValue()) {
         UpdateHints(tr("水平距离 %1 米与轮毂高度算出的 R1 不在 R1 的范围之内，没有采用。")
                         .arg(FedtHorizontalDistance->text()));
         return;
     }
-    if (measure->DeltaLList.empty())
-        measure->DeltaLList.Resize(1);
-    measure->DeltaLList.front().Distance = r1;
+    Edit(
+        QStringLiteral("R1"),
+        [r1](TTurbineInfo &I) {
+            auto &item = AsMeasurement(I);
+            if (item.DeltaLList.empty())
+                item.DeltaLList.Resize(1);
+            item.DeltaLList.front().Distance = r1;
+        },
+        Input);
     Show(FedtMainDistance, r1);
-    RaiseRecalc();
     UpdateR0();
     UpdateHints();
 }
 
 void TGeneralForm::edtTempExit()
 {
-    auto *measure = MeasureItem();
+    const auto *measure = MeasureItem();
     const std::optional<double> entered = EnteredValue(FedtTemp);
     if (FFilling || !measure || !FedtTemp->isModified() || !entered)
         return;
     const double previous = measure->Temp();
     const double value = *entered;
-    measure->SetTemp(value);
-    // Standard air needs no density correction, so leaving the edit at 288 K recalculates only
-    // when the temperature was something else before (the results were corrected for it).
-    if (value != StandardTemperature || previous != StandardTemperature)
-        RaiseRecalc();
+    // Standard air needs no density correction, so leaving the edit at 288 K derives nothing
+    // when the temperature was 288 K before as well.
+    const bool derive = value != StandardTemperature || previous != StandardTemperature;
+    Edit(
+        QStringLiteral("Temperature"),
+        [value](TTurbineInfo &I) { AsMeasurement(I).SetTemp(value); }, derive ? Input : Data);
 }
 
 void TGeneralForm::edtPExit()
 {
-    auto *measure = MeasureItem();
+    const auto *measure = MeasureItem();
     const std::optional<double> entered = EnteredValue(FedtP);
     if (FFilling || !measure || !FedtP->isModified() || !entered)
         return;
     const double previous = measure->Pressure();
     const double value = *entered;
-    measure->SetPressure(value);
-    if (std::abs(value - StandardPressure) > 1e-9 || std::abs(previous - StandardPressure) > 1e-9)
-        RaiseRecalc();
+    const bool derive =
+        std::abs(value - StandardPressure) > 1e-9 || std::abs(previous - StandardPressure) > 1e-9;
+    Edit(
+        QStringLiteral("Pressure"),
+        [value](TTurbineInfo &I) { AsMeasurement(I).SetPressure(value); }, derive ? Input : Data);
 }
 
 void TGeneralForm::ReferenceCellDone(int ACol, int ARow)
@@ -885,9 +910,11 @@ void TGeneralForm::ReferenceCellDone(int ACol, int ARow)
     if (!FReferenceGrid->IsCellValid(ACol, ARow))
         return;
     // "--" and an empty cell read back as no value (-200).
-    FCurrentItem->Spectrum[static_cast<std::size_t>(index)] = FReferenceGrid->GetFloats(ACol, ARow);
-    // The window records the change of the item.
-    RaiseUpdate();
+    const double value = FReferenceGrid->GetFloats(ACol, ARow);
+    Edit(
+        QStringLiteral("Spectrum%1").arg(index),
+        [index, value](TTurbineInfo &I) { I.Spectrum[static_cast<std::size_t>(index)] = value; },
+        Data);
 }
 
 void TGeneralForm::btnAddPictureClick()
@@ -903,16 +930,16 @@ void TGeneralForm::btnAddPictureClick()
     // Loading first: a file that cannot be read leaves the item its picture.
     TEntryPicture picture;
     picture.LoadFromFile(fileName);
-    FCurrentItem->EntryImage() = picture;
+    Edit(
+        QStringLiteral("Picture"), [picture](TTurbineInfo &I) { I.EntryImage() = picture; }, Data);
     FImage1->SetImage(FCurrentItem->EntryImage().Image());
-    RaiseUpdate();
 }
 
 void TGeneralForm::btnRemovePictureClick()
 {
     if (!FCurrentItem)
         return;
-    FCurrentItem->EntryImage() = TEntryPicture();
+    Edit(
+        QStringLiteral("Picture"), [](TTurbineInfo &I) { I.EntryImage() = TEntryPicture(); }, Data);
     FImage1->SetImage(QImage());
-    RaiseUpdate();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cataloguehistory.h"
 #include "idisplayform.h"
 #include "turbineinfo.h"
 
@@ -24,9 +25,8 @@ class TQuorMemo;
 
 /// The first tab ("一般") of every item: name, manufacturer, type, date, the turbine's general
 /// data, notes, picture and reference spectrum, and for measurement items the measuring distance,
-/// temperature and air pressure with the derived distance R0. Every change goes straight into the
-/// displayed item; the page then asks the main window to rewrite the list row (OnUpdate) or to
-/// recalculate (OnRecalc).
+/// temperature and air pressure with the derived distance R0. Every change is one edit through the
+/// session, which derives the results when the change is an input of them.
 class TGeneralForm : public QWidget, public IDisplayForm
 {
     Q_OBJECT
@@ -44,25 +44,21 @@ public:
     explicit TGeneralForm(TCatalogueSession &Session, QWidget *Parent = nullptr);
     ~TGeneralForm() override;
 
-    void DisplayItem(TTurbineInfo *Item) override;
+    void DisplayItem(const TTurbineInfo *Item) override;
     void CleanForm() override;
     void SetReadonlyMode(bool Mode) override;
 
-    /// The measurement page changed the item's result weighting: the row titles are rewritten,
-    /// both data pages learn the weighting and the item is recalculated.
+    /// The measurement page changed the item's result weighting (its edit derived the results):
+    /// both data pages learn the weighting.
     void UpdateResultType(TResultType Style);
 
-    /// The list row of the current item must be rewritten.
-    TOnUpdate OnUpdate;
-    /// The item's sound power must be recalculated.
-    TOnRecalc OnRecalc;
     /// Passes the result weighting on to the measurement page.
     TOnUpdateStyle OnUpdateMeasurement;
     /// Passes the result weighting on to the background page.
     TOnUpdateStyle OnUpdateBackground;
 
     /// The item given to the last DisplayItem (not owned).
-    TTurbineInfo *CurrentItem() const { return FCurrentItem; }
+    const TTurbineInfo *CurrentItem() const { return FCurrentItem; }
 
     /// Opens the picture chooser and puts the chosen file into the item.
     void btnAddPictureClick();
@@ -122,11 +118,12 @@ private:
     /// and not being filled in.
     bool CanEdit() const;
     /// The item as a measurement item, or none.
-    TTurbineMeasurementInformation *MeasureItem() const;
+    const TTurbineMeasurementInformation *MeasureItem() const;
     /// Runs Work; an exception it raises is shown in a message box and goes no further.
     void Guarded(const std::function<void()> &Work);
-    void RaiseUpdate();
-    void RaiseRecalc();
+    /// Asks the session to change the item by Edit (Field names the field); What says whether
+    /// the results depend on it. Keys typed into a field (Typing) merge into one step.
+    void Edit(const QString &Field, const TItemEdit &Edit, TItemAspects What, bool Typing = false);
 
     // Edit handlers.
     void edtNameChange();
@@ -147,7 +144,7 @@ private:
     void ReferenceCellDone(int ACol, int ARow);
 
     TCatalogueSession &FSession;
-    TTurbineInfo *FCurrentItem = nullptr;
+    const TTurbineInfo *FCurrentItem = nullptr;
     bool FProductLook = false;
     /// Set while the page writes into its own controls, whose change events must not echo back.
     bool FFilling = false;

@@ -12,10 +12,7 @@ class QPainter;
 class QRectF;
 class TTurbineInfo;
 
-// Calls from the editor pages back into the main window.
-using TOnUpdate = std::function<void()>;
-using TOnRecalc = std::function<void()>;
-using TOnPointInfoChanged = std::function<void()>;
+// Calls from the editor pages to the pages beside them.
 using TOnUpdateStyle = std::function<void(TResultType Style)>;
 
 /// Draws a result chart as the printed report shows it onto Painter, into Target, whose units are
@@ -26,14 +23,14 @@ using TReportChart =
 
 /// The contract of an editor page. The main window builds the pages of each kind of item once and
 /// calls DisplayItem whenever a page is to show an item (the open page at once, a hidden one when
-/// it is shown); a page keeps the item and edits it in place. DisplayItem(nullptr) makes a page let
-/// go of its item.
+/// it is shown); a page keeps the item read-only and asks the session for every change of it, as
+/// one undo step. DisplayItem(nullptr) makes a page let go of its item.
 class IDisplayForm
 {
 public:
     virtual ~IDisplayForm() = default;
-    /// Shows this item; the page keeps it and writes every change straight into it.
-    virtual void DisplayItem(TTurbineInfo *Item) = 0;
+    /// Shows this item; the page keeps it and changes it only through the session.
+    virtual void DisplayItem(const TTurbineInfo *Item) = 0;
     /// Clears the page's controls.
     virtual void CleanForm() = 0;
     /// Passes Mode on as the enabled state of the page's own top-level controls.

@@ -2,7 +2,7 @@
 
 #include "bandtables.h"
 #include "cataloguesession.h"
-#include "decibel.h"
+#include "geometry.h"
 #include "grideditors.h"
 #include "pagegrid.h"
 #include "quorcombobox.h"
@@ -145,6 +145,7 @@ TPointListForm::TPointListForm(TCatalogueSession &Session, const QString &BoxLab
     FGrid->SetOnCanEditCell(
         [this](int ACol, int ARow) { return ARow >= 1 && ACol >= 1 && ACol < TotalColumn(); });
     ConnectDataGrid(this, FGrid, [this](int ACol, int ARow) { EditCellDone(ACol, ARow); });
+    GroupPastes(FSession, FGrid);
     // A pasted block gets as many points as it has rows, so that no pasted row is lost.
     FGrid->SetOnBeforePaste([this](int, int ARow, int, int Rows) {
         RunGuarded(this, [&] { GrowForPaste(ARow + Rows - 1); });
@@ -189,7 +190,7 @@ void TPointListForm::setResultType(TResultType Style)
                     Style == mtLinear ? QStringLiteral("[dB]") : QStringLiteral("[dB(A)]"));
 }
 
-void TPointListForm::FillRow(int Row, TBackgroundMeasurement &Point)
+void TPointListForm::FillRow(int Row, const TBackgroundMeasurement &Point)
 {
     FGrid->SetCells(0, Row, QString::number(Row));
     FGrid->SetFloats(1, Row, Point.V10);
@@ -201,9 +202,9 @@ void TPointListForm::FillRow(int Row, TBackgroundMeasurement &Point)
     FGrid->SetFloats(TotalColumn(), Row, Point.Lw);
 }
 
-void TPointListForm::DisplayItem(TTurbineInfo *Item)
+void TPointListForm::DisplayItem(const TTurbineInfo *Item)
 {
-    FMeasureItem = dynamic_cast<TTurbineMeasurementInformation *>(Item);
+    FMeasureItem = dynamic_cast<const TTurbineMeasurementInformation *>(Item);
     if (!FMeasureItem)
         return;
     if (FMeasureItem->SpectrumSize() != FBands)
@@ -225,6 +226,23 @@ void TPointListForm::SetReadonlyMode(bool Mode)
         control->setEnabled(Mode);
 }
 
+TBackgroundMeasurement &TPointListForm::PointOf(TTurbineMeasurementInformation &Item,
+                                                int Index) const
+{
+    // The item is the caller's to change; the list's own accessor finds the point.
+    return const_cast<TBackgroundMeasurement &>(
+        PointOf(static_cast<const TTurbineMeasurementInformation &>(Item), Index));
+}
+
+void TPointListForm::Edit(const QString &Field,
+                          const std::function<void(TTurbineMeasurementInformation &)> &Edit)
+{
+    FSession.EditItem(
+        FMeasureItem, Field,
+        [Edit](TTurbineInfo &I) { Edit(dynamic_cast<TTurbineMeasurementInformation &>(I)); },
+        TItemAspect::iaData | TItemAspect::iaResults);
+}
+
 void TPointListForm::EditCellDone(int ACol, int ARow)
 {
     if (!FMeasureItem || ARow < 1 || ARow > PointCount() || ACol < 1 || ACol >= TotalColumn())
@@ -233,42 +251,50 @@ void TPointListForm::EditCellDone(int ACol, int ARow)
     // keeps its old value until then.
     if (!FGrid->IsCellValid(ACol, ARow))
         return;
-    TBackgroundMeasurement &point = Point(ARow - 1);
     const double value = FGrid->GetFloats(ACol, ARow);
-    if (ACol == 1) {
-        point.V10 = value;
-    } else {
-        const auto band = static_cast<std::size_t>(ACol - 2);
-        if (point.LwSpectrum.size() < static_cast<std::size_t>(FBands))
-            point.LwSpectrum.resize(static_cast<std::size_t>(FBands), EmptyValue);
-        point.LwSpectrum[band] = value;
-        point.Lw = TDecibel::Add(point.LwSpectrum);
-        FGrid->SetFloats(TotalColumn(), ARow, point.Lw);
-    }
-    RaiseRecalc();
+    const int bands = FBands;
+    Edit(QStringLiteral("%1:%2,%3").arg(objectName()).arg(ARow).arg(ACol),
+         [this, value, bands, ACol, ARow](TTurbineMeasurementInformation &I) {
+             TBackgroundMeasurement &point = PointOf(I, ARow - 1);
+             if (ACol == 1) {
+                 point.V10 = value;
+                 return;
+             }
+             const auto band = static_cast<std::size_t>(ACol - 2);
+             if (point.LwSpectrum.size() < static_cast<std::size_t>(bands))
+                 point.LwSpectrum.resize(static_cast<std::size_t>(bands), EmptyValue);
+             point.LwSpectrum[band] = value;
+             point.Lw = PointTotal(point);
+         });
+    // The point's total as the item now holds it.
+    if (ACol != 1 && ARow <= PointCount())
+        FGrid->SetFloats(TotalColumn(), ARow, Point(ARow - 1).Lw);
 }
 
 void TPointListForm::AddPointClick()
 {
     if (!FMeasureItem)
         return;
-    AppendPoint();
+    Edit(QStringLiteral("%1:add").arg(objectName()),
+         [this](TTurbineMeasurementInformation &I) { AppendPointTo(I); });
     const int row = FGrid->RowCount();
     FGrid->SetRowCount(row + 1);
     FillRow(row, Point(PointCount() - 1));
-    RaiseRecalc();
 }
 
 void TPointListForm::GrowForPaste(int LastRow)
 {
     if (!FMeasureItem || LastRow <= PointCount())
         return;
-    while (PointCount() < LastRow) {
-        AppendPoint();
-        const int row = FGrid->RowCount();
-        FGrid->SetRowCount(row + 1);
-        FillRow(row, Point(PointCount() - 1));
-    }
+    const int first = PointCount();
+    Edit(QStringLiteral("%1:add").arg(objectName()),
+         [this, LastRow](TTurbineMeasurementInformation &I) {
+             while (PointCountOf(I) < LastRow)
+                 AppendPointTo(I);
+         });
+    FGrid->SetRowCount(PointCount() + 1);
+    for (int k = first; k < PointCount(); ++k)
+        FillRow(k + 1, Point(k));
 }
 
 void TPointListForm::RemovePointClick()
@@ -282,14 +308,8 @@ void TPointListForm::RemovePointClick()
     if (row < 1 || row > PointCount())
         return;
     FGrid->RemoveRows(row, 1);
-    ErasePoint(row - 1);
-    RaiseRecalc();
-}
-
-void TPointListForm::RaiseRecalc()
-{
-    if (OnRecalc)
-        OnRecalc();
+    Edit(QStringLiteral("%1:remove").arg(objectName()),
+         [this, row](TTurbineMeasurementInformation &I) { ErasePointOf(I, row - 1); });
 }
 
 bool TPointListForm::eventFilter(QObject *Watched, QEvent *Event)
@@ -343,24 +363,25 @@ TMeasureForm::TMeasureForm(TCatalogueSession &Session, QWidget *Parent)
     Grid()->setAccessibleName(tr("测量数据"));
 }
 
-int TMeasureForm::PointCount() const
+int TMeasureForm::PointCountOf(const TTurbineMeasurementInformation &Item) const
 {
-    return FMeasureItem ? static_cast<int>(FMeasureItem->MeasurementList.size()) : 0;
+    return static_cast<int>(Item.MeasurementList.size());
 }
 
-TBackgroundMeasurement &TMeasureForm::Point(int Index)
+const TBackgroundMeasurement &TMeasureForm::PointOf(const TTurbineMeasurementInformation &Item,
+                                                    int Index) const
 {
-    return FMeasureItem->MeasurementList.at(static_cast<std::size_t>(Index));
+    return Item.MeasurementList.at(static_cast<std::size_t>(Index));
 }
 
-void TMeasureForm::AppendPoint()
+void TMeasureForm::AppendPointTo(TTurbineMeasurementInformation &Item) const
 {
-    FMeasureItem->MeasurementList.emplace_back(FMeasureItem->SpectrumSize());
+    Item.MeasurementList.emplace_back(Item.SpectrumSize());
 }
 
-void TMeasureForm::ErasePoint(int Index)
+void TMeasureForm::ErasePointOf(TTurbineMeasurementInformation &Item, int Index) const
 {
-    auto &list = FMeasureItem->MeasurementList;
+    auto &list = Item.MeasurementList;
     list.erase(list.begin() + Index);
 }
 
@@ -373,7 +394,11 @@ void TMeasureForm::BoxChanged()
 {
     if (!FMeasureItem)
         return;
-    FMeasureItem->SetResultType(ResultTypeBox()->Value() != 0 ? mtLinear : mtAWeighted);
+    const TResultType type = ResultTypeBox()->Value() != 0 ? mtLinear : mtAWeighted;
+    // The weighting of the band levels is an input of the results.
+    if (FSession.ItemShown())
+        Edit(QStringLiteral("ResultType"),
+             [type](TTurbineMeasurementInformation &I) { I.SetResultType(type); });
     if (OnStyleChanged)
         OnStyleChanged(FMeasureItem->ResultType());
 }

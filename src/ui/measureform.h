@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cataloguehistory.h"
 #include "idisplayform.h"
 #include "turbineinfo.h"
 
@@ -17,18 +18,16 @@ class TTurbineMeasurementInformation;
 
 /// What the measurement page and the background page share: a grid with one row per point
 /// (row number, V10, one column per band, the band total), buttons that add and remove points,
-/// and a choice box above the grid. Cell edits and pasted cells go straight into the point and
-/// end with OnRecalc; a paste adds the points its rows need.
+/// and a choice box above the grid. Every cell edit, pasted cell, added or removed point is an edit
+/// through the session, which derives the results; a paste adds the points its rows need and is
+/// one step with the cells it pastes.
 class TPointListForm : public QWidget, public IDisplayForm
 {
     Q_OBJECT
 public:
     ~TPointListForm() override;
 
-    /// The item's sound power must be recalculated.
-    TOnRecalc OnRecalc;
-
-    void DisplayItem(TTurbineInfo *Item) override;
+    void DisplayItem(const TTurbineInfo *Item) override;
     /// Nothing to clear: the page shows nothing but its item.
     void CleanForm() override {}
     void SetReadonlyMode(bool Mode) override;
@@ -36,7 +35,7 @@ public:
     /// The total column is headed "[dB]" for linear band levels and "[dB(A)]" for A-weighted ones.
     void setResultType(TResultType Style);
 
-    TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
+    const TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
     TquorGrid *Grid() const { return FGrid; }
     TquorComboBox *ResultTypeBox() const { return FResultTypeBox; }
     QToolButton *AddButton() const { return FAddButton; }
@@ -44,9 +43,9 @@ public:
     /// The column of the band total (the last one).
     int TotalColumn() const;
 
-    /// Adds an empty point at the end; then OnRecalc.
+    /// Adds an empty point at the end, as one step.
     void AddPointClick();
-    /// Removes the point of the first selected row, if any; then OnRecalc.
+    /// Removes the point of the first selected row, if any, as one step.
     void RemovePointClick();
 
 protected:
@@ -58,23 +57,31 @@ protected:
     /// The open catalogue; the page takes edits only while the session's item is shown.
     TCatalogueSession &FSession;
 
-    virtual int PointCount() const = 0;
-    virtual TBackgroundMeasurement &Point(int Index) = 0;
-    virtual void AppendPoint() = 0;
-    virtual void ErasePoint(int Index) = 0;
+    /// The points of the page's list in Item.
+    virtual int PointCountOf(const TTurbineMeasurementInformation &Item) const = 0;
+    virtual const TBackgroundMeasurement &PointOf(const TTurbineMeasurementInformation &Item,
+                                                  int Index) const = 0;
+    virtual void AppendPointTo(TTurbineMeasurementInformation &Item) const = 0;
+    virtual void ErasePointOf(TTurbineMeasurementInformation &Item, int Index) const = 0;
+    /// The point Index of the page's list in Item, to change.
+    TBackgroundMeasurement &PointOf(TTurbineMeasurementInformation &Item, int Index) const;
+    int PointCount() const { return FMeasureItem ? PointCountOf(*FMeasureItem) : 0; }
+    const TBackgroundMeasurement &Point(int Index) const { return PointOf(*FMeasureItem, Index); }
     /// The choice box's entry for the item.
     virtual int BoxIndexOf(const TTurbineMeasurementInformation &Item) const = 0;
     /// The user picked an entry of the choice box.
     virtual void BoxChanged() = 0;
 
-    void RaiseRecalc();
+    /// Asks the session to change the item by Edit, an input of its results (Field names it).
+    void Edit(const QString &Field,
+              const std::function<void(TTurbineMeasurementInformation &)> &Edit);
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
-    TTurbineMeasurementInformation *FMeasureItem = nullptr;
+    const TTurbineMeasurementInformation *FMeasureItem = nullptr;
 
 private:
     void BuildHeader(int Bands);
-    void FillRow(int Row, TBackgroundMeasurement &Point);
+    void FillRow(int Row, const TBackgroundMeasurement &Point);
     void EditCellDone(int ACol, int ARow);
     /// Appends empty points until the grid has data row LastRow.
     void GrowForPaste(int LastRow);
@@ -108,10 +115,11 @@ public:
     void RemoveMeasurementClick() { RemovePointClick(); }
 
 protected:
-    int PointCount() const override;
-    TBackgroundMeasurement &Point(int Index) override;
-    void AppendPoint() override;
-    void ErasePoint(int Index) override;
+    int PointCountOf(const TTurbineMeasurementInformation &Item) const override;
+    const TBackgroundMeasurement &PointOf(const TTurbineMeasurementInformation &Item,
+                                          int Index) const override;
+    void AppendPointTo(TTurbineMeasurementInformation &Item) const override;
+    void ErasePointOf(TTurbineMeasurementInformation &Item, int Index) const override;
     int BoxIndexOf(const TTurbineMeasurementInformation &Item) const override;
     void BoxChanged() override;
 };

@@ -122,10 +122,10 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     layout->setRowStretch(0, 1);
 }
 
-void TMeasureWindResultForm::DisplayItem(TTurbineInfo *Item)
+void TMeasureWindResultForm::DisplayItem(const TTurbineInfo *Item)
 {
     const int selected = FResFreqBox->currentIndex();
-    FMeasureItem = dynamic_cast<TTurbineMeasurementInformation *>(Item);
+    FMeasureItem = dynamic_cast<const TTurbineMeasurementInformation *>(Item);
     if (!FMeasureItem)
         return;
     FResFreqBox->clear();
@@ -157,7 +157,7 @@ void TMeasureWindResultForm::ResFreqBoxChange()
         return;
     // Building the page set and each recalculation show the item again; on a hidden tab the
     // chart is drawn only when it is next seen or asked for.
-    TTurbineMeasurementInformation *item = FMeasureItem;
+    const TTurbineMeasurementInformation *item = FMeasureItem;
     const int band = FResFreqBox->currentIndex();
     if (FGraph->isVisible()) {
         // This drawing replaces the one a hidden page left.
@@ -199,7 +199,7 @@ QString TMeasureWindResultForm::ViewText()
 
 TReportChart TMeasureWindResultForm::ReportChart()
 {
-    TTurbineMeasurementInformation *item = FMeasureItem;
+    const TTurbineMeasurementInformation *item = FMeasureItem;
     if (!item)
         return {};
     const int band = FResFreqBox->currentIndex();
@@ -208,7 +208,7 @@ TReportChart TMeasureWindResultForm::ReportChart()
     };
 }
 
-void TMeasureWindResultForm::PaintReportChart(TTurbineMeasurementInformation *Item, int Band,
+void TMeasureWindResultForm::PaintReportChart(const TTurbineMeasurementInformation *Item, int Band,
                                               QPainter &Painter, const QRectF &Target,
                                               const QFont &Font)
 {

@@ -30,7 +30,7 @@ public:
 
     explicit TMeasureWindResultForm(QWidget *Parent = nullptr);
 
-    void DisplayItem(TTurbineInfo *Item) override;
+    void DisplayItem(const TTurbineInfo *Item) override;
     /// Removes every series and the value axes' titles.
     void CleanForm() override;
     void SetReadonlyMode(bool Mode) override;
@@ -43,14 +43,14 @@ public:
 
     /// Paints the chart of Item for entry Band of the frequency box (the total for -1 or beyond
     /// the bands) as the report shows it (see TReportChart), built on a page that is never shown.
-    static void PaintReportChart(TTurbineMeasurementInformation *Item, int Band, QPainter &Painter,
-                                 const QRectF &Target, const QFont &Font);
+    static void PaintReportChart(const TTurbineMeasurementInformation *Item, int Band,
+                                 QPainter &Painter, const QRectF &Target, const QFont &Font);
 
     /// Draws the chart for the entry selected in the frequency box; on a hidden page, once the
     /// chart is next shown, read or painted.
     void ResFreqBoxChange();
 
-    TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
+    const TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
     TquorComboBox *ResFreqBox() const { return FResFreqBox; }
     TQuorChart *Graph() const { return FGraph; }
     TquorGrid *ListGrid() const { return FListGrid; }
@@ -60,7 +60,7 @@ public:
 private:
     void DrawChart(const TTurbineMeasurementInformation &item, int Band);
 
-    TTurbineMeasurementInformation *FMeasureItem = nullptr;
+    const TTurbineMeasurementInformation *FMeasureItem = nullptr;
     TquorComboBox *FResFreqBox = nullptr;
     TQuorChart *FGraph = nullptr;
     TquorGrid *FListGrid = nullptr;

@@ -1,6 +1,7 @@
 #include "pagegrid.h"
 
 #include "appinfo.h"
+#include "cataloguesession.h"
 #include "datarange.h"
 #include "exceptiontext.h"
 #include "grideditors.h"
@@ -40,6 +41,13 @@ void ConnectDataGrid(QWidget *Page, TquorGrid *Grid, std::function<void(int, int
     Grid->SetOnEditCellDone(done);
     Grid->SetOnClipboardAfterPasteCell(
         [done](int ACol, int ARow, const QString &) { done(ACol, ARow); });
+}
+
+void GroupPastes(TCatalogueSession &Session, TquorGrid *Grid)
+{
+    QObject::connect(Grid, &TquorGrid::pasteStarted, Grid, [&Session] { Session.BeginEdit(); });
+    QObject::connect(Grid, &TquorGrid::pasteFinished, Grid,
+                     [&Session, Grid] { RunGuarded(Grid, [&] { Session.EndEdit(); }); });
 }
 
 int TitleColumnWidth(const TquorGrid *Grid, int MinWidth)

@@ -6,6 +6,7 @@
 
 struct TDataRange;
 class QWidget;
+class TCatalogueSession;
 class TquorGrid;
 
 /// Runs a handler of an editor page; a failure is shown in a message box over Page and goes no
@@ -16,6 +17,10 @@ void RunGuarded(QWidget *Page, const std::function<void()> &Work);
 /// an edited or a pasted cell ends with CellDone (run guarded), so that the item never differs
 /// from the grid (the window records the change as a step).
 void ConnectDataGrid(QWidget *Page, TquorGrid *Grid, std::function<void(int, int)> CellDone);
+
+/// Makes every paste into Grid one edit of the session's item: the cells it pastes (and what
+/// the paste adds for them) are one undo step, and the item's results are derived once.
+void GroupPastes(TCatalogueSession &Session, TquorGrid *Grid);
 
 /// The width the title column of Grid needs: MinWidth, or as wide as the longest of its titles
 /// (the corner included) needs in the headers' fonts.

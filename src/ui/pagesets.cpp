@@ -37,18 +37,11 @@ void TFCatalogueForm::ShowProductPages()
     if (!pages.General) {
         // Built once, the first time a product item shows; later items refill them.
         pages.General = new TGeneralForm(FSession, FTabPage);
-        pages.General->OnUpdate = Callback(&TFCatalogueForm::UpdateTurbine);
-        pages.General->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
         SetHelpAnchor(pages.General, QStringLiteral("page-general"));
         pages.Data = new TProductInfoForm(FSession, FTabPage);
-        pages.Data->OnRecalc = Callback(&TFCatalogueForm::RecalcLw);
         SetHelpAnchor(pages.Data, QStringLiteral("page-product-data"));
         pages.Result = new TWindResultForm(FTabPage);
         SetHelpAnchor(pages.Result, QStringLiteral("page-product-result"));
-        for (QWidget *page :
-             {static_cast<QWidget *>(pages.General), static_cast<QWidget *>(pages.Data),
-              static_cast<QWidget *>(pages.Result)})
-            WatchPastes(page);
     }
     AddPage(pages.General, pages.General, tr("一般"));
     AddPage(pages.Data, pages.Data, tr("Lw以及功率"));
@@ -68,18 +61,12 @@ void TFCatalogueForm::ShowMeasurementPages()
         // Built once, the first time a measurement item shows. The General, measurement and
         // background pages read the current item while they are built.
         pages.General = new TGeneralForm(FSession, FTabPage);
-        pages.General->OnUpdate = Callback(&TFCatalogueForm::UpdateTurbine);
-        pages.General->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
         SetHelpAnchor(pages.General, QStringLiteral("page-general"));
         pages.Measure = new TMeasureForm(FSession, FTabPage);
-        pages.Measure->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
         SetHelpAnchor(pages.Measure, QStringLiteral("page-measurement"));
         pages.Background = new TBackgroundLevelForm(FSession, FTabPage);
-        pages.Background->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
-        pages.Background->OnPointInfoChanged = Callback(&TFCatalogueForm::UpdatePointInfo);
         SetHelpAnchor(pages.Background, QStringLiteral("page-background"));
-        pages.Adjust = new TAdjustForm(FTabPage);
-        pages.Adjust->OnRecalc = Callback(&TFCatalogueForm::RecalcMeasurementLw);
+        pages.Adjust = new TAdjustForm(FSession, FTabPage);
         SetHelpAnchor(pages.Adjust, QStringLiteral("page-directivity"));
         pages.Result = new TMeasureWindResultForm(FTabPage);
         SetHelpAnchor(pages.Result, QStringLiteral("page-measurement-result"));
@@ -94,11 +81,6 @@ void TFCatalogueForm::ShowMeasurementPages()
         pages.Measure->OnStyleChanged = [this](TResultType Style) {
             FMeasurementPages.General->UpdateResultType(Style);
         };
-        for (QWidget *page :
-             {static_cast<QWidget *>(pages.General), static_cast<QWidget *>(pages.Measure),
-              static_cast<QWidget *>(pages.Background), static_cast<QWidget *>(pages.Adjust),
-              static_cast<QWidget *>(pages.Result)})
-            WatchPastes(page);
     }
     AddPage(pages.General, pages.General, tr("一般"));
     AddPage(pages.Measure, pages.Measure, tr("测量数据"));
@@ -106,12 +88,6 @@ void TFCatalogueForm::ShowMeasurementPages()
     AddPage(pages.Adjust, pages.Adjust, tr("方向性"));
     AddPage(pages.Result, pages.Result, tr("结果"));
     FShownKind = TPageKind::pkMeasurement;
-}
-
-void TFCatalogueForm::UpdatePointInfo()
-{
-    if (FShownKind == TPageKind::pkMeasurement)
-        RefreshPage(FMeasurementPages.Adjust);
 }
 
 QImage TFCatalogueForm::getCurrentGraph() const

@@ -38,7 +38,7 @@ TPlaceholderForm::TPlaceholderForm(TKind Kind, const QString &Caption, QWidget *
     }
 }
 
-void TPlaceholderForm::DisplayItem(TTurbineInfo *Item)
+void TPlaceholderForm::DisplayItem(const TTurbineInfo *Item)
 {
     FItem = Item;
     ++FDisplayCount;

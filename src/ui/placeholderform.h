@@ -24,19 +24,15 @@ public:
 
     TPlaceholderForm(TKind Kind, const QString &Caption, QWidget *Parent = nullptr);
 
-    void DisplayItem(TTurbineInfo *Item) override;
+    void DisplayItem(const TTurbineInfo *Item) override;
     void CleanForm() override;
     void SetReadonlyMode(bool Mode) override;
 
     QImage GraphImage() override;
     QString ViewText() override;
 
-    // The page set's wiring; the placeholders never raise these themselves.
-    TOnUpdate OnUpdate;
-    TOnRecalc OnRecalc;
-
     TKind Kind() const { return FKind; }
-    TTurbineInfo *CurrentItem() const { return FItem; }
+    const TTurbineInfo *CurrentItem() const { return FItem; }
     /// How often DisplayItem ran since the page was built.
     int DisplayCount() const { return FDisplayCount; }
 
@@ -45,7 +41,7 @@ private:
     void ShowResult(const TTurbineInfo &Item);
 
     TKind FKind;
-    TTurbineInfo *FItem = nullptr;
+    const TTurbineInfo *FItem = nullptr;
     int FDisplayCount = 0;
     QLabel *FTitle = nullptr;
     QTableWidget *FTable = nullptr;

@@ -101,6 +101,8 @@ TProductInfoForm::TProductInfoForm(TCatalogueSession &Session, QWidget *Parent)
     FPowerGrid->SetOnClipboardAfterPasteCell(
         [this](int ACol, int ARow, const QString &) { PowerGridEditCellDone(ACol, ARow); });
     for (TquorGrid *grid : {FLwGrid, FPowerGrid})
+        GroupPastes(FSession, grid);
+    for (TquorGrid *grid : {FLwGrid, FPowerGrid})
         grid->SetOnBeforePaste(
             [this](int, int ARow, int, int Rows) { return AddModesForPaste(ARow + Rows - 1); });
 
@@ -130,10 +132,10 @@ void TProductInfoForm::SetupGrid(TquorGrid *Grid)
     });
 }
 
-void TProductInfoForm::DisplayItem(TTurbineInfo *Item)
+void TProductInfoForm::DisplayItem(const TTurbineInfo *Item)
 {
     RunGuarded(this, [&] {
-        CurrentItem = dynamic_cast<TTurbineProductInformation *>(Item);
+        CurrentItem = dynamic_cast<const TTurbineProductInformation *>(Item);
         if (!CurrentItem)
             return;
         LabelCorners();
@@ -150,7 +152,7 @@ void TProductInfoForm::LabelCorners()
     FitTitleColumns();
 }
 
-void TProductInfoForm::SetGridProps(TTurbineProductInformation *Item)
+void TProductInfoForm::SetGridProps(const TTurbineProductInformation *Item)
 {
     if (!Item)
         return;
@@ -200,9 +202,10 @@ void TProductInfoForm::LwGridEditCellDone(int ACol, int ARow)
         // Out-of-range text stays red in its cell until corrected; it never reaches the item.
         if (!FLwGrid->IsCellValid(ACol, ARow))
             return;
-        CurrentItem->ModeInformationList()[static_cast<std::size_t>(ARow - 1)].Lw[ACol] =
-            FLwGrid->GetFloats(ACol, ARow);
-        Recalc();
+        const double value = FLwGrid->GetFloats(ACol, ARow);
+        Edit(QStringLiteral("Lw%1,%2").arg(ARow).arg(ACol), [=](TTurbineProductInformation &I) {
+            I.ModeInformationList()[static_cast<std::size_t>(ARow - 1)].Lw[ACol] = value;
+        });
     });
 }
 
@@ -214,9 +217,10 @@ void TProductInfoForm::PowerGridEditCellDone(int ACol, int ARow)
             return;
         if (!FPowerGrid->IsCellValid(ACol, ARow))
             return;
-        CurrentItem->ModeInformationList()[static_cast<std::size_t>(ARow - 1)].Power[ACol] =
-            FPowerGrid->GetInts(ACol, ARow);
-        Recalc();
+        const auto value = FPowerGrid->GetInts(ACol, ARow);
+        Edit(QStringLiteral("Power%1,%2").arg(ARow).arg(ACol), [=](TTurbineProductInformation &I) {
+            I.ModeInformationList()[static_cast<std::size_t>(ARow - 1)].Power[ACol] = value;
+        });
     });
 }
 
@@ -246,9 +250,9 @@ bool TProductInfoForm::AddModesForPaste(int LastRow)
         }
         if (answer != QMessageBox::Yes)
             return;
-        CurrentItem->SetNrOfModes(wanted);
+        Edit(QStringLiteral("NrOfModes"),
+             [wanted](TTurbineProductInformation &I) { I.SetNrOfModes(wanted); });
         SetGridProps(CurrentItem);
-        Recalc();
     });
     return paste;
 }
@@ -259,14 +263,19 @@ void TProductInfoForm::ResultTypeBoxChange()
         // While an item is being shown, or without any item, the choice changes nothing.
         if (FSession.Catalogue().Count() < 1 || !FSession.ItemShown() || !CurrentItem)
             return;
-        CurrentItem->SetInputType(FResultTypeBox->Value());
+        Edit(QStringLiteral("InputType"),
+             [type = FResultTypeBox->Value()](TTurbineProductInformation &I) {
+                 I.SetInputType(type);
+             });
         LabelCorners();
-        Recalc();
     });
 }
 
-void TProductInfoForm::Recalc()
+void TProductInfoForm::Edit(const QString &Field,
+                            const std::function<void(TTurbineProductInformation &)> &Edit)
 {
-    if (OnRecalc)
-        OnRecalc();
+    FSession.EditItem(
+        CurrentItem, Field,
+        [Edit](TTurbineInfo &I) { Edit(dynamic_cast<TTurbineProductInformation &>(I)); },
+        TItemAspect::iaData | TItemAspect::iaResults);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cataloguehistory.h"
 #include "idisplayform.h"
 #include "turbineinfo.h"
 
@@ -14,7 +15,7 @@ class TquorGridIntegerEdit;
 
 /// The product data page "Lw以及功率": the manufacturer's Lw and electrical power per mode and
 /// wind speed, and whether those wind speeds are taken at 10 m ("V10米") or at hub height
-/// ("V轮毂高度"). Every change is written straight into the item and raises OnRecalc.
+/// ("V轮毂高度"). Every change is one edit through the session, which derives the results again.
 ///
 /// Both grids have one row per mode (modes numbered from 0) and the columns 1 to 25 m/s. A value
 /// is stored when its cell is left valid, also for every cell of a clipboard paste; the grid's
@@ -27,18 +28,15 @@ class TProductInfoForm : public QWidget, public IDisplayForm
 public:
     explicit TProductInfoForm(TCatalogueSession &Session, QWidget *Parent = nullptr);
 
-    void DisplayItem(TTurbineInfo *Item) override;
+    void DisplayItem(const TTurbineInfo *Item) override;
     /// Nothing to clear: DisplayItem rewrites every cell.
     void CleanForm() override {}
     void SetReadonlyMode(bool Mode) override { Q_UNUSED(Mode); }
     /// Gives both grids one row per mode of Item and fills them.
-    void SetGridProps(TTurbineProductInformation *Item);
-
-    /// Runs after every change of the tables or of the input type.
-    TOnRecalc OnRecalc;
+    void SetGridProps(const TTurbineProductInformation *Item);
 
     /// The product item shown, or none.
-    TTurbineProductInformation *CurrentItem = nullptr;
+    const TTurbineProductInformation *CurrentItem = nullptr;
 
     TquorGrid *LwGrid() const { return FLwGrid; }
     TquorGrid *PowerGrid() const { return FPowerGrid; }
@@ -60,7 +58,8 @@ private:
     /// when the user calls the paste off.
     bool AddModesForPaste(int LastRow);
     void ResultTypeBoxChange();
-    void Recalc();
+    /// Asks the session to change the item by Edit, an input of its results (Field names it).
+    void Edit(const QString &Field, const std::function<void(TTurbineProductInformation &)> &Edit);
 
     QLabel *FLabel1 = nullptr;
     TquorComboBox *FResultTypeBox = nullptr;

@@ -131,10 +131,10 @@ QColor TWindResultForm::ModeColor(int Mode)
     return ::ModeColor(Mode);
 }
 
-void TWindResultForm::DisplayItem(TTurbineInfo *Item)
+void TWindResultForm::DisplayItem(const TTurbineInfo *Item)
 {
     RunGuarded(this, [&] {
-        CurrentItem = dynamic_cast<TTurbineProductInformation *>(Item);
+        CurrentItem = dynamic_cast<const TTurbineProductInformation *>(Item);
         const QStringList items = CurrentItem ? ProductViewTexts(*CurrentItem)
                                               : QStringList{QStringLiteral("Lw"), tr("功率")};
         // Rebuilding the buttons only when the modes changed keeps the keyboard focus on them.
@@ -221,7 +221,7 @@ QString TWindResultForm::ViewText()
     return index >= 0 && index < items.size() ? items[index] : QString();
 }
 
-QImage TWindResultForm::DefaultViewImage(TTurbineProductInformation *Item, QSize PageSize)
+QImage TWindResultForm::DefaultViewImage(const TTurbineProductInformation *Item, QSize PageSize)
 {
     TWindResultForm page;
     if (PageSize.isValid())
@@ -232,7 +232,7 @@ QImage TWindResultForm::DefaultViewImage(TTurbineProductInformation *Item, QSize
 
 TReportChart TWindResultForm::ReportChart()
 {
-    TTurbineProductInformation *item = CurrentItem;
+    const TTurbineProductInformation *item = CurrentItem;
     if (!item)
         return {};
     const int view = FViewBox->ItemIndex();
@@ -250,7 +250,7 @@ QString TWindResultForm::ReportViewText()
     return ViewText();
 }
 
-void TWindResultForm::PaintReportChart(TTurbineProductInformation *Item, int View,
+void TWindResultForm::PaintReportChart(const TTurbineProductInformation *Item, int View,
                                        QPainter &Painter, const QRectF &Target, const QFont &Font)
 {
     ::PaintReportChart(*Item, View, Painter, Target, Font);

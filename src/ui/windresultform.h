@@ -35,7 +35,7 @@ public:
 
     explicit TWindResultForm(QWidget *Parent = nullptr);
 
-    void DisplayItem(TTurbineInfo *Item) override;
+    void DisplayItem(const TTurbineInfo *Item) override;
     /// Removes every chart series and clears the left and right axis titles.
     void CleanForm() override;
     void SetReadonlyMode(bool Mode) override { Q_UNUSED(Mode); }
@@ -52,19 +52,19 @@ public:
 
     /// Paints the chart of Item in view View (a TView index) as the report shows it (see
     /// TReportChart), with the modes numbered from 1.
-    static void PaintReportChart(TTurbineProductInformation *Item, int View, QPainter &Painter,
-                                 const QRectF &Target, const QFont &Font);
+    static void PaintReportChart(const TTurbineProductInformation *Item, int View,
+                                 QPainter &Painter, const QRectF &Target, const QFont &Font);
 
     /// The chart of Item's default (Lw) view, built on a page that is never shown. With a valid
     /// PageSize the page is laid out at that size first, else the chart paints at its default
     /// size.
-    static QImage DefaultViewImage(TTurbineProductInformation *Item, QSize PageSize = {});
+    static QImage DefaultViewImage(const TTurbineProductInformation *Item, QSize PageSize = {});
 
     /// The colour of mode m in the Lw and power views (see ::ModeColor).
     static QColor ModeColor(int Mode);
 
     /// The product item shown, or none.
-    TTurbineProductInformation *CurrentItem = nullptr;
+    const TTurbineProductInformation *CurrentItem = nullptr;
 
     TquorRadioGroup *ViewBox() const { return FViewBox; }
     TQuorChart *Graph() const { return FGraph; }

@@ -133,6 +133,33 @@ INSTANTIATE_TEST_SUITE_P(CatalogueFile, RoundTrip,
                          });
 
 // Each layout of the bitmap headers decides how many bytes the image takes inside the file.
+// A load on a worker thread tells its progress before each item and can be stopped between two.
+TEST(CatalogueFile, ProgressIsToldPerItemAndCanStopTheLoad)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("three.cv"));
+    TTurbineDatabase db;
+    for (int k = 0; k < 3; ++k)
+        db.Add(std::make_unique<TTurbineProductInformation>(9, 1));
+    db.SaveToFile(path);
+
+    std::vector<std::pair<int, int>> told;
+    TTurbineDatabase whole;
+    whole.SetLoadProgress([&](int Read, int Count) {
+        told.emplace_back(Read, Count);
+        return true;
+    });
+    ASSERT_TRUE(whole.LoadFromFile(path));
+    EXPECT_EQ(whole.Count(), 3);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+
+    TTurbineDatabase stopped;
+    stopped.SetLoadProgress([](int Read, int) { return Read < 1; });
+    EXPECT_FALSE(stopped.LoadFromFile(path));
+    EXPECT_EQ(stopped.Count(), 1);
+    EXPECT_FALSE(stopped.LastError().isEmpty());
+}
+
 TEST(CatalogueFile, BitmapsAreReadByTheLengthTheirHeadersGive)
 {
     const struct

@@ -67,7 +67,8 @@ double Add(const std::vector<double> &levels)
 }
 
 /// One block of the CSV: the speed column, the band columns, the total, whether the speed is
-/// inside the data and (product items) the power at hub height, of each row.
+/// inside the data, the margin and (product items) the power at hub height and whether it lies
+/// inside the entered power's speeds, of each row.
 struct TCsvBlock
 {
     QString Title;
@@ -75,7 +76,9 @@ struct TCsvBlock
     std::vector<std::vector<double>> Bands;
     std::vector<double> Totals;
     std::vector<bool> Inside;
+    std::vector<QString> Margin;
     std::vector<QString> Power;
+    std::vector<QString> PowerInside;
 };
 
 std::vector<TCsvBlock> ReadCsv(const QByteArray &bytes, bool decimalComma, int bands, bool product)
@@ -83,7 +86,7 @@ std::vector<TCsvBlock> ReadCsv(const QByteArray &bytes, bool decimalComma, int b
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QChar separator = decimalComma ? QLatin1Char(';') : QLatin1Char(',');
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-    const qsizetype columns = bands + 3 + (product ? 1 : 0);
+    const qsizetype columns = bands + 4 + (product ? 2 : 0);
     std::vector<TCsvBlock> blocks;
     // Line 0 is the header, line 1 the note on the speeds outside the data.
     for (qsizetype i = 2; i < lines.size(); ++i) {
@@ -101,8 +104,11 @@ std::vector<TCsvBlock> ReadCsv(const QByteArray &bytes, bool decimalComma, int b
         }
         EXPECT_EQ(fields.size(), columns) << lines[i].toStdString();
         TCsvBlock &block = blocks.back();
-        if (product)
+        if (product) {
+            block.PowerInside.push_back(fields.takeLast());
             block.Power.push_back(fields.takeLast());
+        }
+        block.Margin.push_back(fields.takeLast());
         const QString inside = fields.takeLast();
         EXPECT_TRUE(inside == QStringLiteral("是") || inside == QStringLiteral("否"))
             << lines[i].toStdString();
@@ -162,6 +168,14 @@ TEST(CvtoolExportCsv, SpectraMatchDumpRecalc)
                         EXPECT_EQ(first.Power[r],
                                   decimalComma ? QStringLiteral("624,8") : QStringLiteral("624.8"));
                     }
+                    // The power is entered from V10 1 m/s (hub 1.43 m/s) on: data from 2 m/s.
+                    if (n == 0) {
+                        EXPECT_EQ(first.PowerInside[r],
+                                  v >= 2 ? QStringLiteral("是") : QStringLiteral("否"))
+                            << v;
+                    }
+                    // The sample gives no margin.
+                    EXPECT_EQ(first.Margin[r], QString());
                 }
             }
 
@@ -203,6 +217,73 @@ TEST(CvtoolExportCsv, SpectraMatchDumpRecalc)
     }
 }
 
+// --octaves: a one-third-octave item's octaves are the energy sums of the bands the plain CSV
+// gives (to the rounding of both), the totals unchanged; an octave item is written as without
+// the option. --mode 1 is a measurement item's one result, a script over every item's first
+// mode does not stop there; --mode 2 is refused with the reason.
+TEST(CvtoolExportCsv, OctavesAndTheFirstModeOfEveryItem)
+{
+    QTemporaryDir dir;
+    const QJsonArray items = DumpItems(Sample, false);
+    for (qsizetype n = 0; n < items.size(); ++n) {
+        SCOPED_TRACE(n);
+        const QJsonObject item = items[n].toObject();
+        const bool product = item[QStringLiteral("Kind")].toString() == QLatin1String("product");
+        const int bands = item[QStringLiteral("SpectrumSize")].toInt();
+        const auto csv = [&](const QStringList &options) {
+            const QString out = dir.filePath(QStringLiteral("item.csv"));
+            QFile::remove(out);
+            const TResult r = RunTool(QStringList{QStringLiteral("export-csv"), Sample,
+                                                  QStringLiteral("--item"), QString::number(n)} +
+                                      options + QStringList{out});
+            EXPECT_EQ(r.Exit, 0) << r.Err.toStdString();
+            return ReadFile(out);
+        };
+        const QByteArray plain = csv({});
+        const QByteArray octaves = csv({QStringLiteral("--octaves")});
+        const QByteArray first = csv({QStringLiteral("--mode"), QStringLiteral("1")});
+        if (product) {
+            const std::vector<TCsvBlock> blocks = ReadCsv(first, false, bands, product);
+            ASSERT_EQ(blocks.size(), 1u);
+            EXPECT_EQ(blocks[0].Title, QStringLiteral("模式 1"));
+        } else {
+            EXPECT_EQ(first, plain);
+        }
+        if (bands == 9) {
+            EXPECT_EQ(octaves, plain);
+            continue;
+        }
+        const std::vector<TCsvBlock> thirds = ReadCsv(plain, false, bands, product);
+        const std::vector<TCsvBlock> summed = ReadCsv(octaves, false, 9, product);
+        EXPECT_TRUE(QString::fromUtf8(octaves).contains(
+            QStringLiteral("31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,2000 Hz,4000 Hz,8000 Hz,")));
+        ASSERT_EQ(summed.size(), thirds.size());
+        for (std::size_t b = 0; b < thirds.size(); ++b) {
+            ASSERT_EQ(summed[b].Speeds, thirds[b].Speeds);
+            ASSERT_FALSE(thirds[b].Speeds.empty());
+            EXPECT_EQ(summed[b].Totals, thirds[b].Totals);
+            EXPECT_EQ(summed[b].Inside, thirds[b].Inside);
+            for (std::size_t r = 0; r < thirds[b].Speeds.size(); ++r)
+                for (std::size_t o = 0; o < 9; ++o) {
+                    const std::vector<double> &t = thirds[b].Bands[r];
+                    EXPECT_NEAR(summed[b].Bands[r][o], Add({t[3 * o], t[3 * o + 1], t[3 * o + 2]}),
+                                0.1 + 1e-9)
+                        << thirds[b].Speeds[r] << " m/s, octave " << o;
+                }
+        }
+    }
+
+    // The measurement item has one result.
+    const QString out = dir.filePath(QStringLiteral("mode2.csv"));
+    const TResult r =
+        RunTool({QStringLiteral("export-csv"), Sample, QStringLiteral("--item"),
+                 QStringLiteral("2"), QStringLiteral("--mode"), QStringLiteral("2"), out});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_EQ(r.Err,
+              QStringLiteral("cvtool: %1: 测量项目只有一个结果，不能选择模式 2。\n").arg(Sample));
+    EXPECT_FALSE(QFile::exists(out));
+}
+
 TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
 {
     QTemporaryDir dir;
@@ -229,7 +310,12 @@ TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
     for (qsizetype i = 0; i < before.size(); ++i)
         EXPECT_EQ(items[i], before[i]) << i;
     EXPECT_EQ(items.last().toObject()[QStringLiteral("HubHeight")].toDouble(), 100);
-    EXPECT_TRUE(r.Err.contains(QStringLiteral("--hub-height")));
+    // The notes are the import's own sentences, every one of them.
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("cvtool: note: The document gives several hub "
+                                              "heights (100, 120 m); the first, 100 m, has been "
+                                              "used.\n")))
+        << r.Err.toStdString();
+    EXPECT_FALSE(r.Err.contains(QStringLiteral("chooses another")));
 
     // A document without acoustic emissions: one line naming it, in English for scripts as
     // every failure of the tool, and no output file.
@@ -252,6 +338,14 @@ TEST(CvtoolImportIec, NewOrAppendedAndNothingWrittenOnFailure)
     r = RunTool({QStringLiteral("import-iec"), Maker, failed, QStringLiteral("--hub-height"),
                  QStringLiteral("high")});
     EXPECT_EQ(r.Exit, 2);
+    EXPECT_FALSE(QFile::exists(failed));
+    // A hub height the document does not offer is refused, naming those it does.
+    r = RunTool({QStringLiteral("import-iec"), Maker, failed, QStringLiteral("--hub-height"),
+                 QStringLiteral("99")});
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_EQ(r.Err, QStringLiteral("cvtool: %1: The document offers the hub heights 100, 120 m, "
+                                    "not 99 m.\n")
+                         .arg(Maker));
     EXPECT_FALSE(QFile::exists(failed));
 }
 

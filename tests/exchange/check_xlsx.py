@@ -103,13 +103,13 @@ def check_item(cvtool, catalogue, index, item, workdir, extra=(), label=""):
         cells = list(sheet.iter_rows(values_only=True))
         check(list(cells[0]) == columns, f"{where}: column titles {cells[0]!r}")
         check(len(cells) - 1 == len(rows), f"{where}: {len(cells) - 1} rows, the CSV {len(rows)}")
-        inside = columns.index("在数据范围内")
+        marks = {columns.index(t) for t in ("在数据范围内", "功率在数据范围内") if t in columns}
         for got, want in zip(cells[1:], rows):
             got = list(got) + [None] * (len(want) - len(got))
             for c, (g, w) in enumerate(zip(got, want)):
                 at = f"{where}, {want[0]} m/s, {columns[c]}"
-                if c == inside:
-                    check(g == w, f"{at}: {g!r}, the CSV {w!r}")
+                if c in marks:
+                    check(g == (w or None), f"{at}: {g!r}, the CSV {w!r}")
                 elif w == "":
                     check(g is None, f"{at}: {g!r} where the CSV has no value")
                 else:
@@ -141,23 +141,43 @@ def main():
     # Worked by hand: hub 12 m/s is V10 12 / 1.434588 = 8.3648 m/s, between the power of 530 kW
     # at 8 and 790 kW at 9 m/s: 530 + 0.3648 * 260 = 624.8 kW.
     first = openpyxl.load_workbook(os.path.join(workdir, "item0.xlsx"))["模式 1"]
+    titles = list(next(first.iter_rows(values_only=True)))
+    power, inside = titles.index("功率 (V 轮毂高度) [kW]"), titles.index("在数据范围内")
     rows = {row[0]: row for row in list(first.iter_rows(values_only=True))[1:]}
-    check(abs(rows[12][-1] - 624.8) <= 0.05, f"item 0 mode 1 at 12 m/s: {rows[12][-1]} kW")
-    check(rows[4][-2] == "否" and rows[5][-2] == "是", "item 0 mode 1: the data start at 5 m/s")
+    check(abs(rows[12][power] - 624.8) <= 0.05, f"item 0 mode 1 at 12 m/s: {rows[12][power]} kW")
+    check(rows[4][inside] == "否" and rows[5][inside] == "是",
+          "item 0 mode 1: the data start at 5 m/s")
 
     # One mode, inside the data only.
     book, blocks = check_item(cvtool, catalogue, 0, items[0], workdir,
                               ["--mode", "2", "--inside-data"], " mode 2 inside")
     check([s.title for s in book.worksheets] == ["项目数据", "模式 2"],
           f"--mode 2: sheets {book.sheetnames}")
-    check(all(row[-2] == "是" for row in list(book.worksheets[1].iter_rows(values_only=True))[1:]),
+    check(all(row[inside] == "是"
+              for row in list(book.worksheets[1].iter_rows(values_only=True))[1:]),
           "--inside-data: a speed outside the data")
 
-    # No power in mode 2 and a reference spectrum with a band missing: empty cells.
+    # Octaves summed from a one-third-octave item's bands: the octave centres as titles, and the
+    # item's sheet says what the bands are.
+    thirds = next(i for i, item in enumerate(items) if item["SpectrumSize"] == 27)
+    book, blocks = check_item(cvtool, catalogue, thirds, items[thirds], workdir, ["--octaves"],
+                              " octaves")
+    octave_titles = ["31.5 Hz", "63 Hz", "125 Hz", "250 Hz", "500 Hz", "1000 Hz", "2000 Hz",
+                     "4000 Hz", "8000 Hz"]
+    for sheet in book.worksheets[1:]:
+        titles = list(next(sheet.iter_rows(values_only=True)))
+        check(titles[1:10] == octave_titles, f"--octaves: {sheet.title} titles {titles!r}")
+    check(item_data(book.worksheets[0]).get("频带", "").startswith("倍频程"),
+          "--octaves: the item's sheet does not say the bands are octaves")
+
+    # No power in mode 2 and a reference spectrum with a band missing: that band's cells and
+    # the power's are empty, the other bands spread the total.
     edited = dict(items[0])
     edited["Spectrum"] = [-200] + items[0]["Spectrum"][1:]
     edited["Modes"] = [dict(mode) for mode in items[0]["Modes"]]
     edited["Modes"][1]["Power"] = [-200] * 25
+    # A margin for mode 1 only: mode 2's source gave none.
+    edited["Extension"] = {"Modes": [{"Margin": 1.5}]}
     edited.pop("Picture", None)
     source = os.path.join(workdir, "empty.json")
     with open(source, "w", encoding="utf-8") as f:
@@ -167,10 +187,20 @@ def main():
     run([cvtool, "import", source, empty])
     recalculated = json.loads(run([cvtool, "dump", empty, "--recalc"]))["Items"][0]
     book, blocks = check_item(cvtool, empty, 0, recalculated, workdir, (), " empty")
+    titles = list(next(book["模式 2"].iter_rows(values_only=True)))
+    total, margin = titles.index("总计 [dB(A)]"), titles.index("裕量 [dB]")
+    power = titles.index("功率 (V 轮毂高度) [kW]")
     mode2 = list(book["模式 2"].iter_rows(values_only=True))[1:]
-    check(mode2 and all(all(c is None for c in row[1:-3]) and row[-1] is None
-                        and row[-3] is not None for row in mode2),
+    check(mode2 and all(row[1] is None and all(c is not None for c in row[2:total])
+                        and row[total] is not None
+                        and all(c is None for c in row[margin:]) for row in mode2),
           f"empty values: {mode2[:2]!r}")
+    mode1 = list(book["模式 1"].iter_rows(values_only=True))[1:]
+    check(mode1 and all(row[margin] == 1.5 and row[power] is not None for row in mode1),
+          f"the margin of mode 1: {[row[margin] for row in mode1]!r}")
+    margins = {title: {row[margin] for row in rows} for title, _, rows in blocks}
+    check(margins == {title: {"1.5" if title == "模式 1" else ""} for title, _, _ in blocks},
+          f"the CSV's margins: {margins!r}")
 
     for failure in FAILURES:
         print(failure)

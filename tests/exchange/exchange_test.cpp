@@ -5,8 +5,11 @@
 #include "exchangeerror.h"
 #include "iecexport.h"
 #include "iecimport.h"
+#include "itemextension.h"
+#include "measurementlw.h"
 #include "recalculate.h"
 #include "spectracsv.h"
+#include "spectratable.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 
@@ -20,6 +23,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -83,6 +87,27 @@ void SetEmissions(QJsonArray &modes, int m, const QJsonObject &emissions)
     QJsonObject mode = modes[m].toObject();
     mode[QStringLiteral("acoustic_emissions")] = emissions;
     modes[m] = mode;
+}
+
+/// The maker's document without 5 kHz in its first mode, as the schema's own one-third octave
+/// example lacks it.
+QByteArray WithoutFiveKilohertz()
+{
+    return EditedMakerDocument([](QJsonObject &, QJsonArray &modes) {
+        QJsonObject e = Emissions(modes, 0);
+        QJsonArray f = e[QStringLiteral("frequency")].toArray();
+        EXPECT_EQ(f[23].toDouble(), 5000);
+        f.removeAt(23);
+        e[QStringLiteral("frequency")] = f;
+        QJsonArray rows = e[QStringLiteral("sound_power_level")].toArray();
+        for (QJsonValueRef row : rows) {
+            QJsonArray levels = row.toArray();
+            levels.removeAt(23);
+            row = levels;
+        }
+        e[QStringLiteral("sound_power_level")] = rows;
+        SetEmissions(modes, 0, e);
+    });
 }
 
 std::unique_ptr<TTurbineInfo> SampleItem(int index)
@@ -294,22 +319,224 @@ TEST(IecImport, ABandBeyondTheCatalogueCountsInTheTotalsAndIsNamed)
     for (std::size_t i = 0; i < 9; ++i)
         EXPECT_NEAR(item.Spectrum[i], -9.542425, 1e-6) << i;
     EXPECT_EQ(imported.Notices,
-              QStringList{QStringLiteral(
-                  "Mode “Octaves” gives bands the catalogue does not hold (16000 Hz): they are not "
-                  "kept as bands, but their sound power counts in the mode's total sound power "
-                  "levels.")});
+              (QStringList{QStringLiteral(
+                               "Mode “Octaves” gives bands the catalogue does not hold (16000 Hz): "
+                               "they are not kept as bands, but their sound power counts in the "
+                               "mode's total sound power levels."),
+                           QStringLiteral("The default mode gives no cut-in or no cut-out wind "
+                                          "speed: the operating range, 5 to 10 m/s, is that of "
+                                          "the given levels.")}));
 }
 
-TEST(IecImport, ADefaultModeWithTotalsOnlyKeepsTheDefaultSpectrum)
+// By hand, fractional-totals.json: totals 90, 94, 97, 98 dB(A) at 3.5, 5.5, 7.5, 9.5 m/s and no
+// cuts. The operating range is that of the levels, 4 (3.5 rounded up) to 9 m/s (9.5 rounded
+// down); Lw at 4 m/s is 90 + 4 * 0.5 / 2 = 91, at 5 m/s 90 + 4 * 1.5 / 2 = 93, at 6 m/s
+// 94 + 3 * 0.5 / 2 = 94.75, then 96.25, 97.25 and 97.75; nothing at 1 .. 3 and 10 .. 25 m/s, given
+// or held. Power: 100 kW at 3.5 to 2000 kW at 9.5 m/s, 316.67 kW per m/s.
+TEST(IecImport, AFractionalFirstSpeedInventsNoLevels)
+{
+    const TIecImport imported = ImportIecDocument(ReadFile(Data + "/fractional-totals.json"));
+    const TTurbineProductInformation &item = *imported.Item;
+    EXPECT_EQ(item.CutInSpeed(), 4);
+    EXPECT_EQ(item.CutOutSpeed(), 9);
+    const TModeInfo &mode = item.ModeInformationList()[0];
+    const std::map<int, std::pair<double, int>> given = {{4, {91, 258}},     {5, {93, 575}},
+                                                         {6, {94.75, 892}},  {7, {96.25, 1208}},
+                                                         {8, {97.25, 1525}}, {9, {97.75, 1842}}};
+    for (int v = 1; v <= 25; ++v) {
+        const auto it = given.find(v);
+        EXPECT_NEAR(mode.Lw[v], it == given.end() ? EmptyValue : it->second.first, 1e-9) << v;
+        EXPECT_NEAR(mode.LwHubHeight[v], it == given.end() ? EmptyValue : it->second.first, 1e-9)
+            << v;
+        if (it != given.end()) {
+            EXPECT_EQ(mode.Power[v], it->second.second) << v;
+        }
+    }
+    // The margin and the given speeds are kept; the default spectrum's bands sum to the totals.
+    ASSERT_EQ(item.Extension().Modes.size(), 1u);
+    EXPECT_EQ(item.Extension().Modes[0].Margin, 2.0);
+    EXPECT_EQ(item.Extension().Modes[0].WindSpeeds, (std::vector<double>{3.5, 5.5, 7.5, 9.5}));
+    EXPECT_NEAR(TDecibel::Add(item.Spectrum), 0, 1e-9);
+    EXPECT_TRUE(imported.Notices.contains(
+        QStringLiteral("The default mode gives no cut-in or no cut-out wind speed: the operating "
+                       "range, 4 to 9 m/s, is that of the given levels.")));
+
+    // With cuts from 3 m/s the level at 3 m/s is the derivation's held one, not an entered one.
+    QJsonObject root = Parse(ReadFile(Data + "/fractional-totals.json"));
+    QJsonObject curves = root[QStringLiteral("power_curves")].toObject();
+    QJsonArray modes = curves[QStringLiteral("operating_modes")].toArray();
+    QJsonObject standard = modes[0].toObject();
+    standard[QStringLiteral("cuts")] =
+        QJsonArray{QJsonObject{{QStringLiteral("cut_type"), QStringLiteral("low-cut-in")},
+                               {QStringLiteral("wind_speed"), 3},
+                               {QStringLiteral("period"), 600}},
+                   QJsonObject{{QStringLiteral("cut_type"), QStringLiteral("high-cut-out")},
+                               {QStringLiteral("wind_speed"), 8},
+                               {QStringLiteral("period"), 600}}};
+    modes[0] = standard;
+    curves[QStringLiteral("operating_modes")] = modes;
+    root[QStringLiteral("power_curves")] = curves;
+    const TIecImport cut = ImportIecDocument(Text(root));
+    const TModeInfo &cutMode = cut.Item->ModeInformationList()[0];
+    EXPECT_EQ(cutMode.Lw[3], EmptyValue);
+    EXPECT_NEAR(cutMode.LwHubHeight[3], 91, 1e-9);
+    // The level at 9 m/s lies beyond the cut-out of 8 m/s: not entered, and said so.
+    EXPECT_EQ(cutMode.Lw[9], EmptyValue);
+    EXPECT_TRUE(cut.Notices.contains(QStringLiteral(
+        "Mode “Standard” gives levels outside the operating range of 3 to 8 m/s: they are not "
+        "entered.")));
+}
+
+// By hand, octaves-from-63hz.json: eight octaves from 63 Hz. "Power optimised" is flat, 80, 85,
+// 90 dB(A) per band at 6, 8, 10 m/s: totals L + 10 lg 8 = L + 9.030900, and each band 10 lg(1/8) =
+// -9.030900 dB of the reference spectrum, 31.5 Hz without a level. "Noise reduced" is given in the
+// order 10, 6, 8 m/s with a shape that changes: 4 bands of 80 and 4 of 60 at 6 m/s (total
+// 80 + 10 lg 4.04 = 86.063814), all 75 at 8 m/s (84.030900), 4 of 70 and 4 of 90 at 10 m/s
+// (96.063814).
+TEST(IecImport, OctavesFrom63HzAndASpectrumPerModeAndSpeed)
+{
+    const TIecImport imported = ImportIecDocument(ReadFile(Data + "/octaves-from-63hz.json"));
+    const TTurbineProductInformation &item = *imported.Item;
+    ASSERT_EQ(item.SpectrumSize(), 9);
+    ASSERT_EQ(item.NrOfModes(), 2);
+    EXPECT_EQ(item.Spectrum[0], EmptyValue);
+    for (std::size_t i = 1; i < 9; ++i)
+        EXPECT_NEAR(item.Spectrum[i], -9.030900, 1e-6) << i;
+    EXPECT_TRUE(imported.Notices.contains(
+        QStringLiteral("Mode “Power optimised” gives no level at 31.5 Hz: that band is left "
+                       "without a level (shown as “--”).")));
+    // The range of hub heights is a range.
+    EXPECT_EQ(item.HubHeight(), 90);
+    EXPECT_TRUE(imported.Notices.contains(
+        QStringLiteral("The document gives a range of hub heights from 90 to 140 m; the lowest, "
+                       "90 m, has been used.")));
+
+    const TModeInfo &po = item.ModeInformationList()[0];
+    const TModeInfo &nr = item.ModeInformationList()[1];
+    EXPECT_NEAR(po.Lw[6], 89.030900, 1e-6);
+    EXPECT_NEAR(po.Lw[9], 96.530900, 1e-6);
+    EXPECT_NEAR(nr.Lw[6], 86.063814, 1e-6);
+    EXPECT_NEAR(nr.Lw[7], (86.063814 + 84.030900) / 2, 1e-6);
+    EXPECT_NEAR(nr.Lw[10], 96.063814, 1e-6);
+    EXPECT_EQ(nr.Power[8], 1900);
+
+    const std::vector<TModeExtension> &kept = item.Extension().Modes;
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].Margin, 1.0);
+    EXPECT_EQ(kept[1].Margin, 2.0);
+    EXPECT_EQ(kept[1].WindSpeeds, (std::vector<double>{6, 8, 10}));
+    const double n = EmptyValue;
+    const std::vector<TSpeedSpectrum> spectra = {{6, {n, 80, 80, 80, 80, 60, 60, 60, 60}},
+                                                 {8, {n, 75, 75, 75, 75, 75, 75, 75, 75}},
+                                                 {10, {n, 70, 70, 70, 70, 90, 90, 90, 90}}};
+    EXPECT_EQ(kept[1].Spectra, spectra);
+
+    // The export writes each mode's margin and its own spectra as given, without 31.5 Hz; between
+    // the given speeds its rows sum to the level there.
+    const QJsonObject doc = Parse(ExportIecDocument(item).Json);
+    const QJsonArray modes =
+        doc[QStringLiteral("power_curves")][QStringLiteral("operating_modes")].toArray();
+    const QJsonObject e = Emissions(modes, 1);
+    EXPECT_EQ(e[QStringLiteral("margin")].toDouble(), 2);
+    EXPECT_EQ(e[QStringLiteral("frequency")].toArray(),
+              (QJsonArray{63, 125, 250, 500, 1000, 2000, 4000, 8000}));
+    EXPECT_EQ(e[QStringLiteral("wind_speed")].toArray(), (QJsonArray{6, 7, 8, 9, 10}));
+    const QJsonArray rows = e[QStringLiteral("sound_power_level")].toArray();
+    for (const auto &[r, levels] : std::vector<std::pair<int, std::vector<double>>>{
+             {0, {80, 80, 80, 80, 60, 60, 60, 60}}, {4, {70, 70, 70, 70, 90, 90, 90, 90}}})
+        for (std::size_t b = 0; b < 8; ++b)
+            EXPECT_NEAR(rows[r].toArray()[qsizetype(b)].toDouble(), levels[b], 1e-9) << r << b;
+    std::vector<double> between;
+    for (const QJsonValue &L : rows[1].toArray())
+        between.push_back(L.toDouble());
+    EXPECT_NEAR(TDecibel::Add(between), nr.Lw[7], 1e-9);
+    EXPECT_EQ(Emissions(modes, 0)[QStringLiteral("margin")].toDouble(), 1);
+}
+
+// The maker's first mode without 5 kHz: that band has no level and the totals lack it. By hand,
+// 3 m/s: 80 + 10 lg(9 * 0.1 + 9 * 0.01 + 8 * 0.001) = 79.991305; 10 m/s, where the top group is
+// the loudest: 100 + 10 lg(9 * 0.001 + 9 * 0.01 + 8 * 0.1) = 99.537597.
+TEST(IecImport, AOneThirdOctaveSetWithABandMissing)
+{
+    const TIecImport imported = ImportIecDocument(WithoutFiveKilohertz());
+    const TTurbineProductInformation &item = *imported.Item;
+    ASSERT_EQ(item.SpectrumSize(), 27);
+    EXPECT_EQ(item.Spectrum[23], EmptyValue);
+    EXPECT_NEAR(TDecibel::Add(item.Spectrum), 0, 1e-9);
+    const TModeInfo &mode = item.ModeInformationList()[0];
+    EXPECT_NEAR(mode.Lw[3], 79.991305, 1e-6);
+    EXPECT_NEAR(mode.Lw[10], 99.537597, 1e-6);
+    EXPECT_TRUE(imported.Notices.contains(
+        QStringLiteral("Mode “Standard” gives no level at 5000 Hz: that band is left without a "
+                       "level (shown as “--”).")));
+}
+
+TEST(IecImport, AHubHeightTheDocumentDoesNotOfferIsRefused)
+{
+    const QByteArray list = MakerDocument();                             // 100 and 120 m
+    const QByteArray range = ReadFile(Data + "/octaves-from-63hz.json"); // 90 to 140 m
+    const struct
+    {
+        const QByteArray &Json;
+        double Height;
+        const char *Refusal; // nullptr: imported at that height
+    } cases[] = {
+        {list, 120, nullptr},
+        {list, 99, "The document offers the hub heights 100, 120 m, not 99 m."},
+        {range, 99, nullptr},
+        {range, 140, nullptr},
+        {range, 150, "The document offers hub heights from 90 to 140 m, not 150 m."},
+        {range, 80, "The document offers hub heights from 90 to 140 m, not 80 m."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Height);
+        try {
+            const TIecImport imported = ImportIecDocument(c.Json, c.Height);
+            EXPECT_EQ(c.Refusal, nullptr);
+            EXPECT_EQ(imported.Item->HubHeight(), c.Height);
+        } catch (const TExchangeError &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.Refusal ? c.Refusal : "imported"));
+        }
+    }
+}
+
+TEST(IecImport, ADefaultLabelMatchingNoModeIsNoted)
+{
+    QJsonObject root = Parse(MakerDocument());
+    QJsonObject curves = root[QStringLiteral("power_curves")].toObject();
+    curves[QStringLiteral("default_operating_mode_label")] = QStringLiteral("quiet");
+    root[QStringLiteral("power_curves")] = curves;
+    const TIecImport imported = ImportIecDocument(Text(root));
+    EXPECT_TRUE(imported.Notices.contains(
+        QStringLiteral("The default operating mode “quiet” is not among the imported modes; the "
+                       "first imported, mode “Standard”, gives the reference spectrum and the "
+                       "operating range.")))
+        << imported.Notices.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(imported.Item->SpectrumSize(), 27);
+}
+
+// The default octave spectrum sums to +0.30 dB: applied as it is, the bands of every level would
+// exceed it by that much. The import takes it relative to its own sum.
+TEST(IecImport, ADefaultModeWithTotalsOnlyGetsTheDefaultSpectrumSummingToZero)
 {
     QJsonObject root = Parse(MakerDocument());
     QJsonObject curves = root[QStringLiteral("power_curves")].toObject();
     curves[QStringLiteral("default_operating_mode_label")] = QStringLiteral("nr1");
     root[QStringLiteral("power_curves")] = curves;
     const TIecImport imported = ImportIecDocument(Text(root));
-    ASSERT_EQ(imported.Item->SpectrumSize(), 9);
-    for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(imported.Item->Spectrum[std::size_t(i)], DefaultOctaveSpectrum[std::size_t(i)]);
+    const TTurbineProductInformation &item = *imported.Item;
+    ASSERT_EQ(item.SpectrumSize(), 9);
+    std::vector<double> stock(DefaultOctaveSpectrum.begin(), DefaultOctaveSpectrum.end());
+    EXPECT_NEAR(TDecibel::Add(stock), 0.30, 0.005);
+    EXPECT_NEAR(TDecibel::Add(item.Spectrum), 0, 1e-9);
+    for (std::size_t i = 0; i < 9; ++i)
+        EXPECT_NEAR(item.Spectrum[i] - item.Spectrum[0], stock[i] - stock[0], 1e-12) << i;
+    // The other modes' one-third octaves do not fit the octave item: their totals are kept.
+    EXPECT_TRUE(imported.Notices.contains(
+        QStringLiteral("Mode “Standard” gives 27 bands and the default mode 9: its band levels are "
+                       "not kept, only its total sound power levels.")));
+    EXPECT_TRUE(item.Extension().Modes[0].Spectra.empty());
+    EXPECT_EQ(item.Extension().Modes[0].WindSpeeds, (std::vector<double>{3, 5, 7, 10}));
 }
 
 TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
@@ -390,14 +617,43 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
         {"not an object", "[1, 2]", "its top level should be a JSON object"},
         {"no acoustic emissions", ReadFile(Data + QStringLiteral("/example-generic-120-3.json")),
          "No operating mode in the document has acoustic emission data"},
-        {"one-third octaves without 5 kHz",
-         withEmissions(0,
+        {"octaves without 63 Hz",
+         withEmissions(2,
                        [](QJsonObject &e) {
-                           QJsonArray f = e[QStringLiteral("frequency")].toArray();
-                           f.removeAt(23);
-                           e[QStringLiteral("frequency")] = f;
+                           e[QStringLiteral("frequency")] =
+                               QJsonArray{31.5, 125, 250, 500, 1000, 2000, 4000, 8000};
+                           QJsonArray rows;
+                           for (int r = 0; r < 2; ++r)
+                               rows.append(QJsonArray{1, 2, 3, 4, 5, 6, 7, 8});
+                           e[QStringLiteral("sound_power_level")] = rows;
                        }),
-         "are neither the octave bands from 31.5 Hz to 8 kHz"},
+         "are neither the octave bands from 31.5 Hz or 63 Hz to 8 kHz nor at least 20 of the "
+         "one-third octave bands"},
+        {"a negative margin",
+         withEmissions(1, [](QJsonObject &e) { e[QStringLiteral("margin")] = -1; }),
+         "acoustic_emissions.margin: should be a number of 0 or more"},
+        {"Corvane's notes that are no text",
+         EditedMakerDocument([](QJsonObject &root, QJsonArray &) {
+             root[QStringLiteral("additional")] = QJsonObject{
+                 {QStringLiteral("data"),
+                  QJsonObject{{QStringLiteral("corvane"),
+                               QJsonObject{{QStringLiteral("notes"), QJsonArray{1}}}}}}};
+         }),
+         "additional.data.corvane.notes: should be an array of strings"},
+        {"Corvane's extension of the wrong band count",
+         EditedMakerDocument([](QJsonObject &root, QJsonArray &) {
+             const QJsonObject spectrum{{QStringLiteral("WindSpeed"), 3},
+                                        {QStringLiteral("Levels"), QJsonArray{80, 80}}};
+             const QJsonObject extension{
+                 {QStringLiteral("Modes"),
+                  QJsonArray{QJsonObject{{QStringLiteral("Spectra"), QJsonArray{spectrum}}}}}};
+             root[QStringLiteral("additional")] = QJsonObject{
+                 {QStringLiteral("data"),
+                  QJsonObject{{QStringLiteral("corvane"),
+                               QJsonObject{{QStringLiteral("extension"), extension}}}}}};
+         }),
+         "additional.data.corvane.extension: Modes[0].Spectra[0].Levels: 2 numbers, but the item "
+         "has 27 bands"},
         {"octaves between thirds",
          withEmissions(2,
                        [](QJsonObject &e) {
@@ -473,6 +729,8 @@ void ExpectSameItem(const TTurbineProductInformation &a, const TTurbineProductIn
     EXPECT_EQ(a.Roughness(), b.Roughness());
     EXPECT_EQ(a.InputType(), b.InputType());
     EXPECT_EQ(a.ResultType(), b.ResultType());
+    EXPECT_EQ(a.Notes(), b.Notes());
+    EXPECT_EQ(a.Extension(), b.Extension());
     ASSERT_EQ(a.SpectrumSize(), b.SpectrumSize());
     ASSERT_EQ(a.NrOfModes(), b.NrOfModes());
     for (std::size_t i = 0; i < a.Spectrum.size(); ++i)
@@ -488,54 +746,83 @@ void ExpectSameItem(const TTurbineProductInformation &a, const TTurbineProductIn
     }
 }
 
-TEST(IecRoundTrip, ImportExportImportGivesTheSameItem)
+TEST(IecRoundTrip, ImportExportImportGivesTheSameItemAndDocument)
 {
-    // The maker's document, and documents written from each sample item: octave and one-third
+    // The hand-made documents, and documents written from each sample item: octave and one-third
     // octave product data against V10 and hub height, A-weighted and linear measurements.
-    std::vector<std::pair<std::string, QByteArray>> documents = {{"maker", MakerDocument()}};
+    std::vector<std::pair<std::string, QByteArray>> documents = {
+        {"maker", MakerDocument()},
+        {"maker without 5 kHz", WithoutFiveKilohertz()},
+        {"fractional", ReadFile(Data + QStringLiteral("/fractional-totals.json"))},
+        {"octaves from 63 Hz", ReadFile(Data + QStringLiteral("/octaves-from-63hz.json"))}};
     for (int i = 0; i < 4; ++i)
         documents.emplace_back("sample item " + std::to_string(i),
                                ExportIecDocument(*SampleItem(i)).Json);
     for (const auto &[name, document] : documents) {
         SCOPED_TRACE(name);
         const TIecImport first = ImportIecDocument(document);
-        const TIecImport second = ImportIecDocument(ExportIecDocument(*first.Item).Json);
+        const TIecExport exported = ExportIecDocument(*first.Item);
+        const TIecImport second = ImportIecDocument(exported.Json);
         ExpectSameItem(*first.Item, *second.Item);
+        EXPECT_EQ(ExportIecDocument(*second.Item).Json, exported.Json);
     }
+}
+
+// A measurement item comes back by its own name and notes, not as its type.
+TEST(IecRoundTrip, AMeasurementItemKeepsItsNameAndNotes)
+{
+    const auto measurement = SampleItem(3);
+    ASSERT_NE(measurement->Name(), measurement->CVTYpe());
+    ASSERT_FALSE(measurement->Notes().isEmpty());
+    const TIecImport back = ImportIecDocument(ExportIecDocument(*measurement).Json);
+    EXPECT_EQ(back.Item->Name(), measurement->Name());
+    EXPECT_EQ(back.Item->CVTYpe(), measurement->CVTYpe());
+    EXPECT_EQ(back.Item->Notes(), measurement->Notes());
+}
+
+// Sample item 0 is entered against V10 at 3 .. 25 m/s; at 100 m over 0.05 m the log-law factor
+// is lg 2000 / lg 200 = 1.434569, so its data cover the hub-height speeds 4.30 .. 35.86 m/s:
+// the export gives 5 .. 25 m/s (cut-out), not the 3 and 4 m/s it only holds nor speeds beyond
+// cut-out, and importing it gives the sample's levels at those speeds unchanged.
+TEST(IecExport, TheWholeSpeedsInsideTheDataAndRangeKeepTheirLevels)
+{
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        auto sample = SampleItem(i);
+        RecalculateItem(*sample);
+        const auto &item = dynamic_cast<const TTurbineProductInformation &>(*sample);
+        const QJsonObject doc = Parse(ExportIecDocument(item).Json);
+        const QJsonArray modes =
+            doc[QStringLiteral("power_curves")][QStringLiteral("operating_modes")].toArray();
+        const TIecImport back = ImportIecDocument(Text(doc));
+        for (int m = 0; m < item.NrOfModes(); ++m) {
+            const QJsonArray speeds = Emissions(modes, m)[QStringLiteral("wind_speed")].toArray();
+            ASSERT_FALSE(speeds.isEmpty());
+            if (i == 0) {
+                EXPECT_EQ(speeds.first().toDouble(), 5);
+                EXPECT_EQ(speeds.last().toDouble(), 25);
+            }
+            for (const QJsonValue &speed : speeds) {
+                const int v = speed.toInt();
+                EXPECT_EQ(speed.toDouble(), v);
+                EXPECT_GE(v, item.CutInSpeed());
+                EXPECT_LE(v, item.CutOutSpeed());
+                EXPECT_NEAR(back.Item->ModeInformationList()[std::size_t(m)].LwHubHeight[v],
+                            item.ModeInformationList()[std::size_t(m)].LwHubHeight[v], 1e-9)
+                    << "mode " << m << " at " << v;
+            }
+        }
+    }
+    // The sample's level at 5 m/s is no longer held down to 3 m/s as data: 3 and 4 m/s hold no
+    // entered level, the derivation holds the 5 m/s one there.
+    const TIecImport back = ImportIecDocument(ExportIecDocument(*SampleItem(0)).Json);
+    const TModeInfo &mode = back.Item->ModeInformationList()[0];
+    EXPECT_EQ(mode.Lw[3], EmptyValue);
+    EXPECT_EQ(mode.Lw[4], EmptyValue);
 }
 
 TEST(IecExport, RowsSumToTheLevelsAtHubHeight)
 {
-    // Product data against V10 go out at the hub-height speeds of their points; each band row
-    // sums to the entered level.
-    const auto product = SampleItem(0);
-    const auto &item = dynamic_cast<const TTurbineProductInformation &>(*product);
-    ASSERT_EQ(item.InputType(), 0);
-    const QJsonObject doc = Parse(ExportIecDocument(item).Json);
-    const QJsonArray modes =
-        doc[QStringLiteral("power_curves")][QStringLiteral("operating_modes")].toArray();
-    ASSERT_EQ(modes.size(), item.NrOfModes());
-    const double f =
-        std::log10(item.HubHeight() / item.Roughness()) / std::log10(10 / item.Roughness());
-    const TModeInfo &mode = item.ModeInformationList()[0];
-    const QJsonObject e = Emissions(modes, 0);
-    const QJsonArray speeds = e[QStringLiteral("wind_speed")].toArray();
-    const QJsonArray rows = e[QStringLiteral("sound_power_level")].toArray();
-    int k = 0;
-    for (int v = 1; v <= 25; ++v) {
-        if (!(mode.Lw[v] > 0))
-            continue;
-        ASSERT_LT(k, speeds.size());
-        EXPECT_NEAR(speeds[k].toDouble(), v * f, 1e-12);
-        std::vector<double> row;
-        for (const QJsonValue &L : rows[k].toArray())
-            row.push_back(L.toDouble());
-        EXPECT_EQ(row.size(), 9u);
-        EXPECT_NEAR(TDecibel::Add(row), mode.Lw[v], 1e-9);
-        ++k;
-    }
-    EXPECT_EQ(k, speeds.size());
-
     // A measurement item: one mode whose rows sum to the calculated Lw, ΔL included.
     auto measurement = SampleItem(3);
     const QJsonObject mdoc = Parse(ExportIecDocument(*measurement).Json);
@@ -591,21 +878,22 @@ TEST(SpectraCsv, LayoutSeparatorsAndQuoting)
     EXPECT_EQ(lines[3], QStringLiteral("模式 1"));
     EXPECT_EQ(lines[4],
               QStringLiteral("V 轮毂高度 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
-                             "2000 Hz,4000 Hz,8000 Hz,总计 [dB(A)],在数据范围内,功率 [kW]"));
+                             "2000 Hz,4000 Hz,8000 Hz,总计 [dB(A)],在数据范围内,裕量 [dB],"
+                             "功率 (V 轮毂高度) [kW],功率在数据范围内"));
     // 4 to 6 m/s, the one level (given at 5 m/s) held at both sides, and marked; bands spread
-    // by the default spectrum; no power was entered.
+    // by the default spectrum; no margin and no power were entered.
     EXPECT_TRUE(lines[5].startsWith(QStringLiteral("4,"))) << lines[5].toStdString();
-    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",100.3,否,"))) << lines[5].toStdString();
-    EXPECT_TRUE(lines[6].endsWith(QStringLiteral(",100.3,是,"))) << lines[6].toStdString();
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",100.3,否,,,"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[6].endsWith(QStringLiteral(",100.3,是,,,"))) << lines[6].toStdString();
     EXPECT_TRUE(lines[7].startsWith(QStringLiteral("6,")));
-    EXPECT_TRUE(lines[7].endsWith(QStringLiteral(",否,")));
+    EXPECT_TRUE(lines[7].endsWith(QStringLiteral(",否,,,")));
     // The second mode has no data: its block has the column line and no rows.
     EXPECT_EQ(lines[9], QStringLiteral("模式 2"));
     EXPECT_EQ(lines[11], QString());
 
     const QString comma = QString::fromUtf8(SpectraCsv(item, {true, 1}).mid(3));
     EXPECT_TRUE(comma.contains(QStringLiteral("\r\n5;"))) << comma.toStdString();
-    EXPECT_TRUE(comma.contains(QStringLiteral(";100,3;是;\r\n")));
+    EXPECT_TRUE(comma.contains(QStringLiteral(";100,3;是;;;\r\n")));
     // Inside the data only: the one given speed.
     TSpectraCsvOptions inside;
     inside.Mode = 1;
@@ -623,6 +911,200 @@ TEST(SpectraCsv, LayoutSeparatorsAndQuoting)
     TTurbineMeasurementInformation measurement(9);
     EXPECT_NO_THROW(SpectraCsv(measurement, {false, 1}));
     EXPECT_THROW(SpectraCsv(measurement, {false, 2}), TExchangeError);
+}
+
+/// The CSV's lines after the byte-order mark.
+QStringList CsvLines(const TTurbineInfo &item, const TSpectraCsvOptions &options = {})
+{
+    return QString::fromUtf8(SpectraCsv(item, options).mid(3)).split(QStringLiteral("\r\n"));
+}
+
+/// The field of Line under the column titled Title in the column line Columns.
+QString Field(const QString &columns, const QString &line, const QString &title,
+              QChar separator = QLatin1Char(','))
+{
+    const qsizetype at = columns.split(separator).indexOf(title);
+    EXPECT_GE(at, 0) << title.toStdString() << " in " << columns.toStdString();
+    return line.split(separator).value(at);
+}
+
+// Each octave is 10 lg of the energy sum of its three one-third-octave bands, worked by hand; an
+// octave missing one of its bands is empty rather than a sum of the others.
+TEST(OctaveBands, EnergySumOfEachThreeBands)
+{
+    const double nan = std::nan("");
+    struct TCase
+    {
+        const char *Name;
+        double Levels[3];
+        double Octave; // -200: empty
+    };
+    const TCase cases[] = {
+        {"three equal", {80, 80, 80}, 84.7712},              // 80 + 10 lg 3
+        {"one dominates", {70, 80, 90}, 90.4532},            // 10 lg (10^7 + 10^8 + 10^9)
+        {"two equal, one far below", {60, 60, 20}, 63.0105}, // 10 lg (2 10^6 + 10^2)
+        {"one band empty", {60, 60, -200}, -200},
+        {"one band invalid", {-250, 60, 60}, -200},
+        {"one band no number", {60, nan, 60}, -200},
+        {"one band infinite", {60, HUGE_VAL, 60}, -200},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The three bands in the 1 kHz octave (800, 1000, 1250 Hz), 50 dB everywhere else.
+        std::vector<double> thirds(27, 50.0);
+        std::copy(std::begin(c.Levels), std::end(c.Levels), thirds.begin() + 15);
+        const std::vector<double> octaves = OctaveBands(thirds);
+        ASSERT_EQ(octaves.size(), 9u);
+        for (std::size_t o = 0; o < octaves.size(); ++o)
+            EXPECT_NEAR(octaves[o], o == 5 ? c.Octave : 54.7712, 5e-5) << o;
+    }
+    // Fewer than 27 bands: the octaves they do not fill are empty.
+    const std::vector<double> short_(7, 80.0);
+    const std::vector<double> octaves = OctaveBands(short_);
+    EXPECT_NEAR(octaves[0], 84.7712, 5e-5);
+    EXPECT_NEAR(octaves[1], 84.7712, 5e-5);
+    for (std::size_t o = 2; o < octaves.size(); ++o)
+        EXPECT_EQ(octaves[o], -200.0) << o;
+}
+
+// A one-third-octave item written as octaves: the octave centres as column titles, each octave
+// the sum of its three unrounded bands, the total that of all bands; an octave item stays as it
+// is.
+TEST(SpectraCsv, OctavesSummedFromOneThirdOctaves)
+{
+    TTurbineProductInformation item(27, 1);
+    item.SetInputType(1);
+    item.SetCutInSpeed(5);
+    item.SetCutOutSpeed(5);
+    item.ModeInformationList()[0].Lw[5] = 100;
+    // The three bands of the 1 kHz octave 10 dB above the 24 others: the spectrum's energy is
+    // 24 * 0.1 + 3 = 5.4, so a band is 100 - 10 - 10 lg 5.4 = 82.676 dB(A) (1 kHz: 92.676) and
+    // an octave 82.676 + 10 lg 3 = 87.447 (1 kHz: 97.447). Summed from the rounded 82.7 dB(A)
+    // they would give 87.5 and 97.5.
+    item.Spectrum.assign(27, -10.0);
+    for (int k = 15; k < 18; ++k)
+        item.Spectrum[std::size_t(k)] = 0;
+    TSpectraCsvOptions options;
+    options.Octaves = true;
+    const QStringList lines = CsvLines(item, options);
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_TRUE(
+        lines[0].endsWith(QStringLiteral(",频带: 倍频程，各为三个三分之一倍频程频带的能量和；"
+                                         "三个频带不全的倍频程留空")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("V 轮毂高度 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,"
+                                                   "500 Hz,1000 Hz,2000 Hz,4000 Hz,8000 Hz,"
+                                                   "总计 [dB(A)],")))
+        << lines[4].toStdString();
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("5,87.4,87.4,87.4,87.4,87.4,97.4,87.4,87.4,87.4,"
+                                                   "100.0,是,")))
+        << lines[5].toStdString();
+
+    // Without the option the 27 bands are written.
+    const QStringList thirds = CsvLines(item);
+    EXPECT_EQ(thirds[4].count(QStringLiteral(" Hz")), 27);
+    EXPECT_TRUE(thirds[5].startsWith(QStringLiteral("5,82.7,82.7,"))) << thirds[5].toStdString();
+    EXPECT_TRUE(thirds[5].contains(QStringLiteral(",82.7,92.7,92.7,92.7,82.7,")));
+    EXPECT_FALSE(thirds[0].contains(QStringLiteral("频带")));
+
+    // An octave item has its octaves already: the option changes nothing.
+    TTurbineProductInformation octave(9, 1);
+    octave.SetInputType(1);
+    octave.SetCutInSpeed(5);
+    octave.SetCutOutSpeed(5);
+    octave.ModeInformationList()[0].Lw[5] = 100;
+    EXPECT_EQ(SpectraCsv(octave, options), SpectraCsv(octave));
+}
+
+// A measurement item's band without a usable measured point is empty in every row, and so is the
+// octave that holds it: the other two bands of that octave are not summed on their own.
+TEST(SpectraCsv, AMissingBandEmptiesItsOctave)
+{
+    auto item = SampleItem(3);
+    auto &measurement = dynamic_cast<TTurbineMeasurementInformation &>(*item);
+    ASSERT_EQ(measurement.SpectrumSize(), 27);
+    // No measured level in the 1000 Hz band (octave 1 kHz).
+    for (TMeasurement &m : measurement.MeasurementList)
+        m.LwSpectrum[16] = -200;
+    RecalculateItem(measurement);
+    ASSERT_EQ(BandsWithoutLevels(measurement), std::vector<int>{16});
+    TSpectraCsvOptions options;
+    options.Octaves = true;
+    const QStringList lines = CsvLines(measurement, options);
+    EXPECT_EQ(lines[4], QStringLiteral("缺少三分之一倍频程频带 1000 Hz：没有可用的测量点，"
+                                       "含有这些频带的倍频程留空，总计不完整。"));
+    const QStringList rows = lines.filter(QRegularExpression(QStringLiteral("^\\d+,")));
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QString &row : rows) {
+        const QStringList fields = row.split(QLatin1Char(','));
+        for (int o = 1; o <= 9; ++o)
+            EXPECT_EQ(fields[o].isEmpty(), o == 6) << row.toStdString();
+    }
+    const QStringList thirds = CsvLines(measurement);
+    EXPECT_TRUE(thirds[4].startsWith(QStringLiteral("缺少频带 1000 Hz：")))
+        << thirds[4].toStdString();
+    for (const QString &row : thirds.filter(QRegularExpression(QStringLiteral("^\\d+,"))))
+        EXPECT_TRUE(row.split(QLatin1Char(','))[17].isEmpty()) << row.toStdString();
+}
+
+// The margin stands in every row of its mode as the source gave it, to every digit; a mode whose
+// source gave none has an empty field, never 0. The power at hub height says whether it lies
+// inside the speeds it was entered at, apart from the level's mark.
+TEST(SpectraCsv, MarginAndPowerAtHubHeight)
+{
+    TTurbineProductInformation item(9, 4);
+    item.SetInputType(1);
+    item.SetCutInSpeed(4);
+    item.SetCutOutSpeed(7);
+    const std::optional<double> margins[] = {1.5, 0.25, 0, std::nullopt};
+    const char *texts[][2] = {{"1.5", "1,5"}, {"0.25", "0,25"}, {"0", "0"}, {"", ""}};
+    item.Extension().Modes.resize(3);
+    for (int m = 0; m < 4; ++m) {
+        TModeInfo &mode = item.ModeInformationList()[std::size_t(m)];
+        for (int v = 4; v <= 7; ++v)
+            mode.Lw[v] = 100;
+        // Power entered at 5 and 6 m/s only: held at 4 and 7 m/s.
+        mode.Power[5] = 1000;
+        mode.Power[6] = 1500;
+        if (m < 3)
+            item.Extension().Modes[std::size_t(m)].Margin = margins[m];
+    }
+    for (bool decimalComma : {false, true}) {
+        SCOPED_TRACE(decimalComma ? "decimal comma" : "decimal point");
+        const QChar separator = decimalComma ? QLatin1Char(';') : QLatin1Char(',');
+        TSpectraCsvOptions options;
+        options.DecimalComma = decimalComma;
+        const QStringList lines = CsvLines(item, options);
+        for (int m = 0; m < 4; ++m) {
+            SCOPED_TRACE(m + 1);
+            const qsizetype title = lines.indexOf(QStringLiteral("模式 %1").arg(m + 1));
+            ASSERT_GE(title, 0);
+            const QString columns = lines[title + 1];
+            EXPECT_TRUE(columns.endsWith(QStringLiteral("总计 [dB(A)]%1在数据范围内%1裕量 [dB]%1"
+                                                        "功率 (V 轮毂高度) [kW]%1功率在数据范围内")
+                                             .arg(separator)))
+                << columns.toStdString();
+            const char *power[] = {"1000", "1000", "1500", "1500"};
+            const char *powerInside[] = {"否", "是", "是", "否"};
+            for (int r = 0; r < 4; ++r) {
+                const QString row = lines[title + 2 + r];
+                EXPECT_EQ(Field(columns, row, QStringLiteral("裕量 [dB]"), separator),
+                          QString::fromUtf8(texts[m][decimalComma]))
+                    << row.toStdString();
+                EXPECT_EQ(Field(columns, row, QStringLiteral("在数据范围内"), separator),
+                          QStringLiteral("是"));
+                EXPECT_EQ(Field(columns, row, QStringLiteral("功率 (V 轮毂高度) [kW]"), separator),
+                          QString::fromUtf8(power[r]) + (decimalComma ? ",0" : ".0"));
+                EXPECT_EQ(Field(columns, row, QStringLiteral("功率在数据范围内"), separator),
+                          QString::fromUtf8(powerInside[r]));
+            }
+        }
+    }
+    // A mode without power leaves both power fields empty.
+    for (TModeInfo &mode : item.ModeInformationList())
+        mode.Power.Fill(EmptyPower);
+    const QStringList lines = CsvLines(item, {false, 1});
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",是,1.5,,"))) << lines[5].toStdString();
 }
 
 // A damaged or hand-made catalogue may hold numbers that are none: the CSV leaves the speeds

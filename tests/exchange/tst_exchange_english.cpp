@@ -159,8 +159,8 @@ private slots:
         QCOMPARE(lines[3], QStringLiteral("Mode 1"));
         QCOMPARE(lines[4], QStringLiteral("V hub [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
                                           "2000 Hz,4000 Hz,8000 Hz,Total [dB(A)],Inside the data,"
-                                          "Power [kW]"));
-        QVERIFY(lines[5].endsWith(QStringLiteral(",yes,")));
+                                          "Margin [dB],Power (V hub) [kW],Power inside the data"));
+        QVERIFY(lines[5].endsWith(QStringLiteral(",yes,,,")));
         QCOMPARE(lines[7], QStringLiteral("Mode 2"));
 
         TTurbineDatabase db;
@@ -176,7 +176,19 @@ private slots:
         QVERIFY(lines[0].endsWith(QStringLiteral(",Sound power level: Linear [dB]")));
         QCOMPARE(lines[3], QStringLiteral("Measurement results"));
         QVERIFY(lines[4].startsWith(QStringLiteral("V hub [m/s],")));
-        QVERIFY(lines[4].endsWith(QStringLiteral(",Total [dB],Inside the data")));
+        QVERIFY(lines[4].endsWith(QStringLiteral(",Total [dB],Inside the data,Margin [dB]")));
+        // Octaves summed from one-third octaves say so in the header line (quoted: the English
+        // text holds the separator).
+        const TTurbineInfo *thirds = nullptr;
+        for (int i = 0; i < db.Count() && !thirds; ++i)
+            if (db.GetItems(i)->SpectrumSize() == 27)
+                thirds = db.GetItems(i);
+        QVERIFY(thirds);
+        TSpectraCsvOptions octaves;
+        octaves.Octaves = true;
+        QVERIFY(CsvLines(*thirds, octaves)[0].endsWith(
+            QStringLiteral(",\"Bands: octaves, each the energy sum of three one-third-octave "
+                           "bands; an octave missing one of them is empty\"")));
 
         try {
             SpectraCsv(product, {false, 3});

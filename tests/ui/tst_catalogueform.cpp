@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -170,7 +171,7 @@ QList<QPointer<QWidget>> Pages(const TFCatalogueForm &form)
 }
 
 /// The item the General page shows.
-TTurbineInfo *ShownItem(const TFCatalogueForm &form)
+const TTurbineInfo *ShownItem(const TFCatalogueForm &form)
 {
     auto *general =
         form.DisplayList.empty() ? nullptr : dynamic_cast<TGeneralForm *>(form.DisplayList.front());
@@ -191,7 +192,10 @@ private:
     QString DefaultPath() const { return Path(QStringLiteral("CVCatalogue.cv")); }
     std::unique_ptr<TTestForm> Start(const QString &fileToOpen = {})
     {
-        return std::make_unique<TTestForm>(FDir->path(), fileToOpen);
+        auto form = std::make_unique<TTestForm>(FDir->path(), fileToOpen);
+        if (!StartLoaded(*form))
+            qWarning("the catalogue of the start was not read");
+        return form;
     }
     /// A window started on a default catalogue holding these items.
     std::unique_ptr<TTestForm> StartWith(TItems items, bool current = true)
@@ -271,6 +275,62 @@ private slots:
         QVERIFY(!CatalogueModified());
         QVERIFY(form->close());
         QVERIFY(FBoxes->Questions.isEmpty());
+    }
+
+    // The window shows at once and reads the catalogue of the start meanwhile; until it is shown
+    // the commands on the catalogue wait, help and Exit do not.
+    void startCatalogueIsReadWhileTheWindowShows()
+    {
+        TItems items;
+        items.push_back(Product(QStringLiteral("P")));
+        items.push_back(Measurement(QStringLiteral("M")));
+        WriteCatalogueFile(DefaultPath(), std::move(items));
+        auto form = std::make_unique<TTestForm>(FDir->path());
+        form->show();
+        QVERIFY(form->Loading());
+        const char *const waiting[] = {"actNew",       "actOpen",      "actSave",
+                                       "actSaveAs",    "actUndo",      "actAddProductOctave",
+                                       "actImportIec", "actExportCsv", "actRemove"};
+        for (const char *name : waiting)
+            QVERIFY2(!form->Action(QLatin1String(name))->isEnabled(), name);
+        for (const char *name : {"actHelp", "actAbout", "actExit"})
+            QVERIFY2(form->Action(QLatin1String(name))->isEnabled(), name);
+        auto *progress = form->findChild<QProgressBar *>(QStringLiteral("LoadProgress"));
+        QVERIFY(progress && progress->isVisible());
+        QVERIFY(!progress->accessibleName().isEmpty());
+        // Ctrl+N while the catalogue is read does nothing.
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+
+        QTRY_VERIFY(!form->Loading());
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(NamesInCatalogue(), (QStringList{"P", "M"}));
+        QCOMPARE(CurrentItem()->Name(), QStringLiteral("M"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - CVCatalogue.cv[*]"));
+        for (const char *name : waiting)
+            if (QByteArray(name) != "actUndo")
+                QVERIFY2(form->Action(QLatin1String(name))->isEnabled(), name);
+        QVERIFY(!CatalogueModified());
+    }
+
+    // Closing the window while the catalogue of the start is read drops it; nothing of it arrives
+    // later.
+    void closingWhileTheStartCatalogueIsReadDropsIt()
+    {
+        TItems items;
+        items.push_back(Product(QStringLiteral("P")));
+        WriteCatalogueFile(DefaultPath(), std::move(items));
+        auto form = std::make_unique<TTestForm>(FDir->path());
+        form->show();
+        QVERIFY(form->Loading());
+        QVERIFY(form->close());
+        QVERIFY(!form->Loading());
+        // The events the ended read could have left: its end and the timer that follows it.
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(OpenCatalogue()->Count(), 0);
+        QVERIFY(OpenSession().FileName().isEmpty());
+        QVERIFY(FBoxes->Questions.isEmpty());
+        QVERIFY(FBoxes->Errors.isEmpty());
     }
 
     void fileArgumentOpensThatCatalogue()
@@ -590,6 +650,35 @@ private slots:
             QCOMPARE(OpenCatalogue()->GetItems(i)->SpectrumSize(), 9);
     }
 
+    void theListTheCaptionAndTheCommandsFollowTheSession()
+    {
+        auto form = Start();
+        form->btnAddFullOctaveClick();
+        MarkCatalogueSaved();
+        // Changes made through the session alone, none through the window or a page.
+        TCatalogueSession &session = form->Session();
+        session.EditItem(
+            session.Current(), QStringLiteral("Name"),
+            [](TTurbineInfo &I) { I.SetName(QStringLiteral("经由会话")); },
+            TItemAspect::iaListColumns);
+        QCOMPARE(Cell(*form, CurrentListLine(), 0), QStringLiteral("经由会话"));
+        QVERIFY(form->isWindowModified());
+        session.UndoStack()->undo();
+        QVERIFY(Cell(*form, CurrentListLine(), 0) != QStringLiteral("经由会话"));
+        QVERIFY(!form->isWindowModified());
+
+        session.AddItem(std::make_unique<TTurbineMeasurementInformation>(9), QStringLiteral("add"));
+        QCOMPARE(ListLines(*form), 2);
+        session.RemoveItem(1);
+        session.RemoveItem(0);
+        QCOMPARE(ListLines(*form), 0);
+        QVERIFY(!form->Action("actRemove")->isEnabled());
+        QVERIFY(!form->Action("actClone")->isEnabled());
+
+        session.SetFileName(Path("named.cv"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - named.cv[*]"));
+    }
+
     void cloneCopiesTheCurrentItem()
     {
         auto form = Start();
@@ -597,10 +686,11 @@ private slots:
         QCOMPARE(OpenCatalogue()->Count(), 0);
 
         form->btnAddOneThirdOctaveClick();
-        CurrentItem()->SetName(QStringLiteral("A"));
+        EditCurrent([](TTurbineInfo &I) {
+            I.SetName(QStringLiteral("A"));
+            dynamic_cast<TTurbineProductInformation &>(I).ModeInformationList()[1].Lw[8] = 101.0;
+        });
         auto *source = dynamic_cast<TTurbineProductInformation *>(CurrentItem());
-        source->ModeInformationList()[1].Lw[8] = 101.0;
-        form->RecalcLw();
         form->Action("actClone")->trigger();
 
         QCOMPARE(OpenCatalogue()->Count(), 2);
@@ -723,14 +813,17 @@ private slots:
         ClickHeader(*form, 0);
         ClickHeader(*form, 3);
         QCOMPARE(column(0), (QStringList{"A", "e", "b", "c"}));
-        // The edits of the page reach the list through UpdateTurbine; each text lands between
+        // The edits through the session reach the list by its signals; each text lands between
         // its neighbours, also before the first and after the last.
         for (const auto &[from, to] :
              {std::pair{"A", "d"}, std::pair{"c", "B"}, std::pair{"e", "0"}, std::pair{"b", "z"}}) {
             form->ItemList()->selectRow(column(0).indexOf(QString::fromUtf8(from)));
-            CurrentItem()->SetName(QString::fromUtf8(to));
-            CurrentItem()->SetHubHeight(CurrentItem()->HubHeight() + 50);
-            form->UpdateTurbine();
+            EditCurrent(
+                [to = QString::fromUtf8(to)](TTurbineInfo &I) {
+                    I.SetName(to);
+                    I.SetHubHeight(I.HubHeight() + 50);
+                },
+                false);
         }
         ClickHeader(*form, 0);
         QCOMPARE(column(0), (QStringList{"0", "B", "d", "z"}));
@@ -952,13 +1045,11 @@ private slots:
         // Editing marks the catalogue too.
         QVERIFY(form->SaveClick());
         QVERIFY(!CatalogueModified());
-        CurrentItem()->SetName(QStringLiteral("renamed"));
-        form->UpdateTurbine();
+        EditCurrent([](TTurbineInfo &I) { I.SetName(QStringLiteral("renamed")); }, false);
         QVERIFY(CatalogueModified());
         QCOMPARE(Cell(*form, CurrentListLine(), 0), QStringLiteral("renamed"));
         QVERIFY(form->SaveClick());
-        CurrentItem()->SetHubHeight(140);
-        form->RecalcLw();
+        EditCurrent([](TTurbineInfo &I) { I.SetHubHeight(140); });
         QVERIFY(CatalogueModified());
     }
 
@@ -1073,7 +1164,7 @@ private slots:
         QVERIFY(form->SaveAsClick());
         QVERIFY(QFileInfo::exists(Path("report.cv")));
         QVERIFY(!QFileInfo::exists(Path("report.dat")));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - report[*]"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane 1.4 - report.cv[*]"));
         QVERIFY(!CatalogueModified());
         QCOMPARE(QDir(ReadCatalogueFolder()), QDir(FDir->path()));
 
@@ -1313,17 +1404,14 @@ private slots:
         QAction *redo = form->Action("actRedo");
         form->btnAddFullOctaveClick();
         seen << undo->toolTip();
-        CurrentItem()->SetName(QStringLiteral("A"));
-        form->UpdateTurbine();
+        EditCurrent([](TTurbineInfo &I) { I.SetName(QStringLiteral("A")); }, false);
         seen << undo->toolTip();
-        CurrentItem()->SetName(QString());
-        form->UpdateTurbine();
+        EditCurrent([](TTurbineInfo &I) { I.SetName(QString()); }, false);
         seen << undo->toolTip();
         form->UndoClick();
         seen << redo->toolTip();
         form->RedoClick();
-        CurrentItem()->SetName(QStringLiteral("B"));
-        form->UpdateTurbine();
+        EditCurrent([](TTurbineInfo &I) { I.SetName(QStringLiteral("B")); }, false);
         FBoxes->Answer(QMessageBox::Ok);
         form->btnRemoveClick();
         seen << undo->toolTip();

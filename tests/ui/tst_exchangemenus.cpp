@@ -126,6 +126,23 @@ class TestExchangeMenus : public QObject
 
     int ItemCount() const { return FindOpenWindow() ? OpenCatalogue()->Count() : -1; }
 
+    /// Clicks on each row of the list in turn until the first item Wanted takes is the current
+    /// one; false when there is none.
+    bool MakeCurrent(const std::function<bool(const TTurbineInfo &)> &Wanted) const
+    {
+        TTurbineInfo *item = nullptr;
+        for (int i = 0; i < OpenCatalogue()->Count() && !item; ++i)
+            if (Wanted(*OpenCatalogue()->GetItems(i)))
+                item = OpenCatalogue()->GetItems(i);
+        QTableView *list = FForm->ItemList();
+        for (int r = 0; item && r < ListLines(*FForm) && CurrentItem() != item; ++r) {
+            const QRect rect = list->visualRect(list->model()->index(r, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+            QCoreApplication::processEvents();
+        }
+        return item && CurrentItem() == item;
+    }
+
 private slots:
     void init()
     {
@@ -138,6 +155,7 @@ private slots:
         FForm->resize(1100, 800);
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        QVERIFY(StartLoaded(*FForm));
     }
 
     void cleanup()
@@ -323,10 +341,13 @@ private slots:
         QTest::addColumn<int>("Filter");
         QTest::addColumn<bool>("DecimalComma");
         QTest::addColumn<bool>("InsideOnly");
-        QTest::newRow("comma, point") << 0 << false << false;
-        QTest::newRow("semicolon, comma") << 1 << true << false;
-        QTest::newRow("comma, point, inside the data") << 2 << false << true;
-        QTest::newRow("semicolon, comma, inside the data") << 3 << true << true;
+        QTest::addColumn<bool>("Octaves");
+        QTest::newRow("comma, point") << 0 << false << false << false;
+        QTest::newRow("semicolon, comma") << 1 << true << false << false;
+        QTest::newRow("comma, point, inside the data") << 2 << false << true << false;
+        QTest::newRow("semicolon, comma, inside the data") << 3 << true << true << false;
+        QTest::newRow("comma, point, octaves") << 4 << false << false << true;
+        QTest::newRow("semicolon, comma, octaves") << 5 << true << false << true;
     }
 
     void csvExportTakesTheChosenSeparators()
@@ -334,25 +355,31 @@ private slots:
         QFETCH(int, Filter);
         QFETCH(bool, DecimalComma);
         QFETCH(bool, InsideOnly);
-        QVERIFY(CurrentItem());
+        QFETCH(bool, Octaves);
+        // The sample's one-third-octave product item, whose octaves differ from its bands.
+        QVERIFY(MakeCurrent([](const TTurbineInfo &item) {
+            return item.SpectrumSize() == 27 &&
+                   dynamic_cast<const TTurbineProductInformation *>(&item);
+        }));
         const QString path = FDir->filePath(QStringLiteral("spectra.csv"));
         FForm->ExportAnswer = path;
         FForm->FilterAnswer = Filter;
         TBoxAnswerer boxes;
         MenuCommand("mnuExport", 1)->trigger();
         QVERIFY(boxes.Errors.isEmpty());
-        QCOMPARE(FForm->ExportFilters.size(), 4);
+        QCOMPARE(FForm->ExportFilters.size(), 6);
         TSpectraCsvOptions options;
         options.DecimalComma = DecimalComma;
         options.InsideDataOnly = InsideOnly;
+        options.Octaves = Octaves;
         const QByteArray written = ReadFile(path);
         QCOMPARE(written, SpectraCsv(*CurrentItem(), options));
         QVERIFY(written.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(written.contains(';'), DecimalComma);
-        // No row outside the data when only the speeds inside are asked for.
-        const QString separator = DecimalComma ? QStringLiteral(";") : QStringLiteral(",");
-        QCOMPARE(QString::fromUtf8(written).contains(separator + QStringLiteral("否")),
-                 !InsideOnly);
+        QCOMPARE(written.contains("1250 Hz"), !Octaves);
+        // The file says when it holds the speeds inside the data only.
+        QCOMPARE(QString::fromUtf8(written).contains(QStringLiteral("只有数据范围内的风速")),
+                 InsideOnly);
     }
 
     void xlsxExportWritesTheCurrentItemsWorkbook()
@@ -392,7 +419,7 @@ private slots:
         const QString path = FDir->filePath(QStringLiteral("semicolons"));
         WhenModal<QFileDialog>([&](QFileDialog *dialog) {
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-            QCOMPARE(dialog->nameFilters().size(), 4);
+            QCOMPARE(dialog->nameFilters().size(), 6);
             dialog->selectNameFilter(dialog->nameFilters().at(1));
             dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
             QMetaObject::invokeMethod(dialog, "accept");
@@ -407,19 +434,10 @@ private slots:
     void measurementItemExportsOneMode()
     {
         // The sample's measurement item.
-        TTurbineInfo *measurement = nullptr;
-        for (int i = 0; i < OpenCatalogue()->Count() && !measurement; ++i)
-            if (dynamic_cast<TTurbineMeasurementInformation *>(OpenCatalogue()->GetItems(i)))
-                measurement = OpenCatalogue()->GetItems(i);
-        QVERIFY(measurement);
-        // A click on each row in turn until the measurement item is the current one.
-        QTableView *list = FForm->ItemList();
-        for (int r = 0; r < ListLines(*FForm) && CurrentItem() != measurement; ++r) {
-            const QRect rect = list->visualRect(list->model()->index(r, 0));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-            QCoreApplication::processEvents();
-        }
-        QCOMPARE(CurrentItem(), measurement);
+        QVERIFY(MakeCurrent([](const TTurbineInfo &item) {
+            return dynamic_cast<const TTurbineMeasurementInformation *>(&item) != nullptr;
+        }));
+        TTurbineInfo *measurement = CurrentItem();
         const QString path = FDir->filePath(QStringLiteral("measurement.json"));
         FForm->ExportAnswer = path;
         TBoxAnswerer boxes;

@@ -38,7 +38,7 @@ struct TWindow
     QTemporaryDir Dir;
     std::unique_ptr<TFCatalogueForm> Form;
     TBoxAnswerer Boxes;
-    int Recalcs = 0;
+    quint64 FDerivedBefore = 0;
 
     /// Starts the window; with Items the folder holds them as the default catalogue.
     explicit TWindow(std::vector<std::unique_ptr<TTurbineInfo>> Items = {})
@@ -54,6 +54,8 @@ struct TWindow
         Form->activateWindow();
         if (!QTest::qWaitForWindowActive(Form.get()))
             qWarning("the main window did not become active");
+        if (!StartLoaded(*Form))
+            qWarning("the catalogue of the start was not read");
         MarkCatalogueSaved();
     }
 
@@ -63,15 +65,9 @@ struct TWindow
                                          : dynamic_cast<TGeneralForm *>(Form->DisplayList.front());
     }
 
-    /// Counts the page's recalculations; the main window still runs them.
-    void CountRecalcs()
-    {
-        TOnRecalc original = Page()->OnRecalc;
-        Page()->OnRecalc = [this, original] {
-            ++Recalcs;
-            original();
-        };
-    }
+    /// Counts the derivations of the item's results from here on.
+    void CountRecalcs() { FDerivedBefore = Form->Session().Derivations(); }
+    int Recalcs() const { return static_cast<int>(Form->Session().Derivations() - FDerivedBefore); }
 
     QString ListCell(int Column) const { return ::ListCell(*Form, CurrentListLine(), Column); }
 };
@@ -306,7 +302,7 @@ private slots:
         // The entry stays in the edit, red, with the focus; the item and the list keep the
         // height they had and nothing is recalculated.
         QCOMPARE(CurrentItem()->HubHeight(), before);
-        QCOMPARE(w.Recalcs, 0);
+        QCOMPARE(w.Recalcs(), 0);
         QCOMPARE(w.ListCell(3), listed);
         QCOMPARE(edit->text(), QStringLiteral("350"));
         QCOMPARE(edit->palette().color(QPalette::Base), Visualizer.ErrorColor());
@@ -316,7 +312,7 @@ private slots:
         // Corrected, it is stored and recalculated once.
         TypeInto(edit, QStringLiteral("250"));
         QCOMPARE(CurrentItem()->HubHeight(), 250.0);
-        QCOMPARE(w.Recalcs, 1);
+        QCOMPARE(w.Recalcs(), 1);
         QCOMPARE(w.ListCell(3), QStringLiteral("250"));
     }
 
@@ -344,16 +340,16 @@ private slots:
 
         TypeInto(edit(), standard);
         QCOMPARE(value(), standard.toDouble());
-        QCOMPARE(w.Recalcs, 0);
+        QCOMPARE(w.Recalcs(), 0);
 
         TypeInto(edit(), other);
         QCOMPARE(value(), other.toDouble());
-        QCOMPARE(w.Recalcs, 1);
+        QCOMPARE(w.Recalcs(), 1);
 
         // Back to standard air: the results were corrected for the other value and are redone.
         TypeInto(edit(), standard);
         QCOMPARE(value(), standard.toDouble());
-        QCOMPARE(w.Recalcs, 2);
+        QCOMPARE(w.Recalcs(), 2);
     }
 
     void typedTextUpdatesTheListRow_data()
@@ -396,7 +392,7 @@ private slots:
         w.CountRecalcs();
         TypeInto(w.Page()->edtCutInSpeed(), QStringLiteral("12"), false);
         QCOMPARE(CurrentItem()->CutInSpeed(), 12);
-        QCOMPARE(w.Recalcs, 2);
+        QCOMPARE(w.Recalcs(), 2);
     }
 
     void r0FollowsHubHeightAndRotor()
@@ -438,12 +434,12 @@ private slots:
         choose(Qt::Key_End);
         QCOMPARE(item->NrOfModes(), 6);
         QCOMPARE(item->ModeInformationList().Count(), 6);
-        QCOMPARE(w.Recalcs, 1);
+        QCOMPARE(w.Recalcs(), 1);
         choose(Qt::Key_Home);
         QCOMPARE(item->NrOfModes(), 1);
         QCOMPARE(item->ModeInformationList().Count(), 1);
         QCOMPARE(item->ModeInformationList()[0].Lw[8], 101.5);
-        QCOMPARE(w.Recalcs, 2);
+        QCOMPARE(w.Recalcs(), 2);
     }
 
     void notesAreStoredOnLeaving()
@@ -569,11 +565,12 @@ private slots:
         std::vector<TResultType> measurement, background;
         w.Page()->OnUpdateMeasurement = [&](TResultType Style) { measurement.push_back(Style); };
         w.Page()->OnUpdateBackground = [&](TResultType Style) { background.push_back(Style); };
-        CurrentItem()->SetResultType(mtLinear);
+        // The measurement page changes the weighting as one step, then tells the General page.
+        EditCurrent([](TTurbineInfo &I) { I.SetResultType(mtLinear); });
         w.Page()->UpdateResultType(mtLinear);
         QCOMPARE(measurement, std::vector<TResultType>{mtLinear});
         QCOMPARE(background, std::vector<TResultType>{mtLinear});
-        QCOMPARE(w.Recalcs, 1);
+        QCOMPARE(w.Recalcs(), 1);
         QCOMPARE(w.Page()->ReferenceGrid()->Cells(0, 1), QStringLiteral("值 [dB(A)]"));
     }
 };

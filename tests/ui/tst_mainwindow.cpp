@@ -116,6 +116,7 @@ class TestMainWindow : public QObject, public TWindowFixture<TFCatalogueForm>
         FForm->RestorePlacement();
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+        QVERIFY(StartLoaded(*FForm));
     }
 
     QList<int> ColumnWidths() const

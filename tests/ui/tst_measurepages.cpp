@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <cmath>
@@ -244,18 +245,12 @@ private slots:
         TItem *item = Start(MeasuredItem());
         auto *general = dynamic_cast<TGeneralForm *>(FForm->DisplayList.at(GeneralTab));
         QVERIFY(general);
-        int recalculations = 0;
-        auto count = [&recalculations](TOnRecalc &event) {
-            event = [&recalculations, original = event] {
-                ++recalculations;
-                original();
-            };
+        const quint64 derived = FForm->Session().Derivations();
+        auto recalculations = [&] {
+            return static_cast<int>(FForm->Session().Derivations() - derived);
         };
-        count(general->OnRecalc);
         auto *background = Page<TBackgroundLevelForm>(BackgroundTab);
-        count(background->OnRecalc);
         auto *measure = Page<TMeasureForm>(MeasureTab);
-        count(measure->OnRecalc);
         const auto wanted = Expected(*item, [](TItem &i) { i.SetResultType(mtLinear); });
 
         Pick(measure->ResultTypeBox(), 1);
@@ -263,13 +258,13 @@ private slots:
         const int total = measure->TotalColumn();
         QCOMPARE(measure->ListGrid()->Cells(total, 0), QStringLiteral("[dB]"));
         QCOMPARE(background->BackgroundGrid()->Cells(total, 0), QStringLiteral("[dB]"));
-        QCOMPARE(recalculations, 1);
+        QCOMPARE(recalculations(), 1);
         CompareLw(*item, *wanted);
 
         Pick(measure->ResultTypeBox(), 0);
         QCOMPARE(item->ResultType(), mtAWeighted);
         QCOMPARE(background->BackgroundGrid()->Cells(total, 0), QStringLiteral("[dB(A)]"));
-        QCOMPARE(recalculations, 2);
+        QCOMPARE(recalculations(), 2);
     }
 
     void correctionTypeRecalculatesAtOnce()
@@ -346,24 +341,27 @@ private slots:
         QCOMPARE(points().back(), 6.0);
     }
 
-    void pastedCellsRecalculateEach()
+    void aPasteIsOneStepWithOneRecalculation()
     {
-        auto item = std::make_unique<TItem>(9);
-        item->MeasurementList.emplace_back(9);
+        auto source = std::make_unique<TItem>(9);
+        source->MeasurementList.emplace_back(9);
         TCatalogueSession session;
-        session.SetCurrent(item.get());
+        session.AddItem(std::move(source), QStringLiteral("add"));
+        auto *item = dynamic_cast<TItem *>(session.Catalogue().GetItems(0));
+        session.SetCurrent(item);
         TMeasureForm page(session);
         session.SetCurrent(nullptr);
-        int recalculations = 0;
-        page.OnRecalc = [&] { ++recalculations; };
-        page.DisplayItem(item.get());
+        const quint64 derived = session.Derivations();
+        auto recalculations = [&] { return static_cast<int>(session.Derivations() - derived); };
+        page.DisplayItem(item);
         page.show();
         TquorGrid *grid = page.ListGrid();
         grid->setFocus();
         grid->SetCurrentCell(2, 1);
         QApplication::clipboard()->setText(QStringLiteral("60\t60\t50\n"));
         QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(recalculations, 3);
+        QCOMPARE(recalculations(), 1);
+        QCOMPARE(session.UndoStack()->count(), 2);
         QCOMPARE(item->MeasurementList[0].LwSpectrum[1], 60.0);
         QCOMPARE(grid->Cells(grid->ColCount() - 1, 1), QStringLiteral("63.2"));
 
@@ -373,7 +371,8 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("250\t40\t99"));
         FBoxes->Answer(QMessageBox::Ok);
         QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(recalculations, 4);
+        QCOMPARE(recalculations(), 2);
+        QCOMPARE(session.UndoStack()->count(), 3);
         QCOMPARE(FBoxes->Questions.size(), 1);
         QVERIFY(FBoxes->Questions.front().endsWith(QStringLiteral("：3")));
         QCOMPARE(item->MeasurementList[0].LwSpectrum[7], EmptyValue);

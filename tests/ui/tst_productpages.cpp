@@ -77,12 +77,8 @@ struct TProductWindow
         data = dynamic_cast<TProductInfoForm *>(form.DisplayList.at(1));
         result = dynamic_cast<TWindResultForm *>(form.DisplayList.at(2));
         item = dynamic_cast<TTurbineProductInformation *>(CurrentItem());
-        // Count the recalculations the data page asks for.
-        TOnRecalc recalc = data->OnRecalc;
-        data->OnRecalc = [this, recalc] {
-            ++recalcs;
-            recalc();
-        };
+        // Count the derivations of the item's results from here on.
+        derivedBefore = form.Session().Derivations();
     }
 
     void ShowDataPage()
@@ -109,7 +105,8 @@ struct TProductWindow
     TProductInfoForm *data = nullptr;
     TWindResultForm *result = nullptr;
     TTurbineProductInformation *item = nullptr;
-    int recalcs = 0;
+    quint64 derivedBefore = 0;
+    int recalcs() const { return static_cast<int>(form.Session().Derivations() - derivedBefore); }
 };
 
 /// A product item whose derived results are up to date.
@@ -214,7 +211,7 @@ private slots:
         QCOMPARE(w.Mode(1).Lw[7], 98.4);
         QCOMPARE(w.Mode(0).Lw[7], EmptyValue);
         QCOMPARE(w.data->LwGrid()->Cells(7, 2), QStringLiteral("98.4"));
-        QCOMPARE(w.recalcs, 1);
+        QCOMPARE(w.recalcs(), 1);
         QVERIFY(CatalogueModified());
         // One value, held over the whole operating range.
         for (int v = 1; v <= 25; ++v)
@@ -271,7 +268,7 @@ private slots:
         const double value = power ? w.Mode(2).Power[10] : w.Mode(2).Lw[10];
         QCOMPARE(value, stored);
         QCOMPARE(grid->Cells(10, 3), shown);
-        QCOMPARE(w.recalcs, recalcs);
+        QCOMPARE(w.recalcs(), recalcs);
         // Text out of range is held in its cell, red, until it is corrected.
         QCOMPARE(grid->IsValid(), recalcs == 1);
     }
@@ -289,9 +286,10 @@ private slots:
         QCOMPARE(w.Mode(0).Lw[5], 91.0);
         QCOMPARE(w.Mode(0).Lw[6], 92.26);
         QCOMPARE(w.Mode(0).Lw[7], 93.0);
-        QCOMPARE(w.recalcs, 3);
+        // The paste is one step, derived once.
+        QCOMPARE(w.recalcs(), 1);
         QVERIFY(CatalogueModified());
-        // The last recalculation saw the whole paste.
+        // The recalculation saw the whole paste.
         QCOMPARE(w.Mode(0).LwHubHeight[25], 93.0);
 
         TquorGrid *power = w.data->PowerGrid();
@@ -302,7 +300,7 @@ private slots:
         QTest::keyClick(power, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.Mode(1).Power[3], 1000);
         QCOMPARE(w.Mode(1).Power[4], EmptyPower);
-        QCOMPARE(w.recalcs, 5);
+        QCOMPARE(w.recalcs(), 2);
     }
 
     void inputTypeRelabelsBothGridsAndRecalculates()
@@ -310,7 +308,8 @@ private slots:
         TProductWindow w;
         w.Mode(0).Lw[4] = 92;
         w.Mode(0).Lw[8] = 104;
-        w.form.RecalcLw();
+        EditCurrent([](TTurbineInfo &) {});
+        w.derivedBefore = w.form.Session().Derivations();
         const TWindSpeeds atTen = w.Mode(0).LwHubHeight;
         w.ShowDataPage();
         TquorComboBox *box = w.data->ResultTypeBox();
@@ -321,7 +320,7 @@ private slots:
             Pick(box, 1);
         }
         QCOMPARE(w.item->InputType(), 0);
-        QCOMPARE(w.recalcs, 0);
+        QCOMPARE(w.recalcs(), 0);
         QCOMPARE(w.data->LwGrid()->Cells(0, 0), QStringLiteral("V10米 [m/s]"));
 
         box->SetValue(0);
@@ -329,7 +328,7 @@ private slots:
         QCOMPARE(w.item->InputType(), 1);
         QCOMPARE(w.data->LwGrid()->Cells(0, 0), QStringLiteral("V 轮毂高度 [m/s]"));
         QCOMPARE(w.data->PowerGrid()->Cells(0, 0), QStringLiteral("V 轮毂高度 [m/s]"));
-        QCOMPARE(w.recalcs, 1);
+        QCOMPARE(w.recalcs(), 1);
         // The table is now read at hub height: the levels sit at other wind speeds.
         auto expected = Calculated(1, [&](TModeInfo &mode, int) { mode.Lw = w.Mode(0).Lw; });
         expected->SetInputType(1);
@@ -342,7 +341,7 @@ private slots:
         Pick(box, 0);
         QCOMPARE(w.item->InputType(), 0);
         QCOMPARE(w.data->PowerGrid()->Cells(0, 0), QStringLiteral("V10米 [m/s]"));
-        QCOMPARE(w.recalcs, 2);
+        QCOMPARE(w.recalcs(), 2);
         QCOMPARE(w.Mode(0).LwHubHeight, atTen);
     }
 

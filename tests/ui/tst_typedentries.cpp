@@ -129,6 +129,8 @@ struct TWindow
         Form->activateWindow();
         if (!QTest::qWaitForWindowActive(Form.get()))
             qWarning("the main window did not become active");
+        if (!StartLoaded(*Form))
+            qWarning("the catalogue of the start was not read");
     }
 
     QString FilePath() const { return Dir.filePath(TFCatalogueForm::DefaultCatalogueName); }

@@ -5,6 +5,7 @@
 #include "adjustform.h"
 #include "catalogueform.h"
 #include "cataloguehistory.h"
+#include "decibel.h"
 #include "generalform.h"
 #include "measureform.h"
 #include "productinfoform.h"
@@ -178,11 +179,13 @@ private slots:
         const TItemExtension before = item->Extension();
         QCOMPARE(TCatalogueHistory::Snapshot(*item)->Extension(), before);
 
-        history.Watch(item);
-        item->Extension().Settings.insert(QStringLiteral("Grid"), 10);
-        QVERIFY(history.NoteChange());
-        item->SetNrOfModes(2);
-        QVERIFY(history.NoteChange());
+        QVERIFY(history.EditItem(
+            0, QStringLiteral("Settings"),
+            [](TTurbineInfo &I) { I.Extension().Settings.insert(QStringLiteral("Grid"), 10); },
+            TItemAspect::iaData));
+        QVERIFY(history.EditItem(
+            0, QStringLiteral("NrOfModes"), [](TTurbineInfo &I) { I.SetNrOfModes(2); },
+            TItemAspect::iaData | TItemAspect::iaResults));
         QCOMPARE(database.GetItems(0)->Extension().Modes.size(), std::size_t{2});
         history.Stack()->undo();
         QCOMPARE(database.GetItems(0)->Extension().Modes.size(), std::size_t{3});
@@ -413,6 +416,89 @@ private slots:
         QCOMPARE(CurrentItem()->Spectrum.at(0), -30.0);
         SavedBytes();
         QCOMPARE(ItemNamed(*ReadBack(FFile), ProductName)->Spectrum.at(0), -30.0);
+    }
+
+    void aPasteIsOneStepWithOneRecalculation()
+    {
+        StartOnSample();
+        QVERIFY(Select(MeasureName));
+        const QByteArray original = SavedBytes();
+        auto *page = Page<TMeasureForm>(DataTab);
+        const quint64 derived = FForm->Session().Derivations();
+        TquorGrid *grid = page->ListGrid();
+        grid->setFocus();
+        grid->SetCurrentCell(1, 1);
+        // Three points of V10 and three bands, the second row past the points the item has.
+        const int points = page->Grid()->RowCount() - 1;
+        QString block;
+        for (int r = 0; r < points + 2; ++r)
+            block += QStringLiteral("%1\t70\t71\t72\n").arg(5 + r);
+        QApplication::clipboard()->setText(block);
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+
+        auto *item = dynamic_cast<TMeasureItem *>(CurrentItem());
+        QCOMPARE(int(item->MeasurementList.size()), points + 2);
+        QCOMPARE(item->MeasurementList.back().LwSpectrum[2], 72.0);
+        QCOMPARE(item->MeasurementList.back().Lw,
+                 TDecibel::Add(item->MeasurementList.back().LwSpectrum));
+        QCOMPARE(Stack()->count(), 1);
+        QCOMPARE(FForm->Session().Derivations(), derived + 1);
+        QVERIFY(AgreesWithRecalculation(*item));
+        const QByteArray pasted = SavedBytes();
+
+        UndoKey();
+        QCOMPARE(SavedBytes(), original);
+        QCOMPARE(Shown<TMeasureForm>()->ListGrid()->RowCount(), points + 1);
+        RedoKey();
+        QCOMPARE(SavedBytes(), pasted);
+    }
+
+    void keysTypedIntoOneFieldAreOneStepWhereverTheFocusWent()
+    {
+        StartOnSample();
+        QVERIFY(Select(ProductName));
+        const QByteArray original = SavedBytes();
+        auto *general = Page<TGeneralForm>(GeneralTab);
+        const QString name = CurrentItem()->Name();
+        QLineEdit *edit = general->edtName();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        // Away to another field and to the list, and back: the keys still belong together.
+        general->edtMan()->setFocus();
+        FForm->ItemList()->setFocus();
+        QCoreApplication::processEvents();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, QStringLiteral("c"));
+        QCOMPARE(CurrentItem()->Name(), name + QStringLiteral("abc"));
+        QCOMPARE(Stack()->count(), 1);
+        // Another field is another step.
+        Retype(general->edtMan(), QStringLiteral("Maker"));
+        QCOMPARE(Stack()->count(), 2);
+
+        FForm->ItemList()->setFocus();
+        UndoKey();
+        QCOMPARE(CurrentItem()->Name(), name + QStringLiteral("abc"));
+        UndoKey();
+        QCOMPARE(CurrentItem()->Name(), name);
+        QCOMPARE(SavedBytes(), original);
+    }
+
+    void showingItemsDerivesEachOnce()
+    {
+        StartOnSample();
+        QVERIFY(Select(ProductName));
+        const quint64 derived = FForm->Session().Derivations();
+        QVERIFY(Select(MeasureName));
+        // The first time it is shown an item read from a file is derived, once.
+        QVERIFY(FForm->Session().Derivations() <= derived + 1);
+        const quint64 shown = FForm->Session().Derivations();
+        QVERIFY(Select(ProductName));
+        QVERIFY(Select(MeasureName));
+        FForm->TabPage()->setCurrentIndex(AdjustTab);
+        QCOMPARE(FForm->Session().Derivations(), shown);
     }
 
     void measurementFieldsUndoWithTheirResults_data()

@@ -196,6 +196,7 @@ protected:
         FForm->activateWindow();
         if (!QTest::qWaitForWindowActive(FForm.get()))
             qWarning("the main window did not become active");
+        QVERIFY(StartLoaded(*FForm));
     }
 
     /// Makes the item with this name current as a click on its row does.

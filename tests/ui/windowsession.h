@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QtGlobal>
 
+#include <functional>
+
 /// The one main window the test has open, or none. Two open windows would make the answer
 /// ambiguous, so they stop the test.
 inline TFCatalogueForm *FindOpenWindow()
@@ -34,6 +36,13 @@ inline TFCatalogueForm &OpenWindow()
     return *form;
 }
 
+/// Waits until Form has read the catalogue it started on and shows it; false when it did not
+/// within the time a slow machine needs.
+inline bool StartLoaded(const TFCatalogueForm &Form)
+{
+    return QTest::qWaitFor([&Form] { return !Form.Loading(); }, 30000);
+}
+
 inline TCatalogueSession &OpenSession()
 {
     return OpenWindow().Session();
@@ -43,6 +52,16 @@ inline TCatalogueSession &OpenSession()
 inline TTurbineInfo *CurrentItem()
 {
     return OpenSession().Current();
+}
+
+/// Changes the current item by Edit through the session, as one step, the way a page does;
+/// Results says whether the edit derives the results again.
+inline bool EditCurrent(const std::function<void(TTurbineInfo &)> &Edit, bool Results = true)
+{
+    TItemAspects what = TItemAspect::iaListColumns | TItemAspect::iaData;
+    if (Results)
+        what |= TItemAspect::iaResults;
+    return OpenSession().EditItem(OpenSession().Current(), QStringLiteral("test"), Edit, what);
 }
 
 inline TTurbineDatabase *OpenCatalogue()

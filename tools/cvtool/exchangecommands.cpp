@@ -148,8 +148,6 @@ void ImportIecCommand(const QString &document, const QString &out,
         Load(db, *appendTo);
     for (const QString &notice : imported.Notices)
         Note(notice);
-    if (!hubHeight && IecHubHeights(json).size() > 1)
-        Note(QStringLiteral("--hub-height H chooses another hub height"));
     db.Add(std::move(imported.Item));
     Save(db, out);
 }
@@ -173,21 +171,24 @@ void ExportIecCommand(const QString &catalogue, const std::optional<QString> &it
 
 void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &item,
                       const std::optional<QString> &mode, bool decimalComma, bool insideData,
-                      const QString &out)
+                      bool octaves, const QString &out)
 {
     TSpectraCsvOptions options;
     options.DecimalComma = decimalComma;
     options.InsideDataOnly = insideData;
+    options.Octaves = octaves;
     options.Mode = ModeOption(mode);
     ExportItem(catalogue, item, out,
                [&](const TTurbineInfo &chosen) { return SpectraCsv(chosen, options); });
 }
 
 void ExportXlsxCommand(const QString &catalogue, const std::optional<QString> &item,
-                       const std::optional<QString> &mode, bool insideData, const QString &out)
+                       const std::optional<QString> &mode, bool insideData, bool octaves,
+                       const QString &out)
 {
     TSpectraTableOptions options;
     options.InsideDataOnly = insideData;
+    options.Octaves = octaves;
     options.Mode = ModeOption(mode);
     ExportItem(catalogue, item, out, [&](const TTurbineInfo &chosen) {
         try {

@@ -22,10 +22,11 @@ void ImportIecCommand(const QString &document, const QString &out,
 /// export-iec CATALOGUE --item N OUT.
 void ExportIecCommand(const QString &catalogue, const std::optional<QString> &item,
                       const QString &out);
-/// export-csv CATALOGUE --item N [--mode M] [--decimal-comma] [--inside-data] OUT.
+/// export-csv CATALOGUE --item N [--mode M] [--decimal-comma] [--inside-data] [--octaves] OUT.
 void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &item,
                       const std::optional<QString> &mode, bool decimalComma, bool insideData,
-                      const QString &out);
-/// export-xlsx CATALOGUE --item N [--mode M] [--inside-data] OUT.
+                      bool octaves, const QString &out);
+/// export-xlsx CATALOGUE --item N [--mode M] [--inside-data] [--octaves] OUT.
 void ExportXlsxCommand(const QString &catalogue, const std::optional<QString> &item,
-                       const std::optional<QString> &mode, bool insideData, const QString &out);
+                       const std::optional<QString> &mode, bool insideData, bool octaves,
+                       const QString &out);

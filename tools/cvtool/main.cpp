@@ -3,6 +3,7 @@
 // version, builds a catalogue from JSON and (in the graphical build) prints an item's report as
 // PDF.
 
+#include "analysiscommands.h"
 #include "catalogue_json.h"
 #include "exchangecommands.h"
 #include "jsonwriter.h"
@@ -58,8 +59,11 @@ const char Usage[] =
     "       cvtool import-iec DOC OUT [--append-to CATALOGUE] [--hub-height H]\n"
     "       cvtool export-iec FILE --item N OUT\n"
     "       cvtool export-csv FILE --item N [--mode M] [--decimal-comma] [--inside-data]\n"
-    "                         OUT\n"
-    "       cvtool export-xlsx FILE --item N [--mode M] [--inside-data] OUT\n" REPORT_SYNOPSIS "\n"
+    "                         [--octaves] OUT\n"
+    "       cvtool export-xlsx FILE --item N [--mode M] [--inside-data] [--octaves] OUT\n"
+    "       cvtool analyse FILE --item N [--axis vs|vh]\n"
+    "       cvtool declare FILE --items N,M,... [--sigma-r DB] [--axis vs|vh]\n"
+    "                      [--add-to CATALOGUE]\n" REPORT_SYNOPSIS "\n"
     "  dump     write the catalogue FILE as JSON to standard output;\n"
     "           --recalc first recalculates every item as showing it does;\n"
     "           --pictures DIR also saves each item's picture as\n"
@@ -71,9 +75,18 @@ const char Usage[] =
     "  export-iec  item N (0-based) of FILE as IEC 61400-16 JSON\n"
     "  export-csv  item N's spectra per hub-height wind speed as CSV; --mode M\n"
     "           (from 1) one mode only; --decimal-comma: \";\" and \",\" decimals;\n"
-    "           --inside-data: only the speeds inside the data (no held levels)\n"
+    "           --inside-data: only the speeds inside the data (no held levels);\n"
+    "           --octaves: octave bands, each the energy sum of three one-third-octave\n"
+    "           bands (empty where one of them has no level)\n"
     "  export-xlsx  the same as an Excel workbook: a sheet of the item's data and one\n"
-    "           sheet per mode, the numbers as numbers\n" REPORT_HELP
+    "           sheet per mode, the numbers as numbers\n"
+    "  analyse  the bin analysis of measurement item N as JSON: 0.5 m/s bins on the\n"
+    "           hub-height (vh) or standardised (vs) wind speed, background marks,\n"
+    "           apparent sound power, uncertainty and weighted totals per bin\n"
+    "  declare  declared values over two or more measurement items as JSON: mean,\n"
+    "           sigma_P, K = 1.645 sigma_T and L_Wd per bin; --sigma-r DB the\n"
+    "           reproducibility (default 0.8); --add-to appends a product item holding\n"
+    "           L_Wd to CATALOGUE (a new one when it does not exist)\n" REPORT_HELP
     "Details of failures with catalogue files, pictures, report files and IEC 61400-16\n"
     "imports are in English, for scripts (the program shows them in Chinese).\n";
 
@@ -330,7 +343,8 @@ int RunExportCsv(const TArguments &args)
     return RunExchange([&] {
         ExportCsvCommand(args.Positional[0], args.Option("--item"), args.Option("--mode"),
                          args.Option("--decimal-comma").has_value(),
-                         args.Option("--inside-data").has_value(), args.Positional[1]);
+                         args.Option("--inside-data").has_value(),
+                         args.Option("--octaves").has_value(), args.Positional[1]);
     });
 }
 
@@ -338,7 +352,36 @@ int RunExportXlsx(const TArguments &args)
 {
     return RunExchange([&] {
         ExportXlsxCommand(args.Positional[0], args.Option("--item"), args.Option("--mode"),
-                          args.Option("--inside-data").has_value(), args.Positional[1]);
+                          args.Option("--inside-data").has_value(),
+                          args.Option("--octaves").has_value(), args.Positional[1]);
+    });
+}
+
+/// Writes a command's JSON text to standard output.
+void WriteOut(const QByteArray &text)
+{
+    errno = 0;
+    if (std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout) !=
+            std::size_t(text.size()) ||
+        std::fflush(stdout) != 0)
+        throw TExchangeCommandError{QStringLiteral("standard output"),
+                                    errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                               : QStringLiteral("write error")};
+}
+
+int RunAnalyse(const TArguments &args)
+{
+    return RunExchange([&] {
+        WriteOut(AnalyseCommand(args.Positional[0], args.Option("--item"), args.Option("--axis")));
+    });
+}
+
+int RunDeclare(const TArguments &args)
+{
+    return RunExchange([&] {
+        WriteOut(DeclareCommand(args.Positional[0], args.Option("--items"),
+                                args.Option("--sigma-r"), args.Option("--axis"),
+                                args.Option("--add-to")));
     });
 }
 
@@ -399,12 +442,21 @@ const std::vector<TCommandSpec> &Commands()
          RunExportIec},
         {"export-csv",
          {QStringLiteral("FILE"), QStringLiteral("OUT")},
-         {{"--item", true}, {"--mode", true}, {"--decimal-comma", false}, {"--inside-data", false}},
+         {{"--item", true},
+          {"--mode", true},
+          {"--decimal-comma", false},
+          {"--inside-data", false},
+          {"--octaves", false}},
          RunExportCsv},
         {"export-xlsx",
          {QStringLiteral("FILE"), QStringLiteral("OUT")},
-         {{"--item", true}, {"--mode", true}, {"--inside-data", false}},
+         {{"--item", true}, {"--mode", true}, {"--inside-data", false}, {"--octaves", false}},
          RunExportXlsx},
+        {"analyse", {QStringLiteral("FILE")}, {{"--item", true}, {"--axis", true}}, RunAnalyse},
+        {"declare",
+         {QStringLiteral("FILE")},
+         {{"--items", true}, {"--sigma-r", true}, {"--axis", true}, {"--add-to", true}},
+         RunDeclare},
 #if CVTOOL_WITH_REPORT
         {"report",
          {QStringLiteral("FILE")},

@@ -14,6 +14,13 @@ const std::array<double, ThirdOctaveBandCount> AWeightThirdOctave = {
     -44.7, -39.4, -34.6, -30.2, -26.2, -22.5, -19.1, -16.1, -13.4, -10.9, -8.6, -6.6, -4.8, -3.2,
     -1.9,  -0.8,  0.0,   0.6,   1.0,   1.2,   1.3,   1.2,   1.0,   0.5,   -0.1, -1.1, -2.5};
 
+const std::array<double, OctaveBandCount> CWeightOctave = {-3.0, -0.8, -0.2, 0.0, 0.0,
+                                                           0.0,  -0.2, -0.8, -3.0};
+
+const std::array<double, ThirdOctaveBandCount> CWeightThirdOctave = {
+    -4.4, -3.0, -2.0, -1.3, -0.8, -0.5, -0.3, -0.2, -0.1, 0.0,  0.0,  0.0,  0.0, 0.0,
+    0.0,  0.0,  0.0,  0.0,  -0.1, -0.2, -0.3, -0.5, -0.8, -1.3, -2.0, -3.0, -4.4};
+
 const std::array<double, OctaveBandCount> DefaultOctaveSpectrum = {-25.1, -16.6, -11.0, -7.4, -5.4,
                                                                    -5.5,  -8.3,  -12.0, -24.0};
 
@@ -36,6 +43,13 @@ std::span<const double> AWeighting(int spectrumSize)
     if (spectrumSize == OctaveBandCount)
         return AWeightOctave;
     return AWeightThirdOctave;
+}
+
+std::span<const double> CWeighting(int spectrumSize)
+{
+    if (spectrumSize == OctaveBandCount)
+        return CWeightOctave;
+    return CWeightThirdOctave;
 }
 
 std::span<const double> DefaultSpectrum(int spectrumSize)

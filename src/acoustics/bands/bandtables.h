@@ -18,6 +18,11 @@ extern const std::array<double, ThirdOctaveBandCount> ThirdOctaveCentres;
 extern const std::array<double, OctaveBandCount> AWeightOctave;
 extern const std::array<double, ThirdOctaveBandCount> AWeightThirdOctave;
 
+/// C-weighting corrections in dB, added to a linear level (the standard weighting curve at the
+/// nominal mid-band frequencies, to 0.1 dB).
+extern const std::array<double, OctaveBandCount> CWeightOctave;
+extern const std::array<double, ThirdOctaveBandCount> CWeightThirdOctave;
+
 /// Reference spectra (dB relative to the overall level) that a newly cleared item receives.
 extern const std::array<double, OctaveBandCount> DefaultOctaveSpectrum;
 extern const std::array<double, ThirdOctaveBandCount> DefaultThirdOctaveSpectrum;
@@ -26,4 +31,5 @@ extern const std::array<double, ThirdOctaveBandCount> DefaultThirdOctaveSpectrum
 // table for every other size.
 std::span<const double> BandCentres(int spectrumSize);
 std::span<const double> AWeighting(int spectrumSize);
+std::span<const double> CWeighting(int spectrumSize);
 std::span<const double> DefaultSpectrum(int spectrumSize);

@@ -352,6 +352,10 @@
         <source>Cannot open &quot;%1&quot;: the file has more than the %2 bytes it may have.</source>
         <translation>Cannot open &quot;%1&quot;: the file has more than the %2 bytes it may have.</translation>
     </message>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>The reading was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>ChartPainter</name>
@@ -491,6 +495,15 @@
         <source>该测量项目的测点没有覆盖任何整数的轮毂高度风速，没有可导出的测量数值。</source>
         <translation>The measured points of this item cover no whole hub-height wind speed: there are no measured values to export.</translation>
     </message>
+    <message>
+        <source>模式 %1 没有给出裕量，按该标准的要求写为 margin 0 dB。</source>
+        <translation>Mode %1 gives no margin; it is written as margin 0 dB, as the standard requires.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>list of numbers</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>IecImport</name>
@@ -505,10 +518,6 @@
     <message>
         <source>should be an array of numbers</source>
         <translation>should be an array of numbers</translation>
-    </message>
-    <message>
-        <source>the %1 frequencies are neither the octave bands from 31.5 Hz to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz</source>
-        <translation>the %1 frequencies are neither the octave bands from 31.5 Hz to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz</translation>
     </message>
     <message>
         <source>should be A, B, C, D or None</source>
@@ -642,6 +651,78 @@
     <message>
         <source>The document gives %1 hub heights from %2 to %3 m; the first, %4 m, has been used.</source>
         <translation>The document gives %1 hub heights from %2 to %3 m; the first, %4 m, has been used.</translation>
+    </message>
+    <message>
+        <source>the %1 frequencies are neither the octave bands from 31.5 Hz or 63 Hz to 8 kHz nor at least %2 of the one-third octave bands from 25 Hz to 10 kHz</source>
+        <translation>the %1 frequencies are neither the octave bands from 31.5 Hz or 63 Hz to 8 kHz nor at least %2 of the one-third octave bands from 25 Hz to 10 kHz</translation>
+    </message>
+    <message>
+        <source>should be a number of 0 or more</source>
+        <translation>should be a number of 0 or more</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives no level at %2 Hz: that band is left without a level (shown as “--”).</source>
+        <translation>Mode %1 gives no level at %2 Hz: that band is left without a level (shown as “--”).</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives no levels at %2 Hz: those bands are left without a level (shown as “--”).</source>
+        <translation>Mode %1 gives no levels at %2 Hz: those bands are left without a level (shown as “--”).</translation>
+    </message>
+    <message>
+        <source>max should not be below min</source>
+        <translation>max should not be below min</translation>
+    </message>
+    <message>
+        <source>The document offers only the hub height %1 m, not %2 m.</source>
+        <translation>The document offers only the hub height %1 m, not %2 m.</translation>
+    </message>
+    <message>
+        <source>The document offers the hub heights %1 m, not %2 m.</source>
+        <translation>The document offers the hub heights %1 m, not %2 m.</translation>
+    </message>
+    <message>
+        <source>The document offers hub heights from %1 to %2 m, not %3 m.</source>
+        <translation>The document offers hub heights from %1 to %2 m, not %3 m.</translation>
+    </message>
+    <message>
+        <source>The document offers hub heights from %1 m upwards, not %2 m.</source>
+        <translation>The document offers hub heights from %1 m upwards, not %2 m.</translation>
+    </message>
+    <message>
+        <source>The document offers hub heights up to %1 m, not %2 m.</source>
+        <translation>The document offers hub heights up to %1 m, not %2 m.</translation>
+    </message>
+    <message>
+        <source>should be an array of strings</source>
+        <translation>should be an array of strings</translation>
+    </message>
+    <message>
+        <source>should hold 9 or 27 levels</source>
+        <translation>should hold 9 or 27 levels</translation>
+    </message>
+    <message>
+        <source>The default operating mode “%1” is not among the imported modes; the first imported, mode %2, gives the reference spectrum and the operating range.</source>
+        <translation>The default operating mode “%1” is not among the imported modes; the first imported, mode %2, gives the reference spectrum and the operating range.</translation>
+    </message>
+    <message>
+        <source>The document gives a range of hub heights from %1 to %2 m; the lowest, %1 m, has been used.</source>
+        <translation>The document gives a range of hub heights from %1 to %2 m; the lowest, %1 m, has been used.</translation>
+    </message>
+    <message>
+        <source>The document gives hub heights from %1 m upwards; the lowest, %1 m, has been used.</source>
+        <translation>The document gives hub heights from %1 m upwards; the lowest, %1 m, has been used.</translation>
+    </message>
+    <message>
+        <source>The default mode gives no cut-in or no cut-out wind speed: the operating range, %1 to %2 m/s, is that of the given levels.</source>
+        <translation>The default mode gives no cut-in or no cut-out wind speed: the operating range, %1 to %2 m/s, is that of the given levels.</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives levels outside the operating range of %2 to %3 m/s: they are not entered.</source>
+        <translation>Mode %1 gives levels outside the operating range of %2 to %3 m/s: they are not entered.</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives %2 bands and the default mode %3: its band levels are not kept, only its total sound power levels.</source>
+        <translation>Mode %1 gives %2 bands and the default mode %3: its band levels are not kept, only its total sound power levels.</translation>
     </message>
 </context>
 <context>
@@ -801,8 +882,28 @@
         <translation>V hub [m/s]</translation>
     </message>
     <message>
-        <source>功率 [kW]</source>
-        <translation>Power [kW]</translation>
+        <source>频带: %1</source>
+        <translation>Bands: %1</translation>
+    </message>
+    <message>
+        <source>缺少三分之一倍频程频带 %1：没有可用的测量点，含有这些频带的倍频程留空，总计不完整。</source>
+        <translation>One-third-octave bands missing: %1. No measured point is usable there; the octaves holding them are empty and the totals are incomplete.</translation>
+    </message>
+    <message>
+        <source>倍频程，各为三个三分之一倍频程频带的能量和；三个频带不全的倍频程留空</source>
+        <translation>octaves, each the energy sum of three one-third-octave bands; an octave missing one of them is empty</translation>
+    </message>
+    <message>
+        <source>裕量 [dB]</source>
+        <translation>Margin [dB]</translation>
+    </message>
+    <message>
+        <source>功率 (V 轮毂高度) [kW]</source>
+        <translation>Power (V hub) [kW]</translation>
+    </message>
+    <message>
+        <source>功率在数据范围内</source>
+        <translation>Power inside the data</translation>
     </message>
 </context>
 <context>
@@ -874,6 +975,10 @@
     <message>
         <source>备注</source>
         <translation>Notes</translation>
+    </message>
+    <message>
+        <source>频带</source>
+        <translation>Bands</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1107,45 @@
     </message>
 </context>
 <context>
+    <name>TBinAnalysis</name>
+    <message>
+        <source>(no background)</source>
+        <translation>(no background)</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>neither &quot;vs&quot; nor &quot;vh&quot;</source>
+        <translation>neither &quot;vs&quot; nor &quot;vh&quot;</translation>
+    </message>
+    <message>
+        <source>no such component</source>
+        <translation>no such component</translation>
+    </message>
+    <message>
+        <source>not an uncertainty in dB of 0 or more</source>
+        <translation>not an uncertainty in dB of 0 or more</translation>
+    </message>
+    <message>
+        <source>The item has no measured point with a wind speed.</source>
+        <translation>The item has no measured point with a wind speed.</translation>
+    </message>
+    <message>
+        <source>The hub height and the roughness length give no wind profile: the wind speeds cannot be brought to hub height.</source>
+        <translation>The hub height and the roughness length give no wind profile: the wind speeds cannot be brought to hub height.</translation>
+    </message>
+    <message>
+        <source>The hub height is not above 0.05 m: there is no standardised wind speed.</source>
+        <translation>The hub height is not above 0.05 m: there is no standardised wind speed.</translation>
+    </message>
+    <message>
+        <source>The item has no measuring distance R1 (the distance of the first directivity point): there is no apparent sound power.</source>
+        <translation>The item has no measuring distance R1 (the distance of the first directivity point): there is no apparent sound power.</translation>
+    </message>
+</context>
+<context>
     <name>TCatalogueHistory</name>
     <message>
         <source>项目</source>
@@ -1034,6 +1178,37 @@
     <message>
         <source>打印服务 %1 没有回答，打印作业没有发出</source>
         <translation>The print service %1 does not answer; the print job was not sent</translation>
+    </message>
+</context>
+<context>
+    <name>TDeclaredValues</name>
+    <message>
+        <source>%1 (declared values)</source>
+        <translation>%1 (declared values)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from %7 measurements%8</source>
+        <translation>%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from %7 measurements%8</translation>
+    </message>
+    <message>
+        <source> (rests on an upper limit)</source>
+        <translation> (rests on an upper limit)</translation>
+    </message>
+    <message>
+        <source>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</source>
+        <translation>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</translation>
+    </message>
+    <message>
+        <source>From the measurement items: %1</source>
+        <translation>From the measurement items: %1</translation>
+    </message>
+    <message>
+        <source>Reference spectrum: the mean of the measurement items&apos; reference spectra.</source>
+        <translation>Reference spectrum: the mean of the measurement items&apos; reference spectra.</translation>
+    </message>
+    <message>
+        <source>Reference spectrum: the default, as a measurement item&apos;s spectrum is incomplete.</source>
+        <translation>Reference spectrum: the default, as a measurement item&apos;s spectrum is incomplete.</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1548,22 @@ Do you want to replace it?</translation>
     <message>
         <source>CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)</source>
         <translation>CSV files, semicolon-separated, decimal comma, wind speeds inside the data only (*.csv)</translation>
+    </message>
+    <message>
+        <source>打开进度</source>
+        <translation>Opening progress</translation>
+    </message>
+    <message>
+        <source>正在打开“%1”…</source>
+        <translation>Opening “%1”…</translation>
+    </message>
+    <message>
+        <source>CSV 文件，逗号分隔，小数点，倍频程 (*.csv)</source>
+        <translation>CSV files, comma-separated, decimal point, octaves (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)</source>
+        <translation>CSV files, semicolon-separated, decimal comma, octaves (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,10 @@
         <source>Cannot open &quot;%1&quot;: the file has more than the %2 bytes it may have.</source>
         <translation>无法打开“%1”：文件超过允许的 %2 个字节。</translation>
     </message>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>读取已停止。</translation>
+    </message>
 </context>
 <context>
     <name>ChartPainter</name>
@@ -491,6 +495,15 @@
         <source>该测量项目的测点没有覆盖任何整数的轮毂高度风速，没有可导出的测量数值。</source>
         <translation>该测量项目的测点没有覆盖任何整数的轮毂高度风速，没有可导出的测量数值。</translation>
     </message>
+    <message>
+        <source>模式 %1 没有给出裕量，按该标准的要求写为 margin 0 dB。</source>
+        <translation>模式 %1 没有给出裕量，按该标准的要求写为 margin 0 dB。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>list of numbers</comment>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>IecImport</name>
@@ -505,10 +518,6 @@
     <message>
         <source>should be an array of numbers</source>
         <translation>应为数字数组</translation>
-    </message>
-    <message>
-        <source>the %1 frequencies are neither the octave bands from 31.5 Hz to 8 kHz nor the one-third octave bands from 25 Hz to 10 kHz</source>
-        <translation>频率（%1 个）既不是 31.5 Hz 至 8 kHz 的倍频程，也不是 25 Hz 至 10 kHz 的 1/3倍频程</translation>
     </message>
     <message>
         <source>should be A, B, C, D or None</source>
@@ -642,6 +651,78 @@
     <message>
         <source>The document gives %1 hub heights from %2 to %3 m; the first, %4 m, has been used.</source>
         <translation>文档给出 %1 个轮毂高度（%2 至 %3 米），已采用第一个：%4 米。</translation>
+    </message>
+    <message>
+        <source>the %1 frequencies are neither the octave bands from 31.5 Hz or 63 Hz to 8 kHz nor at least %2 of the one-third octave bands from 25 Hz to 10 kHz</source>
+        <translation>这 %1 个频率既不是 31.5 Hz 或 63 Hz 至 8 kHz 的倍频程频带，也不含 25 Hz 至 10 kHz 的 1/3 倍频程频带中的至少 %2 个</translation>
+    </message>
+    <message>
+        <source>should be a number of 0 or more</source>
+        <translation>应为大于或等于 0 的数</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives no level at %2 Hz: that band is left without a level (shown as “--”).</source>
+        <translation>模式 %1 没有给出 %2 Hz 的声级：该频带无声级（显示为“--”）。</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives no levels at %2 Hz: those bands are left without a level (shown as “--”).</source>
+        <translation>模式 %1 没有给出 %2 Hz 的声级：这些频带无声级（显示为“--”）。</translation>
+    </message>
+    <message>
+        <source>max should not be below min</source>
+        <translation>max 不应小于 min</translation>
+    </message>
+    <message>
+        <source>The document offers only the hub height %1 m, not %2 m.</source>
+        <translation>文档只提供轮毂高度 %1 米，没有 %2 米。</translation>
+    </message>
+    <message>
+        <source>The document offers the hub heights %1 m, not %2 m.</source>
+        <translation>文档提供的轮毂高度为 %1 米，没有 %2 米。</translation>
+    </message>
+    <message>
+        <source>The document offers hub heights from %1 to %2 m, not %3 m.</source>
+        <translation>文档提供的轮毂高度范围为 %1 至 %2 米，不含 %3 米。</translation>
+    </message>
+    <message>
+        <source>The document offers hub heights from %1 m upwards, not %2 m.</source>
+        <translation>文档提供的轮毂高度从 %1 米起，不含 %2 米。</translation>
+    </message>
+    <message>
+        <source>The document offers hub heights up to %1 m, not %2 m.</source>
+        <translation>文档提供的轮毂高度最高 %1 米，不含 %2 米。</translation>
+    </message>
+    <message>
+        <source>should be an array of strings</source>
+        <translation>应为字符串数组</translation>
+    </message>
+    <message>
+        <source>should hold 9 or 27 levels</source>
+        <translation>应含 9 个或 27 个声级</translation>
+    </message>
+    <message>
+        <source>The default operating mode “%1” is not among the imported modes; the first imported, mode %2, gives the reference spectrum and the operating range.</source>
+        <translation>默认运行模式“%1”不在导入的模式之中；参考频谱和运行范围取自第一个导入的模式，即模式 %2。</translation>
+    </message>
+    <message>
+        <source>The document gives a range of hub heights from %1 to %2 m; the lowest, %1 m, has been used.</source>
+        <translation>文档给出的轮毂高度范围为 %1 至 %2 米；已采用最低的 %1 米。</translation>
+    </message>
+    <message>
+        <source>The document gives hub heights from %1 m upwards; the lowest, %1 m, has been used.</source>
+        <translation>文档给出的轮毂高度从 %1 米起；已采用最低的 %1 米。</translation>
+    </message>
+    <message>
+        <source>The default mode gives no cut-in or no cut-out wind speed: the operating range, %1 to %2 m/s, is that of the given levels.</source>
+        <translation>默认模式没有给出切入或切出风速：运行范围 %1 至 %2 米/秒取自所给声级的风速。</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives levels outside the operating range of %2 to %3 m/s: they are not entered.</source>
+        <translation>模式 %1 给出了 %2 至 %3 米/秒运行范围以外的声级：这些声级未录入。</translation>
+    </message>
+    <message>
+        <source>Mode %1 gives %2 bands and the default mode %3: its band levels are not kept, only its total sound power levels.</source>
+        <translation>模式 %1 给出 %2 个频带，而默认模式给出 %3 个：其频带声级未保留，只保留总声功率级。</translation>
     </message>
 </context>
 <context>
@@ -801,8 +882,28 @@
         <translation>V 轮毂高度 [m/s]</translation>
     </message>
     <message>
-        <source>功率 [kW]</source>
-        <translation>功率 [kW]</translation>
+        <source>频带: %1</source>
+        <translation>频带: %1</translation>
+    </message>
+    <message>
+        <source>缺少三分之一倍频程频带 %1：没有可用的测量点，含有这些频带的倍频程留空，总计不完整。</source>
+        <translation>缺少三分之一倍频程频带 %1：没有可用的测量点，含有这些频带的倍频程留空，总计不完整。</translation>
+    </message>
+    <message>
+        <source>倍频程，各为三个三分之一倍频程频带的能量和；三个频带不全的倍频程留空</source>
+        <translation>倍频程，各为三个三分之一倍频程频带的能量和；三个频带不全的倍频程留空</translation>
+    </message>
+    <message>
+        <source>裕量 [dB]</source>
+        <translation>裕量 [dB]</translation>
+    </message>
+    <message>
+        <source>功率 (V 轮毂高度) [kW]</source>
+        <translation>功率 (V 轮毂高度) [kW]</translation>
+    </message>
+    <message>
+        <source>功率在数据范围内</source>
+        <translation>功率在数据范围内</translation>
     </message>
 </context>
 <context>
@@ -874,6 +975,10 @@
     <message>
         <source>备注</source>
         <translation>备注</translation>
+    </message>
+    <message>
+        <source>频带</source>
+        <translation>频带</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1107,45 @@
     </message>
 </context>
 <context>
+    <name>TBinAnalysis</name>
+    <message>
+        <source>(no background)</source>
+        <translation>（无背景）</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>不是对象</translation>
+    </message>
+    <message>
+        <source>neither &quot;vs&quot; nor &quot;vh&quot;</source>
+        <translation>既不是 &quot;vs&quot; 也不是 &quot;vh&quot;</translation>
+    </message>
+    <message>
+        <source>no such component</source>
+        <translation>没有这个分量</translation>
+    </message>
+    <message>
+        <source>not an uncertainty in dB of 0 or more</source>
+        <translation>不是大于或等于 0 的不确定度（dB）</translation>
+    </message>
+    <message>
+        <source>The item has no measured point with a wind speed.</source>
+        <translation>该项没有带风速的测量点。</translation>
+    </message>
+    <message>
+        <source>The hub height and the roughness length give no wind profile: the wind speeds cannot be brought to hub height.</source>
+        <translation>轮毂高度和粗糙度长度给不出风廓线：风速无法换算到轮毂高度。</translation>
+    </message>
+    <message>
+        <source>The hub height is not above 0.05 m: there is no standardised wind speed.</source>
+        <translation>轮毂高度不大于 0.05 米：没有标准化风速。</translation>
+    </message>
+    <message>
+        <source>The item has no measuring distance R1 (the distance of the first directivity point): there is no apparent sound power.</source>
+        <translation>该项没有测量距离 R1（第一个指向性点的距离）：没有视在声功率。</translation>
+    </message>
+</context>
+<context>
     <name>TCatalogueHistory</name>
     <message>
         <source>项目</source>
@@ -1034,6 +1178,37 @@
     <message>
         <source>打印服务 %1 没有回答，打印作业没有发出</source>
         <translation>打印服务 %1 没有回答，打印作业没有发出</translation>
+    </message>
+</context>
+<context>
+    <name>TDeclaredValues</name>
+    <message>
+        <source>%1 (declared values)</source>
+        <translation>%1（声明值）</translation>
+    </message>
+    <message>
+        <source>%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from %7 measurements%8</source>
+        <translation>%1 = %2 米/秒：平均 %3 dB(A)，σ_P %4 dB，K %5 dB，L_Wd %6 dB(A)，来自 %7 次测量%8</translation>
+    </message>
+    <message>
+        <source> (rests on an upper limit)</source>
+        <translation>（基于上限值）</translation>
+    </message>
+    <message>
+        <source>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</source>
+        <translation>声明值：L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)，σ_R = %1 dB，按风速 %2 的区间。裕量为 0：K 已含在声级中。</translation>
+    </message>
+    <message>
+        <source>From the measurement items: %1</source>
+        <translation>来自测量项：%1</translation>
+    </message>
+    <message>
+        <source>Reference spectrum: the mean of the measurement items&apos; reference spectra.</source>
+        <translation>参考频谱：各测量项参考频谱的平均值。</translation>
+    </message>
+    <message>
+        <source>Reference spectrum: the default, as a measurement item&apos;s spectrum is incomplete.</source>
+        <translation>参考频谱：默认频谱，因为有测量项的频谱不完整。</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1548,22 @@
     <message>
         <source>CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)</source>
         <translation>CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)</translation>
+    </message>
+    <message>
+        <source>打开进度</source>
+        <translation>打开进度</translation>
+    </message>
+    <message>
+        <source>正在打开“%1”…</source>
+        <translation>正在打开“%1”…</translation>
+    </message>
+    <message>
+        <source>CSV 文件，逗号分隔，小数点，倍频程 (*.csv)</source>
+        <translation>CSV 文件，逗号分隔，小数点，倍频程 (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)</source>
+        <translation>CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)</translation>
     </message>
 </context>
 <context>
