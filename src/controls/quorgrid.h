@@ -112,8 +112,6 @@ public:
     /// a command that runs while the user is still typing in a cell. False when the grid then
     /// holds an invalid cell: the cell stays red and selected and the command must stop.
     bool CommitEdit();
-    /// The tool-tip that names the error of the held cell; empty while all cells are valid.
-    QString ErrorHint() const { return FErrorHint; }
     /// Whether the grid shows tool-tips at all (on by default).
     bool ShowHints() const { return FShowHints; }
     void SetShowHints(bool Value) { FShowHints = Value; }
@@ -232,6 +230,7 @@ private:
     bool FEditing = false;
     bool FShowSelection = true;
     bool FShowHints = true;
+    /// The grid's tool-tip: the error of the held cell, empty while all cells are valid.
     QString FErrorHint;
     bool FPastesColumnAsRow = false;
     bool FDestroying = false;

@@ -261,7 +261,7 @@ private slots:
         QColor background, text;
         g.CellColors(1, 1, background, text);
         QCOMPARE(background, QColor(Qt::red));
-        QCOMPARE(g.ErrorHint(), error);
+        QCOMPARE(g.toolTip(), error);
         QCOMPARE(g.palette().color(QPalette::Highlight), QColor(Qt::red));
         // Neither the mouse, nor the arrow keys, nor the program move the selection away.
         page.Click(2, 2);
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(g.IsValid());
         QCOMPARE(QPoint(g.Col(), g.Row()), QPoint(2, 1));
         QCOMPARE(g.palette().color(QPalette::Highlight), highlight);
-        QCOMPARE(g.ErrorHint(), QString());
+        QCOMPARE(g.toolTip(), QString());
         page.next.setFocus(Qt::MouseFocusReason);
         QTest::qWait(10);
         QCOMPARE(QApplication::focusWidget(), &page.next);
@@ -414,7 +414,7 @@ private slots:
                              "表格在这些行没有可以编辑的单元格（按粘贴的数据计）：3\n"
                              "表格在这些列没有可以编辑的单元格（按粘贴的数据计）：3"});
         QVERIFY(!g.IsValid());
-        QCOMPARE(g.ErrorHint(), QString("-- <= 值 <= 200.0"));
+        QCOMPARE(g.toolTip(), QString("-- <= 值 <= 200.0"));
         // Copy gives the selected block back as tab-separated lines.
         g.SetCells(2, 3, "3.0");
         g.selectionModel()->select(QItemSelection(g.model()->index(1, 1), g.model()->index(2, 2)),
