@@ -164,9 +164,12 @@ public:
     {
         const TCell &cell = FCells[Offset(Row, Col, FCols)];
         if (cell.Pending) {
-            // SetValue wrote the number only when its format certainly gives a text.
-            cell.Text =
-                FFormats[static_cast<std::size_t>(cell.Format)].CellText(cell.Value).value();
+            // SetValue wrote the number only when its format certainly gives a text
+            // (HasCellText); this runs while the view paints, where nothing may throw.
+            const TDoubleFormat &format = FFormats[static_cast<std::size_t>(cell.Format)];
+            const std::optional<QString> text = format.CellText(cell.Value);
+            Q_ASSERT(text);
+            cell.Text = text ? *text : format.DoubleToString(cell.Value);
             cell.Pending = false;
         }
         return cell.Text;
