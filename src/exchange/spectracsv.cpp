@@ -95,6 +95,8 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
     if (tables.SummedOctaves)
         csv.Field(
             QCoreApplication::translate("SpectraCsv", "频带: %1").arg(SpectraSummedOctavesNote()));
+    csv.Field(QCoreApplication::translate("SpectraCsv", "计权总值: %1")
+                  .arg(SpectraWeightedTotalsNote(tables.SummedOctaves)));
     csv.EndLine();
     csv.Field(Options.InsideDataOnly ? SpectraInsideDataOnlyNote() : SpectraOutsideDataNote());
     csv.EndLine();
@@ -126,6 +128,11 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
                           : row.PowerInsideData    ? tables.Yes
                                                    : tables.No);
             }
+            const TWeightedTotals &w = row.Weighted;
+            for (const auto &total : {w.A, w.C, w.Z})
+                csv.Number(total.value_or(-200.0), 1);
+            if (tables.LowFrequency)
+                csv.Number(w.LowFrequencyA.value_or(-200.0), 1);
             csv.EndLine();
         }
     }
