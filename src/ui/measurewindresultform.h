@@ -15,10 +15,10 @@ class TQuorChart;
 class TTurbineMeasurementInformation;
 
 /// The result page of a measurement item ("结果"): the derived Lw per hub-height wind speed and
-/// the weighted totals of the band levels in a read-only grid, and a chart for one band, or for the total, chosen in the frequency box. The
-/// chart shows the corrected and the background levels, the corrected levels moved to hub
-/// height, the sound power per speed and the two fitted polynomials. The chosen entry survives
-/// the item's recalculations, each of which shows the item again.
+/// the weighted totals of the band levels in a read-only grid, and a chart for one band, or for the
+/// total, chosen in the frequency box. The chart shows the corrected and the background levels, the
+/// corrected levels moved to hub height, the sound power per speed and the two fitted polynomials.
+/// The chosen entry survives the item's recalculations, each of which shows the item again.
 class TMeasureWindResultForm : public QWidget, public IDisplayForm, public IResultForm
 {
     Q_OBJECT

@@ -183,7 +183,8 @@ void TWindResultForm::FillGrid(int View)
         const TWindSpeeds power = ProductPowerAtHubHeight(*CurrentItem, m);
         // Below them the weighted totals of the mode's bands at each speed, the bands the
         // spectra export writes: spread from Lw, so that L_WA is Lw itself.
-        const QStringList totals = WeightedTotalTitles(CurrentItem->SpectrumSize() == ThirdOctaveBandCount);
+        const QStringList totals =
+            WeightedTotalTitles(CurrentItem->SpectrumSize() == ThirdOctaveBandCount);
         FListGrid->SetRowCount(3 + int(totals.size()));
         FListGrid->SetCells(0, 1, LwTitle);
         FListGrid->SetCells(0, 2, PowerTitle());
