@@ -92,11 +92,13 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
     csv.Field(QCoreApplication::translate("SpectraCsv", "风速: V 轮毂高度 [m/s]"));
     csv.Field(tables.Linear ? QCoreApplication::translate("SpectraCsv", "声功率级: 线性 [dB]")
                             : QCoreApplication::translate("SpectraCsv", "声功率级: A计权 [dB(A)]"));
-    if (tables.SummedOctaves)
+    // Summed octaves say that the weighted totals still come from the one-third octaves.
+    if (tables.SummedOctaves) {
         csv.Field(
             QCoreApplication::translate("SpectraCsv", "频带: %1").arg(SpectraSummedOctavesNote()));
-    csv.Field(QCoreApplication::translate("SpectraCsv", "计权总值: %1")
-                  .arg(SpectraWeightedTotalsNote(tables.SummedOctaves)));
+        csv.Field(QCoreApplication::translate("SpectraCsv", "计权总值: %1")
+                      .arg(SpectraWeightedTotalsNote()));
+    }
     csv.EndLine();
     csv.Field(Options.InsideDataOnly ? SpectraInsideDataOnlyNote() : SpectraOutsideDataNote());
     csv.EndLine();

@@ -63,14 +63,11 @@ QStringList WeightedTotalTitles(bool LowFrequency)
     return titles;
 }
 
-QString SpectraWeightedTotalsNote(bool SummedOctaves)
+QString SpectraWeightedTotalsNote()
 {
-    return SummedOctaves
-               ? QCoreApplication::translate(
-                     "SpectraCsv", "L_WA、L_WC、L_WZ 和 L_WA,LF 由各行的三分之一倍频程频带算出"
-                                   "（倍频程由它们求和），计权为三分之一倍频程表")
-               : QCoreApplication::translate("SpectraCsv",
-                                             "L_WA、L_WC、L_WZ 和 L_WA,LF 由各行的频带算出");
+    return QCoreApplication::translate("SpectraCsv",
+                                       "L_WA、L_WC、L_WZ 和 L_WA,LF 由各行的三分之一倍频程频带算出"
+                                       "（各倍频程是它们的和），计权取三分之一倍频程表");
 }
 
 std::vector<double> OctaveBands(std::span<const double> ThirdOctaves)

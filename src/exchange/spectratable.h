@@ -105,6 +105,6 @@ QString SpectraInsideDataOnlyNote();
 QString SpectraMissingBandsNote(const QStringList &Bands, bool Octaves = false);
 /// What the bands of a table with octaves summed from one-third octaves are.
 QString SpectraSummedOctavesNote();
-/// Which bands the weighted totals of a row come from: its own, or (SummedOctaves) the
-/// one-third-octave bands its octaves were summed from.
-QString SpectraWeightedTotalsNote(bool SummedOctaves);
+/// Which bands the weighted totals of a table with octaves summed from one-third octaves come
+/// from: the one-third octaves, as the octave weighting tables would give other C and Z totals.
+QString SpectraWeightedTotalsNote();

@@ -200,10 +200,10 @@ void WriteItemSheet(TWorkbook &Book, const TTurbineInfo &Item, const TSpectraTab
                        : Tr(QT_TRANSLATE_NOOP("SpectraXlsx", "A计权 [dB(A)]")));
     text(QT_TRANSLATE_NOOP("SpectraXlsx", "在数据范围内"),
          Options.InsideDataOnly ? SpectraInsideDataOnlyNote() : SpectraOutsideDataNote());
-    if (Tables.SummedOctaves)
+    if (Tables.SummedOctaves) {
         text(QT_TRANSLATE_NOOP("SpectraXlsx", "频带"), SpectraSummedOctavesNote());
-    text(QT_TRANSLATE_NOOP("SpectraXlsx", "计权总值"),
-         SpectraWeightedTotalsNote(Tables.SummedOctaves));
+        text(QT_TRANSLATE_NOOP("SpectraXlsx", "计权总值"), SpectraWeightedTotalsNote());
+    }
     if (!Tables.MissingBands.isEmpty())
         text(QT_TRANSLATE_NOOP("SpectraXlsx", "缺少频带"),
              SpectraMissingBandsNote(Tables.MissingBands, Tables.SummedOctaves));

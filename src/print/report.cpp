@@ -484,7 +484,6 @@ bool PrintWeightedTotals(TPrintJob &PrintJob, const TTurbineInfo &Item, const TS
     const QStringList titles = WeightedTotalTitles(Item.SpectrumSize() == ThirdOctaveBandCount);
     TPrintTableData table;
     PrepareTable(table, QList<double>(titles.size() + 1, 3.0), ReportFont());
-    table.AddHeaderRow({QCoreApplication::translate("TurbineReport", "计权总值")});
     table.AddHeaderRow(
         QStringList{QCoreApplication::translate("TurbineReport", "V 轮毂高度 [m/s]")} + titles);
     bool marked = false;
