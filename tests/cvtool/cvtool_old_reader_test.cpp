@@ -192,7 +192,7 @@ TEST_P(OldReader, ReadsTheFileAsWithoutExtensionDataAndSavesItWithout)
     const QString written = dir.filePath("written.cv");
     const TChildResult import = RunTool(Tool, {"import", dir.filePath("plain.json"), written});
     ASSERT_EQ(import.Exit, 0) << import.AllErr.constData();
-    EXPECT_EQ(ReadFile(written), catalogue);
+    EXPECT_TRUE(ReadFile(written) == catalogue) << "today's cvtool writes the catalogue otherwise";
 
     // A byte flipped inside the record: today's cvtool sets the data aside and reads the rest.
     QByteArray damaged = file;
