@@ -2,12 +2,13 @@
 # from before the extension record, which the old-reader tests run. Run as a test (cmake -P) that
 # the old-reader tests need, so that the normal build never builds it.
 #
-#   -DGIT=<git>  -DSOURCE=<repository>  -DCOMMIT=<full hash>  -DDIR=<build folder of the old tool>
+#   -DGIT=<git or empty>  -DSOURCE=<repository>  -DCOMMIT=<full hash>  -DDIR=<its build folder>
 #   -DGENERATOR=<CMake generator>  -DMAKE_PROGRAM=<its build tool>  -DCXX=<C++ compiler>
 #
-# The sources are taken from the history only once per commit; later runs rebuild only what is out
-# of date, which is nothing. A commit that the repository does not hold (a shallow clone, a source
-# archive) fails, unless CORVANE_SKIP_OLD_READER=1 says that the tests may be skipped.
+#   -DARCHIVE=<the kept sources>  -DPATHS=<the paths of the tree they hold, :-separated>
+#
+# The sources are unpacked and configured only once per commit; later runs rebuild only what is
+# out of date, which is nothing.
 cmake_minimum_required(VERSION 3.25)
 
 set(stamp "${DIR}/sources-${COMMIT}")
@@ -15,45 +16,49 @@ set(src "${DIR}/src")
 set(build "${DIR}/build")
 
 if(NOT EXISTS "${stamp}")
-    set(missing "")
-    if(NOT GIT)
-        set(missing "git was not found when Corvane was configured")
-    else()
-        execute_process(COMMAND "${GIT}" -C "${SOURCE}" cat-file -e "${COMMIT}^{commit}"
-                        RESULT_VARIABLE absent OUTPUT_QUIET ERROR_QUIET)
-        if(absent)
-            execute_process(COMMAND "${GIT}" -C "${SOURCE}" rev-parse --is-shallow-repository
-                            OUTPUT_VARIABLE shallow OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-            if(shallow STREQUAL "true")
-                string(CONCAT missing "commit ${COMMIT} is not in the shallow clone ${SOURCE} "
-                                      "('git fetch --unshallow' there fetches the whole history)")
-            else()
-                string(CONCAT missing "commit ${COMMIT} is not in the history of ${SOURCE} "
-                                      "(it must be a clone of Corvane's repository with its "
-                                      "history)")
-            endif()
-        endif()
-    endif()
-    if(missing)
-        if("$ENV{CORVANE_SKIP_OLD_READER}" STREQUAL "1")
-            # The text the test's SKIP_REGULAR_EXPRESSION matches.
-            message("Old cvtool not built, tests skipped (CORVANE_SKIP_OLD_READER=1): ${missing}")
-            return()
-        endif()
-        message(FATAL_ERROR "The old cvtool cannot be built: ${missing}. "
-                            "Set CORVANE_SKIP_OLD_READER=1 to skip the tests that need it.")
-    endif()
-
+    # The sources of the tool at that commit are kept in the repository (ARCHIVE: the part of the
+    # tree the tool needs, exactly as git archive gives it), so that the test needs no history:
+    # a shallow clone or a source archive builds the same tool. Where the history holds the
+    # commit, the kept sources are first checked against it, so that they cannot drift.
     file(REMOVE_RECURSE "${DIR}")
     file(MAKE_DIRECTORY "${src}")
-    execute_process(COMMAND "${GIT}" -C "${SOURCE}" archive --format=tar -o "${DIR}/src.tar"
-                            "${COMMIT}"
-                    RESULT_VARIABLE failed ERROR_VARIABLE err)
-    if(failed)
-        message(FATAL_ERROR "git archive of ${COMMIT} failed: ${err}")
+    file(ARCHIVE_EXTRACT INPUT "${ARCHIVE}" DESTINATION "${src}")
+    set(history "")
+    if(GIT)
+        execute_process(COMMAND "${GIT}" -C "${SOURCE}" cat-file -e "${COMMIT}^{commit}"
+                        RESULT_VARIABLE absent OUTPUT_QUIET ERROR_QUIET)
+        if(NOT absent)
+            set(history "${DIR}/history")
+        endif()
     endif()
-    file(ARCHIVE_EXTRACT INPUT "${DIR}/src.tar" DESTINATION "${src}")
-    file(REMOVE "${DIR}/src.tar")
+    if(history)
+        string(REPLACE ":" ";" paths "${PATHS}")
+        file(MAKE_DIRECTORY "${history}")
+        execute_process(COMMAND "${GIT}" -C "${SOURCE}" archive --format=tar -o "${DIR}/src.tar"
+                                "${COMMIT}" -- ${paths}
+                        RESULT_VARIABLE failed ERROR_VARIABLE err)
+        if(failed)
+            message(FATAL_ERROR "git archive of ${COMMIT} failed: ${err}")
+        endif()
+        file(ARCHIVE_EXTRACT INPUT "${DIR}/src.tar" DESTINATION "${history}")
+        file(REMOVE "${DIR}/src.tar")
+        file(GLOB_RECURSE kept RELATIVE "${src}" "${src}/*")
+        file(GLOB_RECURSE given RELATIVE "${history}" "${history}/*")
+        list(SORT kept)
+        list(SORT given)
+        if(NOT kept STREQUAL given)
+            message(FATAL_ERROR "${ARCHIVE} does not hold the files of ${COMMIT}")
+        endif()
+        foreach(f IN LISTS kept)
+            execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${src}/${f}"
+                                    "${history}/${f}" RESULT_VARIABLE differs)
+            if(differs)
+                message(FATAL_ERROR "${ARCHIVE}: ${f} differs from ${COMMIT}")
+            endif()
+        endforeach()
+        file(REMOVE_RECURSE "${history}")
+        message("The kept sources are those of ${COMMIT}.")
+    endif()
 
     # Only the tool: no widgets, tests or benchmarks, and no warnings as errors (a newer compiler
     # may warn about code that is no longer changed).

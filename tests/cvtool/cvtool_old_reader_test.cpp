@@ -140,13 +140,9 @@ protected:
     {
         if (QFileInfo(OldTool).isExecutable())
             return;
-        // The build test says why it could not build the tool; only an explicit request skips.
-        if (qEnvironmentVariable("CORVANE_SKIP_OLD_READER") == "1")
-            GTEST_SKIP() << "no old cvtool at " << OldTool.toStdString()
-                         << " and CORVANE_SKIP_OLD_READER=1";
+        // The build test says why it could not build the tool.
         FAIL() << "no old cvtool at " << OldTool.toStdString()
-               << ": the test cvtool_old_reader_build builds it (set CORVANE_SKIP_OLD_READER=1 "
-                  "to skip the tests that need it)";
+               << ": the test cvtool_old_reader_build builds it";
     }
 };
 
