@@ -10,9 +10,12 @@
 // 1.5 times an empty start, also with 100,000 items, and the window answers while the catalogue is
 // read (longest_turn_ms says for how long at most it did not: taking the read catalogue over); the
 // longest name opens within 2 s; a sort or a keystroke in the filter box takes at most 100 ms, also
-// on a 100,000-item list.
+// on a 100,000-item list; the comparison of 20 items opens within one frame (16 ms), median and
+// p90.
 #include "binarystreamer.h"
 #include "catalogueform.h"
+#include "cataloguesession.h"
+#include "comparedialog.h"
 #include "generalform.h"
 #include "itemlistmodel.h"
 #include "quorgrid.h"
@@ -780,6 +783,46 @@ BENCHMARK(BM_SortClick)
     ->Iterations(12)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// --- Items side by side ------------------------------------------------------------------------
+
+/// The comparison dialog of 20 items (ten 27-band product items of six modes and ten 27-band
+/// measurement items, 70 lines), built with its two charts and its table, then painted: the
+/// first opening and the repeats, with the median and the 90th percentile over the yardstick's
+/// median. Goal: under 16 ms (one frame), median and p90.
+void BM_CompareTwentyItems(benchmark::State &state)
+{
+    TCatalogueSession session;
+    std::vector<const TTurbineInfo *> items;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("比较 %1").arg(i + 1);
+        std::unique_ptr<TTurbineInfo> item = i % 2 ? LargeMeasurement(name) : LargeProduct(name);
+        RecalculateItem(*item);
+        items.push_back(item.get());
+        session.Catalogue().Add(std::move(item));
+    }
+    TStepTimes times;
+    double first = -1;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto dialog = std::make_unique<TCompareDialog>(session, items);
+        dialog->show();
+        Settle();
+        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        state.PauseTiming();
+        if (first < 0)
+            first = ms;
+        times.Add(ms);
+        dialog.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+    times.Report(state);
+    state.counters["first_ms"] = first;
+    state.SetLabel("20 items, 70 lines");
+}
+BENCHMARK(BM_CompareTwentyItems)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

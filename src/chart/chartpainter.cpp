@@ -74,6 +74,16 @@ double ValueStep(const TChartAxisRange &Axis, double Length, double LabelHeight)
     return increment;
 }
 
+/// The label of the bottom axis's tick at Value: the axis's own text there, else the number.
+QString BottomLabel(const TChartData &Chart, double Value, double Step)
+{
+    if (Chart.BottomLabels.isEmpty())
+        return ChartTickLabel(Value, Step);
+    const long index = std::lround(Value - Chart.Axis(caBottom).Minimum);
+    return index >= 0 && index < Chart.BottomLabels.size() ? Chart.BottomLabels[qsizetype(index)]
+                                                           : QString();
+}
+
 std::vector<double> TicksOf(double Low, double High, double Step, double Anchor)
 {
     std::vector<double> ticks;
@@ -276,7 +286,10 @@ TChartGeometry LayOutChart(const TChartData &Chart, const QRectF &Target, const 
     // The wind speeds: every one labelled while the labels fit, else every 2nd, 5th or 10th.
     const auto b = static_cast<std::size_t>(caBottom);
     const double tick = ValueStep(Chart.Axis(caBottom), 0, lineHeight);
-    const double needed = metrics.horizontalAdvance(QStringLiteral("25")) + 10;
+    double widest = metrics.horizontalAdvance(QStringLiteral("25"));
+    for (const QString &label : Chart.BottomLabels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    const double needed = widest + 10;
     int factor = 1;
     for (int candidate : {1, 2, 5, 10}) {
         factor = candidate;
@@ -326,7 +339,7 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font, cons
     for (double value : g.Ticks(caBottom)) {
         const double x = g.Map({value, 0}, caLeft).x();
         Painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + TickLength));
-        const QString label = ChartTickLabel(value, bStep);
+        const QString label = BottomLabel(Chart, value, bStep);
         const double width = metrics.horizontalAdvance(label);
         Painter.drawText(
             QPointF(x - width / 2, plot.bottom() + TickLength + Gap / 2 + metrics.ascent()), label);
