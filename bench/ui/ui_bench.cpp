@@ -824,6 +824,33 @@ void BM_CompareTwentyItems(benchmark::State &state)
 }
 BENCHMARK(BM_CompareTwentyItems)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// The same comparison's contents alone, without the dialog's widgets: the modes, both charts'
+/// data and the table, as the dialog and its report build them.
+void BM_CompareTwentyItemsContents(benchmark::State &state)
+{
+    TTurbineDatabase catalogue;
+    std::vector<const TTurbineInfo *> items;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("比较 %1").arg(i + 1);
+        std::unique_ptr<TTurbineInfo> item = i % 2 ? LargeMeasurement(name) : LargeProduct(name);
+        RecalculateItem(*item);
+        items.push_back(item.get());
+        catalogue.Add(std::move(item));
+    }
+    TStepTimes times;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const std::vector<TComparedMode> modes = CompareModes(items);
+        benchmark::DoNotOptimize(ComparisonLwChart(modes));
+        benchmark::DoNotOptimize(ComparisonSpectrumChart(items, modes, 10));
+        benchmark::DoNotOptimize(ComparisonTable(modes));
+        times.Add(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_CompareTwentyItemsContents)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
