@@ -33,7 +33,7 @@ TAnalysisCommands::TAnalysisCommands(TFCatalogueForm &Window, TCatalogueSession 
     FCompare =
         make("actCompare", TFCatalogueForm::tr("比较…"),
              TFCatalogueForm::tr("并排比较选中的两个或更多项目"), &TAnalysisCommands::Compare);
-    auto *menu = new QMenu(TFCatalogueForm::tr("分析(&A)"), &FWindow);
+    auto *menu = new QMenu(TFCatalogueForm::tr("&分析"), &FWindow);
     menu->setObjectName(QStringLiteral("mnuAnalysis"));
     menu->setToolTipsVisible(true);
     menu->addAction(FDeclare);
