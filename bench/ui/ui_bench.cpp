@@ -18,6 +18,7 @@
 #include "comparedialog.h"
 #include "generalform.h"
 #include "itemlistmodel.h"
+#include "quorchart.h"
 #include "quorgrid.h"
 #include "recalculate.h"
 #include "turbinedatabase.h"
@@ -803,10 +804,13 @@ void BM_CompareTwentyItems(benchmark::State &state)
     }
     TStepTimes times;
     double first = -1;
+    double builtTotal = 0;
+    double paintTotal = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         auto dialog = std::make_unique<TCompareDialog>(session, items);
+        const double built = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         dialog->show();
         Settle();
         const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
@@ -814,12 +818,20 @@ void BM_CompareTwentyItems(benchmark::State &state)
         if (first < 0)
             first = ms;
         times.Add(ms);
+        builtTotal += built;
+        QElapsedTimer paint;
+        paint.start();
+        benchmark::DoNotOptimize(dialog->LwChart()->GraphImage());
+        benchmark::DoNotOptimize(dialog->SpectrumChart()->GraphImage());
+        paintTotal += static_cast<double>(paint.nsecsElapsed()) / 1e6;
         dialog.reset();
         Settle();
         state.ResumeTiming();
     }
     times.Report(state);
     state.counters["first_ms"] = first;
+    state.counters["built_ms"] = builtTotal / static_cast<double>(state.iterations());
+    state.counters["charts_ms"] = paintTotal / static_cast<double>(state.iterations());
     state.SetLabel("20 items, 70 lines");
 }
 BENCHMARK(BM_CompareTwentyItems)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -21,6 +21,10 @@ QString Text(const char *Source)
     return QCoreApplication::translate("ComparisonChart", Source);
 }
 
+/// Up to this many lines mark their points as the result pages do; more lines are drawn without
+/// markers, which would cover one another (the stretches beyond the data stay thin and dashed).
+constexpr std::size_t MostLinesWithMarkers = 12;
+
 /// The one-third-octave number of a centre frequency: 0 at 1 kHz, 3 per octave.
 int ThirdOctaveNumber(double Centre)
 {
@@ -112,6 +116,7 @@ TChartData ComparisonLwChart(const std::vector<TComparedMode> &Modes)
         const TComparedMode &mode = Modes[i];
         TQuorSeries series(TQuorSeries::skLine, mode.Title(), ComparisonColor(int(i)));
         series.SetLineStyle(ComparisonLineStyle(int(i)));
+        series.SetShowsMarkers(Modes.size() <= MostLinesWithMarkers);
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
             if (mode.HasLevel(v))
                 series.AddXY(v, mode.Lw[std::size_t(v)],
@@ -152,6 +157,7 @@ TChartData ComparisonSpectrumChart(const std::vector<const TTurbineInfo *> &Item
         const TComparedMode &mode = Modes[i];
         TQuorSeries series(TQuorSeries::skLine, mode.Title(), ComparisonColor(int(i)));
         series.SetLineStyle(ComparisonLineStyle(int(i)));
+        series.SetShowsMarkers(Modes.size() <= MostLinesWithMarkers);
         if (mode.ItemIndex >= 0 && std::size_t(mode.ItemIndex) < Items.size()) {
             const TComparedSpectrum s =
                 CompareSpectrum(*Items[std::size_t(mode.ItemIndex)], mode, V);

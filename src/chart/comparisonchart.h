@@ -42,7 +42,9 @@ QColor ComparisonColor(int Line);
 TLineStyle ComparisonLineStyle(int Line);
 
 /// The chart of the modes (every one, in order) over the hub-height wind speed: one line each,
-/// its points beyond the data marked as on the result pages (hollow circles, thin dashes).
+/// its points beyond the data marked as on the result pages (hollow circles, thin dashes); with
+/// more than 12 lines the points carry no circles and the stretches beyond the data stay thin and
+/// dashed.
 TChartData ComparisonLwChart(const std::vector<TComparedMode> &Modes);
 
 /// The band levels of one mode at one wind speed.
@@ -60,6 +62,6 @@ TComparedSpectrum CompareSpectrum(const TTurbineInfo &Item, const TComparedMode 
 
 /// The band spectra of the modes at hub-height speed V on one chart: the bottom axis holds the
 /// one-third-octave numbers (an octave band stands on its centre), labelled with the centre
-/// frequencies; each mode keeps its colour and line style from ComparisonLwChart.
+/// frequencies; each mode keeps its colour, line style and markers from ComparisonLwChart.
 TChartData ComparisonSpectrumChart(const std::vector<const TTurbineInfo *> &Items,
                                    const std::vector<TComparedMode> &Modes, int V);
