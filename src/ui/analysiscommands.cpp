@@ -14,6 +14,32 @@
 #include <QMenuBar>
 #include <QTableView>
 
+namespace {
+
+TAnalysisPrintHandler &PrintHandler()
+{
+    static TAnalysisPrintHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void SetAnalysisPrintHandler(TAnalysisPrintHandler Handler)
+{
+    PrintHandler() = std::move(Handler);
+}
+
+bool AnalysisPrintHandlerSet()
+{
+    return PrintHandler() != nullptr;
+}
+
+void PrintAnalysisReport(QWidget *Owner, const TAnalysisReport &Report)
+{
+    if (PrintHandler())
+        PrintHandler()(Owner, Report);
+}
+
 TAnalysisCommands::TAnalysisCommands(TFCatalogueForm &Window, TCatalogueSession &Session)
     : QObject(&Window), FWindow(Window), FSession(Session)
 {

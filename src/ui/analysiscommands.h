@@ -2,12 +2,24 @@
 
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 class QAction;
+class QWidget;
+struct TAnalysisReport;
 class TCatalogueSession;
 class TFCatalogueForm;
 class TTurbineInfo;
+
+/// Prints an analysis report on a printer the user chooses (over Owner); installed by the
+/// printing layer, for example in main. It may throw: the dialogs show the message.
+using TAnalysisPrintHandler = std::function<void(QWidget *Owner, const TAnalysisReport &Report)>;
+void SetAnalysisPrintHandler(TAnalysisPrintHandler Handler);
+/// Whether a handler is installed: the dialogs' Print button is enabled only then.
+bool AnalysisPrintHandlerSet();
+/// Prints Report through the installed handler; nothing without one.
+void PrintAnalysisReport(QWidget *Owner, const TAnalysisReport &Report);
 
 /// The analyses over several items selected in the list, on the Analysis menu: the declared
 /// values of two or more measurement items (声明值…) and two or more items of any kind side by

@@ -1,6 +1,7 @@
 // The comparison dialog. Its texts keep the main window's translation context.
 #include "comparedialog.h"
 
+#include "analysiscommands.h"
 #include "analysisreport.h"
 #include "catalogueform.h"
 #include "cataloguesession.h"
@@ -118,6 +119,11 @@ TCompareDialog::TCompareDialog(TCatalogueSession &Session, std::vector<const TTu
     copy->setObjectName(QStringLiteral("btnCopyChart"));
     QPushButton *save = buttons->addButton(Tr("保存图表…"), QDialogButtonBox::ActionRole);
     save->setObjectName(QStringLiteral("btnSaveChart"));
+    QPushButton *print = buttons->addButton(Tr("打印…"), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("btnPrint"));
+    print->setEnabled(AnalysisPrintHandlerSet());
+    connect(print, &QPushButton::clicked, this,
+            [this] { RunGuarded(this, [this] { PrintAnalysisReport(this, Report()); }); });
     QPushButton *pdf = buttons->addButton(Tr("打印为 PDF…"), QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("btnPdf"));
     layout->addWidget(buttons);

@@ -1,6 +1,7 @@
 // The declared values dialog. Its texts keep the main window's translation context.
 #include "declareddialog.h"
 
+#include "analysiscommands.h"
 #include "analysisreport.h"
 #include "catalogueform.h"
 #include "cataloguesession.h"
@@ -83,6 +84,10 @@ TDeclaredDialog::TDeclaredDialog(TCatalogueSession &Session,
     layout->addWidget(FNotes);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    FPrint = buttons->addButton(Tr("打印…"), QDialogButtonBox::ActionRole);
+    FPrint->setObjectName(QStringLiteral("btnPrint"));
+    connect(FPrint, &QPushButton::clicked, this,
+            [this] { RunGuarded(this, [this] { PrintAnalysisReport(this, Report()); }); });
     FPdf = buttons->addButton(Tr("打印为 PDF…"), QDialogButtonBox::ActionRole);
     FPdf->setObjectName(QStringLiteral("btnPdf"));
     FSave = buttons->addButton(Tr("保存为产品项目"), QDialogButtonBox::ActionRole);
@@ -190,6 +195,7 @@ void TDeclaredDialog::Recalculate()
     FNotes->setText(notes.join(QLatin1Char('\n')));
     FSave->setEnabled(!FValues.empty());
     FPdf->setEnabled(!FValues.empty());
+    FPrint->setEnabled(!FValues.empty() && AnalysisPrintHandlerSet());
 }
 
 TAnalysisReport TDeclaredDialog::Report() const

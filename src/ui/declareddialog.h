@@ -21,7 +21,8 @@ struct TAnalysisReport;
 /// mean of the items' apparent sound power, σ_P, σ_T, K and L_Wd with their marks, over the wind
 /// speed axis the user picks and with the reproducibility σ_R the user gives (0.8 dB unless
 /// changed). The table can be printed as a PDF file and saved as a new product item of the
-/// catalogue (one undo step). The dialog closes when the catalogue changes under it.
+/// catalogue (one undo step). Print sends it to a printer where a print handler is installed. The
+/// dialog closes when the catalogue changes under it.
 class TDeclaredDialog : public QDialog
 {
     Q_OBJECT
@@ -66,6 +67,7 @@ private:
     QCheckBox *FWhole = nullptr;
     QTableWidget *FTable = nullptr;
     QLabel *FNotes = nullptr;
+    QPushButton *FPrint = nullptr;
     QPushButton *FPdf = nullptr;
     QPushButton *FSave = nullptr;
 };

@@ -5,6 +5,8 @@
 
 #include "windowfixture.h"
 
+#include "analysiscommands.h"
+#include "analysisreport.h"
 #include "binanalysis.h"
 #include "comparedialog.h"
 #include "decibel.h"
@@ -280,6 +282,22 @@ private slots:
         const QString declaredText = PdfText(declaredPdf);
         QVERIFY2(declaredText.contains(QStringLiteral("104.14")), qPrintable(declaredText));
         QVERIFY(declaredText.contains(QStringLiteral("σ_R = 0.80 dB")));
+        // Print hands the same report to the printing layer's handler.
+        QStringList printed;
+        SetAnalysisPrintHandler([&](QWidget *, const TAnalysisReport &Report) {
+            printed << Report.Title;
+            for (const QStringList &row : Report.Tables.at(0).Rows)
+                printed << row;
+        });
+        auto *print = declared->findChild<QPushButton *>(QStringLiteral("btnPrint"));
+        QVERIFY(print);
+        // A dialog opened before the handler was installed learns of it with the next values.
+        declared->SigmaREdit()->setValue(0.9);
+        declared->SigmaREdit()->setValue(0.8);
+        QVERIFY(print->isEnabled());
+        QTest::mouseClick(print, Qt::LeftButton);
+        SetAnalysisPrintHandler(nullptr);
+        QVERIFY(printed.contains(QStringLiteral("104.14")));
         declared->close();
 
         auto *compare = OpenDialog<TCompareDialog>("actCompare");
