@@ -1,9 +1,14 @@
 // Items side by side: the lines of a comparison, where their data ends, their colours and styles,
 // and the spectra on a common axis of band centres.
 
+#include "chartpainter.h"
 #include "comparisonchart.h"
 #include "recalculate.h"
 #include "turbineinfo.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +102,25 @@ TEST(Comparison, SpectraStandOnTheirBandCentres)
     // Beyond the data the spectrum is held, and drawn so.
     const TChartData held = ComparisonSpectrumChart(items, modes, 11);
     EXPECT_EQ(held.Series[0].PointOrigin(0), poOutside);
+}
+
+TEST(Comparison, ALegendTooLongForTheChartSaysHowManyLinesItLeavesOut)
+{
+    const auto made = Product();
+    const std::vector<const TTurbineInfo *> items(35, made.get());
+    const TChartData chart = ComparisonLwChart(CompareModes(items));
+    ASSERT_EQ(chart.Series.size(), 70u);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    const QRectF target(0, 0, 600, 300);
+    const TChartGeometry g = LayOutChart(chart, target, font);
+    EXPECT_TRUE(target.contains(g.Legend));
+    EXPECT_GT(g.LegendSeries, 5);
+    EXPECT_LT(g.LegendSeries, 70);
+    // The legend stays inside the chart when drawn as well: nothing below the note.
+    QImage image(600, 300, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintChart(painter, target, font, chart);
 }
 
 } // namespace
