@@ -117,7 +117,7 @@ TEST(Comparison, ALegendTooLongForTheChartSaysHowManyLinesItLeavesOut)
     EXPECT_TRUE(target.contains(g.Legend));
     EXPECT_GT(g.LegendSeries, 5);
     EXPECT_LT(g.LegendSeries, 70);
-    // The legend stays inside the chart when drawn as well: nothing below the note.
+    // Drawing takes the shortened legend as well.
     QImage image(600, 300, QImage::Format_RGB32);
     QPainter painter(&image);
     PaintChart(painter, target, font, chart);
