@@ -240,7 +240,8 @@ void BM_PlainTableRowChange(benchmark::State &state)
 }
 BENCHMARK(BM_PlainTableRowChange)->MinTime(0.5)->Unit(benchmark::kMillisecond);
 
-/// DisplayTurbine alone: destroying and building the page set and filling every page.
+/// DisplayTurbine alone: the current item shown anew on its page set (built once), the open page
+/// filled.
 void BM_DisplayTurbine(benchmark::State &state)
 {
     TFCatalogueForm &form = DisplayWindow();

@@ -640,20 +640,6 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
                                QJsonObject{{QStringLiteral("notes"), QJsonArray{1}}}}}}};
          }),
          "additional.data.corvane.notes: should be an array of strings"},
-        {"Corvane's extension of the wrong band count",
-         EditedMakerDocument([](QJsonObject &root, QJsonArray &) {
-             const QJsonObject spectrum{{QStringLiteral("WindSpeed"), 3},
-                                        {QStringLiteral("Levels"), QJsonArray{80, 80}}};
-             const QJsonObject extension{
-                 {QStringLiteral("Modes"),
-                  QJsonArray{QJsonObject{{QStringLiteral("Spectra"), QJsonArray{spectrum}}}}}};
-             root[QStringLiteral("additional")] = QJsonObject{
-                 {QStringLiteral("data"),
-                  QJsonObject{{QStringLiteral("corvane"),
-                               QJsonObject{{QStringLiteral("extension"), extension}}}}}};
-         }),
-         "additional.data.corvane.extension: Modes[0].Spectra[0].Levels: 2 numbers, but the item "
-         "has 27 bands"},
         {"octaves between thirds",
          withEmissions(2,
                        [](QJsonObject &e) {
@@ -766,6 +752,48 @@ TEST(IecRoundTrip, ImportExportImportGivesTheSameItemAndDocument)
         ExpectSameItem(*first.Item, *second.Item);
         EXPECT_EQ(ExportIecDocument(*second.Item).Json, exported.Json);
     }
+}
+
+// A mode whose levels all lie below cut-in has no level in the item and goes out without
+// emission data, so the document written holds one mode fewer than Corvane's own section
+// describes: it imports from its levels, the section set aside with a notice, never refused.
+TEST(IecRoundTrip, CorvanesSectionThatNoLongerFitsIsSetAside)
+{
+    const TIecImport first =
+        ImportIecDocument(ReadFile(Data + QStringLiteral("/mode-outside-cuts.json")));
+    ASSERT_EQ(first.Item->NrOfModes(), 2);
+    const TIecImport second = ImportIecDocument(ExportIecDocument(*first.Item).Json);
+    ASSERT_EQ(second.Item->NrOfModes(), 1);
+    const auto &item = dynamic_cast<const TTurbineProductInformation &>(*second.Item);
+    // Cut-in 6.5 and cut-out 24.5 m/s give 7 to 24 m/s; the totals mode gave 105.5 and 106.0 at
+    // 7 and 8 m/s and nothing beyond.
+    const TModeInfo &mode = item.ModeInformationList()[0];
+    EXPECT_EQ(mode.Lw[7], 105.5);
+    EXPECT_EQ(mode.Lw[8], 106.0);
+    EXPECT_EQ(mode.Lw[9], EmptyValue);
+    EXPECT_TRUE(std::any_of(second.Notices.begin(), second.Notices.end(), [](const QString &n) {
+        return n.contains(QStringLiteral("additional.data.corvane.extension")) &&
+               n.contains(QStringLiteral("set aside"));
+    })) << second.Notices.join(QLatin1Char('\n')).toStdString();
+
+    // Corvane's section of the wrong band count in a maker's document: set aside the same way.
+    const TIecImport edited =
+        ImportIecDocument(EditedMakerDocument([](QJsonObject &root, QJsonArray &) {
+            const QJsonObject spectrum{{QStringLiteral("WindSpeed"), 3},
+                                       {QStringLiteral("Levels"), QJsonArray{80, 80}}};
+            const QJsonObject extension{
+                {QStringLiteral("Modes"),
+                 QJsonArray{QJsonObject{{QStringLiteral("Spectra"), QJsonArray{spectrum}}}}}};
+            root[QStringLiteral("additional")] =
+                QJsonObject{{QStringLiteral("data"),
+                             QJsonObject{{QStringLiteral("corvane"),
+                                          QJsonObject{{QStringLiteral("extension"), extension}}}}}};
+        }));
+    EXPECT_TRUE(std::any_of(edited.Notices.begin(), edited.Notices.end(), [](const QString &n) {
+        return n.contains(QStringLiteral("Modes[0].Spectra[0].Levels: 2 numbers"));
+    })) << edited.Notices.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(edited.Item->Extension().Modes[0].Margin,
+              ImportIecDocument(MakerDocument()).Item->Extension().Modes[0].Margin);
 }
 
 // A measurement item comes back by its own name and notes, not as its type.

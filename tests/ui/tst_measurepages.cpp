@@ -243,7 +243,7 @@ private slots:
     void linearTypeRelabelsAndRecalculatesOnce()
     {
         TItem *item = Start(MeasuredItem());
-        auto *general = dynamic_cast<TGeneralForm *>(FForm->DisplayList.at(GeneralTab));
+        auto *general = dynamic_cast<TGeneralForm *>(FForm->ShownPages().at(GeneralTab));
         QVERIFY(general);
         const quint64 derived = FForm->Session().Derivations();
         auto recalculations = [&] {

@@ -74,8 +74,8 @@ struct TProductWindow
     /// The pages of the product items, built once.
     void Refresh()
     {
-        data = dynamic_cast<TProductInfoForm *>(form.DisplayList.at(1));
-        result = dynamic_cast<TWindResultForm *>(form.DisplayList.at(2));
+        data = dynamic_cast<TProductInfoForm *>(form.ShownPages().at(1));
+        result = dynamic_cast<TWindResultForm *>(form.ShownPages().at(2));
         item = dynamic_cast<TTurbineProductInformation *>(CurrentItem());
         // Count the derivations of the item's results from here on.
         derivedBefore = form.Session().Derivations();
