@@ -111,8 +111,9 @@ TCompareDialog::TCompareDialog(TCatalogueSession &Session, std::vector<const TTu
     FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FTable->verticalHeader()->hide();
     layout->addWidget(FTable, 1);
-    layout->addWidget(
-        new QLabel(Tr("括号中的值在数据范围之外（保持或外推），图中以空心圆和细虚线表示。"), this));
+    layout->addWidget(new QLabel(Tr("括号中的值在数据范围之外（保持或外推）；图中这些线段为细虚线，"
+                                    "线不多时各点另有空心圆。"),
+                                 this));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *copy = buttons->addButton(Tr("复制图表"), QDialogButtonBox::ActionRole);
