@@ -11,11 +11,15 @@
 // the window within 1.5 times an empty start, also with 100,000 items, and the window answers
 // while the catalogue is read (longest_turn_ms says for how long at most it did not: taking the
 // read catalogue over); the longest name opens within 2 s; a sort or a keystroke in the filter box
-// takes at most 100 ms, also on a 100,000-item list.
+// takes at most 100 ms, also on a 100,000-item list; the comparison of 20 items
+// opens within one frame (16 ms), median and p90.
 #include "binarystreamer.h"
 #include "catalogueform.h"
+#include "cataloguesession.h"
+#include "comparedialog.h"
 #include "generalform.h"
 #include "itemlistmodel.h"
+#include "quorchart.h"
 #include "quorgrid.h"
 #include "recalculate.h"
 #include "turbinedatabase.h"
@@ -898,6 +902,84 @@ BENCHMARK(BM_SortClick)
     ->Iterations(12)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// --- Items side by side ------------------------------------------------------------------------
+
+/// The comparison dialog of 20 items (ten 27-band product items of six modes and ten 27-band
+/// measurement items, 70 lines), built with its two charts and its table, then painted: the
+/// first opening and the repeats, with the median and the 90th percentile over the yardstick's
+/// median. Goal: under 16 ms (one frame), median and p90.
+void BM_CompareTwentyItems(benchmark::State &state)
+{
+    TCatalogueSession session;
+    std::vector<const TTurbineInfo *> items;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("比较 %1").arg(i + 1);
+        std::unique_ptr<TTurbineInfo> item = i % 2 ? LargeMeasurement(name) : LargeProduct(name);
+        RecalculateItem(*item);
+        items.push_back(item.get());
+        session.Catalogue().Add(std::move(item));
+    }
+    TStepTimes times;
+    double first = -1;
+    double builtTotal = 0;
+    double paintTotal = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto dialog = std::make_unique<TCompareDialog>(session, items);
+        const double built = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        dialog->show();
+        Settle();
+        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        state.PauseTiming();
+        if (first < 0)
+            first = ms;
+        times.Add(ms);
+        builtTotal += built;
+        QElapsedTimer paint;
+        paint.start();
+        benchmark::DoNotOptimize(dialog->LwChart()->GraphImage());
+        benchmark::DoNotOptimize(dialog->SpectrumChart()->GraphImage());
+        paintTotal += static_cast<double>(paint.nsecsElapsed()) / 1e6;
+        dialog.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+    times.Report(state);
+    state.counters["first_ms"] = first;
+    state.counters["built_ms"] = builtTotal / static_cast<double>(state.iterations());
+    state.counters["charts_ms"] = paintTotal / static_cast<double>(state.iterations());
+    state.SetLabel("20 items, 70 lines");
+}
+BENCHMARK(BM_CompareTwentyItems)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same comparison's contents alone, without the dialog's widgets: the modes, both charts'
+/// data and the table, as the dialog and its report build them.
+void BM_CompareTwentyItemsContents(benchmark::State &state)
+{
+    TTurbineDatabase catalogue;
+    std::vector<const TTurbineInfo *> items;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("比较 %1").arg(i + 1);
+        std::unique_ptr<TTurbineInfo> item = i % 2 ? LargeMeasurement(name) : LargeProduct(name);
+        RecalculateItem(*item);
+        items.push_back(item.get());
+        catalogue.Add(std::move(item));
+    }
+    TStepTimes times;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const std::vector<TComparedMode> modes = CompareModes(items);
+        benchmark::DoNotOptimize(ComparisonLwChart(modes));
+        benchmark::DoNotOptimize(ComparisonSpectrumChart(items, modes, 10));
+        benchmark::DoNotOptimize(ComparisonTable(modes));
+        times.Add(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_CompareTwentyItemsContents)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -129,6 +130,10 @@ struct TChartData
     std::vector<TQuorSeries> Series;
     std::array<TChartAxisRange, 3> Axes{TChartAxisRange{}, TChartAxisRange{},
                                         TChartAxisRange{1, 25, 1, QString()}};
+
+    /// The bottom axis's labels in place of numbers: BottomLabels[i] stands at the tick of value
+    /// minimum + i (an empty text leaves that tick unlabelled). Empty: the values are the labels.
+    QStringList BottomLabels;
 
     TChartAxisRange &Axis(TChartAxis A) { return Axes[static_cast<std::size_t>(A)]; }
     const TChartAxisRange &Axis(TChartAxis A) const { return Axes[static_cast<std::size_t>(A)]; }

@@ -34,6 +34,9 @@ struct TChartGeometry
     QRectF Legend;
     /// The height of one legend entry: 1.6 lines, less on a chart too short for that.
     double LegendEntryHeight = 0;
+    /// How many series the legend names: all of them, or on a chart too short for one line each
+    /// as many as fit, followed by an entry that says how many more there are.
+    int LegendSeries = 0;
 
     /// The position of a point of a series plotted against Vertical (caLeft or caRight).
     QPointF Map(QPointF Point, TChartAxis Vertical) const;
@@ -56,6 +59,9 @@ QString OutsideDataNote();
 /// The entries of the legend, in order: each series' title, then the note on the points outside
 /// the data while a series has such a point.
 QStringList LegendTexts(const TChartData &Chart);
+
+/// The legend's entry in place of the series it has no room for: how many there are.
+QString MoreSeriesNote(int Count);
 
 /// The text of a tick label: Value with as many decimals as Step needs.
 QString ChartTickLabel(double Value, double Step);

@@ -684,8 +684,8 @@ TReportFileError::TReportFileError(const QString &AFile, const QString &AReason)
 {
 }
 
-void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
-                    const TReportOptions &Options)
+void WritePdfDocument(const QString &FileName, const QString &Title,
+                      const std::function<void(TPrintJob &)> &Write)
 {
     const QFileInfo target(FileName);
     const QString shown = QDir::toNativeSeparators(FileName);
@@ -706,8 +706,8 @@ void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
         throw TReportFileError(FileName, SystemReasonText(temp.errorString()));
     temp.close();
     try {
-        TPrintJob job(temp.fileName(), Item.Name());
-        WriteReport(job, Item, Options);
+        TPrintJob job(temp.fileName(), Title);
+        Write(job);
         job.Finish();
     } catch (const TReportFileError &) {
         throw;
@@ -739,4 +739,28 @@ void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
         throw TReportFileError(FileName,
                                SystemReasonText(QString::fromLocal8Bit(std::strerror(errno))));
     temp.setAutoRemove(false);
+}
+
+void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
+                    const TReportOptions &Options)
+{
+    WritePdfDocument(FileName, Item.Name(),
+                     [&](TPrintJob &Job) { WriteReport(Job, Item, Options); });
+}
+
+bool PrintReportGraph(TPrintJob &Job, const TReportOptions &Options)
+{
+    return PrintGraph(Job, Options);
+}
+
+void PrintReportTable(TPrintJob &Job, const QStringList &Header,
+                      const std::vector<QStringList> &Rows, const QList<double> &Widths)
+{
+    TPrintTableData table;
+    PrepareTable(table, Widths, ReportFont());
+    table.SetHeaderFont(ReportFont(8, true));
+    table.AddHeaderRow(Header);
+    for (const QStringList &row : Rows)
+        table.AddRow(row);
+    PrintFittedTable(Job, table);
 }

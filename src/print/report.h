@@ -5,9 +5,11 @@
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 class QFont;
 class QPainter;
@@ -119,3 +121,17 @@ void WriteReport(TPrintJob &Job, const TTurbineInfo &Item, const TReportOptions 
 /// refused. Throws TReportFileError.
 void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
                     const TReportOptions &Options);
+
+/// Writes a PDF file as WriteReportPdf does, its pages written by Write onto a job on the file,
+/// with Title as the document's title. Throws TReportFileError.
+void WritePdfDocument(const QString &FileName, const QString &Title,
+                      const std::function<void(TPrintJob &)> &Write);
+
+/// Prints the chart of Options as the report prints the result chart (a caption line, the chart
+/// at the report's chart size, on a new page when it does not fit); false when Options has none.
+bool PrintReportGraph(TPrintJob &Job, const TReportOptions &Options);
+
+/// Prints a table in the report's style: one bold header row, then Rows, in columns Widths cm
+/// wide at most (narrowed to their texts where they can be).
+void PrintReportTable(TPrintJob &Job, const QStringList &Header,
+                      const std::vector<QStringList> &Rows, const QList<double> &Widths);

@@ -2,6 +2,7 @@
 
 #include "aboutform.h"
 #include "adjustform.h"
+#include "analysiscommands.h"
 #include "apphelp.h"
 #include "appinfo.h"
 #include "catalogueloader.h"
@@ -179,6 +180,7 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
     FLoadTimer = new QTimer(this);
     FLoadTimer->setInterval(100);
     connect(FLoadTimer, &QTimer::timeout, this, &TFCatalogueForm::ShowLoadProgress);
+    FAnalysis = new TAnalysisCommands(*this, FSession);
     // Ctrl+Z in a field that holds typed text is the field's own, and so are the redo keys right
     // after it; elsewhere they are the window's.
     qApp->installEventFilter(this);
@@ -194,6 +196,8 @@ TFCatalogueForm::~TFCatalogueForm()
     FLoader->Stop();
     FSession.disconnect(FCommands);
     FSession.disconnect(FExchange);
+    FSession.disconnect(FAnalysis);
+    FItemList->selectionModel()->disconnect(FAnalysis);
     FSession.UndoStack()->disconnect(FCommands);
     qApp->removeEventFilter(this);
     FSession.disconnect(this);
@@ -284,7 +288,9 @@ void TFCatalogueForm::CreateItemList(QVBoxLayout *Layout)
     FItemList->setModel(FItemProxy);
     FItemList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FItemList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows can be selected (Shift and Ctrl with the mouse or the keys) for the analyses
+    // over several items; the current row is the item on the pages.
+    FItemList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FItemList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FItemList->setWordWrap(false);
@@ -606,6 +612,18 @@ int TFCatalogueForm::RowOfItem(const TTurbineInfo *Item) const
     if (source < 0)
         return -1;
     return FItemProxy->mapFromSource(FItemModel->index(source, 0)).row();
+}
+
+std::vector<TTurbineInfo *> TFCatalogueForm::SelectedItems() const
+{
+    QModelIndexList rows = FItemList->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    std::vector<TTurbineInfo *> items;
+    for (const QModelIndex &row : rows)
+        if (TTurbineInfo *item = ItemOfRow(row.row()))
+            items.push_back(item);
+    return items;
 }
 
 int TFCatalogueForm::CurrentRow() const

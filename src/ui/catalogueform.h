@@ -41,6 +41,7 @@ class TCatalogueLoader;
 struct TCatalogueRead;
 class TCommandSet;
 class TExchangeCommands;
+class TAnalysisCommands;
 class TGeneralForm;
 class TMeasureForm;
 class TMeasureWindResultForm;
@@ -123,6 +124,9 @@ public:
     const TCatalogueSession &Session() const { return FSession; }
     /// The undo history of the open catalogue.
     TCatalogueHistory &History() { return FSession.History(); }
+    /// The items of the selected list rows, in the list's order (as sorted and filtered); the
+    /// current item is one of them unless the user took its row out of the selection.
+    std::vector<TTurbineInfo *> SelectedItems() const;
     /// The list row of the current item (as sorted and filtered), or -1.
     int CurrentRow() const;
     /// Whether the catalogue of the start is still being read; meanwhile the window shows the
@@ -266,6 +270,7 @@ private:
     TCatalogueSession FSession;
     TExchangeCommands *FExchange = nullptr;
     TCommandSet *FCommands = nullptr;
+    TAnalysisCommands *FAnalysis = nullptr;
     /// The list row of the item a step is replacing or removing.
     int FStepRow = -1;
     /// The page control the focus last left for the item list; an item change waits for its

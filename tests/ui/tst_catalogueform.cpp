@@ -1280,7 +1280,8 @@ private slots:
             QStringList menus;
             for (QAction *action : form->menuBar()->actions())
                 menus << (action->menu() ? action->menu()->objectName() : QString());
-            QCOMPARE(menus, (QStringList{"mnuFile", "mnuEdit", "mnuSettings", "mnuHelp"}));
+            QCOMPARE(menus,
+                     (QStringList{"mnuFile", "mnuEdit", "mnuAnalysis", "mnuSettings", "mnuHelp"}));
             auto *settings = form->findChild<QMenu *>(QStringLiteral("mnuSettings"));
             auto *languages = form->findChild<QMenu *>(QStringLiteral("mnuLanguage"));
             QCOMPARE(settings->actions(), QList<QAction *>{languages->menuAction()});

@@ -305,7 +305,8 @@ private slots:
         for (int i = 0; i < bar->childCount(); ++i)
             titles << bar->child(i)->text(QAccessible::Name);
         QCOMPARE(titles, (QStringList{QStringLiteral("文件"), QStringLiteral("编辑"),
-                                      QStringLiteral("设置"), QStringLiteral("帮助")}));
+                                      QStringLiteral("分析"), QStringLiteral("设置"),
+                                      QStringLiteral("帮助")}));
     }
 };
 

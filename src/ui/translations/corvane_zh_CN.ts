@@ -363,6 +363,25 @@
         <source>数据范围之外（保持或外推）</source>
         <translation>数据范围之外（保持或外推）</translation>
     </message>
+    <message>
+        <source>另有 %1 条线（见表）</source>
+        <translation>另有 %1 条线（见表）</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonChart</name>
+    <message>
+        <source>%1, 模式 %2</source>
+        <translation>%1, 模式 %2</translation>
+    </message>
+    <message>
+        <source>轮毂高度风速 [m/s]</source>
+        <translation>轮毂高度风速 [m/s]</translation>
+    </message>
+    <message>
+        <source>频带中心频率 [Hz]，轮毂高度风速 %1 m/s</source>
+        <translation>频带中心频率 [Hz]，轮毂高度风速 %1 m/s</translation>
+    </message>
 </context>
 <context>
     <name>DiscardQuestion</name>
@@ -1175,6 +1194,85 @@
     </message>
 </context>
 <context>
+    <name>TCompareDialog</name>
+    <message>
+        <source>轮毂高度风速 [m/s]</source>
+        <translation>轮毂高度风速 [m/s]</translation>
+    </message>
+    <message>
+        <source>比较</source>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <source>比较的模式</source>
+        <translation>比较的模式</translation>
+    </message>
+    <message>
+        <source>Lw 与轮毂高度风速</source>
+        <translation>Lw 与轮毂高度风速</translation>
+    </message>
+    <message>
+        <source>频谱的轮毂高度风速</source>
+        <translation>频谱的轮毂高度风速</translation>
+    </message>
+    <message>
+        <source>频谱的轮毂高度风速(&amp;S)：</source>
+        <translation>频谱的轮毂高度风速(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>频谱</translation>
+    </message>
+    <message>
+        <source>比较表</source>
+        <translation>比较表</translation>
+    </message>
+    <message>
+        <source>括号中的值在数据范围之外（保持或外推）；图中这些线段为细虚线，线不多时各点另有空心圆。</source>
+        <translation>括号中的值在数据范围之外（保持或外推）；图中这些线段为细虚线，线不多时各点另有空心圆。</translation>
+    </message>
+    <message>
+        <source>复制图表</source>
+        <translation>复制图表</translation>
+    </message>
+    <message>
+        <source>保存图表…</source>
+        <translation>保存图表…</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>打印…</translation>
+    </message>
+    <message>
+        <source>打印为 PDF…</source>
+        <translation>打印为 PDF…</translation>
+    </message>
+    <message>
+        <source>项目比较</source>
+        <translation>项目比较</translation>
+    </message>
+    <message>
+        <source>项目：%1</source>
+        <translation>项目：%1</translation>
+    </message>
+    <message>
+        <source>Lw 为 A 计权声功率级，在轮毂高度风速下；括号中的值在数据范围之外（保持或外推）。</source>
+        <translation>Lw 为 A 计权声功率级，在轮毂高度风速下；括号中的值在数据范围之外（保持或外推）。</translation>
+    </message>
+    <message>
+        <source>频谱，轮毂高度风速 %1 m/s</source>
+        <translation>频谱，轮毂高度风速 %1 m/s</translation>
+    </message>
+    <message>
+        <source>打印为 PDF</source>
+        <translation>打印为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>TCupsSubmitter</name>
     <message>
         <source>原因不明</source>
@@ -1191,6 +1289,138 @@
     <message>
         <source>打印服务 %1 没有回答，打印作业没有发出</source>
         <translation>打印服务 %1 没有回答，打印作业没有发出</translation>
+    </message>
+</context>
+<context>
+    <name>TDeclaredDialog</name>
+    <message>
+        <source>声明值</source>
+        <translation>声明值</translation>
+    </message>
+    <message>
+        <source>再现性 σ_R</source>
+        <translation>再现性 σ_R</translation>
+    </message>
+    <message>
+        <source>再现性 σ_R（默认 0.8 dB）(&amp;R)：</source>
+        <translation>再现性 σ_R（默认 0.8 dB）(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>V_H：轮毂高度风速</source>
+        <translation>V_H：轮毂高度风速</translation>
+    </message>
+    <message>
+        <source>V_S：标准化到 10 m 的风速</source>
+        <translation>V_S：标准化到 10 m 的风速</translation>
+    </message>
+    <message>
+        <source>风速轴</source>
+        <translation>风速轴</translation>
+    </message>
+    <message>
+        <source>风速轴(&amp;A)：</source>
+        <translation>风速轴(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>只取整数风速(&amp;W)</source>
+        <translation>只取整数风速(&amp;W)</translation>
+    </message>
+    <message>
+        <source>只取整数风速</source>
+        <translation>只取整数风速</translation>
+    </message>
+    <message>
+        <source>声明值表</source>
+        <translation>声明值表</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>打印…</translation>
+    </message>
+    <message>
+        <source>打印为 PDF…</source>
+        <translation>打印为 PDF…</translation>
+    </message>
+    <message>
+        <source>保存为产品项目</source>
+        <translation>保存为产品项目</translation>
+    </message>
+    <message>
+        <source>平均 L_W [dB(A)]</source>
+        <translation>平均 L_W [dB(A)]</translation>
+    </message>
+    <message>
+        <source>各项目 L_W [dB(A)]</source>
+        <translation>各项目 L_W [dB(A)]</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>n = 2：σ_P 只有一个自由度</source>
+        <translation>n = 2：σ_P 只有一个自由度</translation>
+    </message>
+    <message>
+        <source>含上限值（背景）</source>
+        <translation>含上限值（背景）</translation>
+    </message>
+    <message>
+        <source>项目 %1（%2）：%3</source>
+        <translation>项目 %1（%2）：%3</translation>
+    </message>
+    <message>
+        <source>L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)；σ_P 为各项目 L_W 的样本标准差 (n − 1)。只列出至少两个项目有 L_W 的分档中心。</source>
+        <translation>L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)；σ_P 为各项目 L_W 的样本标准差 (n − 1)。只列出至少两个项目有 L_W 的分档中心。</translation>
+    </message>
+    <message>
+        <source>测量项目：%1</source>
+        <translation>测量项目：%1</translation>
+    </message>
+    <message>
+        <source>没有声明值：没有一个分档中心有两个或更多项目的 L_W。</source>
+        <translation>没有声明值：没有一个分档中心有两个或更多项目的 L_W。</translation>
+    </message>
+    <message>
+        <source>再现性 σ_R = %1 dB（默认 0.8 dB）</source>
+        <translation>再现性 σ_R = %1 dB（默认 0.8 dB）</translation>
+    </message>
+    <message>
+        <source>风速轴：V_H，轮毂高度风速</source>
+        <translation>风速轴：V_H，轮毂高度风速</translation>
+    </message>
+    <message>
+        <source>风速轴：V_S，标准化到 10 m 的风速</source>
+        <translation>风速轴：V_S，标准化到 10 m 的风速</translation>
+    </message>
+    <message>
+        <source>打印为 PDF</source>
+        <translation>打印为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>测量项目的轮毂高度不同：一个产品项目不能容纳它们的声明值。</source>
+        <translation>测量项目的轮毂高度不同：一个产品项目不能容纳它们的声明值。</translation>
+    </message>
+    <message>
+        <source>测量项目的频带不同（倍频程与 1/3 倍频程）：一个产品项目不能容纳它们的声明值。</source>
+        <translation>测量项目的频带不同（倍频程与 1/3 倍频程）：一个产品项目不能容纳它们的声明值。</translation>
+    </message>
+    <message>
+        <source>没有整数风速的声明值：产品项目只能容纳整数风速的声级。</source>
+        <translation>没有整数风速的声明值：产品项目只能容纳整数风速的声级。</translation>
+    </message>
+    <message>
+        <source>保存声明值</source>
+        <translation>保存声明值</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <comment>between the marks of a row</comment>
+        <translation>；</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1803,26 @@
     <message>
         <source>CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)</source>
         <translation>CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)</translation>
+    </message>
+    <message>
+        <source>声明值…</source>
+        <translation>声明值…</translation>
+    </message>
+    <message>
+        <source>由选中的两个或更多测量项目求声明值</source>
+        <translation>由选中的两个或更多测量项目求声明值</translation>
+    </message>
+    <message>
+        <source>比较…</source>
+        <translation>比较…</translation>
+    </message>
+    <message>
+        <source>并排比较选中的两个或更多项目</source>
+        <translation>并排比较选中的两个或更多项目</translation>
+    </message>
+    <message>
+        <source>&amp;分析</source>
+        <translation>&amp;分析</translation>
     </message>
 </context>
 <context>
