@@ -56,6 +56,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -854,12 +855,12 @@ void TFCatalogueForm::RefreshPage(IDisplayForm *Page)
 
 IResultForm *TFCatalogueForm::FilledResultPage()
 {
-    if (DisplayList.empty() || !FSession.Current())
+    IDisplayForm *result = ResultPage();
+    if (!result || !FSession.Current())
         return nullptr;
-    IDisplayForm *last = DisplayList.back();
-    if (FUnfilled.contains(last))
-        FillPage(last);
-    return dynamic_cast<IResultForm *>(last);
+    if (FUnfilled.contains(result))
+        FillPage(result);
+    return dynamic_cast<IResultForm *>(result);
 }
 
 void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
@@ -872,6 +873,8 @@ void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
     TFlagScope rebuilding(FRebuilding, true);
     const int p = std::max(FTabPage->currentIndex(), 0);
     const int n = FTabPage->count();
+    const bool onResult = n > 0 && OpenPage() == ResultPage();
+    const TPageKind kindBefore = FShownKind;
     const bool product = dynamic_cast<TTurbineProductInformation *>(Item) != nullptr;
     // The hidden pages let go of the item shown before; the open page shows the new one, the
     // others fill themselves when they are shown.
@@ -880,9 +883,17 @@ void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
         ShowProductPages();
     else
         ShowMeasurementPages();
-    // Tab 0 stays tab 0 and the result tab stays the result tab; any other tab gives tab 1.
+    // Tab 0 stays tab 0, the result tab stays the result tab and the last tab stays the last one
+    // among items of one kind; any other tab gives tab 1.
     const int last = FTabPage->count() - 1;
-    const int target = p == 0 || n == 0 ? 0 : (p == n - 1 ? last : 1);
+    const auto result = std::find(DisplayList.begin(), DisplayList.end(), ResultPage());
+    int target = 1;
+    if (p == 0 || n == 0)
+        target = 0;
+    else if (onResult && result != DisplayList.end())
+        target = static_cast<int>(result - DisplayList.begin());
+    else if (p == n - 1 && FShownKind == kindBefore)
+        target = last;
     FTabPage->setCurrentIndex(std::min(target, last));
     // Pages built just now have shown no item yet either.
     for (IDisplayForm *page : DisplayList)
@@ -971,7 +982,7 @@ void TFCatalogueForm::ItemEdited(int Index, TItemAspects What)
             FUnfilled.insert(page);
     if (!What.testFlag(TItemAspect::iaResults) || DisplayList.empty())
         return;
-    RefreshPage(DisplayList.back());
+    RefreshPage(ResultPage());
     if (FShownKind == TPageKind::pkMeasurement) {
         // A measurement item's General page shows its derived reference spectrum, the
         // directivity page its ΔL.

@@ -38,6 +38,7 @@ class QProgressBar;
 class QTimer;
 class TCatalogueLoader;
 struct TCatalogueRead;
+class TBinAnalysisForm;
 class TCommandSet;
 class TExchangeCommands;
 class TGeneralForm;
@@ -62,6 +63,7 @@ struct TMeasurementPages
     TBackgroundLevelForm *Background = nullptr;
     TAdjustForm *Adjust = nullptr;
     TMeasureWindResultForm *Result = nullptr;
+    TBinAnalysisForm *Bins = nullptr;
 };
 
 /// What the Print command hands to the report: the item, the open catalogue's folder (or the
@@ -298,6 +300,8 @@ private:
     void RefreshPage(IDisplayForm *Page);
     /// Shows the current item on Page.
     void FillPage(IDisplayForm *Page);
+    /// The result page of the shown kind (as built, maybe not filled); none without pages.
+    IDisplayForm *ResultPage() const;
     /// The result page, filled with the current item; none without pages.
     IResultForm *FilledResultPage();
     /// The item at Index changed in place in What (an edit through the session): the pages

@@ -4,6 +4,7 @@
 #include "adjustform.h"
 #include "apphelp.h"
 #include "backgroundlevelform.h"
+#include "binanalysisform.h"
 #include "generalform.h"
 #include "measureform.h"
 #include "measurewindresultform.h"
@@ -20,7 +21,7 @@ std::vector<IDisplayForm *> TFCatalogueForm::AllPages() const
     for (IDisplayForm *page : std::initializer_list<IDisplayForm *>{
              FProductPages.General, FProductPages.Data, FProductPages.Result,
              FMeasurementPages.General, FMeasurementPages.Measure, FMeasurementPages.Background,
-             FMeasurementPages.Adjust, FMeasurementPages.Result})
+             FMeasurementPages.Adjust, FMeasurementPages.Result, FMeasurementPages.Bins})
         if (page)
             pages.push_back(page);
     return pages;
@@ -70,6 +71,8 @@ void TFCatalogueForm::ShowMeasurementPages()
         SetHelpAnchor(pages.Adjust, QStringLiteral("page-directivity"));
         pages.Result = new TMeasureWindResultForm(FTabPage);
         SetHelpAnchor(pages.Result, QStringLiteral("page-measurement-result"));
+        pages.Bins = new TBinAnalysisForm(FSession, FTabPage);
+        SetHelpAnchor(pages.Bins, QStringLiteral("page-bin-analysis"));
         // The General page's weighting reaches both data pages; the measurement page's
         // weighting reaches them through the General page.
         pages.General->OnUpdateMeasurement = [this](TResultType Style) {
@@ -87,7 +90,22 @@ void TFCatalogueForm::ShowMeasurementPages()
     AddPage(pages.Background, pages.Background, tr("背景数据"));
     AddPage(pages.Adjust, pages.Adjust, tr("方向性"));
     AddPage(pages.Result, pages.Result, tr("结果"));
+    AddPage(pages.Bins, pages.Bins, tr("IEC 分析"));
     FShownKind = TPageKind::pkMeasurement;
+}
+
+IDisplayForm *TFCatalogueForm::ResultPage() const
+{
+    // The result page is not the last one of a measurement item: the bin analysis follows it.
+    switch (FShownKind) {
+    case TPageKind::pkProduct:
+        return FProductPages.Result;
+    case TPageKind::pkMeasurement:
+        return FMeasurementPages.Result;
+    case TPageKind::pkNone:
+        break;
+    }
+    return DisplayList.empty() ? nullptr : DisplayList.back();
 }
 
 QImage TFCatalogueForm::getCurrentGraph() const
