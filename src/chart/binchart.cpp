@@ -96,6 +96,9 @@ QString BinMarks(const TBin &Bin)
     QStringList marks;
     if (const QString background = BinBandMark(Bin.Total); !background.isEmpty())
         marks << background;
+    // A value that stays at the bin's mean wind speed is not the value at the centre.
+    if (!Bin.Total.Interpolated && std::abs(Bin.MeanSpeed - Bin.Centre) > 1e-9)
+        marks << Text("未移至中心");
     if (Bin.FewPoints())
         marks << QStringLiteral("N<%1").arg(RecommendedPointsPerBin);
     if (Bin.NoScatter())
@@ -110,7 +113,8 @@ QString BinMarksLegend()
 {
     return Text("标记：* 与背景相差 3–6 dB，已修正；** 相差 3 dB 或更少，减去 3 dB，为上限值；"
                 "（无背景）：该风速没有背景数据，未修正，为上限值；N<%1：点数少于推荐的 %1 个；"
-                "N<2：少于 2 个点，没有 u_A，也没有 u_c；u_A,n 未计：背景仓少于 2 个点，"
+                "未移至中心：该侧没有相邻的仓，值保留在仓的平均风速处；N<2：少于 2 个点，没有 "
+                "u_A，也没有 u_c；u_A,n 未计：背景仓少于 2 个点，"
                 "背景的散布未计入 u_c。")
         .arg(RecommendedPointsPerBin);
 }

@@ -31,8 +31,9 @@ QString TypeBComponentName(const QString &Key);
 double TypeBComponentDefault(const QString &Key);
 
 /// The marks of a bin's total, separated by spaces: the background's ("*", "**", "（无背景）"),
-/// then "N<10" for a bin with fewer points than recommended, "N<2" for one without scatter and
-/// "u_A,n 未计" for a u_c that lacks the background's scatter.
+/// then "未移至中心" for a value left at the bin's mean wind speed, "N<10" for a bin with fewer
+/// points than recommended, "N<2" for one without scatter and "u_A,n 未计" for a u_c that lacks the
+/// background's scatter.
 QString BinMarks(const TBin &Bin);
 /// The mark of one band's level: "*", "**" or "（无背景）".
 QString BinBandMark(const TBinLevel &Level);

@@ -152,6 +152,7 @@ private slots:
         auto item = BinItem(100, 0.1);
         item->MeasurementList.erase(item->MeasurementList.begin() + 1, item->MeasurementList.end());
         item->MeasurementList[0].V10 = 6;
+        item->BackgroundList.clear();
         TBinAnalysisForm *page = Open(std::move(item));
         QVERIFY(page);
         QCOMPARE(page->BinGrid()->Cells(TBinAnalysisForm::bcCentre, 1), QStringLiteral("9.0"));
@@ -167,6 +168,9 @@ private slots:
                  QStringLiteral("仓中心 V_S [m/s]"));
         QCOMPARE(page->BinGrid()->Cells(TBinAnalysisForm::bcCentre, 1), QStringLiteral("6.5"));
         QCOMPARE(page->BinGrid()->Cells(TBinAnalysisForm::bcMeanSpeed, 1), QStringLiteral("6.27"));
+        // A bin alone cannot be moved to its centre: its value stays at 6.27 m/s and says so.
+        QCOMPARE(page->BinGrid()->Cells(TBinAnalysisForm::bcMarks, 1),
+                 QStringLiteral("（无背景） 未移至中心 N<10 N<2"));
 
         // Written to the file and read back.
         FForm->findChild<QAction *>(QStringLiteral("actSave"))->trigger();
@@ -178,6 +182,23 @@ private slots:
         QCOMPARE(Saved(), before);
         QCOMPARE(page->AxisBox()->currentIndex(), 1);
         QCOMPARE(page->BinGrid()->Cells(TBinAnalysisForm::bcCentre, 1), QStringLiteral("9.0"));
+    }
+
+    void theTabStaysOpenForTheNextMeasurementItem()
+    {
+        TBinAnalysisForm *page = Open(BinItem());
+        QVERIFY(page);
+        auto other = BinItem();
+        other->SetName(QStringLiteral("另一项"));
+        other->MeasurementList.pop_back();
+        OpenSession().AddItem(std::move(other), QStringLiteral("test"));
+        QTabWidget *tabs = FForm->TabPage();
+        QVERIFY(Select(QStringLiteral("分仓")));
+        tabs->setCurrentIndex(tabs->count() - 1);
+        QVERIFY(Select(QStringLiteral("另一项")));
+        QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
+        // It shows the item now current: one bin.
+        QCOMPARE(page->BinGrid()->RowCount(), 2);
     }
 
     void editedComponentChangesUcAndIsUndone()
