@@ -6,8 +6,6 @@
 #include "turbineinfo.h"
 
 #include <QCoreApplication>
-#include <QPainter>
-#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -135,6 +133,8 @@ TChartData BinChartData(const TTurbineMeasurementInformation &Item, const TBinAn
         const double lw = bin.Total.SoundPower;
         const double u = bin.Combined.value_or(0);
         bins.AddXY(bin.Centre, lw);
+        if (bin.Combined)
+            bins.SetPointError(bins.Count() - 1, *bin.Combined);
         low = std::min(low, lw - u);
         high = std::max(high, lw + u);
     }
@@ -175,45 +175,9 @@ TChartData BinChartData(const TTurbineMeasurementInformation &Item, const TBinAn
     return chart;
 }
 
-void PaintBinChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
-                   const TTurbineMeasurementInformation &Item, const TBinAnalysis &Analysis,
-                   const QFont *TitleFont)
-{
-    const TChartData chart = BinChartData(Item, Analysis);
-    PaintChart(Painter, Target, Font, chart, TitleFont);
-    // The bars over the points, inside the plot.
-    const TChartGeometry geometry = LayOutChart(chart, Target, Font);
-    Painter.save();
-    Painter.setClipRect(geometry.Plot);
-    Painter.setRenderHint(QPainter::Antialiasing);
-    Painter.setPen(QPen(BinValueColor, 1.5));
-    constexpr double Cap = 4;
-    for (const TBin &bin : Analysis.Bins) {
-        if (!HasLevel(bin) || !bin.Combined)
-            continue;
-        const double lw = bin.Total.SoundPower;
-        const QPointF top = geometry.Map({bin.Centre, lw + *bin.Combined}, caLeft);
-        const QPointF bottom = geometry.Map({bin.Centre, lw - *bin.Combined}, caLeft);
-        Painter.drawLine(top, bottom);
-        Painter.drawLine(top - QPointF(Cap, 0), top + QPointF(Cap, 0));
-        Painter.drawLine(bottom - QPointF(Cap, 0), bottom + QPointF(Cap, 0));
-    }
-    Painter.restore();
-}
-
 void PaintBinChartForReport(QPainter &Painter, const QRectF &Target, const QFont &Font,
                             const TTurbineMeasurementInformation &Item,
                             const TBinAnalysis &Analysis)
 {
-    // As PaintChartForReport: laid out in pixels of a 96 dpi screen, texts at the report's size.
-    constexpr double PixelsPerPoint = 96.0 / 72.0;
-    QFont font(Font);
-    font.setPixelSize(
-        std::max(1, static_cast<int>(std::lround(Font.pointSizeF() * PixelsPerPoint))));
-    Painter.save();
-    Painter.translate(Target.topLeft());
-    Painter.scale(1 / PixelsPerPoint, 1 / PixelsPerPoint);
-    PaintBinChart(Painter, QRectF(QPointF(0, 0), Target.size() * PixelsPerPoint), font, Item,
-                  Analysis);
-    Painter.restore();
+    PaintChartForReport(Painter, Target, Font, BinChartData(Item, Analysis));
 }

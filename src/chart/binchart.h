@@ -2,7 +2,7 @@
 
 // The bin analysis of a measurement item as the page and the report show it: the texts that name
 // its axis, its type B components and its marks, and its chart (the bin values with their ±u_c
-// bars over the regression curve) on any QPainter.
+// bars over the regression curve), which PaintChart draws on any QPainter.
 
 #include "binanalysis.h"
 #include "chartdata.h"
@@ -40,19 +40,14 @@ QString BinBandMark(const TBinLevel &Level);
 /// The line that explains every mark BinMarks and BinBandMark write.
 QString BinMarksLegend();
 
-/// The chart of Analysis of Item: the bins' A-weighted L_W as points at the bin centres, and the
-/// item's regression Lw without ΔL as a line over the same axis (V_S: each hub-height speed moved
-/// to its standardised speed), held or extrapolated where the data do not reach. The bars are not
-/// part of it: PaintBinChart draws them.
+/// The chart of Analysis of Item: the bins' A-weighted L_W as points at the bin centres, each
+/// with its ±u_c as a bar (none without u_c), and the item's regression Lw without ΔL as a line
+/// over the same axis (V_S: each hub-height speed moved to its standardised speed), held or
+/// extrapolated where the data do not reach.
 TChartData BinChartData(const TTurbineMeasurementInformation &Item, const TBinAnalysis &Analysis);
 
-/// Draws the chart of Analysis onto Painter into Target with Font (TitleFont for the axes'
-/// titles when given), each bin's ±u_c drawn as a vertical bar with short caps.
-void PaintBinChart(QPainter &Painter, const QRectF &Target, const QFont &Font,
-                   const TTurbineMeasurementInformation &Item, const TBinAnalysis &Analysis,
-                   const QFont *TitleFont = nullptr);
-/// The same as the printed report shows it: Target in points on paper, laid out as on a 96 dpi
-/// screen of Target's size, every text in Font at its point size.
+/// Draws the chart of Analysis as the printed report shows it (PaintChartForReport): Target in
+/// points on paper, every text in Font at its point size.
 void PaintBinChartForReport(QPainter &Painter, const QRectF &Target, const QFont &Font,
                             const TTurbineMeasurementInformation &Item,
                             const TBinAnalysis &Analysis);

@@ -6,16 +6,15 @@
 #include "errorguard.h"
 #include "grideditors.h"
 #include "pagegrid.h"
+#include "quorchart.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
 #include "turbineinfo.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -71,48 +70,6 @@ QLabel *Caption(const QString &Text, QWidget *Parent)
 
 } // namespace
 
-// --- The chart --------------------------------------------------------------------------------
-
-TBinChartView::TBinChartView(QWidget *Parent) : QWidget(Parent)
-{
-    setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(360, 240);
-}
-
-void TBinChartView::SetAnalysis(const TTurbineMeasurementInformation *Item,
-                                const TBinAnalysis *Analysis)
-{
-    FItem = Item;
-    FAnalysis = Analysis;
-    update();
-}
-
-void TBinChartView::Paint(QPainter &Painter) const
-{
-    Painter.fillRect(rect(), Qt::white);
-    if (!FItem || !FAnalysis)
-        return;
-    QFont title(font());
-    title.setBold(true);
-    PaintBinChart(Painter, QRectF(rect()), font(), *FItem, *FAnalysis, &title);
-}
-
-void TBinChartView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    Paint(painter);
-}
-
-QImage TBinChartView::GraphImage() const
-{
-    QImage image(size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    Paint(painter);
-    painter.end();
-    return image;
-}
-
 // --- The page ---------------------------------------------------------------------------------
 
 TBinAnalysisForm::TBinAnalysisForm(TCatalogueSession &Session, QWidget *Parent)
@@ -134,9 +91,11 @@ TBinAnalysisForm::TBinAnalysisForm(TCatalogueSession &Session, QWidget *Parent)
     FlblProblem->setWordWrap(true);
     FlblProblem->setVisible(false);
 
-    FChart = new TBinChartView(this);
+    FChart = new TQuorChart(this);
     FChart->setObjectName(QStringLiteral("BinChart"));
     FChart->setAccessibleName(tr("分仓图"));
+    FChart->setFocusPolicy(Qt::StrongFocus);
+    FChart->setMinimumSize(360, 240);
 
     FlblBins = Caption(QString(), this);
     FBinGrid = new TquorGrid(this);
@@ -246,7 +205,7 @@ void TBinAnalysisForm::ShowAnalysis()
     FAxisBox->setEnabled(FSettingsRead);
     FillBins();
     FillTypeB();
-    FChart->SetAnalysis(FMeasureItem, &FAnalysis);
+    FChart->SetChart(BinChartData(*FMeasureItem, FAnalysis));
 }
 
 void TBinAnalysisForm::FillBins()
@@ -370,7 +329,7 @@ void TBinAnalysisForm::CleanForm()
 {
     FMeasureItem = nullptr;
     FAnalysis = {};
-    FChart->SetAnalysis(nullptr, nullptr);
+    FChart->RemoveAllSeries();
     FBinGrid->SetRowCount(1);
     FBandGrid->SetRowCount(1);
     FTypeBGrid->SetRowCount(1);

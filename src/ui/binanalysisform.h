@@ -7,32 +7,11 @@
 
 class QLabel;
 class TCatalogueSession;
+class TQuorChart;
 class TquorComboBox;
 class TquorGrid;
 class TquorGridDoubleEdit;
 class TTurbineMeasurementInformation;
-
-/// The chart of the bin analysis on the page: PaintBinChart on the widget, nothing of its own.
-class TBinChartView : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit TBinChartView(QWidget *Parent = nullptr);
-    /// Shows Analysis of Item; none (an empty chart) for a null Item. Both must live as long as
-    /// they are shown.
-    void SetAnalysis(const TTurbineMeasurementInformation *Item, const TBinAnalysis *Analysis);
-    /// A picture of the chart at the widget's size.
-    QImage GraphImage() const;
-
-protected:
-    void paintEvent(QPaintEvent *Event) override;
-
-private:
-    void Paint(QPainter &Painter) const;
-
-    const TTurbineMeasurementInformation *FItem = nullptr;
-    const TBinAnalysis *FAnalysis = nullptr;
-};
 
 /// The page "IEC 分析" of a measurement item: the bin analysis of its measured and background
 /// points next to the regression. The user chooses the wind-speed axis and edits the type B
@@ -79,7 +58,8 @@ public:
     TquorGrid *BandGrid() const { return FBandGrid; }
     /// One row per type B component; the value column takes edits.
     TquorGrid *TypeBGrid() const { return FTypeBGrid; }
-    TBinChartView *Chart() const { return FChart; }
+    /// The bins with their ±u_c over the regression (BinChartData), with the charts' menu.
+    TQuorChart *Chart() const { return FChart; }
     /// The line with √(Σ u_B,i²) and how u_c is made of it.
     QLabel *lblTypeBTotal() const { return FlblTypeBTotal; }
     /// Why there are no bins, or why the stored settings could not be read; hidden otherwise.
@@ -115,5 +95,5 @@ private:
     TquorGrid *FTypeBGrid = nullptr;
     TquorGridDoubleEdit *FTypeBEditor = nullptr;
     QLabel *FlblTypeBTotal = nullptr;
-    TBinChartView *FChart = nullptr;
+    TQuorChart *FChart = nullptr;
 };

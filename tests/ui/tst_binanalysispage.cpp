@@ -8,6 +8,7 @@
 #include "catalogueform.h"
 #include "cataloguehistory.h"
 #include "measurewindresultform.h"
+#include "quorchart.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
 #include "turbineinfo.h"
@@ -18,6 +19,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace WindowTests;
@@ -131,6 +133,17 @@ private slots:
         QVERIFY(page->findChild<QLabel *>(QStringLiteral("lblMarks"))
                     ->text()
                     .contains(QStringLiteral("** 相差 3 dB 或更少")));
+
+        // The chart: each bin's L_W with its ±u_c (none without u_c) over the regression.
+        const TChartData chart = page->Chart()->Data();
+        QCOMPARE(chart.Series.size(), std::size_t(2));
+        const TQuorSeries &points = chart.Series[0];
+        QCOMPARE(points.Count(), 2);
+        QCOMPARE(points.Point(0).x(), 6.0);
+        QVERIFY(std::abs(points.Point(0).y() - 104.1910) < 1e-4);
+        QVERIFY(std::abs(points.PointError(0) - 1.2950) < 1e-4);
+        QVERIFY(std::isnan(points.PointError(1)));
+        QCOMPARE(chart.Axis(caBottom).Title, QStringLiteral("V_H [m/s]"));
 
         // The result page is still the one the report and the chart commands ask.
         QCOMPARE(FForm->getCurrentTxt(), QStringLiteral("总 [dB(A)]"));
