@@ -6,10 +6,12 @@
 #include "catalogueerror.h"
 #include "datarange.h"
 #include "directivity.h"
+#include "itemspectra.h"
 #include "measurementlw.h"
 #include "printfont.h"
 #include "printjob.h"
 #include "printtabledata.h"
+#include "spectratable.h"
 #include "tdatetime.h"
 #include "turbineinfo.h"
 #include "valuetext.h"
@@ -473,6 +475,40 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
     PrintJob.NewLine();
 }
 
+/// The weighted totals of Block (a product item's mode, or a measurement item's result) per
+/// hub-height wind speed: L_WA, L_WC, L_WZ and, for a one-third-octave item, L_WA,LF, each from
+/// the block's bands at that speed, those the spectra export writes. A speed outside Range is
+/// held or extrapolated and marked; the return says whether one was. A speed with a band
+/// without a level has no totals.
+bool PrintWeightedTotals(TPrintJob &PrintJob, const TTurbineInfo &Item, const TSpectraBlock &Block,
+                         const TDataRange &Range)
+{
+    const QStringList titles = WeightedTotalTitles(Item.SpectrumSize() == ThirdOctaveBandCount);
+    TPrintTableData table;
+    PrepareTable(table, QList<double>(titles.size() + 1, 3.0), ReportFont());
+    table.AddHeaderRow(
+        QStringList{QCoreApplication::translate("TurbineReport", "V 轮毂高度 [m/s]")} + titles);
+    bool marked = false;
+    for (std::size_t r = 0; r < Block.WindSpeeds.size(); ++r) {
+        const TWeightedTotals &w = Block.Weighted[r];
+        const std::optional<double> values[] = {w.A, w.C, w.Z, w.LowFrequencyA};
+        const bool outside = !Range.Contains(Block.WindSpeeds[r]);
+        QStringList cells{Int(int(Block.WindSpeeds[r]))};
+        for (int t = 0; t < titles.size(); ++t) {
+            QString text = values[t] ? ReportLevel2Fixed(*values[t]) : NoValueText();
+            if (values[t] && outside) {
+                text += OutsideMark();
+                marked = true;
+            }
+            cells << text;
+        }
+        table.AddRow(cells);
+    }
+    PrintJob.NewLine();
+    PrintFittedTable(PrintJob, table);
+    return marked;
+}
+
 void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
                   const TReportOptions &Options)
 {
@@ -509,6 +545,10 @@ void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
                           PowerText(mode.Power[k]), derived});
         }
         PrintFittedTable(PrintJob, table);
+        // From the item as it is printed, so that L_WA stands beside the mode's Lw above.
+        for (const TSpectraBlock &block : RecalculatedHubHeightSpectra(Item, false))
+            if (block.Mode == m)
+                marked = PrintWeightedTotals(PrintJob, Item, block, range) || marked;
         if (marked)
             PrintOutsideNote(PrintJob, range);
         PrintJob.NewLine();
@@ -580,6 +620,8 @@ void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJo
             table.AddRow({Int(k), without, with});
         }
         PrintFittedTable(PrintJob, table);
+        for (const TSpectraBlock &block : RecalculatedHubHeightSpectra(Item, false))
+            marked = PrintWeightedTotals(PrintJob, Item, block, range) || marked;
         if (marked)
             PrintOutsideNote(PrintJob, range);
         // Directivity points too close to their background went into ΔL uncorrected.

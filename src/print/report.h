@@ -93,12 +93,14 @@ void SetReportHeaderFooter(TPrintJob &Job, const TReportTexts &Texts);
 /// name, type and manufacturer are cut as CutToLine cuts them: each stands in one line of the
 /// table. IncludeGraphs is not used by it.
 void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGraphs);
-/// The general part, one table per operating mode, then the chart (Options.IncludeGraphs,
-/// Chart or Bmp, BmpString).
+/// The general part, one table per operating mode, each followed by the weighted totals
+/// (L_WA, L_WC, L_WZ, L_WA,LF) of the bands its hub-height Lw is spread to, then the chart
+/// (Options.IncludeGraphs, Chart or Bmp, BmpString). The item is printed as it is: it must have
+/// been recalculated.
 void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
                   const TReportOptions &Options);
-/// The general part, the counts, the weather correction and the result table, then the chart and
-/// the bin analysis (PrintBinAnalysis).
+/// The general part, the counts, the weather correction and the result table with the weighted
+/// totals of its band levels below, then the chart and the bin analysis (PrintBinAnalysis).
 /// Without a valid measurement no results can be derived: a line says so instead of the table
 /// and the chart.
 void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJob,

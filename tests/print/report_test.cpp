@@ -329,6 +329,38 @@ TEST_F(ReportPdf, ProductItemPrintsEveryLabelValueAndModeTable)
     }
 }
 
+// Each mode's table is followed by the weighted totals of the bands its hub-height Lw is spread
+// to. A flat spectrum spreads Lw = 102 dB(A) (mode 1 at 8 m/s) to n bands of 102 - 10 lg n; by
+// hand with the standard weightings L_WA = 102.00, and L_WC = 10 lg sum 10^((L - A + C) / 10),
+// L_WZ = 10 lg sum 10^((L - A) / 10): octaves 129.24 and 132.09 dB, one-third octaves 130.32 and
+// 134.01 dB, and L_WA,LF over the nine bands 25 .. 160 Hz 102 - 10 lg 3 = 97.23 dB(A). The level
+// at 7 m/s is empty: no totals there.
+TEST_F(ReportPdf, ProductModesPrintTheirWeightedTotals)
+{
+    REQUIRE_POPPLER();
+    struct TCase
+    {
+        int Bands;
+        const char *Header;
+        const char *At8;
+    };
+    const TCase cases[] = {
+        {9, "V 轮毂高度 [m/s] L_WA [dB(A)] L_WC [dB(C)] L_WZ [dB]", "8 102.00 129.24 132.09"},
+        {27, "V 轮毂高度 [m/s] L_WA [dB(A)] L_WC [dB(C)] L_WZ [dB] L_WA,LF 25-160 Hz [dB(A)]",
+         "8 102.00 130.32 134.01 97.23"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Bands);
+        auto item = MakeProduct(c.Bands, 2, QStringLiteral("风机"));
+        item->Spectrum.assign(std::size_t(c.Bands), 0.0);
+        const QStringList lines = Lines(WritePdf(Dir, *item, Options()));
+        EXPECT_EQ(lines.count(QString::fromUtf8(c.Header)), 2) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(c.At8))) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^7 "))).size() == 2)
+            << lines.join('\n').toStdString();
+    }
+}
+
 TEST_F(ReportPdf, MeasurementItemPrintsCountsWeatherAndResults)
 {
     REQUIRE_POPPLER();

@@ -173,8 +173,9 @@ QList<QPointer<QWidget>> Pages(const TFCatalogueForm &form)
 /// The item the General page shows.
 const TTurbineInfo *ShownItem(const TFCatalogueForm &form)
 {
-    auto *general =
-        form.DisplayList.empty() ? nullptr : dynamic_cast<TGeneralForm *>(form.DisplayList.front());
+    auto *general = form.ShownPages().empty()
+                        ? nullptr
+                        : dynamic_cast<TGeneralForm *>(form.ShownPages().front());
     return general ? general->CurrentItem() : nullptr;
 }
 
@@ -622,7 +623,7 @@ private slots:
             for (const QPointer<QWidget> &page : firstItemsPages)
                 QVERIFY(page && !pages.contains(page));
         QCOMPARE(ShownItem(*form), added);
-        QCOMPARE(static_cast<int>(form->DisplayList.size()), form->TabPage()->count());
+        QCOMPARE(static_cast<int>(form->ShownPages().size()), form->TabPage()->count());
         QVERIFY(CatalogueModified());
         // The rebuild leaves no busy cursor and no suspended painting behind.
         QVERIFY(QApplication::overrideCursor() == nullptr);

@@ -64,7 +64,7 @@ void Choose(TquorComboBox *Box, int Index)
 
 TGeneralForm *GeneralPage(const TFCatalogueForm &Form)
 {
-    return dynamic_cast<TGeneralForm *>(Form.DisplayList.front());
+    return dynamic_cast<TGeneralForm *>(Form.ShownPages().front());
 }
 
 } // namespace

@@ -721,6 +721,10 @@
         <source>Mode %1 gives %2 bands and the default mode %3: its band levels are not kept, only its total sound power levels.</source>
         <translation>Mode %1 gives %2 bands and the default mode %3: its band levels are not kept, only its total sound power levels.</translation>
     </message>
+    <message>
+        <source>The data Corvane keeps in additional.data.corvane.extension do not fit the document&apos;s modes (%1); they are set aside and each mode is read from the document&apos;s levels.</source>
+        <translation>The data Corvane keeps in additional.data.corvane.extension do not fit the document&apos;s modes (%1); they are set aside and each mode is read from the document&apos;s levels.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -721,6 +721,10 @@
         <source>Mode %1 gives %2 bands and the default mode %3: its band levels are not kept, only its total sound power levels.</source>
         <translation>模式 %1 给出 %2 个频带，而默认模式给出 %3 个：其频带声级未保留，只保留总声功率级。</translation>
     </message>
+    <message>
+        <source>The data Corvane keeps in additional.data.corvane.extension do not fit the document&apos;s modes (%1); they are set aside and each mode is read from the document&apos;s levels.</source>
+        <translation>文档中 Corvane 自己保存在 additional.data.corvane.extension 的数据与文档的模式不符（%1）；这些数据已搁置，各模式按文档中的声级读取。</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
