@@ -906,6 +906,14 @@
         <source>功率在数据范围内</source>
         <translation>功率在数据范围内</translation>
     </message>
+    <message>
+        <source>计权总值: %1</source>
+        <translation>计权总值: %1</translation>
+    </message>
+    <message>
+        <source>L_WA、L_WC、L_WZ 和 L_WA,LF 由各行的三分之一倍频程频带算出（各倍频程是它们的和），计权取三分之一倍频程表</source>
+        <translation>L_WA、L_WC、L_WZ 和 L_WA,LF 由各行的三分之一倍频程频带算出（各倍频程是它们的和），计权取三分之一倍频程表</translation>
+    </message>
 </context>
 <context>
     <name>SpectraXlsx</name>
@@ -980,6 +988,10 @@
     <message>
         <source>频带</source>
         <translation>频带</translation>
+    </message>
+    <message>
+        <source>计权总值</source>
+        <translation>计权总值</translation>
     </message>
 </context>
 <context>
