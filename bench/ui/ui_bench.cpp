@@ -12,7 +12,9 @@
 // while the catalogue is read (longest_turn_ms says for how long at most it did not: taking the
 // read catalogue over); the longest name opens within 2 s; a sort or a keystroke in the filter box
 // takes at most 100 ms, also on a 100,000-item list; the comparison of 20 items
-// opens within one frame (16 ms), median and p90.
+// opens within one frame (16 ms), median and p90; the IEC analysis page answers a click, a row
+// change and an axis change within one frame.
+#include "binanalysisform.h"
 #include "binarystreamer.h"
 #include "catalogueform.h"
 #include "cataloguesession.h"
@@ -20,6 +22,7 @@
 #include "generalform.h"
 #include "itemlistmodel.h"
 #include "quorchart.h"
+#include "quorcombobox.h"
 #include "quorgrid.h"
 #include "recalculate.h"
 #include "turbinedatabase.h"
@@ -192,6 +195,15 @@ TFCatalogueForm &DisplayWindow()
     return form;
 }
 
+/// The index of the result tab ("结果"); a measurement item's analysis tab follows it.
+int ResultTab(const TFCatalogueForm &Form)
+{
+    int tab = Form.TabPage()->count() - 1;
+    while (tab > 0 && Form.TabPage()->tabText(tab) != QStringLiteral("结果"))
+        --tab;
+    return tab;
+}
+
 /// Making a list row current as a click does: the open page is refilled, the item recalculated
 /// and the window painted, with the tab of the second argument open (0 the General page, 1 the
 /// first data page, -1 the result page). The two rows hold equal items, so every iteration
@@ -204,7 +216,7 @@ void BM_MakeRowCurrent(benchmark::State &state)
     form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(row - 1, 0));
     Settle();
     const int tab = static_cast<int>(state.range(1));
-    form.TabPage()->setCurrentIndex(tab < 0 ? form.TabPage()->count() - 1 : tab);
+    form.TabPage()->setCurrentIndex(tab < 0 ? ResultTab(form) : tab);
     Settle();
     form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(row - 1, 0));
     Settle();
@@ -402,7 +414,7 @@ void BM_SwitchItem(benchmark::State &state)
     };
     select(first);
     Settle();
-    form.TabPage()->setCurrentIndex(tab < 0 ? form.TabPage()->count() - 1 : tab);
+    form.TabPage()->setCurrentIndex(tab < 0 ? ResultTab(form) : tab);
     Settle();
     std::vector<double> item, table;
     int row = first;
@@ -685,7 +697,7 @@ void TimedSteps(benchmark::State &State, TPrepare Prepare, TStep Step)
     times.Report(State);
 }
 
-/// The yardstick again, with its median kept for the ratios of the list benchmarks below.
+/// The yardstick again, with its median kept for the ratios of the benchmarks below.
 void BM_PlainTableYardstick(benchmark::State &state)
 {
     QTableWidget table(10000, 9);
@@ -721,6 +733,81 @@ void PressKey(QWidget *Target, int Key, const QString &Text = {})
     QApplication::sendEvent(Target, &release);
     Settle();
 }
+
+// --- The IEC analysis page -------------------------------------------------------------------
+
+/// The analysis page of the 200-point measurement item as a user meets it, against the plain
+/// table's row change of the same run (ratio): 0, the first click on its tab after the item
+/// changed (the page analyses and fills itself then); 1, a row change to the other measurement
+/// item with the tab open; 2, a change of the wind-speed axis with the keyboard (one step, the
+/// page analysed and painted anew). Goal: each within one frame (16 ms) at the median and p90.
+void BM_BinPage(benchmark::State &state)
+{
+    TFCatalogueForm &form = DisplayWindow();
+    QTabWidget *tabs = form.TabPage();
+    auto row = [&](int Row) {
+        form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(Row - 1, 0));
+        Settle();
+    };
+    row(1);
+    const int last = tabs->count() - 1;
+    tabs->setCurrentIndex(last);
+    Settle();
+    auto *page = dynamic_cast<TBinAnalysisForm *>(form.ShownPages().at(std::size_t(last)));
+    if (!page) {
+        state.SkipWithError("no analysis page on the last tab");
+        return;
+    }
+    int current = 1;
+    const int mode = static_cast<int>(state.range(0));
+    switch (mode) {
+    case 0:
+        TimedSteps(
+            state,
+            [&] {
+                tabs->setCurrentIndex(0);
+                Settle();
+                current = current == 1 ? 2 : 1;
+                row(current);
+            },
+            [&] {
+                tabs->setCurrentIndex(last);
+                Settle();
+            });
+        break;
+    case 1:
+        TimedSteps(
+            state, [&] { current = current == 1 ? 2 : 1; }, [&] { row(current); });
+        break;
+    default: {
+        // As a user picks: Down opens the list and an arrow moves to the other entry (untimed),
+        // Enter picks it.
+        TquorComboBox *box = page->AxisBox();
+        const int steps = form.Session().UndoStack()->count();
+        TimedSteps(
+            state,
+            [&] {
+                box->setFocus();
+                PressKey(box, Qt::Key_Down);
+                PressKey(box->view(), box->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+            },
+            [&] { PressKey(box->view(), Qt::Key_Return); });
+        if (form.Session().UndoStack()->count() < steps + int(state.iterations()))
+            state.SkipWithError("not every pick changed the axis");
+        break;
+    }
+    }
+    const char *const labels[] = {"first click on the tab", "row change, tab open", "axis change"};
+    state.SetLabel(std::string("27-band measurement, 200 points, ") + labels[mode]);
+    tabs->setCurrentIndex(0);
+    Settle();
+    form.History().SetSaved();
+}
+BENCHMARK(BM_BinPage)
+    ->DenseRange(0, 2)
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// A real click on the title of Column, then the window painted.
 void ClickHeader(QHeaderView *Header, int Column)

@@ -39,9 +39,9 @@ enum TLineStyle
 };
 
 /// One series of a chart: a line through its points, or the points alone drawn as small circles.
-/// Every point can carry its own colour (without one it takes the series colour) and its origin:
-/// a point outside the data is drawn as a hollow circle, and a line runs thin and dashed on
-/// either side of it.
+/// Every point can carry its own colour (without one it takes the series colour), its origin (a
+/// point outside the data is drawn as a hollow circle, and a line runs thin and dashed on either
+/// side of it) and an uncertainty drawn as a bar.
 class TQuorSeries
 {
 public:
@@ -83,6 +83,11 @@ public:
     {
         return FPointOrigins.at(static_cast<std::size_t>(Index));
     }
+    /// Gives the point at Index an uncertainty, drawn as a vertical bar of ±Error through it with
+    /// short caps; an Error that is negative or no finite number takes it away.
+    void SetPointError(int Index, double Error);
+    /// The uncertainty of the point at Index; NaN for none.
+    double PointError(int Index) const { return FPointErrors.at(static_cast<std::size_t>(Index)); }
     /// Whether a point lies outside the data (held or extrapolated).
     bool HasPointsOutside() const;
     const QList<QPointF> &Points() const { return FPoints; }
@@ -108,6 +113,7 @@ private:
     QList<QPointF> FPoints;
     std::vector<QColor> FPointColors;
     std::vector<TPointOrigin> FPointOrigins;
+    std::vector<double> FPointErrors;
     TLineStyle FLineStyle = lsSolid;
     bool FMarkers = true;
 };

@@ -439,6 +439,20 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font, cons
             Painter.drawPath(path);
             first = last;
         }
+        // The uncertainty bars under the markers, in the points' colours.
+        constexpr double Cap = 4;
+        for (int i = 0; i < series.Count(); ++i) {
+            const double error = series.PointError(i);
+            if (!std::isfinite(error))
+                continue;
+            const QPointF p = series.Point(i);
+            const QPointF top = g.Map({p.x(), p.y() + error}, axis);
+            const QPointF bottom = g.Map({p.x(), p.y() - error}, axis);
+            Painter.setPen(QPen(series.PointColor(i), 1.5));
+            Painter.drawLine(top, bottom);
+            Painter.drawLine(top - QPointF(Cap, 0), top + QPointF(Cap, 0));
+            Painter.drawLine(bottom - QPointF(Cap, 0), bottom + QPointF(Cap, 0));
+        }
         if (line && !series.ShowsMarkers())
             continue;
         for (int i = 0; i < series.Count(); ++i)

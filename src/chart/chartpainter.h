@@ -68,7 +68,8 @@ QString ChartTickLabel(double Value, double Step);
 
 /// Draws Chart onto Painter into Target: a white background, the left and bottom axes (and the
 /// right one while a series uses it) with their ticks, labels and titles, the series (clipped to
-/// the plot), and the legend on the right, each entry with a sample of its line or its circle.
+/// the plot) with the points' uncertainty bars, and the legend on the right, each entry with a
+/// sample of its line or its circle.
 /// A point outside the data is a hollow circle (white inside); a data point is filled. Line widths
 /// and marker sizes are in the painter's units, made for pixels of a 96 dpi screen; Font is used
 /// for every text. Draws lines and text only, so on a printer or a PDF the chart stays vector

@@ -102,11 +102,17 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
 void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
                   const TReportOptions &Options);
 /// The general part, the counts, the weather correction and the result table with the weighted
-/// totals of its band levels below, then the chart.
+/// totals of its band levels below, then the chart and the bin analysis (PrintBinAnalysis).
 /// Without a valid measurement no results can be derived: a line says so instead of the table
 /// and the chart.
 void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJob,
                   const TReportOptions &Options);
+/// The bin analysis of Item: the axis, the table of bins with their marks and the legend of the
+/// marks, the type B components with their values (the defaults named as defaults), and the bin
+/// chart when IncludeGraphs. A line says why when there are no bins or the item's settings of the
+/// analysis cannot be read.
+void PrintBinAnalysis(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJob,
+                      bool IncludeGraphs);
 /// The part of Item's kind (the measurement part for any item that is not a product item).
 void PrintItemProject(const TTurbineInfo &Item, TPrintJob &PrintJob, const TReportOptions &Options);
 

@@ -3,6 +3,7 @@
 #include "adjustform.h"
 #include "apphelp.h"
 #include "backgroundlevelform.h"
+#include "binanalysisform.h"
 #include "cataloguesession.h"
 #include "errorguard.h"
 #include "generalform.h"
@@ -176,6 +177,9 @@ void TPageHost::BuildMeasurementPages()
     pages.Result = AddPage(tabs, set, new TMeasureWindResultForm(tabs),
                            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "结果")),
                            QStringLiteral("page-measurement-result"));
+    AddPage(tabs, set, new TBinAnalysisForm(FSession, tabs),
+            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "IEC 分析")),
+            QStringLiteral("page-bin-analysis"));
     // The General page's weighting reaches both data pages; the measurement page's weighting
     // reaches them through the General page.
     pages.General->OnUpdateMeasurement = [this](TResultType Style) {
@@ -245,6 +249,7 @@ void TPageHost::ShowKind(TKind Kind)
     const int p = std::max(before->currentIndex(), 0);
     const bool onResult = before->count() > 0 && p == ResultTab();
     const bool onFirst = before->count() == 0 || p == 0;
+    const bool onLast = before->count() > 0 && p == before->count() - 1;
     FKind = Kind;
     QTabWidget *tabs = Kind == TKind::Product       ? FProductTabs
                        : Kind == TKind::Measurement ? FMeasurementTabs
@@ -252,12 +257,15 @@ void TPageHost::ShowKind(TKind Kind)
     FShown = Kind == TKind::Product       ? &FProductList
              : Kind == TKind::Measurement ? &FMeasurementList
                                           : &FNoPages;
-    // Tab 0 stays tab 0 and the result tab stays the result tab; any other tab gives tab 1.
+    // Tab 0 stays tab 0, the result tab stays the result tab and the last tab (a measurement
+    // item's analysis) stays open for the next item of its kind; any other tab gives tab 1.
     // Choosing the tab for the next item is no change of page by the user.
     if (tabs->count() > 0) {
         const QSignalBlocker choosing(tabs);
-        tabs->setCurrentIndex(onFirst ? 0
-                                      : (onResult ? ResultTab() : std::min(1, tabs->count() - 1)));
+        tabs->setCurrentIndex(onFirst                    ? 0
+                              : onResult                 ? ResultTab()
+                              : onLast && tabs == before ? p
+                                                         : std::min(1, tabs->count() - 1));
     }
     if (tabs != before) {
         // The focus on a page of the other kind goes with its page; the list keeps it.

@@ -179,7 +179,9 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
         } else {
             EXPECT_TRUE(text.contains(QStringLiteral("多项式的轮毂高度 Lp")));
         }
-        // The chart stands on the last page, above its footer.
+        // The last chart stands on the last page, above its footer: a measurement item's bin
+        // chart follows its result chart.
+        const QString lastAxis = item.Product ? speeds : QStringLiteral("V_H [m/s]");
         const QString pages = Poppler(QStringLiteral("pdfinfo"), {pdf})
                                   .split('\n')
                                   .filter(QStringLiteral("Pages:"))
@@ -192,7 +194,7 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
                 .split('\n', Qt::SkipEmptyParts);
         EXPECT_EQ(
             std::count_if(lastPage.begin(), lastPage.end(),
-                          [&speeds](const QString &line) { return line.trimmed() == speeds; }),
+                          [&lastAxis](const QString &line) { return line.trimmed() == lastAxis; }),
             1)
             << lastPage.join('\n').toStdString();
     }

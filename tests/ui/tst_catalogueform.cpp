@@ -180,7 +180,7 @@ const TTurbineInfo *ShownItem(const TFCatalogueForm &form)
 }
 
 const QStringList ProductTabs = {"一般", "Lw以及功率", "结果"};
-const QStringList MeasurementTabs = {"一般", "测量数据", "背景数据", "方向性", "结果"};
+const QStringList MeasurementTabs = {"一般", "测量数据", "背景数据", "方向性", "结果", "IEC 分析"};
 
 } // namespace
 
@@ -954,6 +954,7 @@ private slots:
         QTest::addColumn<int>("expectedTab");
         QTest::newRow("measurement tab 3 to product") << false << 3 << 1;
         QTest::newRow("measurement result to product result") << false << 4 << 2;
+        QTest::newRow("measurement analysis to product") << false << 5 << 1;
         QTest::newRow("measurement tab 0 to product") << false << 0 << 0;
         QTest::newRow("product result to measurement result") << true << 2 << 4;
         QTest::newRow("product tab 1 to measurement") << true << 1 << 1;

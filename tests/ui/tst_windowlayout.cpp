@@ -251,10 +251,12 @@ private slots:
         for (int row : {1, 2}) {
             QTest::keyClick(form->ItemList(), row == 1 ? Qt::Key_Up : Qt::Key_Down);
             QTRY_COMPARE(CurrentListLine(), row);
-            const int last = form->TabPage()->count() - 1;
-            form->TabPage()->setCurrentIndex(last);
+            int result = form->TabPage()->count() - 1;
+            while (result > 0 && form->TabPage()->tabText(result) != QStringLiteral("结果"))
+                --result;
+            form->TabPage()->setCurrentIndex(result);
             QApplication::processEvents();
-            auto *chart = form->PageOf(last)->findChild<TQuorChart *>();
+            auto *chart = form->PageOf(result)->findChild<TQuorChart *>();
             QVERIFY(chart);
             QVERIFY2(
                 chart->width() >= 360 && chart->height() >= 200,

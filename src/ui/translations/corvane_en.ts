@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>BinChart</name>
+    <message>
+        <source>校准</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>仪器</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>风罩</source>
+        <translation>Windscreen</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>声阻抗</source>
+        <translation>Impedance</translation>
+    </message>
+    <message>
+        <source>湍流</source>
+        <translation>Turbulence</translation>
+    </message>
+    <message>
+        <source>风速</source>
+        <translation>Wind speed</translation>
+    </message>
+    <message>
+        <source>风向</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>V_S：标准化到 10 米的风速 (z0 = 0.05 米)</source>
+        <translation>V_S: wind speed standardised to 10 m (z0 = 0.05 m)</translation>
+    </message>
+    <message>
+        <source>V_H：轮毂高度风速</source>
+        <translation>V_H: hub-height wind speed</translation>
+    </message>
+    <message>
+        <source>（无背景）</source>
+        <translation>(no background)</translation>
+    </message>
+    <message>
+        <source>未移至中心</source>
+        <translation>not moved to the centre</translation>
+    </message>
+    <message>
+        <source>u_A,n 未计</source>
+        <translation>u_A,n left out</translation>
+    </message>
+    <message>
+        <source>标记：* 与背景相差 3–6 dB，已修正；** 相差 3 dB 或更少，减去 3 dB，为上限值；（无背景）：该风速没有背景数据，未修正，为上限值；未移至中心：该侧没有相邻的仓，值保留在仓的平均风速处；N&lt;%1：点数少于推荐的 %1 个；N&lt;2：少于 2 个点，没有 u_A，也没有 u_c；u_A,n 未计：背景仓少于 2 个点，背景的散布未计入 u_c。</source>
+        <translation>Marks: * 3–6 dB above the background, corrected; ** 3 dB or less above, 3 dB taken off, an upper limit; (no background): no background data at this speed, not corrected, an upper limit; not moved to the centre: no neighbouring bin on that side, the value stays at the bin&apos;s mean wind speed; N&lt;%1: fewer points than the recommended %1; N&lt;2: fewer than 2 points, no u_A and no u_c; u_A,n left out: the background bin has fewer than 2 points, its scatter is not in u_c.</translation>
+    </message>
+    <message>
+        <source>分仓 L_W ± u_c</source>
+        <translation>Bin L_W ± u_c</translation>
+    </message>
+    <message>
+        <source>回归 Lw 不含 ΔL</source>
+        <translation>Regression Lw without ΔL</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Expected %1 bytes but %2 are read.</source>
@@ -1178,6 +1249,89 @@
     </message>
 </context>
 <context>
+    <name>TBinAnalysisForm</name>
+    <message>
+        <source>风速轴：</source>
+        <translation>Wind-speed axis:</translation>
+    </message>
+    <message>
+        <source>风速轴</source>
+        <translation>Wind-speed axis</translation>
+    </message>
+    <message>
+        <source>分仓图</source>
+        <translation>Bin chart</translation>
+    </message>
+    <message>
+        <source>风速仓</source>
+        <translation>Wind-speed bins</translation>
+    </message>
+    <message>
+        <source>各频带的 L_W [dB(A)]（每仓一行；标记同上）</source>
+        <translation>L_W per band [dB(A)] (one row per bin; marks as above)</translation>
+    </message>
+    <message>
+        <source>各频带的 L_W</source>
+        <translation>L_W per band</translation>
+    </message>
+    <message>
+        <source>B 类不确定度分量 u_B,i [dB]（可编辑；未改动的为默认值）</source>
+        <translation>Type B components u_B,i [dB] (editable; unchanged ones are defaults)</translation>
+    </message>
+    <message>
+        <source>B 类不确定度分量</source>
+        <translation>Type B components</translation>
+    </message>
+    <message>
+        <source>分量</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>u_B [dB]</source>
+        <translation>u_B [dB]</translation>
+    </message>
+    <message>
+        <source>默认值 [dB]</source>
+        <translation>Default [dB]</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>无法读取该项保存的分仓设置（%1），以下按默认值显示，不能编辑。</source>
+        <translation>The item&apos;s stored bin settings cannot be read (%1); the defaults are shown below and cannot be edited.</translation>
+    </message>
+    <message>
+        <source>风速仓（宽 0.5 m/s，风速轴 %1；L_W 为视在声功率级 [dB(A)]，不含 ΔL；u_A、u_c 以 dB 计）</source>
+        <translation>Wind-speed bins (0.5 m/s wide, axis %1; L_W is the apparent sound power level [dB(A)] without ΔL; u_A and u_c in dB)</translation>
+    </message>
+    <message>
+        <source>仓中心 %1</source>
+        <translation>Bin centre %1</translation>
+    </message>
+    <message>
+        <source>平均风速 %1</source>
+        <translation>Mean wind speed %1</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>默认值</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>用户输入</source>
+        <translation>entered</translation>
+    </message>
+    <message>
+        <source>√(Σ u_B,i²) = %1 dB；u_c = √(u_A² + Σ u_B,i²)，背景的 u_A 按灵敏度系数计入。</source>
+        <translation>√(Σ u_B,i²) = %1 dB; u_c = √(u_A² + Σ u_B,i²), the background&apos;s u_A enters through the sensitivity coefficients.</translation>
+    </message>
+</context>
+<context>
     <name>TCatalogueHistory</name>
     <message>
         <source>项目</source>
@@ -1823,6 +1977,10 @@ Do you want to replace it?</translation>
     <message>
         <source>&amp;分析</source>
         <translation>&amp;Analysis</translation>
+    </message>
+    <message>
+        <source>IEC 分析</source>
+        <translation>IEC analysis</translation>
     </message>
 </context>
 <context>
@@ -2869,6 +3027,66 @@ All rights reserved.</translation>
     <message>
         <source>R1 斜距 [米]</source>
         <translation>R1 slant distance [m]</translation>
+    </message>
+    <message>
+        <source>图表 : 分仓 L_W ± u_c，回归 Lw 不含 ΔL（%1）</source>
+        <translation>Chart : bin L_W ± u_c, regression Lw without ΔL (%1)</translation>
+    </message>
+    <message>
+        <source>IEC 61400-11 分仓分析</source>
+        <translation>IEC 61400-11 bin analysis</translation>
+    </message>
+    <message>
+        <source>无法读取该项保存的分仓设置：%1</source>
+        <translation>The item&apos;s stored bin settings cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>IEC 61400-11 分仓分析（风速轴 %1）</source>
+        <translation>IEC 61400-11 bin analysis (wind-speed axis %1)</translation>
+    </message>
+    <message>
+        <source>仓中心 %1</source>
+        <translation>Bin centre %1</translation>
+    </message>
+    <message>
+        <source>平均风速 %1</source>
+        <translation>Mean wind speed %1</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>L_W：视在声功率级 L_W = L_p,c − 6 + 10 lg(4π R1² / 1 m²)，A 计权，不含 ΔL；仓宽 0.5 m/s，各仓的值已移到仓中心。</source>
+        <translation>L_W: apparent sound power level L_W = L_p,c − 6 + 10 lg(4π R1² / 1 m²), A-weighted, without ΔL; bins 0.5 m/s wide, each bin&apos;s values moved to its centre.</translation>
+    </message>
+    <message>
+        <source>B 类不确定度分量</source>
+        <translation>Type B components</translation>
+    </message>
+    <message>
+        <source>分量</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>默认值 [dB]</source>
+        <translation>Default [dB]</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>默认值</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>用户输入</source>
+        <translation>entered</translation>
+    </message>
+    <message>
+        <source>√(Σ u_B,i²) = %1 dB；u_c = √(u_A² + Σ u_B,i²)，背景的 u_A 按灵敏度系数计入。</source>
+        <translation>√(Σ u_B,i²) = %1 dB; u_c = √(u_A² + Σ u_B,i²), the background&apos;s u_A enters through the sensitivity coefficients.</translation>
     </message>
 </context>
 <context>

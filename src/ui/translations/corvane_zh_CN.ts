@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BinChart</name>
+    <message>
+        <source>校准</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>仪器</source>
+        <translation>仪器</translation>
+    </message>
+    <message>
+        <source>风罩</source>
+        <translation>风罩</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>声阻抗</source>
+        <translation>声阻抗</translation>
+    </message>
+    <message>
+        <source>湍流</source>
+        <translation>湍流</translation>
+    </message>
+    <message>
+        <source>风速</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <source>风向</source>
+        <translation>风向</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>V_S：标准化到 10 米的风速 (z0 = 0.05 米)</source>
+        <translation>V_S：标准化到 10 米的风速 (z0 = 0.05 米)</translation>
+    </message>
+    <message>
+        <source>V_H：轮毂高度风速</source>
+        <translation>V_H：轮毂高度风速</translation>
+    </message>
+    <message>
+        <source>（无背景）</source>
+        <translation>（无背景）</translation>
+    </message>
+    <message>
+        <source>未移至中心</source>
+        <translation>未移至中心</translation>
+    </message>
+    <message>
+        <source>u_A,n 未计</source>
+        <translation>u_A,n 未计</translation>
+    </message>
+    <message>
+        <source>标记：* 与背景相差 3–6 dB，已修正；** 相差 3 dB 或更少，减去 3 dB，为上限值；（无背景）：该风速没有背景数据，未修正，为上限值；未移至中心：该侧没有相邻的仓，值保留在仓的平均风速处；N&lt;%1：点数少于推荐的 %1 个；N&lt;2：少于 2 个点，没有 u_A，也没有 u_c；u_A,n 未计：背景仓少于 2 个点，背景的散布未计入 u_c。</source>
+        <translation>标记：* 与背景相差 3–6 dB，已修正；** 相差 3 dB 或更少，减去 3 dB，为上限值；（无背景）：该风速没有背景数据，未修正，为上限值；未移至中心：该侧没有相邻的仓，值保留在仓的平均风速处；N&lt;%1：点数少于推荐的 %1 个；N&lt;2：少于 2 个点，没有 u_A，也没有 u_c；u_A,n 未计：背景仓少于 2 个点，背景的散布未计入 u_c。</translation>
+    </message>
+    <message>
+        <source>分仓 L_W ± u_c</source>
+        <translation>分仓 L_W ± u_c</translation>
+    </message>
+    <message>
+        <source>回归 Lw 不含 ΔL</source>
+        <translation>回归 Lw 不含 ΔL</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Expected %1 bytes but %2 are read.</source>
@@ -1178,6 +1249,89 @@
     </message>
 </context>
 <context>
+    <name>TBinAnalysisForm</name>
+    <message>
+        <source>风速轴：</source>
+        <translation>风速轴：</translation>
+    </message>
+    <message>
+        <source>风速轴</source>
+        <translation>风速轴</translation>
+    </message>
+    <message>
+        <source>分仓图</source>
+        <translation>分仓图</translation>
+    </message>
+    <message>
+        <source>风速仓</source>
+        <translation>风速仓</translation>
+    </message>
+    <message>
+        <source>各频带的 L_W [dB(A)]（每仓一行；标记同上）</source>
+        <translation>各频带的 L_W [dB(A)]（每仓一行；标记同上）</translation>
+    </message>
+    <message>
+        <source>各频带的 L_W</source>
+        <translation>各频带的 L_W</translation>
+    </message>
+    <message>
+        <source>B 类不确定度分量 u_B,i [dB]（可编辑；未改动的为默认值）</source>
+        <translation>B 类不确定度分量 u_B,i [dB]（可编辑；未改动的为默认值）</translation>
+    </message>
+    <message>
+        <source>B 类不确定度分量</source>
+        <translation>B 类不确定度分量</translation>
+    </message>
+    <message>
+        <source>分量</source>
+        <translation>分量</translation>
+    </message>
+    <message>
+        <source>u_B [dB]</source>
+        <translation>u_B [dB]</translation>
+    </message>
+    <message>
+        <source>默认值 [dB]</source>
+        <translation>默认值 [dB]</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>无法读取该项保存的分仓设置（%1），以下按默认值显示，不能编辑。</source>
+        <translation>无法读取该项保存的分仓设置（%1），以下按默认值显示，不能编辑。</translation>
+    </message>
+    <message>
+        <source>风速仓（宽 0.5 m/s，风速轴 %1；L_W 为视在声功率级 [dB(A)]，不含 ΔL；u_A、u_c 以 dB 计）</source>
+        <translation>风速仓（宽 0.5 m/s，风速轴 %1；L_W 为视在声功率级 [dB(A)]，不含 ΔL；u_A、u_c 以 dB 计）</translation>
+    </message>
+    <message>
+        <source>仓中心 %1</source>
+        <translation>仓中心 %1</translation>
+    </message>
+    <message>
+        <source>平均风速 %1</source>
+        <translation>平均风速 %1</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>默认值</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>用户输入</source>
+        <translation>用户输入</translation>
+    </message>
+    <message>
+        <source>√(Σ u_B,i²) = %1 dB；u_c = √(u_A² + Σ u_B,i²)，背景的 u_A 按灵敏度系数计入。</source>
+        <translation>√(Σ u_B,i²) = %1 dB；u_c = √(u_A² + Σ u_B,i²)，背景的 u_A 按灵敏度系数计入。</translation>
+    </message>
+</context>
+<context>
     <name>TCatalogueHistory</name>
     <message>
         <source>项目</source>
@@ -1823,6 +1977,10 @@
     <message>
         <source>&amp;分析</source>
         <translation>&amp;分析</translation>
+    </message>
+    <message>
+        <source>IEC 分析</source>
+        <translation>IEC 分析</translation>
     </message>
 </context>
 <context>
@@ -2869,6 +3027,66 @@
     <message>
         <source>R1 斜距 [米]</source>
         <translation>R1 斜距 [米]</translation>
+    </message>
+    <message>
+        <source>图表 : 分仓 L_W ± u_c，回归 Lw 不含 ΔL（%1）</source>
+        <translation>图表 : 分仓 L_W ± u_c，回归 Lw 不含 ΔL（%1）</translation>
+    </message>
+    <message>
+        <source>IEC 61400-11 分仓分析</source>
+        <translation>IEC 61400-11 分仓分析</translation>
+    </message>
+    <message>
+        <source>无法读取该项保存的分仓设置：%1</source>
+        <translation>无法读取该项保存的分仓设置：%1</translation>
+    </message>
+    <message>
+        <source>IEC 61400-11 分仓分析（风速轴 %1）</source>
+        <translation>IEC 61400-11 分仓分析（风速轴 %1）</translation>
+    </message>
+    <message>
+        <source>仓中心 %1</source>
+        <translation>仓中心 %1</translation>
+    </message>
+    <message>
+        <source>平均风速 %1</source>
+        <translation>平均风速 %1</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>L_W：视在声功率级 L_W = L_p,c − 6 + 10 lg(4π R1² / 1 m²)，A 计权，不含 ΔL；仓宽 0.5 m/s，各仓的值已移到仓中心。</source>
+        <translation>L_W：视在声功率级 L_W = L_p,c − 6 + 10 lg(4π R1² / 1 m²)，A 计权，不含 ΔL；仓宽 0.5 m/s，各仓的值已移到仓中心。</translation>
+    </message>
+    <message>
+        <source>B 类不确定度分量</source>
+        <translation>B 类不确定度分量</translation>
+    </message>
+    <message>
+        <source>分量</source>
+        <translation>分量</translation>
+    </message>
+    <message>
+        <source>默认值 [dB]</source>
+        <translation>默认值 [dB]</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>默认值</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>用户输入</source>
+        <translation>用户输入</translation>
+    </message>
+    <message>
+        <source>√(Σ u_B,i²) = %1 dB；u_c = √(u_A² + Σ u_B,i²)，背景的 u_A 按灵敏度系数计入。</source>
+        <translation>√(Σ u_B,i²) = %1 dB；u_c = √(u_A² + Σ u_B,i²)，背景的 u_A 按灵敏度系数计入。</translation>
     </message>
 </context>
 <context>
