@@ -6,15 +6,23 @@
 // shown, against an empty start in the same run, with 1,000 and 100,000 items.
 //
 // Goals: an item is displayed within one frame (16 ms) and within 10 times a plain 10,000-row
-// table's row change (BM_PlainTableRowChange); start-up with the catalogue shows the window within
-// 1.5 times an empty start, also with 100,000 items, and the window answers while the catalogue is
-// read (longest_turn_ms says for how long at most it did not: taking the read catalogue over); the
-// longest name opens within 2 s; a sort or a keystroke in the filter box takes at most 100 ms, also
-// on a 100,000-item list.
+// table's row change (BM_PlainTableRowChange; BM_SwitchItem times both side by side, tab by tab,
+// with the first switch, the median and the 90th percentile); start-up with the catalogue shows
+// the window within 1.5 times an empty start, also with 100,000 items, and the window answers
+// while the catalogue is read (longest_turn_ms says for how long at most it did not: taking the
+// read catalogue over); the longest name opens within 2 s; a sort or a keystroke in the filter box
+// takes at most 100 ms, also on a 100,000-item list; the comparison of 20 items
+// opens within one frame (16 ms), median and p90; the IEC analysis page answers a click, a row
+// change and an axis change within one frame.
+#include "binanalysisform.h"
 #include "binarystreamer.h"
 #include "catalogueform.h"
+#include "cataloguesession.h"
+#include "comparedialog.h"
 #include "generalform.h"
 #include "itemlistmodel.h"
+#include "quorchart.h"
+#include "quorcombobox.h"
 #include "quorgrid.h"
 #include "recalculate.h"
 #include "turbinedatabase.h"
@@ -37,6 +45,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -49,7 +58,8 @@ using TItems = std::vector<std::unique_ptr<TTurbineInfo>>;
 
 /// A one-third-octave measurement item with 200 measured and 50 background points and six LAeq
 /// samples.
-std::unique_ptr<TTurbineInfo> LargeMeasurement(const QString &Name)
+/// Offset raises every level, so that two items of one shape show other texts in every cell.
+std::unique_ptr<TTurbineInfo> LargeMeasurement(const QString &Name, double Offset = 0)
 {
     auto item = std::make_unique<TTurbineMeasurementInformation>(27);
     item->SetName(Name);
@@ -67,7 +77,7 @@ std::unique_ptr<TTurbineInfo> LargeMeasurement(const QString &Name)
         point.V10 = 3.0 + 9.0 * k / 199.0;
         for (int b = 0; b < 27; ++b)
             point.LwSpectrum[static_cast<std::size_t>(b)] =
-                52.0 + 0.4 * b - 0.02 * b * b + 1.8 * point.V10 + spread();
+                52.0 + 0.4 * b - 0.02 * b * b + 1.8 * point.V10 + spread() + Offset;
         double energy = 0;
         for (double level : point.LwSpectrum)
             energy += std::pow(10.0, level / 10.0);
@@ -78,23 +88,26 @@ std::unique_ptr<TTurbineInfo> LargeMeasurement(const QString &Name)
         TBackgroundMeasurement point(27);
         point.V10 = 3.0 + 9.0 * k / 49.0;
         for (int b = 0; b < 27; ++b)
-            point.LwSpectrum[static_cast<std::size_t>(b)] = 30.0 + 0.2 * b + 1.2 * point.V10;
-        point.Lw = 45.0 + 1.2 * point.V10;
+            point.LwSpectrum[static_cast<std::size_t>(b)] =
+                30.0 + 0.2 * b + 1.2 * point.V10 + Offset;
+        point.Lw = 45.0 + 1.2 * point.V10 + Offset;
         item->BackgroundList.push_back(point);
     }
     item->SetNrOfPoints(6);
     item->DeltaLList.Resize(6);
     for (int k = 0; k < 6; ++k) {
         TLaEQSample &sample = item->DeltaLList[static_cast<std::size_t>(k)];
-        sample.Distance = 150 + 10 * k;
+        sample.Distance = 150 + 10 * k + Offset;
         sample.LAeq = 52.0 - 0.8 * k;
         sample.BGLAeq = 38.0;
     }
     return item;
 }
 
-/// A one-third-octave product item with six modes, levels and power at every wind speed.
-std::unique_ptr<TTurbineInfo> LargeProduct(const QString &Name, int Bands = 27, int Modes = 6)
+/// A one-third-octave product item with six modes, levels and power at every wind speed;
+/// Offset raises the levels and the power.
+std::unique_ptr<TTurbineInfo> LargeProduct(const QString &Name, int Bands = 27, int Modes = 6,
+                                           double Offset = 0)
 {
     auto item = std::make_unique<TTurbineProductInformation>(Bands, Modes);
     item->SetName(Name);
@@ -106,8 +119,8 @@ std::unique_ptr<TTurbineInfo> LargeProduct(const QString &Name, int Bands = 27, 
     for (int m = 0; m < Modes; ++m) {
         TModeInfo &mode = item->ModeInformationList()[static_cast<std::size_t>(m)];
         for (int v = 3; v <= 25; ++v) {
-            mode.Lw[v] = std::min(94.0 + 1.5 * v, 106.0 - m);
-            mode.Power[v] = std::min(80 * v * v, 3000 - 200 * m);
+            mode.Lw[v] = std::min(94.0 + 1.5 * v, 106.0 - m) + Offset;
+            mode.Power[v] = std::min(80 * v * v, 3000 - 200 * m) + static_cast<int>(10 * Offset);
         }
     }
     return item;
@@ -182,6 +195,15 @@ TFCatalogueForm &DisplayWindow()
     return form;
 }
 
+/// The index of the result tab ("结果"); a measurement item's analysis tab follows it.
+int ResultTab(const TFCatalogueForm &Form)
+{
+    int tab = Form.TabPage()->count() - 1;
+    while (tab > 0 && Form.TabPage()->tabText(tab) != QStringLiteral("结果"))
+        --tab;
+    return tab;
+}
+
 /// Making a list row current as a click does: the open page is refilled, the item recalculated
 /// and the window painted, with the tab of the second argument open (0 the General page, 1 the
 /// first data page, -1 the result page). The two rows hold equal items, so every iteration
@@ -194,7 +216,7 @@ void BM_MakeRowCurrent(benchmark::State &state)
     form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(row - 1, 0));
     Settle();
     const int tab = static_cast<int>(state.range(1));
-    form.TabPage()->setCurrentIndex(tab < 0 ? form.TabPage()->count() - 1 : tab);
+    form.TabPage()->setCurrentIndex(tab < 0 ? ResultTab(form) : tab);
     Settle();
     form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(row - 1, 0));
     Settle();
@@ -236,7 +258,8 @@ void BM_PlainTableRowChange(benchmark::State &state)
 }
 BENCHMARK(BM_PlainTableRowChange)->MinTime(0.5)->Unit(benchmark::kMillisecond);
 
-/// DisplayTurbine alone: destroying and building the page set and filling every page.
+/// DisplayTurbine alone: the current item shown anew on its page set (built once), the open page
+/// filled.
 void BM_DisplayTurbine(benchmark::State &state)
 {
     TFCatalogueForm &form = DisplayWindow();
@@ -329,6 +352,117 @@ void BM_PasteBlock(benchmark::State &state)
     Settle();
 }
 BENCHMARK(BM_PasteBlock)->Unit(benchmark::kMillisecond);
+
+// --- Switching the item, tab by tab -------------------------------------------------------------
+
+/// A window holding two large measurement items (rows 1, 2) and two large product items (rows 3,
+/// 4) whose values differ in every cell, so that each switch changes every text a grid shows.
+TFCatalogueForm &SwitchWindow()
+{
+    static QTemporaryDir dir;
+    static TFCatalogueForm &form = Shared([] {
+        TItems items;
+        items.push_back(LargeMeasurement(QStringLiteral("测量 A")));
+        items.push_back(LargeMeasurement(QStringLiteral("测量 B"), 0.3));
+        items.push_back(LargeProduct(QStringLiteral("产品 A")));
+        items.push_back(LargeProduct(QStringLiteral("产品 B"), 27, 6, 0.3));
+        return StartWindow(FolderWith(dir, std::move(items)));
+    }());
+    return form;
+}
+
+/// The yardstick: a plain table of 10,000 rows of nine texts, shown beside the window.
+QTableWidget &PlainTable()
+{
+    static QTableWidget *table = [] {
+        auto *plain = new QTableWidget(10000, 9);
+        for (int r = 0; r < plain->rowCount(); ++r)
+            for (int c = 0; c < plain->columnCount(); ++c)
+                plain->setItem(r, c,
+                               new QTableWidgetItem(QStringLiteral("CV-%1 %2").arg(r).arg(c)));
+        plain->setSelectionBehavior(QAbstractItemView::SelectRows);
+        plain->resize(792, 300);
+        plain->show();
+        Settle();
+        return plain;
+    }();
+    return *table;
+}
+
+double Quantile(std::vector<double> Samples, double Q)
+{
+    std::sort(Samples.begin(), Samples.end());
+    const auto at = static_cast<std::size_t>(std::ceil(Q * static_cast<double>(Samples.size())));
+    return Samples[std::min(Samples.size() - 1, at == 0 ? 0 : at - 1)];
+}
+
+/// A click on the other list row as the user meets it, with one tab open: the list's current
+/// row changes, the open page shows the other item and the window is painted. Each switch is
+/// timed beside a row change of the plain table, one after the other, so that both see the same
+/// load of the machine. The counters give the first switch after the tab was opened and the
+/// median and 90th percentile of all switches in milliseconds (first_ms, median_ms, p90_ms), the
+/// plain table's (plain_median_ms, plain_p90_ms) and the ratios (x_median, x_p90).
+void BM_SwitchItem(benchmark::State &state)
+{
+    using TClock = std::chrono::steady_clock;
+    TFCatalogueForm &form = SwitchWindow();
+    QTableWidget &plain = PlainTable();
+    const int first = static_cast<int>(state.range(0));
+    const int tab = static_cast<int>(state.range(1));
+    const auto select = [&](int Row) {
+        form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(Row - 1, 0));
+    };
+    select(first);
+    Settle();
+    form.TabPage()->setCurrentIndex(tab < 0 ? ResultTab(form) : tab);
+    Settle();
+    std::vector<double> item, table;
+    int row = first;
+    int plainRow = 0;
+    for (auto _ : state) {
+        row = row == first ? first + 1 : first;
+        const TClock::time_point start = TClock::now();
+        select(row);
+        Settle();
+        const TClock::time_point switched = TClock::now();
+        plainRow = plainRow == 0 ? 1 : 0;
+        plain.setCurrentCell(plainRow, 0);
+        Settle();
+        const TClock::time_point moved = TClock::now();
+        item.push_back(std::chrono::duration<double, std::milli>(switched - start).count());
+        table.push_back(std::chrono::duration<double, std::milli>(moved - switched).count());
+    }
+    const double median = Quantile(item, 0.5), p90 = Quantile(item, 0.9);
+    const double plainMedian = Quantile(table, 0.5), plainP90 = Quantile(table, 0.9);
+    state.counters["first_ms"] = item.front();
+    state.counters["median_ms"] = median;
+    state.counters["p90_ms"] = p90;
+    state.counters["plain_median_ms"] = plainMedian;
+    state.counters["plain_p90_ms"] = plainP90;
+    state.counters["x_median"] = median / plainMedian;
+    state.counters["x_p90"] = p90 / plainP90;
+    const char *const measurementTabs[] = {"General tab", "measurement data tab",
+                                           "background data tab", "directivity tab"};
+    const char *const productTabs[] = {"General tab", "data tab"};
+    const std::string tabName =
+        tab < 0 ? "result tab" : (first == 1 ? measurementTabs : productTabs)[tab];
+    state.SetLabel(std::string(first == 1 ? "27-band measurement, 200 points, "
+                                          : "27-band product, 6 modes, ") +
+                   tabName);
+    form.TabPage()->setCurrentIndex(0);
+    Settle();
+}
+BENCHMARK(BM_SwitchItem)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Args({1, 3})
+    ->Args({1, -1})
+    ->Args({3, 0})
+    ->Args({3, 1})
+    ->Args({3, -1})
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
 
 // --- Start-up -----------------------------------------------------------------------------------
 
@@ -563,7 +697,7 @@ void TimedSteps(benchmark::State &State, TPrepare Prepare, TStep Step)
     times.Report(State);
 }
 
-/// The yardstick again, with its median kept for the ratios of the list benchmarks below.
+/// The yardstick again, with its median kept for the ratios of the benchmarks below.
 void BM_PlainTableYardstick(benchmark::State &state)
 {
     QTableWidget table(10000, 9);
@@ -599,6 +733,81 @@ void PressKey(QWidget *Target, int Key, const QString &Text = {})
     QApplication::sendEvent(Target, &release);
     Settle();
 }
+
+// --- The IEC analysis page -------------------------------------------------------------------
+
+/// The analysis page of the 200-point measurement item as a user meets it, against the plain
+/// table's row change of the same run (ratio): 0, the first click on its tab after the item
+/// changed (the page analyses and fills itself then); 1, a row change to the other measurement
+/// item with the tab open; 2, a change of the wind-speed axis with the keyboard (one step, the
+/// page analysed and painted anew). Goal: each within one frame (16 ms) at the median and p90.
+void BM_BinPage(benchmark::State &state)
+{
+    TFCatalogueForm &form = DisplayWindow();
+    QTabWidget *tabs = form.TabPage();
+    auto row = [&](int Row) {
+        form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(Row - 1, 0));
+        Settle();
+    };
+    row(1);
+    const int last = tabs->count() - 1;
+    tabs->setCurrentIndex(last);
+    Settle();
+    auto *page = dynamic_cast<TBinAnalysisForm *>(form.ShownPages().at(std::size_t(last)));
+    if (!page) {
+        state.SkipWithError("no analysis page on the last tab");
+        return;
+    }
+    int current = 1;
+    const int mode = static_cast<int>(state.range(0));
+    switch (mode) {
+    case 0:
+        TimedSteps(
+            state,
+            [&] {
+                tabs->setCurrentIndex(0);
+                Settle();
+                current = current == 1 ? 2 : 1;
+                row(current);
+            },
+            [&] {
+                tabs->setCurrentIndex(last);
+                Settle();
+            });
+        break;
+    case 1:
+        TimedSteps(
+            state, [&] { current = current == 1 ? 2 : 1; }, [&] { row(current); });
+        break;
+    default: {
+        // As a user picks: Down opens the list and an arrow moves to the other entry (untimed),
+        // Enter picks it.
+        TquorComboBox *box = page->AxisBox();
+        const int steps = form.Session().UndoStack()->count();
+        TimedSteps(
+            state,
+            [&] {
+                box->setFocus();
+                PressKey(box, Qt::Key_Down);
+                PressKey(box->view(), box->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+            },
+            [&] { PressKey(box->view(), Qt::Key_Return); });
+        if (form.Session().UndoStack()->count() < steps + int(state.iterations()))
+            state.SkipWithError("not every pick changed the axis");
+        break;
+    }
+    }
+    const char *const labels[] = {"first click on the tab", "row change, tab open", "axis change"};
+    state.SetLabel(std::string("27-band measurement, 200 points, ") + labels[mode]);
+    tabs->setCurrentIndex(0);
+    Settle();
+    form.History().SetSaved();
+}
+BENCHMARK(BM_BinPage)
+    ->DenseRange(0, 2)
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// A real click on the title of Column, then the window painted.
 void ClickHeader(QHeaderView *Header, int Column)
@@ -780,6 +989,84 @@ BENCHMARK(BM_SortClick)
     ->Iterations(12)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// --- Items side by side ------------------------------------------------------------------------
+
+/// The comparison dialog of 20 items (ten 27-band product items of six modes and ten 27-band
+/// measurement items, 70 lines), built with its two charts and its table, then painted: the
+/// first opening and the repeats, with the median and the 90th percentile over the yardstick's
+/// median. Goal: under 16 ms (one frame), median and p90.
+void BM_CompareTwentyItems(benchmark::State &state)
+{
+    TCatalogueSession session;
+    std::vector<const TTurbineInfo *> items;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("比较 %1").arg(i + 1);
+        std::unique_ptr<TTurbineInfo> item = i % 2 ? LargeMeasurement(name) : LargeProduct(name);
+        RecalculateItem(*item);
+        items.push_back(item.get());
+        session.Catalogue().Add(std::move(item));
+    }
+    TStepTimes times;
+    double first = -1;
+    double builtTotal = 0;
+    double paintTotal = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto dialog = std::make_unique<TCompareDialog>(session, items);
+        const double built = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        dialog->show();
+        Settle();
+        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        state.PauseTiming();
+        if (first < 0)
+            first = ms;
+        times.Add(ms);
+        builtTotal += built;
+        QElapsedTimer paint;
+        paint.start();
+        benchmark::DoNotOptimize(dialog->LwChart()->GraphImage());
+        benchmark::DoNotOptimize(dialog->SpectrumChart()->GraphImage());
+        paintTotal += static_cast<double>(paint.nsecsElapsed()) / 1e6;
+        dialog.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+    times.Report(state);
+    state.counters["first_ms"] = first;
+    state.counters["built_ms"] = builtTotal / static_cast<double>(state.iterations());
+    state.counters["charts_ms"] = paintTotal / static_cast<double>(state.iterations());
+    state.SetLabel("20 items, 70 lines");
+}
+BENCHMARK(BM_CompareTwentyItems)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same comparison's contents alone, without the dialog's widgets: the modes, both charts'
+/// data and the table, as the dialog and its report build them.
+void BM_CompareTwentyItemsContents(benchmark::State &state)
+{
+    TTurbineDatabase catalogue;
+    std::vector<const TTurbineInfo *> items;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("比较 %1").arg(i + 1);
+        std::unique_ptr<TTurbineInfo> item = i % 2 ? LargeMeasurement(name) : LargeProduct(name);
+        RecalculateItem(*item);
+        items.push_back(item.get());
+        catalogue.Add(std::move(item));
+    }
+    TStepTimes times;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const std::vector<TComparedMode> modes = CompareModes(items);
+        benchmark::DoNotOptimize(ComparisonLwChart(modes));
+        benchmark::DoNotOptimize(ComparisonSpectrumChart(items, modes, 10));
+        benchmark::DoNotOptimize(ComparisonTable(modes));
+        times.Add(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_CompareTwentyItemsContents)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,13 +1,18 @@
 // The program's entry: the application object, its title and the chosen language's translations,
 // the main window and the event loop.
+#include "analysiscommands.h"
+#include "analysisreport.h"
 #include "appinfo.h"
 #include "catalogueform.h"
+#include "printjob.h"
 #include "programlanguage.h"
 #include "reportform.h"
 #include "toolicons.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 
 int main(int argc, char *argv[])
@@ -32,6 +37,18 @@ int main(int argc, char *argv[])
     TFCatalogueForm::SetPrintHandler([](const TPrintRequest &Request) {
         ExecutePrintDialog(Request.Owner, Request.Item, Request.InitialDir, Request.Chart,
                            Request.GraphText);
+    });
+
+    // The analyses' Print buttons ask for a printer and print their report on it.
+    SetAnalysisPrintHandler([](QWidget *Owner, const TAnalysisReport &Report) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(Report.Title);
+        QPrintDialog dialog(&printer, Owner);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        TPrintJob job(printer);
+        WriteAnalysisReport(job, Report);
+        job.Finish();
     });
 
     TFCatalogueForm window(QString(), fileToOpen);

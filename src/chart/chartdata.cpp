@@ -27,6 +27,13 @@ void TQuorSeries::Append(double X, double Y, const QColor &PointColor, TPointOri
     FPoints.append(QPointF(X, Y));
     FPointColors.push_back(PointColor);
     FPointOrigins.push_back(Origin);
+    FPointErrors.push_back(std::numeric_limits<double>::quiet_NaN());
+}
+
+void TQuorSeries::SetPointError(int Index, double Error)
+{
+    FPointErrors.at(static_cast<std::size_t>(Index)) =
+        std::isfinite(Error) && Error >= 0 ? Error : std::numeric_limits<double>::quiet_NaN();
 }
 
 bool TQuorSeries::HasPointsOutside() const

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -38,9 +39,9 @@ enum TLineStyle
 };
 
 /// One series of a chart: a line through its points, or the points alone drawn as small circles.
-/// Every point can carry its own colour (without one it takes the series colour) and its origin:
-/// a point outside the data is drawn as a hollow circle, and a line runs thin and dashed on
-/// either side of it.
+/// Every point can carry its own colour (without one it takes the series colour), its origin (a
+/// point outside the data is drawn as a hollow circle, and a line runs thin and dashed on either
+/// side of it) and an uncertainty drawn as a bar.
 class TQuorSeries
 {
 public:
@@ -82,6 +83,11 @@ public:
     {
         return FPointOrigins.at(static_cast<std::size_t>(Index));
     }
+    /// Gives the point at Index an uncertainty, drawn as a vertical bar of ±Error through it with
+    /// short caps; an Error that is negative or no finite number takes it away.
+    void SetPointError(int Index, double Error);
+    /// The uncertainty of the point at Index; NaN for none.
+    double PointError(int Index) const { return FPointErrors.at(static_cast<std::size_t>(Index)); }
     /// Whether a point lies outside the data (held or extrapolated).
     bool HasPointsOutside() const;
     const QList<QPointF> &Points() const { return FPoints; }
@@ -107,6 +113,7 @@ private:
     QList<QPointF> FPoints;
     std::vector<QColor> FPointColors;
     std::vector<TPointOrigin> FPointOrigins;
+    std::vector<double> FPointErrors;
     TLineStyle FLineStyle = lsSolid;
     bool FMarkers = true;
 };
@@ -129,6 +136,10 @@ struct TChartData
     std::vector<TQuorSeries> Series;
     std::array<TChartAxisRange, 3> Axes{TChartAxisRange{}, TChartAxisRange{},
                                         TChartAxisRange{1, 25, 1, QString()}};
+
+    /// The bottom axis's labels in place of numbers: BottomLabels[i] stands at the tick of value
+    /// minimum + i (an empty text leaves that tick unlabelled). Empty: the values are the labels.
+    QStringList BottomLabels;
 
     TChartAxisRange &Axis(TChartAxis A) { return Axes[static_cast<std::size_t>(A)]; }
     const TChartAxisRange &Axis(TChartAxis A) const { return Axes[static_cast<std::size_t>(A)]; }

@@ -74,6 +74,16 @@ double ValueStep(const TChartAxisRange &Axis, double Length, double LabelHeight)
     return increment;
 }
 
+/// The label of the bottom axis's tick at Value: the axis's own text there, else the number.
+QString BottomLabel(const TChartData &Chart, double Value, double Step)
+{
+    if (Chart.BottomLabels.isEmpty())
+        return ChartTickLabel(Value, Step);
+    const long index = std::lround(Value - Chart.Axis(caBottom).Minimum);
+    return index >= 0 && index < Chart.BottomLabels.size() ? Chart.BottomLabels[qsizetype(index)]
+                                                           : QString();
+}
+
 std::vector<double> TicksOf(double Low, double High, double Step, double Anchor)
 {
     std::vector<double> ticks;
@@ -182,6 +192,11 @@ QString OutsideDataNote()
     return QCoreApplication::translate("ChartPainter", "数据范围之外（保持或外推）");
 }
 
+QString MoreSeriesNote(int Count)
+{
+    return QCoreApplication::translate("ChartPainter", "另有 %1 条线（见表）").arg(Count);
+}
+
 QStringList LegendTexts(const TChartData &Chart)
 {
     QStringList texts;
@@ -239,9 +254,18 @@ TChartGeometry LayOutChart(const TChartData &Chart, const QRectF &Target, const 
         legendWidth = std::min(2 * LegendPadding + LegendSampleWidth(metrics) + Gap + widest,
                                0.4 * Target.width());
     }
-    // The entries move closer together (down to one line each) on a chart too short for them.
-    const double entries = static_cast<double>(legend.size());
+    // The entries move closer together (down to one line each) on a chart too short for them;
+    // when even one line each does not fit, the legend names the series that do and says how
+    // many more there are in the last line but the note on the points outside the data.
     const double room = Target.height() - 2 * Margin - 2 * LegendPadding;
+    const int series = static_cast<int>(Chart.Series.size());
+    const int notes = static_cast<int>(legend.size()) - series;
+    const int fit = static_cast<int>(std::floor(room / lineHeight));
+    g.LegendSeries = series;
+    if (static_cast<int>(legend.size()) > fit && fit >= notes + 2)
+        g.LegendSeries = fit - notes - 1;
+    const double entries =
+        static_cast<double>(g.LegendSeries + notes + (g.LegendSeries < series ? 1 : 0));
     g.LegendEntryHeight =
         entries > 0 ? std::clamp(room / entries, lineHeight, LegendSpacing * lineHeight) : 0;
     const double legendHeight = entries > 0 ? 2 * LegendPadding + entries * g.LegendEntryHeight : 0;
@@ -276,7 +300,10 @@ TChartGeometry LayOutChart(const TChartData &Chart, const QRectF &Target, const 
     // The wind speeds: every one labelled while the labels fit, else every 2nd, 5th or 10th.
     const auto b = static_cast<std::size_t>(caBottom);
     const double tick = ValueStep(Chart.Axis(caBottom), 0, lineHeight);
-    const double needed = metrics.horizontalAdvance(QStringLiteral("25")) + 10;
+    double widest = metrics.horizontalAdvance(QStringLiteral("25"));
+    for (const QString &label : Chart.BottomLabels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    const double needed = widest + 10;
     int factor = 1;
     for (int candidate : {1, 2, 5, 10}) {
         factor = candidate;
@@ -326,7 +353,7 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font, cons
     for (double value : g.Ticks(caBottom)) {
         const double x = g.Map({value, 0}, caLeft).x();
         Painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + TickLength));
-        const QString label = ChartTickLabel(value, bStep);
+        const QString label = BottomLabel(Chart, value, bStep);
         const double width = metrics.horizontalAdvance(label);
         Painter.drawText(
             QPointF(x - width / 2, plot.bottom() + TickLength + Gap / 2 + metrics.ascent()), label);
@@ -412,6 +439,20 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font, cons
             Painter.drawPath(path);
             first = last;
         }
+        // The uncertainty bars under the markers, in the points' colours.
+        constexpr double Cap = 4;
+        for (int i = 0; i < series.Count(); ++i) {
+            const double error = series.PointError(i);
+            if (!std::isfinite(error))
+                continue;
+            const QPointF p = series.Point(i);
+            const QPointF top = g.Map({p.x(), p.y() + error}, axis);
+            const QPointF bottom = g.Map({p.x(), p.y() - error}, axis);
+            Painter.setPen(QPen(series.PointColor(i), 1.5));
+            Painter.drawLine(top, bottom);
+            Painter.drawLine(top - QPointF(Cap, 0), top + QPointF(Cap, 0));
+            Painter.drawLine(bottom - QPointF(Cap, 0), bottom + QPointF(Cap, 0));
+        }
         if (line && !series.ShowsMarkers())
             continue;
         for (int i = 0; i < series.Count(); ++i)
@@ -429,8 +470,24 @@ void PaintChart(QPainter &Painter, const QRectF &Target, const QFont &Font, cons
         const double entryHeight = g.LegendEntryHeight;
         const TQuorSeries note(TQuorSeries::skLine, QString(), Qt::black);
         double y = g.Legend.top() + LegendPadding;
+        const qsizetype seriesCount = static_cast<qsizetype>(Chart.Series.size());
         for (qsizetype e = 0; e < texts.size(); ++e) {
-            const bool isNote = e >= static_cast<qsizetype>(Chart.Series.size());
+            if (e >= g.LegendSeries && e < seriesCount) {
+                // The series without room: one line that says how many.
+                if (e == g.LegendSeries) {
+                    const double sampleX = g.Legend.left() + LegendPadding;
+                    Painter.setPen(Qt::black);
+                    Painter.setBrush(Qt::NoBrush);
+                    Painter.drawText(
+                        QPointF(sampleX, y + entryHeight / 2 - lineHeight / 2 + metrics.ascent()),
+                        metrics.elidedText(
+                            MoreSeriesNote(static_cast<int>(seriesCount - g.LegendSeries)),
+                            Qt::ElideRight, g.Legend.width() - 2 * LegendPadding));
+                    y += entryHeight;
+                }
+                continue;
+            }
+            const bool isNote = e >= seriesCount;
             const TQuorSeries &series = isNote ? note : Chart.Series[static_cast<std::size_t>(e)];
             const double centreY = y + entryHeight / 2;
             const double sampleX = g.Legend.left() + LegendPadding;

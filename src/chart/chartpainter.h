@@ -34,6 +34,9 @@ struct TChartGeometry
     QRectF Legend;
     /// The height of one legend entry: 1.6 lines, less on a chart too short for that.
     double LegendEntryHeight = 0;
+    /// How many series the legend names: all of them, or on a chart too short for one line each
+    /// as many as fit, followed by an entry that says how many more there are.
+    int LegendSeries = 0;
 
     /// The position of a point of a series plotted against Vertical (caLeft or caRight).
     QPointF Map(QPointF Point, TChartAxis Vertical) const;
@@ -57,12 +60,16 @@ QString OutsideDataNote();
 /// the data while a series has such a point.
 QStringList LegendTexts(const TChartData &Chart);
 
+/// The legend's entry in place of the series it has no room for: how many there are.
+QString MoreSeriesNote(int Count);
+
 /// The text of a tick label: Value with as many decimals as Step needs.
 QString ChartTickLabel(double Value, double Step);
 
 /// Draws Chart onto Painter into Target: a white background, the left and bottom axes (and the
 /// right one while a series uses it) with their ticks, labels and titles, the series (clipped to
-/// the plot), and the legend on the right, each entry with a sample of its line or its circle.
+/// the plot) with the points' uncertainty bars, and the legend on the right, each entry with a
+/// sample of its line or its circle.
 /// A point outside the data is a hollow circle (white inside); a data point is filled. Line widths
 /// and marker sizes are in the painter's units, made for pixels of a 96 dpi screen; Font is used
 /// for every text. Draws lines and text only, so on a printer or a PDF the chart stays vector

@@ -5,13 +5,6 @@
 
 TquorGridEditLink::TquorGridEditLink(QObject *parent) : QObject(parent) {}
 
-void TquorGridEditLink::Attach(TquorGrid *Grid, int ACol, int ARow)
-{
-    FGrid = Grid;
-    FCol = ACol;
-    FRow = ARow;
-}
-
 void TquorGridEditLink::AdoptEdit(TValidateEdit *Edit)
 {
     Edit->FInPlace = true;
@@ -30,8 +23,6 @@ void TquorGridEditLink::SetEditorValue(const QString &s)
     else
         FEditControl->setText(s);
     FEditControl->setModified(false);
-    if (FGrid && FGrid->InMultiEditMode() && FGrid->GetDifferentValues(FCol, FRow))
-        MarkDifferent();
 }
 
 QString TquorGridEditLink::GetEditorValue()
@@ -42,8 +33,6 @@ QString TquorGridEditLink::GetEditorValue()
     // that leaving would show is produced here.
     if (FEditControl->IsValid())
         FEditControl->DisplayValue();
-    if (FGrid && FGrid->InMultiEditMode() && FEditControl->isModified())
-        FGrid->SetDifferentValues(FCol, FRow, false);
     return FEditControl->text();
 }
 
@@ -55,12 +44,6 @@ bool TquorGridEditLink::EditorModified() const
 QString TquorGridEditLink::RangeText(const QString &Min, const QString &Max)
 {
     return tr("%1 <= 值 <= %2", "the range a grid cell accepts").arg(Min, Max);
-}
-
-void TquorGridEditLink::PressEnter()
-{
-    if (FEditControl)
-        FEditControl->EnterPressed();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -94,14 +77,6 @@ void TquorGridIntegerEdit::SetProperties()
 TQuorIntegerEdit *TquorGridIntegerEdit::Edit() const
 {
     return qobject_cast<TQuorIntegerEdit *>(FEditControl);
-}
-
-void TquorGridIntegerEdit::MarkDifferent()
-{
-    if (TQuorIntegerEdit *edit = Edit()) {
-        edit->AddMultiEditValue(MinValue());
-        edit->AddMultiEditValue(MaxValue());
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -142,14 +117,6 @@ TQuorDoubleEdit *TquorGridDoubleEdit::Edit() const
     return qobject_cast<TQuorDoubleEdit *>(FEditControl);
 }
 
-void TquorGridDoubleEdit::MarkDifferent()
-{
-    if (TQuorDoubleEdit *edit = Edit()) {
-        edit->AddMultiEditValue(MinValue());
-        edit->AddMultiEditValue(MaxValue());
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 
 TquorGridStringEdit::TquorGridStringEdit(QObject *parent) : TquorGridEditLink(parent) {}
@@ -176,10 +143,4 @@ void TquorGridStringEdit::SetProperties()
 TquorStringEdit *TquorGridStringEdit::Edit() const
 {
     return qobject_cast<TquorStringEdit *>(FEditControl);
-}
-
-void TquorGridStringEdit::MarkDifferent()
-{
-    if (TquorStringEdit *edit = Edit())
-        edit->AddMultiEditValue(QStringLiteral("qwerty"));
 }

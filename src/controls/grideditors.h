@@ -27,8 +27,7 @@ public:
     virtual QWidget *CreateEditor(QWidget *aParent) = 0;
     /// Passes this editor's properties on to the inner edit.
     virtual void SetProperties() = 0;
-    /// Shows a cell text in the inner edit (numeric edits reformat it). In the grid's multi-edit
-    /// mode a cell marked as different starts with its values hidden; Enter accepts the text.
+    /// Shows a cell text in the inner edit (numeric edits reformat it).
     virtual void SetEditorValue(const QString &s);
     /// The inner edit's text, in canonical form when it is valid.
     virtual QString GetEditorValue();
@@ -44,14 +43,9 @@ public:
     /// True for editors whose cells hold numbers and are written reformatted.
     virtual bool IsNumeric() const { return false; }
 
-    /// The grid and cell that are being edited.
-    TquorGrid *Grid() const { return FGrid; }
-
 protected:
     /// Marks the edit as a cell editor: on leaving it neither keeps the focus nor shows an error.
     void AdoptEdit(TValidateEdit *Edit);
-    /// Puts the inner edit into multi-edit mode with differing values.
-    virtual void MarkDifferent() = 0;
     /// The error text of a number cell: "<min> <= 值 <= <max>" in the program's language.
     static QString RangeText(const QString &Min, const QString &Max);
 
@@ -59,14 +53,7 @@ protected:
 
 private:
     friend class TquorGrid;
-    friend class TquorGridDelegate;
-    void Attach(TquorGrid *Grid, int ACol, int ARow);
     bool EditorModified() const;
-    void PressEnter();
-
-    QPointer<TquorGrid> FGrid;
-    int FCol = 0;
-    int FRow = 0;
 };
 
 /// Whole-number cells: MinValue, MaxValue, EmptyValue, EmptyString and Alignment, with the rules
@@ -102,9 +89,6 @@ public:
     QWidget *CreateEditor(QWidget *aParent) override;
     void SetProperties() override;
     TQuorIntegerEdit *Edit() const;
-
-protected:
-    void MarkDifferent() override;
 
 private:
     TIntegerFormat FFormat;
@@ -157,9 +141,6 @@ public:
     void SetProperties() override;
     TQuorDoubleEdit *Edit() const;
 
-protected:
-    void MarkDifferent() override;
-
 private:
     TDoubleFormat FFormat;
     Qt::Alignment FAlignment = Qt::AlignRight;
@@ -184,9 +165,6 @@ public:
     QWidget *CreateEditor(QWidget *aParent) override;
     void SetProperties() override;
     TquorStringEdit *Edit() const;
-
-protected:
-    void MarkDifferent() override;
 
 private:
     bool FMustBeFilled = false;

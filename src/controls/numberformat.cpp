@@ -235,6 +235,17 @@ std::optional<QString> TDoubleFormat::CellText(double Value) const
     return text;
 }
 
+bool TDoubleFormat::HasCellText(double Value) const
+{
+    if (KeepsDigits || Value == EmptyValue || !InRange(Value))
+        return true;
+    // Rounding to NumberOfDecimals moves a value by half a step at most; a value that far inside
+    // its bounds stays inside (and within what a text can read back as).
+    const double half = 0.5 * std::pow(10.0, -std::clamp(NumberOfDecimals, 0, 300)) * (1 + 1e-9);
+    return std::isfinite(Value) && std::abs(Value) < 1e300 && Value - half >= MinValue &&
+           Value + half <= MaxValue;
+}
+
 QString TDoubleFormat::DisplayText(double Value) const
 {
     if (Value == EmptyValue && !EmptyString.isEmpty())

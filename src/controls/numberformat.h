@@ -85,6 +85,12 @@ struct TDoubleFormat
     /// value, for values out of range and for values that round to the empty value; none when
     /// the rounded value falls out of range (the cell keeps its old text then).
     std::optional<QString> CellText(double Value) const;
+    /// True when CellText(Value) certainly gives a text, told without formatting: always for a
+    /// field that keeps its digits, for the empty value and for values out of range; a rounded
+    /// value only when rounding cannot take it past a bound.
+    bool HasCellText(double Value) const;
     QString DisplayText(double Value) const;
     bool AcceptsCandidate(const QString &Candidate) const;
+
+    bool operator==(const TDoubleFormat &) const = default;
 };

@@ -4,11 +4,11 @@
 #include "visualizer.h"
 
 #include <QAbstractButton>
+#include <QAbstractTableModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QCollator>
 #include <QContextMenuEvent>
-#include <QDate>
 #include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMetaProperty>
+#include <QPainter>
+#include <QStaticText>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -25,8 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
-#include <optional>
+#include <vector>
 
 namespace {
 
@@ -61,157 +62,255 @@ bool ParseLocaleNumber(const QString &Text, double &Value)
     return ok && std::isfinite(Value);
 }
 
-/// The sort key of one cell: its kind first, then its number or date, then its text.
-struct TSortKey
+/// The plain double editor (not a page's own kind of it), whose cells hold the text that its
+/// format's CellText gives.
+const TquorGridDoubleEdit *PlainDoubleEdit(const TquorGridEditLink *Link)
 {
-    enum TKind
-    {
-        Text,
-        Date,
-        Number
-    };
-    TKind Kind = Text;
-    double Value = 0;
-    std::optional<QCollatorSortKey> Collated; // none where texts count as equal
-};
-
-/// Makes the sort keys of one column by its sort style. Under automatic sorting, numbers sort by
-/// value after all dates, dates by day after all other texts, and the other texts alphabetically.
-/// The numeric and date styles put texts that are no number (no date) first, all equal.
-class TSortKeyMaker
-{
-public:
-    explicit TSortKeyMaker(TSortStyle Style) : FStyle(Style)
-    {
-        FCollator.setNumericMode(Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase);
-        FCollator.setCaseSensitivity(Style == ssAlphaNoCase || Style == ssAlphaNumericNoCase
-                                         ? Qt::CaseInsensitive
-                                         : Qt::CaseSensitive);
-        const QString exponent = FLocale.exponential();
-        FExponent = exponent.isEmpty() ? QLatin1Char('e') : exponent.front().toLower();
-        FDateFormat = FLocale.dateFormat(QLocale::ShortFormat);
-        // A short date written only with digits (d, M, y) can hold no letter: texts with one
-        // need not go through the slow date parser. Month and day names, and any other letter
-        // in the format, turn this short cut off.
-        FDateMayHoldLetters = FDateFormat.contains(QLatin1String("MMM")) ||
-                              FDateFormat.contains(QLatin1String("ddd")) ||
-                              std::any_of(FDateFormat.begin(), FDateFormat.end(), [](QChar c) {
-                                  return c.isLetter() && c != QLatin1Char('d') &&
-                                         c != QLatin1Char('M') && c != QLatin1Char('y');
-                              });
-    }
-
-    TSortKey Make(const QString &Text)
-    {
-        // Many cells of a column share their text (dates, manufacturers, levels), and parsing
-        // and collating are slow: each text is made into a key once.
-        auto known = FKeys.constFind(Text);
-        if (known == FKeys.cend())
-            known = FKeys.insert(Text, MakeNew(Text));
-        return *known;
-    }
-
-    static int Compare(const TSortKey &a, const TSortKey &b)
-    {
-        if (a.Kind != b.Kind)
-            return a.Kind < b.Kind ? -1 : 1;
-        if (a.Value != b.Value)
-            return a.Value < b.Value ? -1 : 1;
-        if (a.Collated && b.Collated)
-            return a.Collated->compare(*b.Collated);
-        return 0;
-    }
-
-private:
-    TSortKey MakeNew(const QString &Text) const
-    {
-        TSortKey key;
-        switch (FStyle) {
-        case ssNumeric:
-            if (ParseNumber(Text, key.Value))
-                key.Kind = TSortKey::Number;
-            return key;
-        case ssDate:
-            if (ParseDate(Text, key.Value))
-                key.Kind = TSortKey::Date;
-            return key;
-        case ssAutomatic:
-            if (ParseNumber(Text, key.Value))
-                key.Kind = TSortKey::Number;
-            else if (ParseDate(Text, key.Value))
-                key.Kind = TSortKey::Date;
-            else
-                key.Collated = FCollator.sortKey(Text);
-            return key;
-        case ssAlphabetic:
-        case ssAlphaNoCase:
-        case ssAlphaNumeric:
-        case ssAlphaNumericNoCase:
-            break;
-        }
-        key.Collated = FCollator.sortKey(Text);
-        return key;
-    }
-
-    bool ParseNumber(const QString &Text, double &Value) const
-    {
-        // The only letter a finite number can hold is the exponent's: names and other texts
-        // need not go through the parser.
-        if (std::any_of(Text.begin(), Text.end(),
-                        [&](QChar c) { return c.isLetter() && c.toLower() != FExponent; }))
-            return false;
-        bool ok = false;
-        Value = FLocale.toDouble(Text.trimmed(), &ok);
-        return ok && std::isfinite(Value);
-    }
-
-    bool ParseDate(const QString &Text, double &Day) const
-    {
-        const QString text = Text.trimmed();
-        if (!FDateMayHoldLetters &&
-            std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
-            return false;
-        QDate date = FLocale.toDate(text, FDateFormat);
-        if (!date.isValid())
-            date = QDate::fromString(text, Qt::ISODate);
-        Day = static_cast<double>(date.toJulianDay());
-        return date.isValid();
-    }
-
-    TSortStyle FStyle;
-    QLocale FLocale;
-    QString FDateFormat;
-    bool FDateMayHoldLetters = true;
-    QChar FExponent;
-    QCollator FCollator;
-    QHash<QString, TSortKey> FKeys;
-};
+    const auto *link = qobject_cast<const TquorGridDoubleEdit *>(Link);
+    return link && link->metaObject() == &TquorGridDoubleEdit::staticMetaObject ? link : nullptr;
+}
 
 } // namespace
 
-// Every cell of the grid. While the grid sorts, the cells of the sort column carry their rank in
-// the new order (equal keys share a rank), so that the table's own stable reordering compares two
-// integers; otherwise cells compare by the sort style of their column.
-class TquorGridItem : public QTableWidgetItem
+// The cells of a grid, in data coordinates (the fixed row and column are the header titles). A
+// cell holds a text, or a number with the rules of the double editor it was written under; the
+// number is formatted the first time its text is asked for, by the view's painting or by the
+// program. Cells written between two paints are repainted together, as the box that holds them,
+// and a cell written with what it already holds is not repainted at all.
+class TquorGridModel : public QAbstractTableModel
 {
 public:
-    static constexpr int ItemType = QTableWidgetItem::UserType + 1;
+    explicit TquorGridModel(TquorGrid *Grid) : QAbstractTableModel(Grid), FGrid(Grid) {}
 
-    TquorGridItem() : QTableWidgetItem(ItemType) {}
-    QTableWidgetItem *clone() const override { return new TquorGridItem(*this); }
-    bool operator<(const QTableWidgetItem &other) const override
+    int rowCount(const QModelIndex &parent = {}) const override
     {
-        if (FSortRank >= 0 && other.type() == ItemType) {
-            const int otherRank = static_cast<const TquorGridItem &>(other).FSortRank;
-            if (otherRank >= 0)
-                return FSortRank < otherRank;
-        }
-        if (auto *grid = qobject_cast<TquorGrid *>(tableWidget()))
-            return grid->SortLessThan(column() + grid->FixedCols(), text(), other.text());
-        return QTableWidgetItem::operator<(other);
+        return parent.isValid() ? 0 : FRows;
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : FCols;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && index.isValid())
+            return Text(index.row(), index.column());
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        const QStringList &titles = orientation == Qt::Horizontal ? FColumnTitles : FRowTitles;
+        return section >= 0 && section < titles.size() ? titles[section] : QString();
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        // Whether a cell can be edited is the grid's to say (TquorGrid::IsCellEditable).
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                               : Qt::NoItemFlags;
     }
 
-    int FSortRank = -1;
+    void SetRowCount(int Rows)
+    {
+        Rows = std::max(0, Rows);
+        if (Rows == FRows)
+            return;
+        if (Rows > FRows)
+            beginInsertRows({}, FRows, Rows - 1);
+        else
+            beginRemoveRows({}, Rows, FRows - 1);
+        FCells.resize(static_cast<std::size_t>(Rows) * static_cast<std::size_t>(FCols));
+        FRowTitles.resize(Rows);
+        const bool growing = Rows > FRows;
+        FRows = Rows;
+        growing ? endInsertRows() : endRemoveRows();
+    }
+
+    void SetColumnCount(int Cols)
+    {
+        Cols = std::max(0, Cols);
+        if (Cols == FCols)
+            return;
+        const bool growing = Cols > FCols;
+        if (growing)
+            beginInsertColumns({}, FCols, Cols - 1);
+        else
+            beginRemoveColumns({}, Cols, FCols - 1);
+        std::vector<TCell> cells(static_cast<std::size_t>(FRows) * static_cast<std::size_t>(Cols));
+        const int kept = std::min(Cols, FCols);
+        for (int r = 0; r < FRows; ++r)
+            for (int c = 0; c < kept; ++c)
+                cells[Offset(r, c, Cols)] = std::move(FCells[Offset(r, c, FCols)]);
+        FCells = std::move(cells);
+        FColumnTitles.resize(Cols);
+        FCols = Cols;
+        growing ? endInsertColumns() : endRemoveColumns();
+    }
+
+    void RemoveRows(int Row, int Count)
+    {
+        Count = std::min(Count, FRows - Row);
+        if (Row < 0 || Count <= 0)
+            return;
+        beginRemoveRows({}, Row, Row + Count - 1);
+        const auto first = FCells.begin() + static_cast<std::ptrdiff_t>(Offset(Row, 0, FCols));
+        FCells.erase(first, first + static_cast<std::ptrdiff_t>(Count) * FCols);
+        FRowTitles.remove(Row, Count);
+        FRows -= Count;
+        endRemoveRows();
+    }
+
+    const QString &Text(int Row, int Col) const
+    {
+        const TCell &cell = FCells[Offset(Row, Col, FCols)];
+        if (cell.Pending) {
+            // SetValue wrote the number only when its format certainly gives a text
+            // (HasCellText); this runs while the view paints, where nothing may throw.
+            const TDoubleFormat &format = FFormats[static_cast<std::size_t>(cell.Format)];
+            const std::optional<QString> text = format.CellText(cell.Value);
+            Q_ASSERT(text);
+            cell.Text = text ? *text : format.DoubleToString(cell.Value);
+            cell.Pending = false;
+        }
+        return cell.Text;
+    }
+
+    void SetText(int Row, int Col, const QString &Text)
+    {
+        TCell &cell = FCells[Offset(Row, Col, FCols)];
+        const bool same = !cell.Pending && cell.Text == Text;
+        cell.Format = -1;
+        if (same)
+            return;
+        cell.Pending = false;
+        cell.Text = Text;
+        Changed(Row, Col);
+    }
+
+    /// Writes a number that Format.CellText shows (TDoubleFormat::HasCellText holds).
+    void SetValue(int Row, int Col, double Value, const TDoubleFormat &Format)
+    {
+        const int format = FormatIndex(Format);
+        TCell &cell = FCells[Offset(Row, Col, FCols)];
+        if (cell.Format == format && cell.Value == Value)
+            return;
+        cell.Format = format;
+        cell.Value = Value;
+        cell.Pending = true;
+        cell.Text = QString();
+        Changed(Row, Col);
+    }
+
+    /// The rules under which the cell's text was made from a number, or none for a cell that
+    /// was written as text.
+    const TDoubleFormat *ValueFormat(int Row, int Col) const
+    {
+        const int format = FCells[Offset(Row, Col, FCols)].Format;
+        return format < 0 ? nullptr : &FFormats[static_cast<std::size_t>(format)];
+    }
+
+    void SetTitle(Qt::Orientation Orientation, int Section, const QString &Text)
+    {
+        QStringList &titles = Orientation == Qt::Horizontal ? FColumnTitles : FRowTitles;
+        if (titles[Section] == Text)
+            return;
+        titles[Section] = Text;
+        std::pair<int, int> &dirty = Orientation == Qt::Horizontal ? FDirtyColumns : FDirtyRows;
+        dirty = {std::min(dirty.first, Section), std::max(dirty.second, Section)};
+        PostFlush();
+    }
+
+private:
+    struct TCell
+    {
+        mutable QString Text;
+        double Value = 0;
+        int Format = -1;              // index in FFormats: the text is (or will be) this number's
+        mutable bool Pending = false; // the number is not formatted yet
+    };
+
+    static std::size_t Offset(int Row, int Col, int Cols)
+    {
+        return static_cast<std::size_t>(Row) * static_cast<std::size_t>(Cols) +
+               static_cast<std::size_t>(Col);
+    }
+
+    int FormatIndex(const TDoubleFormat &Format)
+    {
+        if (FLastFormat >= 0 && FFormats[static_cast<std::size_t>(FLastFormat)] == Format)
+            return FLastFormat;
+        const auto known = std::find(FFormats.begin(), FFormats.end(), Format);
+        if (known == FFormats.end()) {
+            // The rules a cell was written under stay as they were, also when the page changes
+            // its editor afterwards, as a formatted text would.
+            FFormats.push_back(Format);
+            FLastFormat = static_cast<int>(FFormats.size()) - 1;
+        } else {
+            FLastFormat = static_cast<int>(known - FFormats.begin());
+        }
+        return FLastFormat;
+    }
+
+    void Changed(int Row, int Col)
+    {
+        // The cell being edited shows its new text in the editor at once, as before.
+        if (FGrid->state() == QAbstractItemView::EditingState) {
+            const QModelIndex index = this->index(Row, Col);
+            if (index == FGrid->currentIndex()) {
+                emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+                return;
+            }
+        }
+        FTop = std::min(FTop, Row);
+        FBottom = std::max(FBottom, Row);
+        FLeft = std::min(FLeft, Col);
+        FRight = std::max(FRight, Col);
+        PostFlush();
+    }
+
+    void PostFlush()
+    {
+        if (FFlushPosted)
+            return;
+        FFlushPosted = true;
+        QMetaObject::invokeMethod(
+            this, [this] { Flush(); }, Qt::QueuedConnection);
+    }
+
+    /// Tells the view and the headers what changed since the last time, each as one range.
+    void Flush()
+    {
+        FFlushPosted = false;
+        const int bottom = std::min(FBottom, FRows - 1), right = std::min(FRight, FCols - 1);
+        if (FTop <= bottom && FLeft <= right)
+            emit dataChanged(index(FTop, FLeft), index(bottom, right), {Qt::DisplayRole});
+        FTop = FLeft = std::numeric_limits<int>::max();
+        FBottom = FRight = -1;
+        const std::pair<int, int> none{std::numeric_limits<int>::max(), -1};
+        if (FDirtyColumns.first <= std::min(FDirtyColumns.second, FCols - 1))
+            emit headerDataChanged(Qt::Horizontal, FDirtyColumns.first,
+                                   std::min(FDirtyColumns.second, FCols - 1));
+        if (FDirtyRows.first <= std::min(FDirtyRows.second, FRows - 1))
+            emit headerDataChanged(Qt::Vertical, FDirtyRows.first,
+                                   std::min(FDirtyRows.second, FRows - 1));
+        FDirtyColumns = FDirtyRows = none;
+    }
+
+    TquorGrid *FGrid;
+    int FRows = 0;
+    int FCols = 0;
+    std::vector<TCell> FCells; // row by row
+    QStringList FColumnTitles;
+    QStringList FRowTitles;
+    std::vector<TDoubleFormat> FFormats;
+    int FLastFormat = -1;
+    int FTop = std::numeric_limits<int>::max();
+    int FLeft = std::numeric_limits<int>::max();
+    int FBottom = -1;
+    int FRight = -1;
+    std::pair<int, int> FDirtyColumns{std::numeric_limits<int>::max(), -1};
+    std::pair<int, int> FDirtyRows{std::numeric_limits<int>::max(), -1};
+    bool FFlushPosted = false;
 };
 
 // Draws the fixed row and column from the grid's own texts and alignment hook.
@@ -293,7 +392,6 @@ public:
         const int col = FGrid->GridCol(index);
         const int row = FGrid->GridRow(index);
         if (TquorGridEditLink *link = FGrid->CellEditor(col, row)) {
-            link->Attach(FGrid, col, row);
             QWidget *editor = link->CreateEditor(parent);
             editor->setProperty(LinkProperty, QVariant::fromValue<QObject *>(link));
             return editor;
@@ -313,6 +411,58 @@ public:
                       const QModelIndex &index) const override
     {
         FGrid->CommitEditor(FGrid->GridCol(index), FGrid->GridRow(index), editor);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QStyle *style = FGrid->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FGrid) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText *text = nullptr;
+        // A cell of one line of text that fits is drawn as the style draws it, but from a text
+        // laid out once for all cells that show it (a grid shows the same numbers many times):
+        // laying out and eliding each cell's text anew is most of a grid's painting. Anything
+        // else (an editor's cell, the current cell with its focus frame over the text, a text to
+        // elide) goes the style's way.
+        if (!opt.text.isEmpty() &&
+            !(opt.state & (QStyle::State_Editing | QStyle::State_HasFocus)) &&
+            !(opt.features &
+              (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
+            !opt.text.contains(QChar::LineFeed) && !opt.text.contains(QChar::LineSeparator))
+            text = LaidOut(opt.text, opt.font, textRect.width(), opt.textElideMode);
+        if (!text) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, FGrid);
+            return;
+        }
+        // The background and the selection.
+        const QString shown = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, FGrid);
+        QPalette::ColorGroup group =
+            opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->save();
+        painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected
+                                                     ? QPalette::HighlightedText
+                                                     : QPalette::Text));
+        painter->setFont(opt.font);
+        painter->setClipRect(opt.rect, Qt::IntersectClip);
+        const QSizeF size = text->size();
+        const Qt::Alignment align = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
+        double x = textRect.left();
+        if (align & Qt::AlignRight)
+            x += textRect.width() - size.width();
+        else if (align & Qt::AlignHCenter)
+            x += (textRect.width() - size.width()) / 2;
+        const QRect line =
+            QStyle::alignedRect(opt.direction, align & Qt::AlignVertical_Mask,
+                                QSize(textRect.width(), int(size.height())), textRect);
+        painter->drawStaticText(QPointF(x, line.top()), *text);
+        painter->restore();
     }
 
 protected:
@@ -335,26 +485,69 @@ protected:
             option->state &= ~QStyle::State_Selected;
     }
 
-    bool eventFilter(QObject *object, QEvent *event) override
+private:
+    /// A text laid out in a font as a cell of the given width shows it (elided as the style
+    /// elides it when it does not fit), made once and kept for the next cells that show it; none
+    /// for a text that does not fit and is not to be elided.
+    const QStaticText *LaidOut(const QString &Text, const QFont &Font, int Width,
+                               Qt::TextElideMode Mode) const
     {
-        // Enter accepts the shown value in multi-edit mode before the editor closes.
-        if (event->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                if (TquorGridEditLink *link = LinkOf(qobject_cast<QWidget *>(object)))
-                    link->PressEnter();
+        auto cache = std::find_if(FLaidOut.begin(), FLaidOut.end(),
+                                  [&](const TLaidOut &c) { return c.Font == Font; });
+        if (cache == FLaidOut.end()) {
+            // A grid draws in its font and in its italics (noted cells); others are few.
+            if (FLaidOut.size() >= 4)
+                FLaidOut.erase(FLaidOut.begin());
+            FLaidOut.push_back({Font, {}, {}});
+            cache = FLaidOut.end() - 1;
         }
-        return QStyledItemDelegate::eventFilter(object, event);
+        if (cache->Texts.size() >= 4096 || cache->Elided.size() >= 4096) {
+            cache->Texts.clear();
+            cache->Elided.clear();
+        }
+        const QStaticText &whole = Prepared(cache->Texts, Text, Font);
+        if (whole.size().width() <= Width)
+            return &whole;
+        if (Mode == Qt::ElideNone)
+            return nullptr;
+        auto elided = cache->Elided.constFind({Text, Width});
+        if (elided == cache->Elided.cend())
+            elided = cache->Elided.insert({Text, Width},
+                                          QFontMetrics(Font).elidedText(Text, Mode, Width));
+        return &Prepared(cache->Texts, *elided, Font);
     }
 
-private:
+    static const QStaticText &Prepared(QHash<QString, QStaticText> &Texts, const QString &Text,
+                                       const QFont &Font)
+    {
+        auto known = Texts.constFind(Text);
+        if (known == Texts.cend()) {
+            QStaticText text(Text);
+            text.setTextFormat(Qt::PlainText);
+            text.setPerformanceHint(QStaticText::AggressiveCaching);
+            text.prepare(QTransform(), Font);
+            known = Texts.insert(Text, text);
+        }
+        return *known;
+    }
+
+    struct TLaidOut
+    {
+        QFont Font;
+        QHash<QString, QStaticText> Texts;
+        QHash<std::pair<QString, int>, QString> Elided;
+    };
+
     TquorGrid *FGrid;
+    mutable std::vector<TLaidOut> FLaidOut;
 };
 
 // ---------------------------------------------------------------------------------------------
 
-TquorGrid::TquorGrid(QWidget *parent) : QTableWidget(parent)
+TquorGrid::TquorGrid(QWidget *parent) : QTableView(parent)
 {
+    FModel = new TquorGridModel(this);
+    setModel(FModel);
     FHorizontalHeader = new TquorGridHeader(Qt::Horizontal, this);
     FVerticalHeader = new TquorGridHeader(Qt::Vertical, this);
     setHorizontalHeader(FHorizontalHeader);
@@ -376,7 +569,6 @@ TquorGrid::TquorGrid(QWidget *parent) : QTableWidget(parent)
     FVerticalHeader->setSectionResizeMode(QHeaderView::Fixed);
     SetDefaultRowHeight(FDefaultRowHeight);
 
-    setItemPrototype(new TquorGridItem);
     FDelegate = new TquorGridDelegate(this);
     setItemDelegate(FDelegate);
     QItemSelectionModel *previous = selectionModel();
@@ -400,13 +592,10 @@ TquorGrid::TquorGrid(QWidget *parent) : QTableWidget(parent)
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current, const QModelIndex &previousIndex) {
-                if (FSorting)
-                    return;
                 emit currentCellMoved(GridCol(current), GridRow(current), GridCol(previousIndex),
                                       GridRow(previousIndex));
             });
     connect(FHorizontalHeader, &QHeaderView::sectionResized, this, &TquorGrid::colWidthsChanged);
-    connect(FHorizontalHeader, &QHeaderView::sectionClicked, this, &TquorGrid::OnHeaderClicked);
     connect(qApp, &QApplication::focusChanged, this, &TquorGrid::OnFocusChanged);
 }
 
@@ -417,11 +606,34 @@ TquorGrid::~TquorGrid()
         selection->Detach();
 }
 
+void TquorGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                            const QList<int> &roles)
+{
+    // The cell being edited (its text changes in its editor too) goes the view's way.
+    if (roles.contains(Qt::EditRole) || !topLeft.isValid() || !bottomRight.isValid()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    // The box of cells written since the last paint: only it is painted again. An editor opened
+    // since then already shows its cell's new text, and the model reports the edited cell on
+    // its own: no editor is refreshed from the box.
+    if (isVisible())
+        viewport()->update(visualRect(topLeft).united(visualRect(bottomRight)));
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(topLeft.row());
+        event.setFirstColumn(topLeft.column());
+        event.setLastRow(bottomRight.row());
+        event.setLastColumn(bottomRight.column());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 // --- Coordinates ------------------------------------------------------------------------------
 
 QModelIndex TquorGrid::IndexOf(int ACol, int ARow) const
 {
-    return model()->index(ARow - FFixedRows, ACol - FFixedCols);
+    return FModel->index(ARow - FFixedRows, ACol - FFixedCols);
 }
 
 int TquorGrid::GridCol(const QModelIndex &index) const
@@ -448,22 +660,22 @@ bool TquorGrid::IsFixedCell(int ACol, int ARow) const
 
 int TquorGrid::ColCount() const
 {
-    return columnCount() + FFixedCols;
+    return FModel->columnCount() + FFixedCols;
 }
 
 void TquorGrid::SetColCount(int Value)
 {
-    setColumnCount(std::max(0, Value - FFixedCols));
+    FModel->SetColumnCount(Value - FFixedCols);
 }
 
 int TquorGrid::RowCount() const
 {
-    return rowCount() + FFixedRows;
+    return FModel->rowCount() + FFixedRows;
 }
 
 void TquorGrid::SetRowCount(int Value)
 {
-    setRowCount(std::max(0, Value - FFixedRows));
+    FModel->SetRowCount(Value - FFixedRows);
 }
 
 void TquorGrid::SetFixedCols(int Value)
@@ -513,29 +725,12 @@ void TquorGrid::SetDefaultRowHeight(int Height)
     FHorizontalHeader->setFixedHeight(Height);
 }
 
-void TquorGrid::InsertRows(int ARow, int Count)
-{
-    for (int i = 0; i < Count; ++i)
-        insertRow(std::max(0, ARow - FFixedRows));
-}
-
 void TquorGrid::RemoveRows(int ARow, int Count)
 {
-    for (int i = 0; i < Count && ARow - FFixedRows < rowCount(); ++i)
-        removeRow(ARow - FFixedRows);
+    FModel->RemoveRows(ARow - FFixedRows, Count);
 }
 
 // --- Cells ------------------------------------------------------------------------------------
-
-QTableWidgetItem *TquorGrid::EnsureItem(int ACol, int ARow)
-{
-    QTableWidgetItem *cell = item(ARow - FFixedRows, ACol - FFixedCols);
-    if (!cell) {
-        cell = new TquorGridItem;
-        setItem(ARow - FFixedRows, ACol - FFixedCols, cell);
-    }
-    return cell;
-}
 
 QString TquorGrid::Cells(int ACol, int ARow) const
 {
@@ -543,16 +738,11 @@ QString TquorGrid::Cells(int ACol, int ARow) const
         return {};
     if (ACol < FFixedCols && ARow < FFixedRows)
         return FCornerText;
-    if (ARow < FFixedRows) {
-        const QTableWidgetItem *header = horizontalHeaderItem(ACol - FFixedCols);
-        return header ? header->text() : QString();
-    }
-    if (ACol < FFixedCols) {
-        const QTableWidgetItem *header = verticalHeaderItem(ARow - FFixedRows);
-        return header ? header->text() : QString();
-    }
-    const QTableWidgetItem *cell = item(ARow - FFixedRows, ACol - FFixedCols);
-    return cell ? cell->text() : QString();
+    if (ARow < FFixedRows)
+        return FModel->headerData(ACol - FFixedCols, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (ACol < FFixedCols)
+        return FModel->headerData(ARow - FFixedRows, Qt::Vertical, Qt::DisplayRole).toString();
+    return FModel->Text(ARow - FFixedRows, ACol - FFixedCols);
 }
 
 void TquorGrid::SetCells(int ACol, int ARow, const QString &Text)
@@ -560,25 +750,17 @@ void TquorGrid::SetCells(int ACol, int ARow, const QString &Text)
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
         return;
     if (ACol < FFixedCols && ARow < FFixedRows) {
+        if (FCornerText == Text)
+            return;
         FCornerText = Text;
         if (auto *corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly))
             corner->update();
     } else if (ARow < FFixedRows) {
-        QTableWidgetItem *header = horizontalHeaderItem(ACol - FFixedCols);
-        if (!header) {
-            header = new TquorGridItem;
-            setHorizontalHeaderItem(ACol - FFixedCols, header);
-        }
-        header->setText(Text);
+        FModel->SetTitle(Qt::Horizontal, ACol - FFixedCols, Text);
     } else if (ACol < FFixedCols) {
-        QTableWidgetItem *header = verticalHeaderItem(ARow - FFixedRows);
-        if (!header) {
-            header = new TquorGridItem;
-            setVerticalHeaderItem(ARow - FFixedRows, header);
-        }
-        header->setText(Text);
+        FModel->SetTitle(Qt::Vertical, ARow - FFixedRows, Text);
     } else {
-        EnsureItem(ACol, ARow)->setText(Text);
+        FModel->SetText(ARow - FFixedRows, ACol - FFixedCols, Text);
     }
 }
 
@@ -592,20 +774,6 @@ void TquorGrid::SetCellQUOR(int ACol, int ARow, const QString &Value)
             return;
         }
     SetCells(ACol, ARow, Value);
-}
-
-QVariant TquorGrid::Objects(int ACol, int ARow) const
-{
-    if (!IsDataCell(ACol, ARow))
-        return {};
-    const QTableWidgetItem *cell = item(ARow - FFixedRows, ACol - FFixedCols);
-    return cell ? cell->data(Qt::UserRole) : QVariant();
-}
-
-void TquorGrid::SetObjects(int ACol, int ARow, const QVariant &Value)
-{
-    if (IsDataCell(ACol, ARow))
-        EnsureItem(ACol, ARow)->setData(Qt::UserRole, Value);
 }
 
 double TquorGrid::GetFloats(int ACol, int ARow) const
@@ -622,10 +790,16 @@ void TquorGrid::SetFloats(int ACol, int ARow, double Value)
     TquorGridEditLink *editor = CellEditor(ACol, ARow);
     if (auto *link = qobject_cast<TquorGridDoubleEdit *>(editor)) {
         // A data cell of the plain double editor gets the text that checking and reformatting
-        // DoubleToString(Value) would leave, formatted once: pages fill thousands of cells.
-        if (link->metaObject() == &TquorGridDoubleEdit::staticMetaObject &&
-            !IsFixedCell(ACol, ARow)) {
-            if (const std::optional<QString> text = link->Format().CellText(Value))
+        // DoubleToString(Value) would leave. The number is kept and formatted when its text is
+        // first needed (pages fill thousands of cells, few of which show), unless its format
+        // may give no text for it: then it is formatted now, and the cell keeps its old text
+        // where it gives none.
+        if (const TquorGridDoubleEdit *plain = PlainDoubleEdit(link);
+            plain && IsDataCell(ACol, ARow)) {
+            const TDoubleFormat &format = plain->Format();
+            if (format.HasCellText(Value))
+                FModel->SetValue(ARow - FFixedRows, ACol - FFixedCols, Value, format);
+            else if (const std::optional<QString> text = format.CellText(Value))
                 SetCells(ACol, ARow, *text);
             return;
         }
@@ -667,7 +841,7 @@ int TquorGrid::Row() const
 void TquorGrid::SetCurrentCell(int ACol, int ARow)
 {
     if (IsDataCell(ACol, ARow))
-        setCurrentCell(ARow - FFixedRows, ACol - FFixedCols);
+        setCurrentIndex(IndexOf(ACol, ARow));
 }
 
 QList<int> TquorGrid::SelectedRows() const
@@ -699,9 +873,6 @@ bool TquorGrid::IsCellEditable(int ACol, int ARow) const
 {
     if (!IsDataCell(ACol, ARow) || !FEditing)
         return false;
-    if (const QTableWidgetItem *cell = item(ARow - FFixedRows, ACol - FFixedCols);
-        cell && !(cell->flags() & Qt::ItemIsEditable))
-        return false;
     return !FOnCanEditCell || FOnCanEditCell(ACol, ARow);
 }
 
@@ -718,13 +889,21 @@ bool TquorGrid::IsCellValid(int ACol, int ARow) const
     return IsCellValid(ACol, ARow, ignored);
 }
 
+bool TquorGrid::KnownValid(int ACol, int ARow, const TquorGridEditLink *Link) const
+{
+    // CellText gives only texts that its own rules accept.
+    const auto *link = qobject_cast<const TquorGridDoubleEdit *>(Link);
+    const TDoubleFormat *format = FModel->ValueFormat(ARow - FFixedRows, ACol - FFixedCols);
+    return link && format && *format == link->Format();
+}
+
 bool TquorGrid::IsCellValid(int ACol, int ARow, QString &ErrorStr) const
 {
     ErrorStr.clear();
     if (FDestroying || IsFixedCell(ACol, ARow))
         return true;
     TquorGridEditLink *link = CellEditor(ACol, ARow);
-    if (!link || link->IsValid(Cells(ACol, ARow)))
+    if (!link || KnownValid(ACol, ARow, link) || link->IsValid(Cells(ACol, ARow)))
         return true;
     ErrorStr = link->ErrorText();
     return false;
@@ -769,8 +948,6 @@ void TquorGrid::SetErrorHint(const QString &Hint)
 
 bool TquorGrid::SelectCellAllowed(int ACol, int ARow)
 {
-    if (FOnSelectCell && !FOnSelectCell(ACol, ARow))
-        return false;
     QString error;
     if (!IsCellValid(ACol, ARow, error)) {
         SetErrorHint(error);
@@ -802,12 +979,6 @@ void TquorGrid::UpdateErrorState()
     viewport()->update();
 }
 
-void TquorGrid::SetReadOnlyColor(const QColor &Value)
-{
-    FReadOnlyColor = Value;
-    viewport()->update();
-}
-
 void TquorGrid::CellColors(int ACol, int ARow, QColor &Background, QColor &Text) const
 {
     Text = palette().color(QPalette::Active, QPalette::Text);
@@ -818,13 +989,6 @@ void TquorGrid::CellColors(int ACol, int ARow, QColor &Background, QColor &Text)
         Background = FReadOnlyColor;
     else if (!IsCellValid(ACol, ARow))
         Background = Visualizer.ErrorColor();
-    else if (FDifRows > 0)
-        Background = Visualizer.DifferenceColor();
-    // A cell whose items hold different values shows no text.
-    if (FDifRows > 0 && GetDifferentValues(ACol, ARow))
-        Text = Background;
-    if (FOnGetCellColor)
-        FOnGetCellColor(ACol, ARow, Background, Text);
 }
 
 QString TquorGrid::CellNote(int ACol, int ARow) const
@@ -860,11 +1024,6 @@ void TquorGrid::CommitEditor(int ACol, int ARow, QWidget *Editor)
     // An editor the user did not touch changes nothing, not even "" into "--".
     if (!touched)
         return;
-    bool valid = true;
-    if (FOnCellValidate)
-        FOnCellValidate(ACol, ARow, value, valid);
-    if (!valid)
-        return;
     // Typed text is stored as typed when it is invalid, so that the cell shows red.
     SetCells(ACol, ARow, value);
     UpdateErrorState();
@@ -893,13 +1052,13 @@ bool TquorGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *even
         if (index != currentIndex() && !SelectCellAllowed(col, row))
             return false;
     }
-    return QTableWidget::edit(index, trigger, event);
+    return QTableView::edit(index, trigger, event);
 }
 
 bool TquorGrid::AtLastCell() const
 {
-    return currentIndex().isValid() && currentIndex().row() == rowCount() - 1 &&
-           currentIndex().column() == columnCount() - 1;
+    return currentIndex().isValid() && currentIndex().row() == FModel->rowCount() - 1 &&
+           currentIndex().column() == FModel->columnCount() - 1;
 }
 
 bool TquorGrid::AtFirstCell() const
@@ -912,11 +1071,11 @@ void TquorGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint 
     // Tab from the last cell (Shift+Tab from the first) goes on to the next control.
     if ((hint == QAbstractItemDelegate::EditNextItem && AtLastCell()) ||
         (hint == QAbstractItemDelegate::EditPreviousItem && AtFirstCell())) {
-        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
         return;
     }
-    QTableWidget::closeEditor(editor, hint);
+    QTableView::closeEditor(editor, hint);
 }
 
 bool TquorGrid::focusNextPrevChild(bool next)
@@ -926,7 +1085,7 @@ bool TquorGrid::focusNextPrevChild(bool next)
     const bool betweenCells = tabKeyNavigation() && FEditing && selectionBehavior() != SelectRows &&
                               currentIndex().isValid() && !(next ? AtLastCell() : AtFirstCell());
     if (betweenCells)
-        return QTableWidget::focusNextPrevChild(next);
+        return QTableView::focusNextPrevChild(next);
     return QWidget::focusNextPrevChild(next);
 }
 
@@ -965,12 +1124,12 @@ void TquorGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 void TquorGrid::resizeEvent(QResizeEvent *event)
 {
-    QTableWidget::resizeEvent(event);
+    QTableView::resizeEvent(event);
     emit resized();
 }
 
@@ -996,7 +1155,7 @@ bool TquorGrid::viewportEvent(QEvent *event)
             }
         }
     }
-    return QTableWidget::viewportEvent(event);
+    return QTableView::viewportEvent(event);
 }
 
 bool TquorGrid::eventFilter(QObject *watched, QEvent *event)
@@ -1016,168 +1175,7 @@ bool TquorGrid::eventFilter(QObject *watched, QEvent *event)
             painter.drawControl(QStyle::CE_Header, option);
             return true;
         }
-    return QTableWidget::eventFilter(watched, event);
-}
-
-// --- Multi-edit and snapshot ----------------------------------------------------------------
-
-void TquorGrid::SetDifferentValues(int ACol, int ARow, bool Value)
-{
-    FMultiEditMode = true;
-    if (ColCount() > FDifCols) {
-        FDifCols = ColCount();
-        FDifferentValues.resize(static_cast<std::size_t>(FDifCols),
-                                std::vector<bool>(static_cast<std::size_t>(FDifRows), false));
-    }
-    if (RowCount() > FDifRows) {
-        FDifRows = RowCount();
-        for (auto &column : FDifferentValues)
-            column.resize(static_cast<std::size_t>(FDifRows), false);
-    }
-    if (ACol < 0 || ARow < 0 || ACol >= FDifCols || ARow >= FDifRows)
-        return;
-    std::vector<bool> &column = FDifferentValues[static_cast<std::size_t>(ACol)];
-    const auto row = static_cast<std::size_t>(ARow);
-    // Once its values were merged, the cell counts as modified even with its old text.
-    if (column[row] && !Value && ACol < FOrigCols && ARow < FOrigRows)
-        FOriginalValues[ACol * FOrigRows + ARow] = QStringLiteral("!mod!");
-    column[row] = Value;
-    viewport()->update();
-}
-
-bool TquorGrid::GetDifferentValues(int ACol, int ARow) const
-{
-    if (ACol < 0 || ARow < 0 || ACol >= FDifCols || ARow >= FDifRows)
-        return false;
-    return FDifferentValues[static_cast<std::size_t>(ACol)][static_cast<std::size_t>(ARow)];
-}
-
-void TquorGrid::AddMultiEditValue(int ACol, int ARow, const QString &AValue)
-{
-    SetDifferentValues(ACol, ARow, GetDifferentValues(ACol, ARow) || AValue != Cells(ACol, ARow));
-}
-
-void TquorGrid::AddMultiEditValue(int ACol, int ARow, int AValue)
-{
-    SetDifferentValues(ACol, ARow, GetDifferentValues(ACol, ARow) || AValue != GetInts(ACol, ARow));
-}
-
-void TquorGrid::AddMultiEditValue(int ACol, int ARow, double AValue)
-{
-    SetDifferentValues(ACol, ARow,
-                       GetDifferentValues(ACol, ARow) ||
-                           std::abs(AValue - GetFloats(ACol, ARow)) > TDoubleFormat::Tolerance);
-}
-
-void TquorGrid::ResetDifferentValues()
-{
-    FMultiEditMode = false;
-    FDifRows = 0;
-    FDifCols = 0;
-    FDifferentValues.clear();
-    viewport()->update();
-}
-
-void TquorGrid::StartRegisteringModifications()
-{
-    FOriginalValues.clear();
-    FOrigCols = ColCount();
-    FOrigRows = RowCount();
-    for (int c = 0; c < FOrigCols; ++c)
-        for (int r = 0; r < FOrigRows; ++r)
-            FOriginalValues.append(Cells(c, r));
-}
-
-bool TquorGrid::GetCellModified(int ACol, int ARow) const
-{
-    if (ACol < 0 || ARow < 0 || ACol >= FOrigCols || ARow >= FOrigRows)
-        return true;
-    return Cells(ACol, ARow) != FOriginalValues[ACol * FOrigRows + ARow];
-}
-
-// --- Sorting ----------------------------------------------------------------------------------
-
-void TquorGrid::SetSortOnHeaderClick(bool Value)
-{
-    FSortOnHeaderClick = Value;
-    FHorizontalHeader->setSortIndicatorShown(Value);
-}
-
-void TquorGrid::OnHeaderClicked(int Section)
-{
-    if (!FSortOnHeaderClick)
-        return;
-    const int col = Section + FFixedCols;
-    if (FOnCanSort && !FOnCanSort(col))
-        return;
-    const Qt::SortOrder order = col == FSortColumn && FSortOrder == Qt::AscendingOrder
-                                    ? Qt::DescendingOrder
-                                    : Qt::AscendingOrder;
-    SortByColumn(col, order);
-    if (FOnClickSort)
-        FOnClickSort(col);
-}
-
-void TquorGrid::SortByColumn(int ACol, Qt::SortOrder Order)
-{
-    if (ACol < FFixedCols || ACol >= ColCount())
-        return;
-    const int col = Col();
-    const int row = Row();
-    const int column = ACol - FFixedCols;
-    FSorting = true;
-    FSortColumn = ACol;
-    FSortOrder = Order;
-
-    // Each cell's key is made once and the keys sorted once; the cells then carry their rank,
-    // and the table reorders its rows in one go by the ranks (stably, so equal cells keep their
-    // order either way). A cell never written sorts as an empty one: the table would put it last.
-    TSortKeyMaker maker(FOnGetFormat ? FOnGetFormat(ACol) : ssAutomatic);
-    std::vector<TquorGridItem *> cells;
-    std::vector<TSortKey> keys;
-    cells.reserve(static_cast<std::size_t>(rowCount()));
-    keys.reserve(static_cast<std::size_t>(rowCount()));
-    bool ranked = true;
-    for (int r = 0; r < rowCount() && ranked; ++r) {
-        QTableWidgetItem *cell = EnsureItem(ACol, r + FFixedRows);
-        // A cell put in by hand as a plain table item cannot carry a rank: compare one by one.
-        ranked = cell->type() == TquorGridItem::ItemType;
-        cells.push_back(static_cast<TquorGridItem *>(cell));
-        keys.push_back(maker.Make(cell->text()));
-    }
-    if (ranked) {
-        std::vector<std::size_t> order(cells.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return TSortKeyMaker::Compare(keys[a], keys[b]) < 0;
-        });
-        int rank = 0;
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            if (k > 0 && TSortKeyMaker::Compare(keys[order[k - 1]], keys[order[k]]) < 0)
-                ++rank;
-            cells[order[k]]->FSortRank = rank;
-        }
-    }
-    sortItems(column, Order);
-    if (ranked)
-        for (TquorGridItem *cell : cells)
-            cell->FSortRank = -1;
-
-    FHorizontalHeader->setSortIndicator(column, Order);
-    // The current cell keeps its place; the item that the sort moved there becomes current.
-    if (row >= 0) {
-        QItemSelectionModel::SelectionFlags command = QItemSelectionModel::ClearAndSelect;
-        if (selectionBehavior() == SelectRows)
-            command |= QItemSelectionModel::Rows;
-        selectionModel()->setCurrentIndex(IndexOf(col, row), command);
-    }
-    FSorting = false;
-}
-
-bool TquorGrid::SortLessThan(int ACol, const QString &a, const QString &b) const
-{
-    TSortKeyMaker maker(FOnGetFormat ? FOnGetFormat(ACol) : ssAutomatic);
-    return TSortKeyMaker::Compare(maker.Make(a), maker.Make(b)) < 0;
+    return QTableView::eventFilter(watched, event);
 }
 
 // --- Clipboard --------------------------------------------------------------------------------
@@ -1267,7 +1265,7 @@ void TquorGrid::PasteText(const QString &Text)
     QStringList lines = QString(Text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    if (FPastesColumnAsRow && rowCount() == 1 && lines.size() > 1 &&
+    if (FPastesColumnAsRow && FModel->rowCount() == 1 && lines.size() > 1 &&
         std::none_of(lines.begin(), lines.end(),
                      [](const QString &line) { return line.contains(QLatin1Char('\t')); }))
         lines = QStringList{lines.join(QLatin1Char('\t'))};

@@ -3,27 +3,13 @@
 #include "grideditors.h"
 
 #include <QColor>
-#include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <functional>
-#include <vector>
 
 class TquorGridDelegate;
 class TquorGridHeader;
-
-/// How a column compares its cells when the grid sorts by it.
-enum TSortStyle
-{
-    ssAutomatic,          ///< numbers, dates and text told apart by themselves: texts first
-                          ///< (alphabetically), then dates, then numbers
-    ssAlphabetic,         ///< text, case-sensitive
-    ssAlphaNoCase,        ///< text, ignoring case
-    ssAlphaNumeric,       ///< text with embedded numbers compared as numbers ("a2" < "a10")
-    ssAlphaNumericNoCase, ///< the same, ignoring case
-    ssNumeric,            ///< numbers in the user's locale, after the texts that are none
-    ssDate,               ///< short dates in the user's locale, after the texts that are none
-};
+class TquorGridModel;
 
 /// The program's table. Cells that a page binds to one of the cell editors (TquorGridIntegerEdit,
 /// TquorGridDoubleEdit, TquorGridStringEdit) are validated, coloured and formatted by that
@@ -34,31 +20,28 @@ enum TSortStyle
 /// Coordinates: every operation with ACol/ARow uses grid coordinates, in which the fixed header
 /// row (FixedRows() = 1) is row 0 and the fixed title column (FixedCols() = 1) is column 0, so
 /// ColCount()/RowCount() count them too. Fixed cells are drawn by the table's headers; cell
-/// (0, 0) is the corner. The inherited QTableWidget functions (rowCount(), item(), ...) count
-/// data cells only; prefer the functions below.
+/// (0, 0) is the corner. The grid's model counts data cells only; prefer the functions below.
+///
+/// The grid is a view over a model that keeps its cells: a number written to a cell of a double
+/// editor is kept as the number and formatted the first time its text is painted or asked for,
+/// so that filling thousands of cells formats only those that show. Writing a cell the text or
+/// value it already holds changes nothing, and the cells written between two paints are
+/// repainted together.
 ///
 /// Pages customise the grid with hooks (std::function, all optional): editor type, can-edit,
-/// alignment, cell colour, cell validate, edit done, after-paste-cell, select cell, and the
-/// sort hooks.
-class TquorGrid : public QTableWidget
+/// alignment, cell note, edit done, before-paste, after-paste-cell and paste-left-out.
+class TquorGrid : public QTableView
 {
     Q_OBJECT
 public:
     using TGetEditorTypeHook = std::function<TquorGridEditLink *(int ACol, int ARow)>;
     using TCanEditCellHook = std::function<bool(int ACol, int ARow)>;
     using TGetAlignmentHook = std::function<void(int ACol, int ARow, Qt::Alignment &Align)>;
-    using TGetCellColorHook =
-        std::function<void(int ACol, int ARow, QColor &Background, QColor &Text)>;
-    using TCellValidateHook = std::function<void(int ACol, int ARow, QString &Value, bool &Valid)>;
     using TCellHook = std::function<void(int ACol, int ARow)>;
     using TAfterPasteCellHook = std::function<void(int ACol, int ARow, const QString &Value)>;
     using TBeforePasteHook = std::function<bool(int ACol, int ARow, int Cols, int Rows)>;
     using TPasteLeftOutHook = std::function<void(const QString &What)>;
-    using TSelectCellHook = std::function<bool(int ACol, int ARow)>;
-    using TCanSortHook = std::function<bool(int ACol)>;
-    using TGetFormatHook = std::function<TSortStyle(int ACol)>;
     using TGetCellNoteHook = std::function<QString(int ACol, int ARow)>;
-    using TClickSortHook = std::function<void(int ACol)>;
 
     explicit TquorGrid(QWidget *parent = nullptr);
     ~TquorGrid() override;
@@ -80,10 +63,7 @@ public:
     /// Sets the width of every column, the fixed one included.
     void SetDefaultColWidth(int Width);
     int DefaultRowHeight() const { return FDefaultRowHeight; }
-    /// Height of every row, the header row included.
-    void SetDefaultRowHeight(int Height);
-    /// Inserts Count empty rows before ARow.
-    void InsertRows(int ARow, int Count);
+    /// Removes Count data rows from ARow on.
     void RemoveRows(int ARow, int Count);
 
     // --- Cells ----------------------------------------------------------------------------
@@ -91,14 +71,9 @@ public:
     QString Cells(int ACol, int ARow) const;
     /// Writes any cell as it is, without validation.
     void SetCells(int ACol, int ARow, const QString &Text);
-    QString GetCellQUOR(int ACol, int ARow) const { return Cells(ACol, ARow); }
     /// Writes a cell. A cell with a numeric editor refuses text its editor rejects (the old text
     /// stays) and stores accepted text reformatted (12.50 becomes 12.5 with 1 decimal).
     void SetCellQUOR(int ACol, int ARow, const QString &Value);
-    /// A value kept with a data cell (for example a pointer to the row's item); it moves with
-    /// the row when the grid sorts.
-    QVariant Objects(int ACol, int ARow) const;
-    void SetObjects(int ACol, int ARow, const QVariant &Value);
     /// Reads a cell through its double editor (EmptyString and "" give EmptyValue), else in the
     /// user's locale; 0 when the text is no number.
     double GetFloats(int ACol, int ARow) const;
@@ -137,43 +112,17 @@ public:
     /// a command that runs while the user is still typing in a cell. False when the grid then
     /// holds an invalid cell: the cell stays red and selected and the command must stop.
     bool CommitEdit();
-    /// The tool-tip that names the error of the held cell; empty while all cells are valid.
-    QString ErrorHint() const { return FErrorHint; }
     /// Whether the grid shows tool-tips at all (on by default).
     bool ShowHints() const { return FShowHints; }
     void SetShowHints(bool Value) { FShowHints = Value; }
     /// Background of cells that cannot be edited.
     QColor ReadOnlyColor() const { return FReadOnlyColor; }
-    void SetReadOnlyColor(const QColor &Value);
-    /// The background and text colour a data cell is drawn with, after the cell-colour hook.
+    /// The background and text colour a data cell is drawn with.
     void CellColors(int ACol, int ARow, QColor &Background, QColor &Text) const;
     /// The alignment a cell is drawn with, after the alignment hook.
     Qt::Alignment CellAlignment(int ACol, int ARow) const;
 
-    // --- Multi-edit mode and snapshot -------------------------------------------------------
-    void AddMultiEditValue(int ACol, int ARow, const QString &AValue);
-    void AddMultiEditValue(int ACol, int ARow, int AValue);
-    void AddMultiEditValue(int ACol, int ARow, double AValue);
-    /// Leaves multi-edit mode and empties the difference table.
-    void ResetDifferentValues();
-    bool InMultiEditMode() const { return FMultiEditMode; }
-    bool GetDifferentValues(int ACol, int ARow) const;
-    /// Marks a cell as holding different values (multi-edit mode on, the table grows to the
-    /// grid). Clearing a mark makes the cell count as modified from then on.
-    void SetDifferentValues(int ACol, int ARow, bool Value);
-    /// Takes a snapshot of every cell text.
-    void StartRegisteringModifications();
-    /// True for a cell outside the snapshot or whose text differs from it.
-    bool GetCellModified(int ACol, int ARow) const;
-
-    // --- Sorting and clipboard --------------------------------------------------------------
-    /// Clicking a column header sorts by that column (again: the other way) and shows the sort
-    /// indicator. The current cell stays in its row, so it then shows another item.
-    bool SortOnHeaderClick() const { return FSortOnHeaderClick; }
-    void SetSortOnHeaderClick(bool Value);
-    /// Sorts the data rows by one column, stably: rows with equal cells keep their order, also
-    /// when sorting the other way. The rows' objects move with them.
-    void SortByColumn(int ACol, Qt::SortOrder Order);
+    // --- Clipboard --------------------------------------------------------------------------
     /// The selected block (or the current cell) as tab-separated lines, one per row, as
     /// spreadsheet programs paste a table. When the selection is made of whole rows or whole
     /// columns, the header row and the title column come along (with the corner cell where both
@@ -181,7 +130,6 @@ public:
     QString SelectionText() const;
     /// Whether a grid of one data row takes a pasted column (one value a line) as a row, so that
     /// a list of values pastes whichever way it was copied (off by default).
-    bool PastesColumnAsRow() const { return FPastesColumnAsRow; }
     void SetPastesColumnAsRow(bool Value) { FPastesColumnAsRow = Value; }
     /// Copies SelectionText() to the clipboard.
     void CopyToClipboard() const;
@@ -201,14 +149,11 @@ public:
     void SetOnGetEditorType(TGetEditorTypeHook Hook) { FOnGetEditorType = std::move(Hook); }
     void SetOnCanEditCell(TCanEditCellHook Hook) { FOnCanEditCell = std::move(Hook); }
     void SetOnGetAlignment(TGetAlignmentHook Hook) { FOnGetAlignment = std::move(Hook); }
-    void SetOnGetCellColor(TGetCellColorHook Hook) { FOnGetCellColor = std::move(Hook); }
     /// A note on a cell's value (a level that was held, not measured, say): a cell with a note
     /// shows in grey italics and gives the note as its tool-tip.
     void SetOnGetCellNote(TGetCellNoteHook Hook) { FOnGetCellNote = std::move(Hook); }
     /// The note of a cell, empty for none.
     QString CellNote(int ACol, int ARow) const;
-    /// Runs before an edited cell is stored; Valid = false keeps the old text.
-    void SetOnCellValidate(TCellValidateHook Hook) { FOnCellValidate = std::move(Hook); }
     /// Runs after an edited cell was stored.
     void SetOnEditCellDone(TCellHook Hook) { FOnEditCellDone = std::move(Hook); }
     void SetOnClipboardAfterPasteCell(TAfterPasteCellHook Hook)
@@ -220,18 +165,9 @@ public:
     void SetOnBeforePaste(TBeforePasteHook Hook) { FOnBeforePaste = std::move(Hook); }
     /// Tells the user which pasted values were left out, in place of the grid's message box.
     void SetOnPasteLeftOut(TPasteLeftOutHook Hook) { FOnPasteLeftOut = std::move(Hook); }
-    /// The page's own say on whether a cell may become current.
-    void SetOnSelectCell(TSelectCellHook Hook) { FOnSelectCell = std::move(Hook); }
-    void SetOnCanSort(TCanSortHook Hook) { FOnCanSort = std::move(Hook); }
-    /// The sort style of a column (ssAutomatic without a hook).
-    void SetOnGetFormat(TGetFormatHook Hook) { FOnGetFormat = std::move(Hook); }
-    /// Runs after the grid has sorted itself by a clicked column.
-    void SetOnClickSort(TClickSortHook Hook) { FOnClickSort = std::move(Hook); }
 
-    /// Whether a cell may become current: the select hook, then the held invalid cell.
+    /// Whether a cell may become current: not while another cell holds the selection invalid.
     bool SelectCellAllowed(int ACol, int ARow);
-    /// True when a sorts before b by the column's sort style.
-    bool SortLessThan(int ACol, const QString &a, const QString &b) const;
 
 signals:
     /// The current cell moved (grid coordinates; -1 for none).
@@ -255,38 +191,36 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
 
 private:
     friend class TquorGridDelegate;
-    QTableWidgetItem *EnsureItem(int ACol, int ARow);
+    friend class TquorGridModel;
     QModelIndex IndexOf(int ACol, int ARow) const;
     int GridCol(const QModelIndex &index) const;
     int GridRow(const QModelIndex &index) const;
     bool IsDataCell(int ACol, int ARow) const;
+    /// Whether a data cell is valid without its editor being asked: a value written through
+    /// SetFloats under the same rules as its editor's is valid by construction.
+    bool KnownValid(int ACol, int ARow, const TquorGridEditLink *Link) const;
     bool FirstInvalidCell(int &ACol, int &ARow, QString &ErrorStr) const;
     void UpdateErrorState();
     void SetSelectionColor(const QColor &Color);
     void SetErrorHint(const QString &Hint);
     void CommitEditor(int ACol, int ARow, QWidget *Editor);
-    void UpdateHeaders();
-    void OnHeaderClicked(int Section);
     void OnFocusChanged(QWidget *Old, QWidget *Now);
     bool AtLastCell() const;
     bool AtFirstCell() const;
+    void SetDefaultRowHeight(int Height);
     /// The text that names the values of a paste that were left out: the rows and the columns
     /// of the pasted block (counted from 1) that found no cell to edit, and how many other
     /// values fell on read-only cells.
     static QString LeftOutText(const QList<int> &Rows, const QList<int> &Cols, int Others);
 
+    TquorGridModel *FModel = nullptr;
     QColor FReadOnlyColor;
     QColor FOrgSelectionColor;
-    int FDifRows = 0;
-    int FDifCols = 0;
-    std::vector<std::vector<bool>> FDifferentValues; // [column][row]
-    bool FMultiEditMode = false;
-    int FOrigCols = 0;
-    int FOrigRows = 0;
-    QStringList FOriginalValues; // column by column: col * FOrigRows + row
 
     int FFixedCols = 0;
     int FFixedRows = 0;
@@ -296,12 +230,9 @@ private:
     bool FEditing = false;
     bool FShowSelection = true;
     bool FShowHints = true;
+    /// The grid's tool-tip: the error of the held cell, empty while all cells are valid.
     QString FErrorHint;
-    bool FSortOnHeaderClick = false;
     bool FPastesColumnAsRow = false;
-    int FSortColumn = -1;
-    Qt::SortOrder FSortOrder = Qt::AscendingOrder;
-    bool FSorting = false;
     bool FDestroying = false;
     TquorGridDelegate *FDelegate = nullptr;
     TquorGridHeader *FHorizontalHeader = nullptr;
@@ -310,15 +241,9 @@ private:
     TGetEditorTypeHook FOnGetEditorType;
     TCanEditCellHook FOnCanEditCell;
     TGetAlignmentHook FOnGetAlignment;
-    TGetCellColorHook FOnGetCellColor;
     TGetCellNoteHook FOnGetCellNote;
-    TCellValidateHook FOnCellValidate;
     TCellHook FOnEditCellDone;
     TAfterPasteCellHook FOnClipboardAfterPasteCell;
     TBeforePasteHook FOnBeforePaste;
     TPasteLeftOutHook FOnPasteLeftOut;
-    TSelectCellHook FOnSelectCell;
-    TCanSortHook FOnCanSort;
-    TGetFormatHook FOnGetFormat;
-    TClickSortHook FOnClickSort;
 };

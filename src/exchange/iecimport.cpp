@@ -964,12 +964,22 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     TItemExtension &extension = item->Extension();
     bool modesRestored = false;
     if (own.Extension) {
+        // Corvane's own data no longer fits when the document's modes changed after Corvane wrote
+        // it (another program edited it, or a mode without levels was written without them and
+        // is not imported): it is set aside and the modes are read from the document's levels,
+        // which are what the document says now.
         try {
             extension = TItemExtension::FromJson(*own.Extension, spectrumSize, modeCount);
+            modesRestored = own.Extension->contains(QLatin1String("Modes"));
         } catch (const TCatalogueError &e) {
-            Fail(QStringLiteral("additional.data.corvane.extension"), e.message());
+            extension = TItemExtension();
+            notices << QCoreApplication::translate(
+                           "IecImport",
+                           "The data Corvane keeps in additional.data.corvane.extension do not fit "
+                           "the document's modes (%1); they are set aside and each mode is read "
+                           "from the document's levels.")
+                           .arg(e.message().chopped(e.message().endsWith(QLatin1Char('.'))));
         }
-        modesRestored = own.Extension->contains(QLatin1String("Modes"));
     }
     if (!modesRestored) {
         extension.Modes.assign(emissions.size(), TModeExtension());

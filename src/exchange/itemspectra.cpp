@@ -1,5 +1,6 @@
 #include "itemspectra.h"
 
+#include "bandtables.h"
 #include "decibel.h"
 #include "measurementlw.h"
 #include "recalculate.h"
@@ -66,16 +67,37 @@ std::vector<double> ModeBandsAt(const TTurbineProductInformation &Item, int Mode
     return SpectrumIsComplete(shape) ? SpreadBySpectrum(Total, shape) : std::vector<double>();
 }
 
+TWeightedTotals BandTotals(std::span<const double> Bands, bool Linear)
+{
+    if (!Linear)
+        return WeightedTotals(Bands);
+    const auto a = AWeighting(int(Bands.size()));
+    std::vector<double> weighted(Bands.begin(), Bands.end());
+    // A band count without weightings gives no totals, as WeightedTotals says.
+    if (a.size() != weighted.size())
+        return {};
+    for (std::size_t i = 0; i < weighted.size(); ++i)
+        if (TDecibel::StatusOf(weighted[i]) == TDecibelStatus::dsValid)
+            weighted[i] += a[i];
+    return WeightedTotals(weighted);
+}
+
 std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linear,
                                             bool KeepMissingBands)
 {
-    std::vector<TSpectraBlock> blocks;
     const std::unique_ptr<TTurbineInfo> copy = Item.Clone();
     RecalculateItem(*copy);
-    const int first = std::max(copy->CutInSpeed(), TWindSpeeds::First);
-    const int last = std::min(copy->CutOutSpeed(), TWindSpeeds::Last);
+    return RecalculatedHubHeightSpectra(*copy, Linear, KeepMissingBands);
+}
 
-    if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(copy.get())) {
+std::vector<TSpectraBlock> RecalculatedHubHeightSpectra(const TTurbineInfo &Item, bool Linear,
+                                                        bool KeepMissingBands)
+{
+    std::vector<TSpectraBlock> blocks;
+    const int first = std::max(Item.CutInSpeed(), TWindSpeeds::First);
+    const int last = std::min(Item.CutOutSpeed(), TWindSpeeds::Last);
+
+    if (const auto *product = dynamic_cast<const TTurbineProductInformation *>(&Item)) {
         for (int m = 0; m < product->ModeInformationList().Count(); ++m) {
             const TModeInfo &mode = product->ModeInformationList()[std::size_t(m)];
             TSpectraBlock &block = blocks.emplace_back();
@@ -92,7 +114,7 @@ std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linea
             }
         }
     } else if (const auto *measurement =
-                   dynamic_cast<const TTurbineMeasurementInformation *>(copy.get())) {
+                   dynamic_cast<const TTurbineMeasurementInformation *>(&Item)) {
         const auto table = MeasurementBandTable(*measurement, !Linear);
         const double deltaL = measurement->DirectionCorrection();
         TSpectraBlock &block = blocks.emplace_back();
@@ -117,5 +139,11 @@ std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linea
             block.Bands.push_back(std::move(row));
         }
     }
+    // A product item's bands are A-weighted whatever Linear asks.
+    const bool linear = Linear && dynamic_cast<const TTurbineMeasurementInformation *>(&Item) &&
+                        Item.ResultType() == mtLinear;
+    for (TSpectraBlock &block : blocks)
+        for (const std::vector<double> &bands : block.Bands)
+            block.Weighted.push_back(BandTotals(bands, linear));
     return blocks;
 }

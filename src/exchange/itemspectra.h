@@ -1,7 +1,10 @@
 #pragma once
 
+#include "weightedtotals.h"
+
 #include <QString>
 
+#include <span>
 #include <vector>
 
 class TTurbineInfo;
@@ -14,7 +17,15 @@ struct TSpectraBlock
     std::vector<double> WindSpeeds;         ///< hub-height wind speeds, m/s, ascending
     std::vector<std::vector<double>> Bands; ///< one row per wind speed, one level per band
     std::vector<double> Totals;             ///< energetic sum of each row
+    /// The A-, C- and Z-weighted totals of each row, from exactly the row's bands (BandTotals).
+    std::vector<TWeightedTotals> Weighted;
 };
+
+/// The weighted totals of one row of bands as an export or a page shows them: A-weighted bands,
+/// or with Linear unweighted (Z) bands of a linear measurement item, which are A-weighted by the
+/// table first. As the totals come from the very bands beside them, L_WA of A-weighted bands is
+/// their energetic sum (the row's total), and L_WZ of linear ones.
+TWeightedTotals BandTotals(std::span<const double> Bands, bool Linear);
 
 /// The band levels of a total level spread by a reference spectrum. The spectrum is taken
 /// relative to its own energetic sum, so that the bands add up to Total exactly as a planner
@@ -47,3 +58,8 @@ std::vector<double> ModeBandsAt(const TTurbineProductInformation &Item, int Mode
 /// is not changed: the recalculation works on a copy.
 std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linear,
                                             bool KeepMissingBands = false);
+
+/// HubHeightSpectra of an item that has just been recalculated (RecalculateItem), as a result page
+/// holds it: read from the item itself, without a copy and a second recalculation.
+std::vector<TSpectraBlock> RecalculatedHubHeightSpectra(const TTurbineInfo &Item, bool Linear,
+                                                        bool KeepMissingBands = false);

@@ -92,9 +92,13 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
     csv.Field(QCoreApplication::translate("SpectraCsv", "风速: V 轮毂高度 [m/s]"));
     csv.Field(tables.Linear ? QCoreApplication::translate("SpectraCsv", "声功率级: 线性 [dB]")
                             : QCoreApplication::translate("SpectraCsv", "声功率级: A计权 [dB(A)]"));
-    if (tables.SummedOctaves)
+    // Summed octaves say that the weighted totals still come from the one-third octaves.
+    if (tables.SummedOctaves) {
         csv.Field(
             QCoreApplication::translate("SpectraCsv", "频带: %1").arg(SpectraSummedOctavesNote()));
+        csv.Field(QCoreApplication::translate("SpectraCsv", "计权总值: %1")
+                      .arg(SpectraWeightedTotalsNote()));
+    }
     csv.EndLine();
     csv.Field(Options.InsideDataOnly ? SpectraInsideDataOnlyNote() : SpectraOutsideDataNote());
     csv.EndLine();
@@ -126,6 +130,11 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
                           : row.PowerInsideData    ? tables.Yes
                                                    : tables.No);
             }
+            const TWeightedTotals &w = row.Weighted;
+            for (const auto &total : {w.A, w.C, w.Z})
+                csv.Number(total.value_or(-200.0), 1);
+            if (tables.LowFrequency)
+                csv.Number(w.LowFrequencyA.value_or(-200.0), 1);
             csv.EndLine();
         }
     }

@@ -54,6 +54,22 @@ QString SpectraSummedOctavesNote()
                                                      "三个频带不全的倍频程留空");
 }
 
+QStringList WeightedTotalTitles(bool LowFrequency)
+{
+    QStringList titles{QStringLiteral("L_WA [dB(A)]"), QStringLiteral("L_WC [dB(C)]"),
+                       QStringLiteral("L_WZ [dB]")};
+    if (LowFrequency)
+        titles << QStringLiteral("L_WA,LF 25-160 Hz [dB(A)]");
+    return titles;
+}
+
+QString SpectraWeightedTotalsNote()
+{
+    return QCoreApplication::translate("SpectraCsv",
+                                       "L_WA、L_WC、L_WZ 和 L_WA,LF 由各行的三分之一倍频程频带算出"
+                                       "（各倍频程是它们的和），计权取三分之一倍频程表");
+}
+
 std::vector<double> OctaveBands(std::span<const double> ThirdOctaves)
 {
     std::vector<double> octaves(OctaveBandCount, TDecibel::Empty);
@@ -114,6 +130,10 @@ TSpectraTables SpectraTables(const TTurbineInfo &Item, const TSpectraTableOption
     if (product)
         result.ColumnTitles << QCoreApplication::translate("SpectraCsv", "功率 (V 轮毂高度) [kW]")
                             << QCoreApplication::translate("SpectraCsv", "功率在数据范围内");
+    // The weighted totals come last, so that a script reading the columns by position still
+    // finds the others where they were.
+    result.LowFrequency = centres.size() == ThirdOctaveBandCount;
+    result.ColumnTitles << WeightedTotalTitles(result.LowFrequency);
     result.Yes = QCoreApplication::translate("SpectraCsv", "是");
     result.No = QCoreApplication::translate("SpectraCsv", "否");
 
@@ -145,6 +165,9 @@ TSpectraTables SpectraTables(const TTurbineInfo &Item, const TSpectraTableOption
             row.Bands.assign(centres.size(), -200.0);
             for (std::size_t i = 0; i < row.Bands.size() && i < bands.size(); ++i)
                 row.Bands[i] = bands[i];
+            // Summed octaves take their totals from the one-third octaves: the octave weighting
+            // tables would give other C and Z totals.
+            row.Weighted = block.Weighted[r];
             if (result.SummedOctaves)
                 row.Bands = OctaveBands(row.Bands);
             row.Total = block.Totals[r];

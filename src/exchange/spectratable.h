@@ -1,5 +1,7 @@
 #pragma once
 
+#include "weightedtotals.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,9 @@ struct TSpectraRow
     double Power = -200;     ///< kW at this hub-height speed; -200 for a measurement item
     /// false: the power is held beyond the speeds it was entered at (moved to hub height).
     bool PowerInsideData = false;
+    /// L_WA, L_WC, L_WZ and L_WA,LF of the row, from its bands; with summed octaves from the
+    /// one-third-octave bands they were summed from. Missing where a band has no level.
+    TWeightedTotals Weighted;
 };
 
 /// A product item's mode, or a measurement item's one result.
@@ -53,14 +58,17 @@ struct TSpectraTables
     bool Linear = false; ///< a linear measurement item: no A-weighting
     /// The bands are octaves summed from the item's one-third-octave bands.
     bool SummedOctaves = false;
+    /// The item's bands are one-third octaves: the rows have a low-frequency total L_WA,LF.
+    bool LowFrequency = false;
     QString Unit;                ///< "dB(A)", or "dB" for a linear item
     std::vector<double> Centres; ///< band centre frequencies, Hz
     /// The centres of a measurement item's bands without a level, as "1000 Hz": the item's own
     /// bands, one-third octaves when the table holds octaves summed from them.
     QStringList MissingBands;
     /// The column titles of a table: the wind speed, each band, the total, whether the speed lies
-    /// inside the data, the margin and, for a product item, the power at hub height and whether
-    /// it lies inside the speeds the power was entered at.
+    /// inside the data, the margin, for a product item the power at hub height and whether it
+    /// lies inside the speeds the power was entered at, and last the weighted totals L_WA, L_WC,
+    /// L_WZ and, for a one-third-octave item, L_WA,LF 25-160 Hz.
     QStringList ColumnTitles;
     QString Yes; ///< the mark of a speed inside the data
     QString No;
@@ -81,6 +89,10 @@ bool SpectraValue(double Value);
 /// that would read as too low. Levels beyond the 27th band are not taken.
 std::vector<double> OctaveBands(std::span<const double> ThirdOctaves);
 
+/// The titles of the weighted totals, each with its weighting and unit: "L_WA [dB(A)]",
+/// "L_WC [dB(C)]", "L_WZ [dB]" and, with LowFrequency, "L_WA,LF 25-160 Hz [dB(A)]".
+QStringList WeightedTotalTitles(bool LowFrequency);
+
 /// A band centre frequency as the column titles give it: "31.5 Hz".
 QString FrequencyLabel(double Hz);
 
@@ -93,3 +105,6 @@ QString SpectraInsideDataOnlyNote();
 QString SpectraMissingBandsNote(const QStringList &Bands, bool Octaves = false);
 /// What the bands of a table with octaves summed from one-third octaves are.
 QString SpectraSummedOctavesNote();
+/// Which bands the weighted totals of a table with octaves summed from one-third octaves come
+/// from: the one-third octaves, as the octave weighting tables would give other C and Z totals.
+QString SpectraWeightedTotalsNote();

@@ -200,8 +200,10 @@ void WriteItemSheet(TWorkbook &Book, const TTurbineInfo &Item, const TSpectraTab
                        : Tr(QT_TRANSLATE_NOOP("SpectraXlsx", "A计权 [dB(A)]")));
     text(QT_TRANSLATE_NOOP("SpectraXlsx", "在数据范围内"),
          Options.InsideDataOnly ? SpectraInsideDataOnlyNote() : SpectraOutsideDataNote());
-    if (Tables.SummedOctaves)
+    if (Tables.SummedOctaves) {
         text(QT_TRANSLATE_NOOP("SpectraXlsx", "频带"), SpectraSummedOctavesNote());
+        text(QT_TRANSLATE_NOOP("SpectraXlsx", "计权总值"), SpectraWeightedTotalsNote());
+    }
     if (!Tables.MissingBands.isEmpty())
         text(QT_TRANSLATE_NOOP("SpectraXlsx", "缺少频带"),
              SpectraMissingBandsNote(Tables.MissingBands, Tables.SummedOctaves));
@@ -243,6 +245,11 @@ void WriteTableSheet(TWorkbook &Book, const TSpectraTables &Tables, const TSpect
                 Book.Text(sheet, r, c, row.PowerInsideData ? Tables.Yes : Tables.No, Book.Mark());
             ++c;
         }
+        const TWeightedTotals &w = row.Weighted;
+        for (const auto &total : {w.A, w.C, w.Z})
+            Book.Number(sheet, r, c++, total.value_or(-200.0), Book.Level());
+        if (Tables.LowFrequency)
+            Book.Number(sheet, r, c++, w.LowFrequencyA.value_or(-200.0), Book.Level());
         ++r;
     }
 }

@@ -1,13 +1,17 @@
 #include "report.h"
 
 #include "bandtables.h"
+#include "binanalysis.h"
+#include "binchart.h"
 #include "catalogueerror.h"
 #include "datarange.h"
 #include "directivity.h"
+#include "itemspectra.h"
 #include "measurementlw.h"
 #include "printfont.h"
 #include "printjob.h"
 #include "printtabledata.h"
+#include "spectratable.h"
 #include "tdatetime.h"
 #include "turbineinfo.h"
 #include "valuetext.h"
@@ -471,6 +475,40 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
     PrintJob.NewLine();
 }
 
+/// The weighted totals of Block (a product item's mode, or a measurement item's result) per
+/// hub-height wind speed: L_WA, L_WC, L_WZ and, for a one-third-octave item, L_WA,LF, each from
+/// the block's bands at that speed, those the spectra export writes. A speed outside Range is
+/// held or extrapolated and marked; the return says whether one was. A speed with a band
+/// without a level has no totals.
+bool PrintWeightedTotals(TPrintJob &PrintJob, const TTurbineInfo &Item, const TSpectraBlock &Block,
+                         const TDataRange &Range)
+{
+    const QStringList titles = WeightedTotalTitles(Item.SpectrumSize() == ThirdOctaveBandCount);
+    TPrintTableData table;
+    PrepareTable(table, QList<double>(titles.size() + 1, 3.0), ReportFont());
+    table.AddHeaderRow(
+        QStringList{QCoreApplication::translate("TurbineReport", "V 轮毂高度 [m/s]")} + titles);
+    bool marked = false;
+    for (std::size_t r = 0; r < Block.WindSpeeds.size(); ++r) {
+        const TWeightedTotals &w = Block.Weighted[r];
+        const std::optional<double> values[] = {w.A, w.C, w.Z, w.LowFrequencyA};
+        const bool outside = !Range.Contains(Block.WindSpeeds[r]);
+        QStringList cells{Int(int(Block.WindSpeeds[r]))};
+        for (int t = 0; t < titles.size(); ++t) {
+            QString text = values[t] ? ReportLevel2Fixed(*values[t]) : NoValueText();
+            if (values[t] && outside) {
+                text += OutsideMark();
+                marked = true;
+            }
+            cells << text;
+        }
+        table.AddRow(cells);
+    }
+    PrintJob.NewLine();
+    PrintFittedTable(PrintJob, table);
+    return marked;
+}
+
 void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
                   const TReportOptions &Options)
 {
@@ -507,6 +545,10 @@ void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
                           PowerText(mode.Power[k]), derived});
         }
         PrintFittedTable(PrintJob, table);
+        // From the item as it is printed, so that L_WA stands beside the mode's Lw above.
+        for (const TSpectraBlock &block : RecalculatedHubHeightSpectra(Item, false))
+            if (block.Mode == m)
+                marked = PrintWeightedTotals(PrintJob, Item, block, range) || marked;
         if (marked)
             PrintOutsideNote(PrintJob, range);
         PrintJob.NewLine();
@@ -578,6 +620,8 @@ void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJo
             table.AddRow({Int(k), without, with});
         }
         PrintFittedTable(PrintJob, table);
+        for (const TSpectraBlock &block : RecalculatedHubHeightSpectra(Item, false))
+            marked = PrintWeightedTotals(PrintJob, Item, block, range) || marked;
         if (marked)
             PrintOutsideNote(PrintJob, range);
         // Directivity points too close to their background went into ΔL uncorrected.
@@ -611,6 +655,7 @@ void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJo
     // A line below a chart at the foot of a page would only open an empty page.
     if (!PrintGraph(PrintJob, Options))
         PrintJob.NewLine();
+    PrintBinAnalysis(Item, PrintJob, Options.IncludeGraphs);
 }
 
 void PrintItemProject(const TTurbineInfo &Item, TPrintJob &PrintJob, const TReportOptions &Options)
@@ -621,6 +666,134 @@ void PrintItemProject(const TTurbineInfo &Item, TPrintJob &PrintJob, const TRepo
         PrintProject(*measurement, PrintJob, Options);
     else
         PrintProject(Item, PrintJob, Options.IncludeGraphs);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The bin analysis of a measurement item
+
+namespace {
+
+QString BinFixed(double Value, int Decimals)
+{
+    return std::isfinite(Value) ? ReportLocale().toString(Value, 'f', Decimals) : NoValueText();
+}
+
+QString BinUncertainty(const std::optional<double> &Value)
+{
+    return Value ? BinFixed(*Value, 2) : NoValueText();
+}
+
+/// Text in the report's font, broken to the width of the page.
+void WriteWrapped(TPrintJob &Job, const QString &Text)
+{
+    const QFont saved = Job.Font();
+    Job.Font() = ReportFont();
+    const int width = Job.FinishPoint().x() - Job.MarginsPxl().Left - 3;
+    for (const QString &line : WrapToWidth(Job, Text, width))
+        Job.WriteLn(line);
+    Job.Font() = saved;
+}
+
+/// The bin chart below the tables, as PrintGraph prints the result chart: title and chart kept
+/// together on one page.
+void PrintBinChart(TPrintJob &Job, const TTurbineMeasurementInformation &Item,
+                   const TBinAnalysis &Analysis)
+{
+    const int lineHeight = std::max(Job.CharHeight(), Job.Metrics().height());
+    const int needed = 2 * lineHeight + CmToPxY(Job, ReportChartHeight) + 3;
+    const int left = Job.FinishPoint().y() - Job.Cursor().y();
+    if (needed > left)
+        Job.NewPage();
+    Job.WriteLn();
+    Job.WriteLn(
+        QCoreApplication::translate("TurbineReport", "图表 : 分仓 L_W ± u_c，回归 Lw 不含 ΔL（%1）")
+            .arg(BinAxisText(Analysis.Axis)));
+    int w = 0;
+    int h = 0;
+    QPainter *canvas = Job.StartGraphics(ReportChartWidth, ReportChartHeight, paCenter, w, h);
+    const double dpiX = std::max(canvas->device()->logicalDpiX(), 1);
+    const double dpiY = std::max(canvas->device()->logicalDpiY(), 1);
+    canvas->save();
+    canvas->scale(dpiX / 72.0, dpiY / 72.0);
+    PaintBinChartForReport(*canvas, QRectF(0, 0, w * 72.0 / dpiX, h * 72.0 / dpiY),
+                           PrintFont(ReportFont()), Item, Analysis);
+    canvas->restore();
+    Job.EndGraphics();
+}
+
+} // namespace
+
+void PrintBinAnalysis(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJob,
+                      bool IncludeGraphs)
+{
+    TBinAnalysis analysis;
+    try {
+        analysis = AnalyseBins(Item);
+    } catch (const TCatalogueError &e) {
+        PrintJob.WriteLn(QCoreApplication::translate("TurbineReport", "IEC 61400-11 分仓分析"));
+        WriteWrapped(PrintJob,
+                     QCoreApplication::translate("TurbineReport", "无法读取该项保存的分仓设置：%1")
+                         .arg(QString::fromUtf8(e.what())));
+        PrintJob.NewLine();
+        return;
+    }
+    PrintJob.WriteLn(
+        QCoreApplication::translate("TurbineReport", "IEC 61400-11 分仓分析（风速轴 %1）")
+            .arg(BinAxisText(analysis.Axis)));
+    if (!analysis.Problem.isEmpty()) {
+        WriteWrapped(PrintJob, analysis.Problem);
+        PrintJob.NewLine();
+        return;
+    }
+    const QFont font = ReportFont();
+    {
+        const QString axis = BinAxisTitle(analysis.Axis);
+        TPrintTableData table;
+        PrepareTable(table, {2.2, 1.2, 2.6, 2.2, 1.8, 1.8, 4.2}, font);
+        table.AddHeaderRow({QCoreApplication::translate("TurbineReport", "仓中心 %1").arg(axis),
+                            QStringLiteral("N"),
+                            QCoreApplication::translate("TurbineReport", "平均风速 %1").arg(axis),
+                            QStringLiteral("L_W ") + DbA, QStringLiteral("u_A [dB]"),
+                            QStringLiteral("u_c [dB]"),
+                            QCoreApplication::translate("TurbineReport", "标记")});
+        for (const TBin &bin : analysis.Bins)
+            table.AddRow({BinFixed(bin.Centre, 1), Int(bin.N), BinFixed(bin.MeanSpeed, 2),
+                          IsShownLevel(bin.Total.SoundPower) ? BinFixed(bin.Total.SoundPower, 1)
+                                                             : NoValueText(),
+                          BinUncertainty(bin.TypeA), BinUncertainty(bin.Combined), BinMarks(bin)});
+        PrintFittedTable(PrintJob, table);
+    }
+    WriteWrapped(PrintJob, QCoreApplication::translate(
+                               "TurbineReport",
+                               "L_W：视在声功率级 L_W = L_p,c − 6 + 10 lg(4π R1² / 1 m²)，A 计权，"
+                               "不含 ΔL；仓宽 0.5 m/s，各仓的值已移到仓中心。"));
+    WriteWrapped(PrintJob, BinMarksLegend());
+    PrintJob.NewLine();
+    {
+        PrintJob.WriteLn(QCoreApplication::translate("TurbineReport", "B 类不确定度分量"));
+        TPrintTableData table;
+        PrepareTable(table, {3.5, 2.2, 2.4, 2.4}, font);
+        table.AddHeaderRow({QCoreApplication::translate("TurbineReport", "分量"),
+                            QStringLiteral("u_B [dB]"),
+                            QCoreApplication::translate("TurbineReport", "默认值 [dB]"),
+                            QCoreApplication::translate("TurbineReport", "来源")});
+        for (const TUncertaintyComponent &c : analysis.TypeB) {
+            const double fallback = TypeBComponentDefault(c.Key);
+            table.AddRow({TypeBComponentName(c.Key), BinFixed(c.Value, 2), BinFixed(fallback, 2),
+                          c.Value == fallback
+                              ? QCoreApplication::translate("TurbineReport", "默认值")
+                              : QCoreApplication::translate("TurbineReport", "用户输入")});
+        }
+        PrintFittedTable(PrintJob, table);
+        WriteWrapped(PrintJob,
+                     QCoreApplication::translate("TurbineReport",
+                                                 "√(Σ u_B,i²) = %1 dB；u_c = √(u_A² + Σ u_B,i²)，"
+                                                 "背景的 u_A 按灵敏度系数计入。")
+                         .arg(BinFixed(analysis.TypeBCombined, 2)));
+    }
+    if (IncludeGraphs)
+        PrintBinChart(PrintJob, Item, analysis);
+    PrintJob.NewLine();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -642,8 +815,8 @@ TReportFileError::TReportFileError(const QString &AFile, const QString &AReason)
 {
 }
 
-void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
-                    const TReportOptions &Options)
+void WritePdfDocument(const QString &FileName, const QString &Title,
+                      const std::function<void(TPrintJob &)> &Write)
 {
     const QFileInfo target(FileName);
     const QString shown = QDir::toNativeSeparators(FileName);
@@ -664,8 +837,8 @@ void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
         throw TReportFileError(FileName, SystemReasonText(temp.errorString()));
     temp.close();
     try {
-        TPrintJob job(temp.fileName(), Item.Name());
-        WriteReport(job, Item, Options);
+        TPrintJob job(temp.fileName(), Title);
+        Write(job);
         job.Finish();
     } catch (const TReportFileError &) {
         throw;
@@ -697,4 +870,28 @@ void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
         throw TReportFileError(FileName,
                                SystemReasonText(QString::fromLocal8Bit(std::strerror(errno))));
     temp.setAutoRemove(false);
+}
+
+void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
+                    const TReportOptions &Options)
+{
+    WritePdfDocument(FileName, Item.Name(),
+                     [&](TPrintJob &Job) { WriteReport(Job, Item, Options); });
+}
+
+bool PrintReportGraph(TPrintJob &Job, const TReportOptions &Options)
+{
+    return PrintGraph(Job, Options);
+}
+
+void PrintReportTable(TPrintJob &Job, const QStringList &Header,
+                      const std::vector<QStringList> &Rows, const QList<double> &Widths)
+{
+    TPrintTableData table;
+    PrepareTable(table, Widths, ReportFont());
+    table.SetHeaderFont(ReportFont(8, true));
+    table.AddHeaderRow(Header);
+    for (const QStringList &row : Rows)
+        table.AddRow(row);
+    PrintFittedTable(Job, table);
 }

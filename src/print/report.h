@@ -5,9 +5,11 @@
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 class QFont;
 class QPainter;
@@ -93,15 +95,24 @@ void SetReportHeaderFooter(TPrintJob &Job, const TReportTexts &Texts);
 /// name, type and manufacturer are cut as CutToLine cuts them: each stands in one line of the
 /// table. IncludeGraphs is not used by it.
 void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGraphs);
-/// The general part, one table per operating mode, then the chart (Options.IncludeGraphs,
-/// Chart or Bmp, BmpString).
+/// The general part, one table per operating mode, each followed by the weighted totals
+/// (L_WA, L_WC, L_WZ, L_WA,LF) of the bands its hub-height Lw is spread to, then the chart
+/// (Options.IncludeGraphs, Chart or Bmp, BmpString). The item is printed as it is: it must have
+/// been recalculated.
 void PrintProject(const TTurbineProductInformation &Item, TPrintJob &PrintJob,
                   const TReportOptions &Options);
-/// The general part, the counts, the weather correction and the result table, then the chart.
+/// The general part, the counts, the weather correction and the result table with the weighted
+/// totals of its band levels below, then the chart and the bin analysis (PrintBinAnalysis).
 /// Without a valid measurement no results can be derived: a line says so instead of the table
 /// and the chart.
 void PrintProject(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJob,
                   const TReportOptions &Options);
+/// The bin analysis of Item: the axis, the table of bins with their marks and the legend of the
+/// marks, the type B components with their values (the defaults named as defaults), and the bin
+/// chart when IncludeGraphs. A line says why when there are no bins or the item's settings of the
+/// analysis cannot be read.
+void PrintBinAnalysis(const TTurbineMeasurementInformation &Item, TPrintJob &PrintJob,
+                      bool IncludeGraphs);
 /// The part of Item's kind (the measurement part for any item that is not a product item).
 void PrintItemProject(const TTurbineInfo &Item, TPrintJob &PrintJob, const TReportOptions &Options);
 
@@ -116,3 +127,17 @@ void WriteReport(TPrintJob &Job, const TTurbineInfo &Item, const TReportOptions 
 /// refused. Throws TReportFileError.
 void WriteReportPdf(const QString &FileName, const TTurbineInfo &Item,
                     const TReportOptions &Options);
+
+/// Writes a PDF file as WriteReportPdf does, its pages written by Write onto a job on the file,
+/// with Title as the document's title. Throws TReportFileError.
+void WritePdfDocument(const QString &FileName, const QString &Title,
+                      const std::function<void(TPrintJob &)> &Write);
+
+/// Prints the chart of Options as the report prints the result chart (a caption line, the chart
+/// at the report's chart size, on a new page when it does not fit); false when Options has none.
+bool PrintReportGraph(TPrintJob &Job, const TReportOptions &Options);
+
+/// Prints a table in the report's style: one bold header row, then Rows, in columns Widths cm
+/// wide at most (narrowed to their texts where they can be).
+void PrintReportTable(TPrintJob &Job, const QStringList &Header,
+                      const std::vector<QStringList> &Rows, const QList<double> &Widths);

@@ -2,6 +2,7 @@
 
 #include "aboutform.h"
 #include "adjustform.h"
+#include "analysiscommands.h"
 #include "apphelp.h"
 #include "appinfo.h"
 #include "catalogueloader.h"
@@ -81,15 +82,6 @@ QString CataloguePathFor(const QString &fileName)
     if (!suffix.isEmpty())
         base.chop(suffix.size() + 1);
     return base + QStringLiteral(".cv");
-}
-
-// The grid a control belongs to (a cell editor, or the grid itself), searched up to Outside.
-TquorGrid *GridOf(QWidget *Control, const QWidget *Outside)
-{
-    for (QWidget *w = Control; w && w != Outside; w = w->parentWidget())
-        if (auto *grid = qobject_cast<TquorGrid *>(w))
-            return grid;
-    return nullptr;
 }
 
 bool SamePath(const QString &a, const QString &b)
@@ -174,12 +166,9 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
     connect(&FSession, &TCatalogueSession::itemRemoved, this,
             [this](int Index) { Guarded([&] { AfterStep(TItemChange::icRemove, Index); }); });
     connect(&FSession, &TCatalogueSession::itemChanged, this, [this](int Index, TItemAspects What) {
-        Guarded([&] {
-            if (What.testFlag(TItemAspect::iaReplaced))
-                AfterStep(TItemChange::icReplace, Index);
-            else
-                ItemEdited(Index, What);
-        });
+        // The page host refreshes its pages from an edit itself.
+        if (What.testFlag(TItemAspect::iaReplaced))
+            Guarded([&] { AfterStep(TItemChange::icReplace, Index); });
     });
     // The catalogue of the start is read on a worker thread. Its result is taken over from a
     // zero timer, after the events already waiting (the window's first paint among them), so
@@ -191,6 +180,7 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
     FLoadTimer = new QTimer(this);
     FLoadTimer->setInterval(100);
     connect(FLoadTimer, &QTimer::timeout, this, &TFCatalogueForm::ShowLoadProgress);
+    FAnalysis = new TAnalysisCommands(*this, FSession);
     // Ctrl+Z in a field that holds typed text is the field's own, and so are the redo keys right
     // after it; elsewhere they are the window's.
     qApp->installEventFilter(this);
@@ -206,19 +196,16 @@ TFCatalogueForm::~TFCatalogueForm()
     FLoader->Stop();
     FSession.disconnect(FCommands);
     FSession.disconnect(FExchange);
+    FSession.disconnect(FAnalysis);
+    FItemList->selectionModel()->disconnect(FAnalysis);
     FSession.UndoStack()->disconnect(FCommands);
     qApp->removeEventFilter(this);
     FSession.disconnect(this);
     FSession.History().Reset(nullptr);
     // The pages go first: they refer to the items of the catalogue. The list is emptied while it
     // is still whole, so that no selection is left to undo while it is being destroyed.
-    RemovePages();
-    const std::vector<IDisplayForm *> pages = AllPages();
-    FProductPages = {};
-    FMeasurementPages = {};
-    FUnfilled.clear();
-    for (IDisplayForm *page : pages)
-        delete dynamic_cast<QWidget *>(page);
+    delete FPages;
+    FPages = nullptr;
     {
         TFlagScope selecting(FSelectingRow, true);
         FItemModel->Clear();
@@ -231,12 +218,6 @@ QAction *TFCatalogueForm::Action(const QString &ObjectName) const
     return FCommands->Action(ObjectName);
 }
 
-QWidget *TFCatalogueForm::PageOf(int Tab) const
-{
-    auto *scroller = qobject_cast<QScrollArea *>(FTabPage->widget(Tab));
-    return scroller ? scroller->widget() : nullptr;
-}
-
 // --- Building the window ----------------------------------------------------------------------
 
 void TFCatalogueForm::CreateCentralArea()
@@ -246,7 +227,7 @@ void TFCatalogueForm::CreateCentralArea()
     FSplitter->setHandleWidth(10);
     FSplitter->setOpaqueResize(true);
     FSplitter->setChildrenCollapsible(false);
-    CreatePageArea();
+    FPages = new TPageHost(FSession, FSplitter);
     FBottomPanel = new QWidget(FSplitter);
     FBottomPanel->setObjectName(QStringLiteral("bottomPanel"));
     FBottomPanel->setAutoFillBackground(true);
@@ -261,11 +242,11 @@ void TFCatalogueForm::CreateCentralArea()
     CreateItemList(bottomLayout);
     CreateStatusBar(bottomLayout);
 
-    FSplitter->addWidget(FTabControlPanel);
+    FSplitter->addWidget(FPages);
     FSplitter->addWidget(FBottomPanel);
     // The page area keeps the height the user gave it; a page that needs more room scrolls.
     // Both panes keep enough room to work in.
-    FTabControlPanel->setMinimumHeight(MinPageAreaHeight);
+    FPages->setMinimumHeight(MinPageAreaHeight);
     FBottomPanel->setMinimumHeight(MinListAreaHeight);
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
@@ -273,33 +254,7 @@ void TFCatalogueForm::CreateCentralArea()
     // Tab goes from the filter to the list, then to the tabs and on into the open page; the
     // pages are built later and join the chain at its end, after the tabs.
     setTabOrder(FFilterEdit, FItemList);
-    setTabOrder(FItemList, FTabPage);
-}
-
-void TFCatalogueForm::CreatePageArea()
-{
-    FTabControlPanel = new QWidget(FSplitter);
-    FTabControlPanel->setObjectName(QStringLiteral("TabControlPanel"));
-    auto *tabLayout = new QVBoxLayout(FTabControlPanel);
-    tabLayout->setContentsMargins(0, 0, 0, 0);
-    FTabPage = new QTabWidget(FTabControlPanel);
-    FTabPage->setObjectName(QStringLiteral("TabPage"));
-    FTabPage->setAccessibleName(tr("项目页"));
-    FTabPage->tabBar()->setAccessibleName(tr("项目页"));
-    tabLayout->addWidget(FTabPage);
-    connect(FTabPage, &QTabWidget::currentChanged, this,
-            [this](int index) { Guarded([&] { TabPageChange(index); }); });
-    // Ctrl+PgDn and Ctrl+PgUp move between the pages from any control on them (a drop-down
-    // list would otherwise take them as another choice).
-    for (const auto &[key, step] :
-         {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
-        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
-        connect(shortcut, &QShortcut::activated, this, [this, step = step] {
-            const int count = FTabPage->count();
-            if (count > 1)
-                FTabPage->setCurrentIndex((FTabPage->currentIndex() + step + count) % count);
-        });
-    }
+    FPages->FollowInTabChain(FItemList);
 }
 
 void TFCatalogueForm::CreateFilterBox(QVBoxLayout *Layout)
@@ -333,7 +288,9 @@ void TFCatalogueForm::CreateItemList(QVBoxLayout *Layout)
     FItemList->setModel(FItemProxy);
     FItemList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FItemList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows can be selected (Shift and Ctrl with the mouse or the keys) for the analyses
+    // over several items; the current row is the item on the pages.
+    FItemList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FItemList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FItemList->setWordWrap(false);
@@ -382,7 +339,7 @@ void TFCatalogueForm::FollowListRows()
                 // Clicking another item while an entry on the pages is invalid keeps the item
                 // and returns to the entry.
                 const QPointer<QWidget> left = std::exchange(FLeftEntry, nullptr);
-                if (left && !EntryAcceptable(left)) {
+                if (left && !TPageHost::EntryAcceptable(left)) {
                     SelectRow(oldRow);
                     left->setFocus(Qt::OtherFocusReason);
                     // A click selects its row after making it current: select the item's row
@@ -396,7 +353,7 @@ void TFCatalogueForm::FollowListRows()
             });
     FFocusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
-            if (Old && Now && FTabPage->isAncestorOf(Old) &&
+            if (Old && Now && FPages->isAncestorOf(Old) &&
                 (Now == FItemList || FItemList->isAncestorOf(Now)))
                 FLeftEntry = Old;
         });
@@ -657,6 +614,18 @@ int TFCatalogueForm::RowOfItem(const TTurbineInfo *Item) const
     return FItemProxy->mapFromSource(FItemModel->index(source, 0)).row();
 }
 
+std::vector<TTurbineInfo *> TFCatalogueForm::SelectedItems() const
+{
+    QModelIndexList rows = FItemList->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    std::vector<TTurbineInfo *> items;
+    for (const QModelIndex &row : rows)
+        if (TTurbineInfo *item = ItemOfRow(row.row()))
+            items.push_back(item);
+    return items;
+}
+
 int TFCatalogueForm::CurrentRow() const
 {
     return RowOfItem(FSession.Current());
@@ -669,15 +638,14 @@ bool TFCatalogueForm::Loading() const
 
 void TFCatalogueForm::SetItemCount(int ItemCount)
 {
-    FTabControlPanel->setEnabled(ItemCount > 0);
+    FPages->setEnabled(ItemCount > 0);
 }
 
 void TFCatalogueForm::CleanItemList()
 {
     TFlagScope selecting(FSelectingRow, true);
     FItemModel->Clear();
-    RemovePages();
-    DisplayList.clear();
+    FPages->Clear();
 }
 
 void TFCatalogueForm::FillItemList()
@@ -757,8 +725,8 @@ void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
         // Showing an item derives nothing: the session derives an item's results once, when
         // it first becomes current, and every edit derives them again in its step.
         TItemShownScope displaying(FSession, false);
+        // The page host shows the item as it becomes current.
         FSession.SetCurrent(item);
-        DisplayTurbine(item);
     }
     FSession.SetItemShown(true);
 }
@@ -784,201 +752,18 @@ void TFCatalogueForm::ItemListClickSort(int Column)
     }
 }
 
-// --- Display and recalculation ------------------------------------------------------------------
-
-void TFCatalogueForm::ReleasePages()
+QImage TFCatalogueForm::getCurrentGraph() const
 {
-    // Hiding a page can move the focus out of one of its edits, whose handler may recalculate
-    // and show the item again: the pages hold no item by then.
-    TFlagScope rebuilding(FRebuilding, true);
-    for (IDisplayForm *page : AllPages()) {
-        page->DisplayItem(nullptr);
-        FUnfilled.insert(page);
-    }
+    IResultForm *result = FPages->FilledResultPage();
+    if (!result)
+        return {};
+    return result->GraphImage().convertToFormat(QImage::Format_RGB888);
 }
 
-void TFCatalogueForm::RemovePages()
+QString TFCatalogueForm::getCurrentTxt() const
 {
-    ReleasePages();
-    TFlagScope rebuilding(FRebuilding, true);
-    DisplayList.clear();
-    FShownKind = TPageKind::pkNone;
-    // The pages stay built for the next item of their kind.
-    while (FTabPage->count() > 0)
-        FTabPage->removeTab(FTabPage->count() - 1);
-}
-
-void TFCatalogueForm::AddPage(QWidget *Page, IDisplayForm *Form, const QString &Caption)
-{
-    // Each page scrolls inside its tab, so that no page dictates the height of the page area.
-    // A page is built once; its scroll area is made with it and comes back with it.
-    QWidget *viewport = Page->parentWidget();
-    auto *scroller = viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
-    if (!scroller || scroller->widget() != Page) {
-        scroller = new QScrollArea(FTabPage);
-        scroller->setObjectName(QStringLiteral("PageScroller"));
-        scroller->setFrameShape(QFrame::NoFrame);
-        scroller->setFocusPolicy(Qt::NoFocus);
-        scroller->setWidgetResizable(true);
-        scroller->setWidget(Page);
-        SetHelpAnchor(scroller, HelpAnchorOf(Page));
-    }
-    FTabPage->addTab(scroller, Caption);
-    DisplayList.push_back(Form);
-}
-
-IDisplayForm *TFCatalogueForm::OpenPage() const
-{
-    const int tab = FTabPage->currentIndex();
-    return tab >= 0 && tab < static_cast<int>(DisplayList.size())
-               ? DisplayList[static_cast<std::size_t>(tab)]
-               : nullptr;
-}
-
-void TFCatalogueForm::FillPage(IDisplayForm *Page)
-{
-    if (!Page || !FSession.Current())
-        return;
-    FUnfilled.remove(Page);
-    Page->DisplayItem(FSession.Current());
-}
-
-void TFCatalogueForm::RefreshPage(IDisplayForm *Page)
-{
-    // A hidden page is filled when it is shown.
-    if (Page == OpenPage())
-        FillPage(Page);
-    else if (Page)
-        FUnfilled.insert(Page);
-}
-
-IResultForm *TFCatalogueForm::FilledResultPage()
-{
-    if (DisplayList.empty() || !FSession.Current())
-        return nullptr;
-    IDisplayForm *last = DisplayList.back();
-    if (FUnfilled.contains(last))
-        FillPage(last);
-    return dynamic_cast<IResultForm *>(last);
-}
-
-void TFCatalogueForm::DisplayTurbine(TTurbineInfo *Item)
-{
-    if (!Item)
-        return;
-    TBusyCursor busy;
-    // Only the pages change: the rest of the window repaints just what changes in it.
-    TPaintLock paintLock(FTabPage);
-    TFlagScope rebuilding(FRebuilding, true);
-    const int p = std::max(FTabPage->currentIndex(), 0);
-    const int n = FTabPage->count();
-    const bool product = dynamic_cast<TTurbineProductInformation *>(Item) != nullptr;
-    // The hidden pages let go of the item shown before; the open page shows the new one, the
-    // others fill themselves when they are shown.
-    ReleasePages();
-    if (product)
-        ShowProductPages();
-    else
-        ShowMeasurementPages();
-    // Tab 0 stays tab 0 and the result tab stays the result tab; any other tab gives tab 1.
-    const int last = FTabPage->count() - 1;
-    const int target = p == 0 || n == 0 ? 0 : (p == n - 1 ? last : 1);
-    FTabPage->setCurrentIndex(std::min(target, last));
-    // Pages built just now have shown no item yet either.
-    for (IDisplayForm *page : DisplayList)
-        FUnfilled.insert(page);
-    FillPage(OpenPage());
-}
-
-TquorGrid *TFCatalogueForm::InvalidGridOn(int Tab) const
-{
-    QWidget *page = Tab >= 0 && Tab < FTabPage->count() ? FTabPage->widget(Tab) : nullptr;
-    if (!page)
-        return nullptr;
-    for (TquorGrid *grid : page->findChildren<TquorGrid *>())
-        if (!grid->IsValid())
-            return grid;
-    return nullptr;
-}
-
-TValidateEdit *TFCatalogueForm::RefusedEntryOn(int Tab) const
-{
-    QWidget *page = Tab >= 0 && Tab < FTabPage->count() ? FTabPage->widget(Tab) : nullptr;
-    if (!page)
-        return nullptr;
-    for (TValidateEdit *edit : page->findChildren<TValidateEdit *>())
-        if (!GridOf(edit, page) && !EntryAcceptable(edit))
-            return edit;
-    return nullptr;
-}
-
-void TFCatalogueForm::TabPageChange(int Index)
-{
-    if (FRebuilding) {
-        FShownTab = Index;
-        return;
-    }
-    // A page is left as any other control: a field or a grid cell holding an entry its check
-    // refused keeps the page and the focus, as showing the next page would otherwise leave the
-    // entry unseen (the item never holds it).
-    if (TValidateEdit *edit = Index != FShownTab ? RefusedEntryOn(FShownTab) : nullptr) {
-        {
-            // Going back to the page is no change of page.
-            const QSignalBlocker refusing(FTabPage);
-            FTabPage->setCurrentIndex(FShownTab);
-        }
-        edit->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (TquorGrid *grid = Index != FShownTab ? InvalidGridOn(FShownTab) : nullptr) {
-        {
-            // Going back to the page is no change of page.
-            const QSignalBlocker refusing(FTabPage);
-            FTabPage->setCurrentIndex(FShownTab);
-        }
-        int col = 0, row = 0;
-        for (col = grid->FixedCols(); col < grid->ColCount(); ++col) {
-            for (row = grid->FixedRows(); row < grid->RowCount(); ++row)
-                if (!grid->IsCellValid(col, row))
-                    break;
-            if (row < grid->RowCount())
-                break;
-        }
-        grid->setFocus(Qt::OtherFocusReason);
-        if (col < grid->ColCount())
-            grid->SetCurrentCell(col, row);
-        return;
-    }
-    FShownTab = Index;
-    if (!FSession.Current() || Index < 0 || Index >= static_cast<int>(DisplayList.size()))
-        return;
-    // The page shows the item as it now is; a page never shown since the item changed is filled
-    // here for the first time.
-    FillPage(DisplayList[static_cast<std::size_t>(Index)]);
-}
-
-void TFCatalogueForm::ItemEdited(int Index, TItemAspects What)
-{
-    const TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
-    if (!item || item != FSession.Current())
-        return;
-    // Showing the item again must not echo back as edits.
-    TItemShownScope displaying(FSession, false);
-    // The open page made the edit and shows it already; the others show the item when shown.
-    IDisplayForm *open = OpenPage();
-    for (IDisplayForm *page : DisplayList)
-        if (page != open)
-            FUnfilled.insert(page);
-    if (!What.testFlag(TItemAspect::iaResults) || DisplayList.empty())
-        return;
-    RefreshPage(DisplayList.back());
-    if (FShownKind == TPageKind::pkMeasurement) {
-        // A measurement item's General page shows its derived reference spectrum, the
-        // directivity page its ΔL.
-        RefreshPage(DisplayList.front());
-        if (FMeasurementPages.Adjust && FMeasurementPages.Adjust == open)
-            FMeasurementPages.Adjust->ShowDeltaL();
-    }
+    IResultForm *result = FPages->FilledResultPage();
+    return result ? result->ViewText() : QString();
 }
 
 // --- Catalogue life cycle ---------------------------------------------------------------------
@@ -1035,37 +820,9 @@ bool TFCatalogueForm::TakeCatalogue(TCatalogueRead Read, bool AtStart)
     return true;
 }
 
-bool TFCatalogueForm::EntryAcceptable(QWidget *Control)
-{
-    if (TquorGrid *grid = GridOf(Control, nullptr))
-        return grid->IsValid();
-    if (auto *edit = qobject_cast<TValidateEdit *>(Control))
-        return edit->ErrorCode() == 0 || !edit->isModified();
-    return true;
-}
-
 bool TFCatalogueForm::TakeOverEntry()
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || !FTabPage->isAncestorOf(focus))
-        return true;
-    // Taking the entry over may recalculate and show the item again; the control stays.
-    QPointer<QWidget> control(focus);
-    bool accepted = true;
-    if (TquorGrid *grid = GridOf(focus, FTabPage)) {
-        control = grid;
-        accepted = grid->CommitEdit();
-    } else if (auto *edit = qobject_cast<TValidateEdit *>(focus)) {
-        accepted = edit->CommitEntry();
-    } else if (auto *memo = qobject_cast<TQuorMemo *>(focus)) {
-        memo->CommitEntry();
-    } else if (auto *date = qobject_cast<QDateEdit *>(focus)) {
-        // A part typed short ("3" of a two-digit day) is read as leaving the edit reads it.
-        date->interpretText();
-    }
-    if (!accepted && control)
-        control->setFocus(Qt::OtherFocusReason);
-    return accepted;
+    return FPages->TakeOverEntry();
 }
 
 bool TFCatalogueForm::QuerySave()
@@ -1195,7 +952,7 @@ void TFCatalogueForm::PrintButtonClick()
                 ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                 : QFileInfo(FSession.FileName()).absolutePath();
         // The report draws the chart of the result page's view itself, at its own size on paper.
-        if (IResultForm *result = FilledResultPage()) {
+        if (IResultForm *result = FPages->FilledResultPage()) {
             request.Chart = result->ReportChart();
             request.GraphText = result->ReportViewText();
         }
@@ -1311,11 +1068,11 @@ void TFCatalogueForm::ApplyStep(bool Undo)
         return;
     // The catalogue's step is now the last one undone or redone, not a field's own.
     FFieldUndone = nullptr;
-    const int tab = FTabPage->currentIndex();
-    const int tabs = FTabPage->count();
-    // The pages are built anew for the item; the control in the same place gets the focus.
+    QTabWidget *tabsBefore = FPages->Tabs();
+    const int tab = tabsBefore->currentIndex();
+    // The pages show the item anew; the control in the same place gets the focus.
     QWidget *focus = QApplication::focusWidget();
-    QWidget *page = FTabPage->currentWidget();
+    QWidget *page = tabsBefore->currentWidget();
     const qsizetype focusIndex = page && focus && page->isAncestorOf(focus)
                                      ? page->findChildren<QWidget *>().indexOf(focus)
                                      : -1;
@@ -1323,10 +1080,13 @@ void TFCatalogueForm::ApplyStep(bool Undo)
         focus ? QByteArray(focus->metaObject()->className()) : QByteArray();
     Undo ? stack->undo() : stack->redo();
     // The same kind of item shows on the page that was open.
-    if (tab >= 0 && tabs == FTabPage->count() && tab != FTabPage->currentIndex())
-        FTabPage->setCurrentIndex(tab);
-    page = FTabPage->currentWidget();
-    if (focusIndex >= 0 && page && tabs == FTabPage->count()) {
+    QTabWidget *tabs = FPages->Tabs();
+    if (tabs != tabsBefore)
+        return FocusListIfOutside();
+    if (tab >= 0 && tab != tabs->currentIndex())
+        tabs->setCurrentIndex(tab);
+    page = tabs->currentWidget();
+    if (focusIndex >= 0 && page) {
         const QList<QWidget *> controls = page->findChildren<QWidget *>();
         if (focusIndex < controls.size()) {
             QWidget *control = controls.at(focusIndex);
@@ -1335,6 +1095,11 @@ void TFCatalogueForm::ApplyStep(bool Undo)
                 control->setFocus(Qt::OtherFocusReason);
         }
     }
+    FocusListIfOutside();
+}
+
+void TFCatalogueForm::FocusListIfOutside()
+{
     if (!QApplication::focusWidget() || !isAncestorOf(QApplication::focusWidget()))
         FItemList->setFocus(Qt::OtherFocusReason);
 }
@@ -1349,7 +1114,6 @@ void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
         if (item == FSession.Current()) {
             // The pages let go of the item before it is replaced.
             TItemShownScope displaying(FSession, false);
-            ReleasePages();
             FSession.SetCurrent(nullptr);
         }
         return;
@@ -1358,9 +1122,8 @@ void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
     if (item != FSession.Current())
         return;
     if (FItemProxy->rowCount() == 0) {
-        RemovePages();
-        DisplayList.clear();
         FSession.SetCurrent(nullptr);
+        FPages->Clear();
     } else {
         // The row that the list selects after the removal becomes current, so that the pages
         // leave the removed item before it is destroyed.

@@ -4,6 +4,7 @@
 #include "cataloguesession.h"
 #include "exchangecommands.h"
 #include "idisplayform.h"
+#include "pagehost.h"
 #include "quorgrid.h"
 
 #include <QImage>
@@ -40,29 +41,12 @@ class TCatalogueLoader;
 struct TCatalogueRead;
 class TCommandSet;
 class TExchangeCommands;
+class TAnalysisCommands;
 class TGeneralForm;
 class TMeasureForm;
 class TMeasureWindResultForm;
 class TProductInfoForm;
 class TWindResultForm;
-
-/// The pages of a product item, in tab order; built the first time one shows.
-struct TProductPages
-{
-    TGeneralForm *General = nullptr;
-    TProductInfoForm *Data = nullptr;
-    TWindResultForm *Result = nullptr;
-};
-
-/// The pages of a measurement item, in tab order; built the first time one shows.
-struct TMeasurementPages
-{
-    TGeneralForm *General = nullptr;
-    TMeasureForm *Measure = nullptr;
-    TBackgroundLevelForm *Background = nullptr;
-    TAdjustForm *Adjust = nullptr;
-    TMeasureWindResultForm *Result = nullptr;
-};
 
 /// What the Print command hands to the report: the item, the open catalogue's folder (or the
 /// documents folder for an unnamed catalogue) as the report's initial folder, the current result
@@ -107,19 +91,19 @@ public:
 
     /// "Corvane 1.4": the caption's prefix.
     QString DisplayName;
-    /// The pages of the displayed item in tab order (not owned; each tab owns its page).
-    std::vector<IDisplayForm *> DisplayList;
 
     // The operations the pages and the report reach.
     void SetItemCount(int ItemCount);
-    void DisplayTurbine(TTurbineInfo *Item);
+    /// Shows the current item Item on its pages anew.
+    void DisplayTurbine(TTurbineInfo *Item) { FPages->ShowItem(Item); }
     void CleanItemList();
 
-    // Page sets (pagesets.cpp). Each kind's pages are built once and refilled for every item.
-    void ShowProductPages();
-    void ShowMeasurementPages();
-    const TProductPages &ProductPages() const { return FProductPages; }
-    const TMeasurementPages &MeasurementPages() const { return FMeasurementPages; }
+    /// The page host above the list: both page sets, each built once.
+    TPageHost *Pages() const { return FPages; }
+    /// The pages of the displayed item in tab order (not owned; each tab owns its page).
+    const std::vector<IDisplayForm *> &ShownPages() const { return FPages->Shown(); }
+    const TProductPages &ProductPages() const { return FPages->ProductPages(); }
+    const TMeasurementPages &MeasurementPages() const { return FPages->MeasurementPages(); }
     /// A picture of the result page's chart, 24 bits per pixel; null without pages.
     QImage getCurrentGraph() const;
     /// The text of the result page's current view choice; empty without pages.
@@ -129,8 +113,9 @@ public:
     QTableView *ItemList() const { return FItemList; }
     /// The filter box above the list.
     QLineEdit *ItemFilter() const { return FFilterEdit; }
-    QTabWidget *TabPage() const { return FTabPage; }
-    QWidget *TabControlPanel() const { return FTabControlPanel; }
+    /// The tabs of the pages shown.
+    QTabWidget *TabPage() const { return FPages->Tabs(); }
+    QWidget *TabControlPanel() const { return FPages; }
     QWidget *BottomPanel() const { return FBottomPanel; }
     QSplitter *Splitter() const { return FSplitter; }
     QAction *Action(const QString &ObjectName) const;
@@ -139,6 +124,9 @@ public:
     const TCatalogueSession &Session() const { return FSession; }
     /// The undo history of the open catalogue.
     TCatalogueHistory &History() { return FSession.History(); }
+    /// The items of the selected list rows, in the list's order (as sorted and filtered); the
+    /// current item is one of them unless the user took its row out of the selection.
+    std::vector<TTurbineInfo *> SelectedItems() const;
     /// The list row of the current item (as sorted and filtered), or -1.
     int CurrentRow() const;
     /// Whether the catalogue of the start is still being read; meanwhile the window shows the
@@ -146,7 +134,7 @@ public:
     bool Loading() const;
 
     /// The page on tab Tab (each page sits in a scroll area of its own), or none.
-    QWidget *PageOf(int Tab) const;
+    QWidget *PageOf(int Tab) const { return FPages->PageOf(Tab); }
 
     /// Restores the window's rectangle, the height of its page area and the widths the user gave
     /// the list's columns from the settings; start-up calls it before the window is shown.
@@ -204,8 +192,6 @@ protected:
 
 private:
     void CreateCentralArea();
-    /// The tabs of the pages above the list.
-    void CreatePageArea();
     void CreateFilterBox(QVBoxLayout *Layout);
     /// The list of the items, its columns and its sorting.
     void CreateItemList(QVBoxLayout *Layout);
@@ -227,11 +213,6 @@ private:
     /// Gives the list's columns the widths the user chose, or until there are any, the widths of
     /// their texts.
     void FitListColumns();
-    void TabPageChange(int Index);
-    /// A grid on the page of tab Tab that holds an invalid cell, or none.
-    TquorGrid *InvalidGridOn(int Tab) const;
-    /// The field on tab Tab whose entry the check refused, if any (grids' cell editors aside).
-    TValidateEdit *RefusedEntryOn(int Tab) const;
     void ItemListRowChanging(int OldRow, int NewRow);
     void ItemListClickSort(int Column);
     /// Narrows the list to the items that match Text; the current item stays current.
@@ -246,8 +227,6 @@ private:
     /// cell editor) as leaving it would, before a command works with the item. False when the
     /// entry is invalid: the control keeps its error and the focus, and the command stops.
     bool TakeOverEntry() override;
-    /// Whether the control the focus left for the item list holds an acceptable entry.
-    static bool EntryAcceptable(QWidget *Control);
     /// The save question, after taking over the focused entry; true when the command may go on.
     bool QuerySave();
     /// Writes the catalogue to Target; asks first when AskOverwrite and Target exists.
@@ -268,6 +247,8 @@ private:
     /// Undoes (Undo true) or redoes one step and shows the catalogue as it then is, on the tab
     /// that was open.
     void ApplyStep(bool Undo);
+    /// Gives the list the focus when no control of the window has it.
+    void FocusListIfOutside();
     /// The list and the pages before and after a step changes the catalogue's slot Index.
     void BeforeStep(TItemChange Change, int Index);
     void AfterStep(TItemChange Change, int Index);
@@ -283,45 +264,13 @@ private:
     int SelectedRow() const;
     TTurbineInfo *ItemOfRow(int Row) const;
     int RowOfItem(const TTurbineInfo *Item) const;
-    /// Takes the pages off their tabs (they stay built) after they let go of their item.
-    void RemovePages();
-    /// Makes every page let go of its item.
-    void ReleasePages();
-    /// Every page built so far.
-    std::vector<IDisplayForm *> AllPages() const;
-    /// Adds a page on a new tab sheet and to DisplayList.
-    void AddPage(QWidget *Page, IDisplayForm *Form, const QString &Caption);
-    /// The page of the open tab, or none.
-    IDisplayForm *OpenPage() const;
-    /// Shows the current item again on Page when it is open; a hidden page fills itself once it
-    /// is shown.
-    void RefreshPage(IDisplayForm *Page);
-    /// Shows the current item on Page.
-    void FillPage(IDisplayForm *Page);
-    /// The result page, filled with the current item; none without pages.
-    IResultForm *FilledResultPage();
-    /// The item at Index changed in place in What (an edit through the session): the pages
-    /// that show it and are not the one edited show it again.
-    void ItemEdited(int Index, TItemAspects What);
     void ShowError(const QString &Message);
 
-    enum class TPageKind
-    {
-        pkNone,
-        pkProduct,
-        pkMeasurement
-    };
-
     QString FProgramDir;
-    TProductPages FProductPages;
-    TMeasurementPages FMeasurementPages;
-    /// The kind whose pages are on the tabs.
-    TPageKind FShownKind = TPageKind::pkNone;
-    /// The pages that do not show the current item as it now is; each is filled when shown.
-    QSet<IDisplayForm *> FUnfilled;
     TCatalogueSession FSession;
     TExchangeCommands *FExchange = nullptr;
     TCommandSet *FCommands = nullptr;
+    TAnalysisCommands *FAnalysis = nullptr;
     /// The list row of the item a step is replacing or removing.
     int FStepRow = -1;
     /// The page control the focus last left for the item list; an item change waits for its
@@ -330,10 +279,7 @@ private:
     /// The field whose own undo was the last undo made; only it takes the redo keys for itself.
     QPointer<QWidget> FFieldUndone;
     QMetaObject::Connection FFocusWatch;
-    bool FRebuilding = false;
     bool FSelectingRow = false;
-    /// The tab whose page was last shown.
-    int FShownTab = -1;
     /// The height the page area takes once the window is first laid out (from the stored
     /// placement, else room for the General page); none once it is set.
     std::optional<int> FPendingSplit;
@@ -347,8 +293,7 @@ private:
     bool FSizingColumns = false;
 
     QSplitter *FSplitter = nullptr;
-    QWidget *FTabControlPanel = nullptr;
-    QTabWidget *FTabPage = nullptr;
+    TPageHost *FPages = nullptr;
     QWidget *FBottomPanel = nullptr;
     TItemListModel *FItemModel = nullptr;
     TItemListProxy *FItemProxy = nullptr;

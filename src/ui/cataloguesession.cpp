@@ -78,6 +78,13 @@ void TCatalogueSession::SetCurrent(TTurbineInfo *Item)
 {
     if (Item == FCurrent)
         return;
+    Derive(Item);
+    FCurrent = Item;
+    emit currentChanged(Item);
+}
+
+void TCatalogueSession::Derive(TTurbineInfo *Item)
+{
     if (Item && !FDerived.contains(Item)) {
         FDerived.insert(Item);
         const QByteArray stored = TCatalogueHistory::SavedForm(Item);
@@ -88,8 +95,6 @@ void TCatalogueSession::SetCurrent(TTurbineInfo *Item)
             FHistory.MarkUnsaved();
         emit itemChanged(FCatalogue->indexOf(Item), TItemAspect::iaResults);
     }
-    FCurrent = Item;
-    emit currentChanged(Item);
 }
 
 bool TCatalogueSession::EditItem(const TTurbineInfo *Item, const QString &Field,

@@ -43,6 +43,9 @@ public:
     /// written by another program) the catalogue no longer equals its file, though no step was
     /// made.
     void SetCurrent(TTurbineInfo *Item);
+    /// Derives Item's results as showing it for the first time would (once), without making it
+    /// current: the analyses over several items read results that are up to date.
+    void Derive(TTurbineInfo *Item);
 
     /// Changes Item (of the catalogue) by Edit as one undo step and derives its results once
     /// when What holds iaResults; Field names the field for merging typed keys (Merge). Does

@@ -227,6 +227,45 @@ TGeneralForm::~TGeneralForm()
 
 void TGeneralForm::CreateControls()
 {
+    QGridLayout *general = CreateGeneralFields();
+    CreateConditions();
+    QHBoxLayout *picture = CreatePicture();
+    QVBoxLayout *spectrum = CreateReferenceGrid();
+    FedtMemo = new TQuorMemo(this);
+    FedtMemo->setAccessibleName(tr("备注"));
+
+    // The hints say what is implausible without stopping the user or changing a value.
+    FlblHints = new QLabel(this);
+    FlblHints->setObjectName(QStringLiteral("lblHints"));
+    FlblHints->setWordWrap(true);
+    FlblHints->setTextFormat(Qt::PlainText);
+    QPalette hintColours = FlblHints->palette();
+    hintColours.setColor(QPalette::WindowText, QColor(0xa0, 0x40, 0x00));
+    FlblHints->setPalette(hintColours);
+    FlblHints->hide();
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(12);
+    top->addLayout(general, 3);
+    top->addWidget(FpnlMeasurement);
+    top->addLayout(picture, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->setSpacing(12);
+    bottom->addLayout(spectrum);
+    bottom->addWidget(FedtMemo, 1);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 6, 8, 6);
+    page->setSpacing(6);
+    page->addLayout(top);
+    page->addWidget(FlblHints);
+    page->addLayout(bottom, 1);
+
+    SetTabOrder();
+    ConnectHandlers();
+}
+
+QGridLayout *TGeneralForm::CreateGeneralFields()
+{
     FedtName = new TquorStringEdit(this);
     FedtMan = new TquorStringEdit(this);
     FedtTYpe = new TquorStringEdit(this);
@@ -271,7 +310,11 @@ void TGeneralForm::CreateControls()
     const QString manufacturer = QStringLiteral("风力发电设备有限公司"); // same in every language
     general->setColumnMinimumWidth(1, std::max(120, EditWidthFor(FedtMan, manufacturer)));
     general->setColumnMinimumWidth(3, 70);
+    return general;
+}
 
+void TGeneralForm::CreateConditions()
+{
     // The measurement conditions, shown for measurement items only.
     FpnlMeasurement = new QWidget(this);
     FedtMainDistance = DoubleEdit(FpnlMeasurement, 200, 2);
@@ -311,7 +354,10 @@ void TGeneralForm::CreateControls()
         measurement->addWidget(conditions[row].second, row, 1);
     }
     measurement->setRowStretch(int(std::size(conditions)), 1);
+}
 
+QHBoxLayout *TGeneralForm::CreatePicture()
+{
     // The picture with its two buttons beside it.
     FImage1 = new TPictureBox(this);
     FImage1->setAccessibleName(tr("图片"));
@@ -333,7 +379,11 @@ void TGeneralForm::CreateControls()
     picture->setSpacing(2);
     picture->addWidget(FImage1, 1);
     picture->addLayout(pictureButtons);
+    return picture;
+}
 
+QVBoxLayout *TGeneralForm::CreateReferenceGrid()
+{
     // The reference spectrum: a title column and one row of bands, as a data sheet gives them.
     FReferenceGrid = new TquorGrid(this);
     FRefEditor = new TquorGridDoubleEdit(FReferenceGrid);
@@ -379,43 +429,16 @@ void TGeneralForm::CreateControls()
     FReferenceGrid->SetCells(0, 0, tr("频率 Hz"));
     FReferenceGrid->SetCells(0, 1, tr("值 [dB(A)]"));
     ShowBands(OctaveBandCount);
-    auto *spectrumLabel = Label(tr("参考频谱"), FReferenceGrid, this);
-
-    FedtMemo = new TQuorMemo(this);
-    FedtMemo->setAccessibleName(tr("备注"));
-
     auto *spectrum = new QVBoxLayout;
     spectrum->setSpacing(2);
-    spectrum->addWidget(spectrumLabel);
+    spectrum->addWidget(Label(tr("参考频谱"), FReferenceGrid, this));
     spectrum->addWidget(FReferenceGrid);
     spectrum->addStretch(1);
+    return spectrum;
+}
 
-    auto *top = new QHBoxLayout;
-    top->setSpacing(12);
-    top->addLayout(general, 3);
-    top->addWidget(FpnlMeasurement);
-    top->addLayout(picture, 1);
-    auto *bottom = new QHBoxLayout;
-    bottom->setSpacing(12);
-    bottom->addLayout(spectrum);
-    bottom->addWidget(FedtMemo, 1);
-    // The hints say what is implausible without stopping the user or changing a value.
-    FlblHints = new QLabel(this);
-    FlblHints->setObjectName(QStringLiteral("lblHints"));
-    FlblHints->setWordWrap(true);
-    FlblHints->setTextFormat(Qt::PlainText);
-    QPalette hintColours = FlblHints->palette();
-    hintColours.setColor(QPalette::WindowText, QColor(0xa0, 0x40, 0x00));
-    FlblHints->setPalette(hintColours);
-    FlblHints->hide();
-
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(8, 6, 8, 6);
-    page->setSpacing(6);
-    page->addLayout(top);
-    page->addWidget(FlblHints);
-    page->addLayout(bottom, 1);
-
+void TGeneralForm::SetTabOrder()
+{
     // Tab order: the general data, the measurement conditions, the spectrum, the notes, the
     // picture buttons.
     QWidget *order[] = {FedtName,          FedtMan,
@@ -429,7 +452,10 @@ void TGeneralForm::CreateControls()
                         FbtnAddPicture,    FbtnRemovePicture};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
 
+void TGeneralForm::ConnectHandlers()
+{
     auto onChange = [this](auto *control, auto signal, void (TGeneralForm::*handler)()) {
         connect(control, signal, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
     };

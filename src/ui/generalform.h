@@ -11,7 +11,10 @@
 #include <functional>
 
 class QDateEdit;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class QToolButton;
 class TCatalogueSession;
 class TPictureBox;
@@ -94,7 +97,16 @@ public:
     QImage Picture() const;
 
 private:
+    /// Builds the page's controls and lays them out, in parts: the general data, the
+    /// measurement conditions, the picture, the reference spectrum.
     void CreateControls();
+    QGridLayout *CreateGeneralFields();
+    void CreateConditions();
+    QHBoxLayout *CreatePicture();
+    QVBoxLayout *CreateReferenceGrid();
+    void SetTabOrder();
+    /// Connects the controls' changes to their handlers, each under the page's guard.
+    void ConnectHandlers();
     /// The kind-dependent look: the roughness label and edit, the modes choice, the measurement
     /// panel.
     void SetUpFor(const TTurbineInfo *Item);

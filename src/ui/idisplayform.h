@@ -21,7 +21,7 @@ using TOnUpdateStyle = std::function<void(TResultType Style)>;
 using TReportChart =
     std::function<void(QPainter &Painter, const QRectF &Target, const QFont &Font)>;
 
-/// The contract of an editor page. The main window builds the pages of each kind of item once and
+/// The contract of an editor page. The page host builds the pages of each kind of item once and
 /// calls DisplayItem whenever a page is to show an item (the open page at once, a hidden one when
 /// it is shown); a page keeps the item read-only and asks the session for every change of it, as
 /// one undo step. DisplayItem(nullptr) makes a page let go of its item.
@@ -35,9 +35,9 @@ public:
     virtual void CleanForm() = 0;
 };
 
-/// A result page (the last page of a page set) offers the report its chart and the text of its
-/// current view. The main window's getCurrentGraph and getCurrentTxt ask the last page for them,
-/// after filling it when it has not been shown since the item changed.
+/// A result page (one in each page set) offers the report its chart and the text of its current
+/// view. The page host finds it by this type and fills it first when it has not been shown since
+/// the item changed.
 class IResultForm
 {
 public:

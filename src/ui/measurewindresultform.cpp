@@ -4,12 +4,14 @@
 #include "datarange.h"
 #include "errorguard.h"
 #include "grideditors.h"
+#include "itemspectra.h"
 #include "measurementlw.h"
 #include "pagegrid.h"
 #include "quorchart.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
 #include "resultchart.h"
+#include "spectratable.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -68,16 +70,9 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     FListGrid->SetCells(0, 1, tr("Lw 含 ΔL [dB(A)]"));
     FListGrid->SetCells(0, 2, tr("Lw 不含 ΔL [dB(A)]"));
     FListGrid->SetDefaultColWidth(48);
-    // The title column is 64 px, or as wide as its longest title needs.
-    const QFontMetrics metrics(FListGrid->verticalHeader()->font());
-    int titleWidth = 64;
-    for (int r = 0; r < 3; ++r)
-        titleWidth = std::max(titleWidth, metrics.horizontalAdvance(FListGrid->Cells(0, r)) + 12);
-    FListGrid->SetColWidth(0, titleWidth);
     FListGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FListGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    FListGrid->setFixedHeight(3 * FListGrid->DefaultRowHeight() + 2 * FListGrid->frameWidth() +
-                              FListGrid->horizontalScrollBar()->sizeHint().height());
+    SetTotalRows(WeightedTotalTitles(true));
     // A level at a speed outside the measured speeds is held or extrapolated: it says so.
     FListGrid->SetOnGetCellNote([this](int ACol, int ARow) -> QString {
         if (!FMeasureItem || ARow < 1 || ACol < FirstSpeed || ACol > LastSpeed ||
@@ -125,11 +120,25 @@ void TMeasureWindResultForm::DisplayItem(const TTurbineInfo *Item)
     FResFreqBox->addItems(MeasurementViewTexts(*FMeasureItem));
     FResFreqBox->setMaxVisibleItems(FResFreqBox->count());
     const double deltaL = FMeasureItem->DirectionCorrection();
+    // Below the totals the weighted totals of the band levels with ΔL at each speed, the bands
+    // the spectra export writes; a speed with a band without a level has none.
+    const QStringList totals =
+        WeightedTotalTitles(FMeasureItem->SpectrumSize() == ThirdOctaveBandCount);
+    SetTotalRows(totals);
     for (int v = FirstSpeed; v <= LastSpeed; ++v) {
         const double lw = FMeasureItem->Lw[v];
         FListGrid->SetFloats(v, 1, lw);
         FListGrid->SetFloats(v, 2, lw > 0 ? lw - deltaL : lw);
+        for (int t = 0; t < totals.size(); ++t)
+            FListGrid->SetFloats(v, 3 + t, 0);
     }
+    for (const TSpectraBlock &block : RecalculatedHubHeightSpectra(*FMeasureItem, false))
+        for (std::size_t r = 0; r < block.WindSpeeds.size(); ++r) {
+            const TWeightedTotals &w = block.Weighted[r];
+            const std::optional<double> values[] = {w.A, w.C, w.Z, w.LowFrequencyA};
+            for (int t = 0; t < totals.size(); ++t)
+                FListGrid->SetFloats(int(block.WindSpeeds[r]), 3 + t, values[t].value_or(0));
+        }
     // Bands without a usable measured point have no level, and the totals lack them.
     QStringList missing;
     const auto centres = BandCentres(FMeasureItem->SpectrumSize());
@@ -142,6 +151,22 @@ void TMeasureWindResultForm::DisplayItem(const TTurbineInfo *Item)
     FResFreqBox->SetValue(
         selected >= 0 && selected < FResFreqBox->count() ? selected : FResFreqBox->count() - 1);
     ResFreqBoxChange();
+}
+
+void TMeasureWindResultForm::SetTotalRows(const QStringList &Titles)
+{
+    FListGrid->SetRowCount(3 + int(Titles.size()));
+    for (int t = 0; t < Titles.size(); ++t)
+        FListGrid->SetCells(0, 3 + t, Titles[t]);
+    // The title column is 64 px, or as wide as its longest title needs.
+    const QFontMetrics metrics(FListGrid->verticalHeader()->font());
+    int titleWidth = 64;
+    for (int r = 0; r < FListGrid->RowCount(); ++r)
+        titleWidth = std::max(titleWidth, metrics.horizontalAdvance(FListGrid->Cells(0, r)) + 12);
+    FListGrid->SetColWidth(0, titleWidth);
+    FListGrid->setFixedHeight(FListGrid->RowCount() * FListGrid->DefaultRowHeight() +
+                              2 * FListGrid->frameWidth() +
+                              FListGrid->horizontalScrollBar()->sizeHint().height());
 }
 
 void TMeasureWindResultForm::ResFreqBoxChange()

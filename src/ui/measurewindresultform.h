@@ -4,6 +4,7 @@
 #include "turbineinfo.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -13,11 +14,11 @@ class TquorGridDoubleEdit;
 class TQuorChart;
 class TTurbineMeasurementInformation;
 
-/// The result page of a measurement item ("结果"): the derived Lw per hub-height wind speed in a
-/// read-only grid, and a chart for one band, or for the total, chosen in the frequency box. The
-/// chart shows the corrected and the background levels, the corrected levels moved to hub
-/// height, the sound power per speed and the two fitted polynomials. The chosen entry survives
-/// the item's recalculations, each of which shows the item again.
+/// The result page of a measurement item ("结果"): the derived Lw per hub-height wind speed and
+/// the weighted totals of the band levels in a read-only grid, and a chart for one band, or for the
+/// total, chosen in the frequency box. The chart shows the corrected and the background levels, the
+/// corrected levels moved to hub height, the sound power per speed and the two fitted polynomials.
+/// The chosen entry survives the item's recalculations, each of which shows the item again.
 class TMeasureWindResultForm : public QWidget, public IDisplayForm, public IResultForm
 {
     Q_OBJECT
@@ -57,6 +58,8 @@ public:
     QLabel *lblMissingBands() const { return FlblMissingBands; }
 
 private:
+    /// The grid's rows: the two totals and below them the weighted totals of Titles.
+    void SetTotalRows(const QStringList &Titles);
     void DrawChart(const TTurbineMeasurementInformation &item, int Band);
 
     const TTurbineMeasurementInformation *FMeasureItem = nullptr;

@@ -135,6 +135,7 @@ void TQuorChart::SetChart(const TChartData &Chart)
     for (const TQuorSeries &series : Chart.Series)
         FSeries.push_back(std::make_unique<TQuorSeries>(series));
     FAxes = Chart.Axes;
+    FBottomLabels = Chart.BottomLabels;
     Changed();
 }
 
@@ -143,6 +144,7 @@ TChartData TQuorChart::Data() const
     DrawDeferred();
     TChartData data;
     data.Axes = FAxes;
+    data.BottomLabels = FBottomLabels;
     data.Series.reserve(FSeries.size());
     for (const auto &series : FSeries)
         data.Series.push_back(*series);

@@ -137,6 +137,8 @@ private:
     QFont TitleFont() const;
 
     std::array<TChartAxisRange, 3> FAxes;
+
+    QStringList FBottomLabels;
     std::vector<std::unique_ptr<TQuorSeries>> FSeries;
     mutable std::function<void()> FDeferredDrawing;
 };

@@ -1,11 +1,14 @@
 #include "windresultform.h"
 
+#include "bandtables.h"
 #include "datarange.h"
 #include "grideditors.h"
+#include "itemspectra.h"
 #include "pagegrid.h"
 #include "quorchart.h"
 #include "quorgrid.h"
 #include "resultchart.h"
+#include "spectratable.h"
 #include "styling.h"
 
 #include <QHBoxLayout>
@@ -113,7 +116,7 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     FListGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
         if (ACol < 1 || ARow < 1)
             return nullptr;
-        if (FView == vwLw || (FView >= vwFirstMode && ARow == 1))
+        if (FView == vwLw || (FView >= vwFirstMode && ARow != 2))
             return FLwEditor;
         return FPowerEditor;
     });
@@ -178,12 +181,31 @@ void TWindResultForm::FillGrid(int View)
         // The power stands at the hub-height speed of the columns, as the levels do: moved from
         // the speeds it was entered at.
         const TWindSpeeds power = ProductPowerAtHubHeight(*CurrentItem, m);
-        FListGrid->SetRowCount(3);
+        // Below them the weighted totals of the mode's bands at each speed, the bands the
+        // spectra export writes: spread from Lw, so that L_WA is Lw itself.
+        const QStringList totals =
+            WeightedTotalTitles(CurrentItem->SpectrumSize() == ThirdOctaveBandCount);
+        FListGrid->SetRowCount(3 + int(totals.size()));
         FListGrid->SetCells(0, 1, LwTitle);
         FListGrid->SetCells(0, 2, PowerTitle());
+        for (int t = 0; t < totals.size(); ++t)
+            FListGrid->SetCells(0, 3 + t, totals[t]);
         for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v) {
             FListGrid->SetFloats(v, 1, mode.LwHubHeight[v]);
             FListGrid->SetFloats(v, 2, power[v]);
+            for (int t = 0; t < totals.size(); ++t)
+                FListGrid->SetFloats(v, 3 + t, 0);
+        }
+        for (const TSpectraBlock &block : RecalculatedHubHeightSpectra(*CurrentItem, false)) {
+            if (block.Mode != m + 1)
+                continue;
+            for (std::size_t r = 0; r < block.WindSpeeds.size(); ++r) {
+                const int v = int(block.WindSpeeds[r]);
+                const TWeightedTotals &w = block.Weighted[r];
+                const std::optional<double> values[] = {w.A, w.C, w.Z, w.LowFrequencyA};
+                for (int t = 0; t < totals.size(); ++t)
+                    FListGrid->SetFloats(v, 3 + t, values[t].value_or(0));
+            }
         }
     } else {
         const QString unit = View == vwPower ? QStringLiteral("kW") : QStringLiteral("[dB(A)]");

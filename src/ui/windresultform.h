@@ -14,8 +14,9 @@ class TquorRadioGroup;
 /// The product result page "结果": the derived Lw at hub height and the electrical power of a
 /// product item, as a chart and a read-only table, in one of three views chosen on the left:
 /// "Lw" (every mode's LwHubHeight), "功率" (every mode's power) or one mode ("模式  m") with its
-/// Lw on the left axis and its power on the right. Each DisplayItem, so each recalculation,
-/// opens the Lw view again.
+/// Lw on the left axis and its power on the right, and in the table below Lw and the power the
+/// mode's weighted totals per wind speed (RecalculatedHubHeightSpectra). Each DisplayItem, so each
+/// recalculation, opens the Lw view again.
 ///
 /// The chart itself is ProductResultChart of the item and the view (resultchart.h), which the
 /// report and cvtool draw without any page. A page that was built but never shown still gives a

@@ -606,6 +606,40 @@ TEST(ChartPainter, DrawsPointsOutsideTheDataHollowAndTheirSegmentsThinAndDashed)
     EXPECT_EQ(outside.color(), QColor(Qt::blue));
 }
 
+// A point's uncertainty is a bar of exactly ±error through it; a point without one has none, and
+// an error that is no uncertainty is taken as none.
+TEST(ChartPainter, DrawsEachPointsUncertaintyAsABar)
+{
+    TChartData chart;
+    chart.Axis(caLeft) = {0, 100, 0, QString()};
+    TQuorSeries points(TQuorSeries::skPoints, QStringLiteral("L_W"), Qt::blue);
+    points.AddXY(8, 50);
+    points.SetPointError(0, 20);
+    points.AddXY(16, 50);
+    points.AddXY(12, 50);
+    points.SetPointError(2, -1);
+    EXPECT_TRUE(std::isnan(points.PointError(1)));
+    EXPECT_TRUE(std::isnan(points.PointError(2)));
+    chart.Series = {points};
+    const QImage image = Painted(chart);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    const TChartGeometry g = LayOutChart(chart, QRectF(image.rect()), font);
+    const auto at = [&](double x, double y) {
+        const QPointF p = g.Map({x, y}, caLeft);
+        return image.pixel(qRound(p.x()), qRound(p.y()));
+    };
+    // Inside 30 .. 70 the bar, beyond it nothing.
+    for (double y : {32.0, 40.0, 60.0, 68.0})
+        EXPECT_TRUE(Blue(at(8, y))) << y;
+    for (double y : {25.0, 75.0}) {
+        EXPECT_EQ(QColor(at(8, y)), QColor(Qt::white)) << y;
+    }
+    for (double x : {12.0, 16.0})
+        for (double y : {40.0, 60.0})
+            EXPECT_EQ(QColor(at(x, y)), QColor(Qt::white)) << x << " " << y;
+}
+
 TEST(ChartPainter, LegendExplainsThePointsOutsideTheDataOnlyWhenThereAreSome)
 {
     TChartData chart;

@@ -126,7 +126,7 @@ int main(int argc, char *argv[])
     spectrum->setFixedHeight(3 * (spectrum->DefaultRowHeight() + 2));
     outer->addWidget(spectrum);
 
-    // The item list: read-only, whole rows, sorted by clicking a header.
+    // The item list: read-only, whole rows.
     auto *listLabel = new QLabel("项目(&L)");
     outer->addWidget(listLabel);
     auto *list = new TquorGrid;
@@ -136,7 +136,6 @@ int main(int argc, char *argv[])
     list->SetColCount(5);
     list->SetRowCount(4);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->SetSortOnHeaderClick(true);
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     list->SetOnGetAlignment([](int c, int, Qt::Alignment &a) {
         if (c >= 3)

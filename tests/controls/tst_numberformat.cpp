@@ -77,6 +77,8 @@ TEST_P(CellText, FormatsOnceAsCheckingAndReformattingWould)
         EXPECT_EQ(format.CellText(c.Value), expected)
             << c.Name << " " << locale.name().toStdString();
         EXPECT_EQ(format.CellText(c.Value), CheckedAndReformatted(format, c.Value)) << c.Name;
+        // A grid formats a value late only when its text is sure to come.
+        EXPECT_TRUE(!format.HasCellText(c.Value) || format.CellText(c.Value)) << c.Name;
         // A cell that keeps its digits reads back as the value itself.
         if (c.KeepsDigits && c.Value != c.EmptyValue && c.Stored != QStringLiteral("--")) {
             EXPECT_EQ(format.StringToDouble(*format.CellText(c.Value)), c.Value) << c.Name;
@@ -102,6 +104,29 @@ INSTANTIATE_TEST_SUITE_P(
         // In range itself, but its text reads back below the minimum: the cell is left alone.
         TCellCase{"rounds below the range", 0.12, 0, 0.14, std::nullopt}),
     CaseName);
+
+// Which values a grid may keep unformatted: those far enough inside the range that rounding
+// cannot take them out, and those whose text is the empty text anyway.
+TEST(DoubleText, HasCellTextAwayFromTheBounds)
+{
+    TDoubleFormat format = LevelFormat(); // 0 to 200, one decimal, rounded
+    format.MinValue = 0.12;
+    const struct
+    {
+        double Value;
+        bool Sure;
+    } cases[] = {{95.04, true},
+                 {0.2, true},
+                 {199.94, true},
+                 {0.14, false},
+                 {199.96, false},
+                 {250, true},
+                 {std::numeric_limits<double>::quiet_NaN(), true}};
+    for (const auto &c : cases)
+        EXPECT_EQ(format.HasCellText(c.Value), c.Sure) << c.Value;
+    format.KeepsDigits = true;
+    EXPECT_TRUE(format.HasCellText(0.14));
+}
 
 // Cells that keep their digits show every decimal a value has, at least one, and check the range
 // on the value itself.

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -24,7 +26,6 @@ struct BandPage
     TquorGridIntegerEdit power;
     QList<QPoint> done, pasted;
     QStringList leftOut;
-    int validated = 0;
 
     enum
     {
@@ -54,7 +55,6 @@ struct BandPage
             return &power;
         });
         grid.SetOnCanEditCell([](int c, int r) { return r >= 1 && c >= 1 && c < Total; });
-        grid.SetOnCellValidate([this](int, int, QString &, bool &) { ++validated; });
         grid.SetOnEditCellDone([this](int c, int r) { done.append({c, r}); });
         grid.SetOnClipboardAfterPasteCell([this](int c, int r, const QString &) {
             pasted.append({c, r});
@@ -160,7 +160,7 @@ private slots:
         BandPage page;
         page.grid.SetCells(col, 1, "old");
         page.grid.SetCellQUOR(col, 1, written);
-        QCOMPARE(page.grid.GetCellQUOR(col, 1), stored);
+        QCOMPARE(page.grid.Cells(col, 1), stored);
     }
 
     void numericAccess()
@@ -188,6 +188,60 @@ private slots:
         g.SetCells(0, 2, "abc");
         QCOMPARE(g.GetFloats(0, 2), 0.0);
         QCOMPARE(g.GetInts(0, 2), 0);
+        // A rounded cell: a value that rounds out of the range leaves the old text, and a text
+        // keeps the rules it was written under when the editor changes afterwards.
+        TquorGridDoubleEdit total;
+        total.SetEmptyString("--");
+        total.SetMinValue(0.12);
+        total.SetMaxValue(200);
+        total.SetNumberOfDecimals(1);
+        total.SetKeepsDigits(false);
+        g.SetOnGetEditorType([&](int, int) { return &total; });
+        g.SetFloats(2, 2, 45.26);
+        g.SetFloats(2, 2, 0.14);
+        QCOMPARE(g.Cells(2, 2), QString("45.3"));
+        g.SetFloats(2, 3, 45.26);
+        total.SetNumberOfDecimals(2);
+        QCOMPARE(g.Cells(2, 3), QString("45.3"));
+        QVERIFY(g.IsCellValid(2, 3));
+        total.SetMaxValue(40); // the editor's rules now refuse the text
+        QVERIFY(!g.IsCellValid(2, 3));
+    }
+
+    // A grid paints again only the cells whose text a write changed.
+    void writingRepaintsOnlyWhatChanged()
+    {
+        struct TPaintWatch : QObject
+        {
+            QRegion Painted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    Painted += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } watch;
+        BandPage page;
+        TquorGrid &g = page.grid;
+        g.SetFloats(1, 1, 50);
+        g.SetCells(2, 2, "7.5");
+        page.Show();
+        QCOMPARE(g.Cells(1, 1), QString("50.0"));
+        g.viewport()->installEventFilter(&watch);
+        QCoreApplication::processEvents();
+        watch.Painted = QRegion();
+        g.SetFloats(1, 1, 50);
+        g.SetCells(2, 2, "7.5");
+        QCoreApplication::processEvents();
+        QCOMPARE(watch.Painted, QRegion());
+        g.SetFloats(1, 1, 51);
+        g.SetFloats(2, 2, 8);
+        QTRY_VERIFY(!watch.Painted.isEmpty());
+        const QRect block =
+            g.visualRect(g.model()->index(0, 0)).united(g.visualRect(g.model()->index(1, 1)));
+        QVERIFY(block.contains(watch.Painted.boundingRect()));
+        QCOMPARE(g.Cells(1, 1), QString("51.0"));
+        QCOMPARE(g.model()->index(1, 1).data().toString(), QString("8.0"));
     }
 
     void invalidCellHoldsTheSelection()
@@ -207,7 +261,7 @@ private slots:
         QColor background, text;
         g.CellColors(1, 1, background, text);
         QCOMPARE(background, QColor(Qt::red));
-        QCOMPARE(g.ErrorHint(), error);
+        QCOMPARE(g.toolTip(), error);
         QCOMPARE(g.palette().color(QPalette::Highlight), QColor(Qt::red));
         // Neither the mouse, nor the arrow keys, nor the program move the selection away.
         page.Click(2, 2);
@@ -226,7 +280,7 @@ private slots:
         QVERIFY(g.IsValid());
         QCOMPARE(QPoint(g.Col(), g.Row()), QPoint(2, 1));
         QCOMPARE(g.palette().color(QPalette::Highlight), highlight);
-        QCOMPARE(g.ErrorHint(), QString());
+        QCOMPARE(g.toolTip(), QString());
         page.next.setFocus(Qt::MouseFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), &page.next);
     }
@@ -271,13 +325,12 @@ private slots:
         page.Click(2, 1);
         page.Type("1a2.34");
         QCOMPARE(g.Cells(2, 1), QString("12.34"));
-        QCOMPARE(page.validated, 1);
+        QCOMPARE(page.done, QList<QPoint>{QPoint(2, 1)});
         // Leaving a cell without a change reports nothing.
         page.Click(2, 2);
         QTest::keyClick(&g, Qt::Key_F2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(page.validated, 1);
         QCOMPARE(page.done.size(), 1);
         // Read-only cells open no editor.
         page.Click(BandPage::Total, 1);
@@ -360,10 +413,11 @@ private slots:
                              "表格在这些行没有可以编辑的单元格（按粘贴的数据计）：3\n"
                              "表格在这些列没有可以编辑的单元格（按粘贴的数据计）：3"});
         QVERIFY(!g.IsValid());
-        QCOMPARE(g.ErrorHint(), QString("-- <= 值 <= 200.0"));
+        QCOMPARE(g.toolTip(), QString("-- <= 值 <= 200.0"));
         // Copy gives the selected block back as tab-separated lines.
         g.SetCells(2, 3, "3.0");
-        g.setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
+        g.selectionModel()->select(QItemSelection(g.model()->index(1, 1), g.model()->index(2, 2)),
+                                   QItemSelectionModel::Select);
         g.CopyToClipboard();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("1.26\t7\n3.0\t8"));
         QGuiApplication::clipboard()->setText("11\t12");
@@ -409,7 +463,9 @@ private slots:
         page.Show();
         // Cell (1, 3) is read-only as well as the total column.
         page.grid.SetCells(1, 3, "5.0");
-        page.grid.item(2, 0)->setFlags(page.grid.item(2, 0)->flags() & ~Qt::ItemIsEditable);
+        page.grid.SetOnCanEditCell([](int c, int r) {
+            return r >= 1 && c >= 1 && c < BandPage::Total && !(c == 1 && r == 3);
+        });
         page.grid.SetCurrentCell(col, row);
         page.grid.PasteText(text);
         QCOMPARE(page.leftOut, leftOut.isEmpty() ? QStringList() : QStringList{leftOut});
@@ -481,7 +537,8 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), "V10米 [m/s]\t63Hz\n5\t12\n6\t22\n7\t32");
         // A block inside the grid is copied without headers.
         g.clearSelection();
-        g.setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
+        g.selectionModel()->select(QItemSelection(g.model()->index(0, 0), g.model()->index(1, 1)),
+                                   QItemSelectionModel::Select);
         QCOMPARE(copyByKey(), QString("11\t12\n21\t22"));
         // A copied row pasted into another row leaves its labels out.
         QGuiApplication::clipboard()->setText(header + "\n6\t1.5\t2.5\t3\t4\n");
@@ -500,189 +557,60 @@ private slots:
         menu->close();
     }
 
-    void multiEditAndSnapshot()
+    // The grid draws its cells' texts itself, from layouts it keeps: they look as the style draws
+    // the same texts in a plain table (alignment, colour, italics of noted cells, elision of a
+    // text too wide for its cell).
+    void cellsLookAsTheStyleDrawsThem()
     {
-        BandPage page;
-        TquorGrid &g = page.grid;
-        g.SetFloats(1, 1, 50);
-        g.SetFloats(2, 1, 60);
-        g.SetCells(0, 1, "Lw");
-        g.StartRegisteringModifications();
-        QVERIFY(!g.InMultiEditMode());
-        QVERIFY(!g.GetDifferentValues(2, 3));
-        // The first mark grows the table to the whole grid.
-        g.AddMultiEditValue(2, 3, 0.0);
-        QVERIFY(g.InMultiEditMode());
-        QVERIFY(!g.GetDifferentValues(2, 3));
-        g.AddMultiEditValue(1, 1, 50.00000000001);
-        QVERIFY(!g.GetDifferentValues(1, 1));
-        g.AddMultiEditValue(2, 1, 61.0);
-        g.AddMultiEditValue(2, 1, 60.0); // stays different
-        QVERIFY(g.GetDifferentValues(2, 1));
-        g.AddMultiEditValue(0, 1, QString("lw"));
-        QVERIFY(g.GetDifferentValues(0, 1));
-        g.AddMultiEditValue(3, 2, -200);
-        QVERIFY(!g.GetDifferentValues(3, 2));
-        QColor background, text;
-        g.CellColors(2, 1, background, text);
-        QCOMPARE(background, Visualizer.DifferenceColor());
-        QCOMPARE(text, background); // the differing values are hidden
-        g.CellColors(1, 1, background, text);
-        QVERIFY(text != background);
-        // Merging the values of a cell makes it count as modified with its old text.
-        QVERIFY(!g.GetCellModified(2, 1));
-        g.SetDifferentValues(2, 1, false);
-        QVERIFY(g.GetCellModified(2, 1));
-        QVERIFY(!g.GetCellModified(1, 1));
-        g.SetCells(1, 1, "51.0");
-        QVERIFY(g.GetCellModified(1, 1));
-        g.SetRowCount(6);
-        QVERIFY(g.GetCellModified(1, 5)); // outside the snapshot
-        g.SetDifferentValues(1, 5, true);
-        QVERIFY(g.GetDifferentValues(1, 5));
-        g.ResetDifferentValues();
-        QVERIFY(!g.InMultiEditMode());
-        QVERIFY(!g.GetDifferentValues(1, 5));
-    }
-
-    void cellEditorInMultiEditMode()
-    {
-        BandPage page;
-        page.Show();
-        TquorGrid &g = page.grid;
-        g.SetFloats(1, 1, 50);
-        g.SetDifferentValues(1, 1, true);
-        page.Click(1, 1);
-        QTest::keyClick(&g, Qt::Key_F2);
-        auto *edit = qobject_cast<TQuorDoubleEdit *>(QApplication::focusWidget());
-        QVERIFY(edit);
-        QVERIFY(edit->DifferentValues());
-        QTest::keyClick(edit, Qt::Key_Return); // accepts the shown value for all items
-        QCoreApplication::processEvents();
-        QVERIFY(!g.GetDifferentValues(1, 1));
-        QCOMPARE(page.done, QList<QPoint>({{1, 1}}));
-    }
-
-    void sortingByHeaderClick()
-    {
-        TquorGrid list;
-        list.SetFixedCols(0);
-        list.SetColCount(3);
-        list.SetRowCount(5);
-        list.setSelectionBehavior(QAbstractItemView::SelectRows);
-        list.SetSortOnHeaderClick(true);
-        const QStringList heights = {"100", "80", "9.5", "120"};
-        const QStringList makers = {"vestas", "Enercon", "nordex", "Acciona2"};
-        for (int r = 1; r <= 4; ++r) {
-            list.SetCells(0, r, heights[r - 1]);
-            list.SetCells(1, r, makers[r - 1]);
-            list.SetObjects(0, r, r);
-        }
-        list.SetOnGetFormat([](int c) { return c == 1 ? ssAlphaNoCase : ssAutomatic; });
-        QList<int> sorted;
-        list.SetOnClickSort([&](int c) { sorted.append(c); });
-        int moves = 0;
-        connect(&list, &TquorGrid::currentCellMoved, [&] { ++moves; });
-        list.SetCurrentCell(0, 2);
-        moves = 0;
-        list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
-        const auto clickHeader = [&](int c) {
-            QHeaderView *h = list.horizontalHeader();
-            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                              QPoint(h->sectionViewportPosition(c) + 5, h->height() / 2));
-        };
-        const auto column = [&](int c) {
-            QStringList texts;
-            for (int r = 1; r < list.RowCount(); ++r)
-                texts.append(list.Cells(c, r));
-            return texts;
-        };
-        clickHeader(0); // numbers sort as numbers
-        QCOMPARE(column(0), QStringList({"9.5", "80", "100", "120"}));
-        QCOMPARE(list.Objects(0, 1).toInt(), 3); // the row's object moved with it
-        QCOMPARE(sorted, QList<int>({0}));
-        QCOMPARE(list.horizontalHeader()->sortIndicatorSection(), 0);
-        QVERIFY(list.horizontalHeader()->isSortIndicatorShown());
-        // The current row keeps its place and shows what the sort moved there.
-        QCOMPARE(list.Row(), 2);
-        QCOMPARE(list.Cells(0, list.Row()), QString("80"));
-        QCOMPARE(moves, 0);
-        clickHeader(0);
-        QCOMPARE(column(0), QStringList({"120", "100", "80", "9.5"}));
-        clickHeader(1);
-        QCOMPARE(column(1), QStringList({"Acciona2", "Enercon", "nordex", "vestas"}));
-        list.SetOnCanSort([](int c) { return c != 0; });
-        clickHeader(0);
-        QCOMPARE(sorted.size(), 3);
-        // Dates and embedded numbers.
-        QCOMPARE(list.SortLessThan(2, QLocale().toString(QDate(2024, 1, 5), QLocale::ShortFormat),
-                                   QLocale().toString(QDate(2023, 12, 1), QLocale::ShortFormat)),
-                 false);
-        list.SetOnGetFormat([](int) { return ssAlphaNumericNoCase; });
-        QVERIFY(list.SortLessThan(1, "type2", "Type10"));
-    }
-
-    // Each case sorts one column both ways; equal keys keep their order in both. An empty
-    // input text stands for a cell never written.
-    void sortRules_data()
-    {
-        QTest::addColumn<int>("style");
-        QTest::addColumn<QStringList>("cells");
-        QTest::addColumn<QStringList>("ascending");
-        QTest::addColumn<QStringList>("descending");
-        const QString dec = QLocale().toString(QDate(2023, 12, 1), QLocale::ShortFormat);
-        const QString jan = QLocale().toString(QDate(2024, 1, 5), QLocale::ShortFormat);
-        QTest::newRow("automatic: texts, then dates, then numbers")
-            << int(ssAutomatic) << QStringList{"10", "b", "2024-01-05", "9.5", "--", "", dec, "a"}
-            << QStringList{"", "--", "a", "b", dec, "2024-01-05", "9.5", "10"}
-            << QStringList{"10", "9.5", "2024-01-05", dec, "b", "a", "--", ""};
-        QTest::newRow("automatic: dates by day, not by text")
-            << int(ssAutomatic) << QStringList{jan, dec} << QStringList{dec, jan}
-            << QStringList{jan, dec};
-        QTest::newRow("alphanumeric ignoring case")
-            << int(ssAlphaNumericNoCase) << QStringList{"type10", "Type2", "TYPE1", "type2"}
-            << QStringList{"TYPE1", "Type2", "type2", "type10"}
-            << QStringList{"type10", "Type2", "type2", "TYPE1"};
-        QTest::newRow("ignoring case keeps the order of equal texts")
-            << int(ssAlphaNoCase) << QStringList{"b", "A", "a", "B"}
-            << QStringList{"A", "a", "b", "B"} << QStringList{"b", "B", "A", "a"};
-        QTest::newRow("numeric: texts that are no numbers first, as equals")
-            << int(ssNumeric) << QStringList{"5", "x", "1", "--"}
-            << QStringList{"x", "--", "1", "5"} << QStringList{"5", "1", "x", "--"};
-    }
-
-    void sortRules()
-    {
-        QFETCH(int, style);
-        QFETCH(QStringList, cells);
-        QFETCH(QStringList, ascending);
-        QFETCH(QStringList, descending);
-        TquorGrid list;
-        list.SetFixedCols(0);
-        list.SetColCount(2);
-        list.SetRowCount(int(cells.size()) + 1);
-        for (int r = 1; r <= cells.size(); ++r) {
-            if (!cells[r - 1].isEmpty())
-                list.SetCells(0, r, cells[r - 1]);
-            list.SetObjects(1, r, cells[r - 1]); // the row's object travels with its text
-        }
-        list.SetOnGetFormat([&](int) { return TSortStyle(style); });
-        const auto column = [&] {
-            QStringList texts;
-            for (int r = 1; r < list.RowCount(); ++r) {
-                texts.append(list.Cells(0, r));
-                if (list.Objects(1, r).toString() != texts.last())
-                    return QStringList{"row broken apart at " + QString::number(r)};
+        const QStringList texts{"95.04", "--", "一般 数据", "123456.789", "7"};
+        TquorGrid g;
+        TquorGridDoubleEdit level(&g);
+        level.SetMaxValue(1e6);
+        level.SetEmptyString("--");
+        g.SetColCount(6);
+        g.SetRowCount(4);
+        g.SetEditing(true); // the cells' background is then the palette's base, as in the table
+        g.SetOnGetEditorType(
+            [&](int c, int) -> TquorGridEditLink * { return c == 4 ? &level : nullptr; });
+        g.SetOnGetAlignment([](int c, int r, Qt::Alignment &a) {
+            if (r >= 1 && c % 2 == 1)
+                a = Qt::AlignRight | Qt::AlignVCenter;
+        });
+        g.SetOnGetCellNote([](int c, int r) { return c == r ? QString("held") : QString(); });
+        QStandardItemModel model(3, 5);
+        QTableView plain;
+        plain.setModel(&model);
+        for (int c = 1; c <= 5; ++c) {
+            g.SetColWidth(c, 20 + 12 * c);
+            plain.setColumnWidth(c - 1, 20 + 12 * c);
+            for (int r = 1; r <= 3; ++r) {
+                const QString text = texts[(c + r) % texts.size()];
+                if (c == 4)
+                    g.SetFloats(c, r, text == "--" ? 0 : text.toDouble());
+                else
+                    g.SetCells(c, r, text);
+                auto *item = new QStandardItem(g.Cells(c, r));
+                item->setTextAlignment(g.CellAlignment(c, r));
+                if (c == r) {
+                    QFont italic = plain.font();
+                    italic.setItalic(true);
+                    item->setFont(italic);
+                    item->setForeground(Visualizer.NotedTextColor());
+                }
+                model.setItem(r - 1, c - 1, item);
             }
-            return texts;
-        };
-        list.SortByColumn(0, Qt::AscendingOrder);
-        QCOMPARE(column(), ascending);
-        for (int i = 0; i + 1 < ascending.size(); ++i)
-            QCOMPARE(list.SortLessThan(0, ascending[i + 1], ascending[i]), false);
-        list.SortByColumn(0, Qt::DescendingOrder);
-        QCOMPARE(column(), descending);
+        }
+        plain.verticalHeader()->setFixedWidth(g.verticalHeader()->width());
+        plain.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        plain.verticalHeader()->setDefaultSectionSize(g.DefaultRowHeight());
+        plain.horizontalHeader()->setFixedHeight(g.horizontalHeader()->height());
+        for (QAbstractItemView *view :
+             {static_cast<QAbstractItemView *>(&g), static_cast<QAbstractItemView *>(&plain)}) {
+            view->resize(320, 140);
+            view->show();
+            QVERIFY(QTest::qWaitForWindowExposed(view));
+        }
+        QCOMPARE(g.viewport()->grab().toImage(), plain.viewport()->grab().toImage());
     }
 
     // The views reset the selection while a grid's children are deleted; the grid must not be
@@ -693,7 +621,10 @@ private slots:
         g->SetColCount(3);
         g->SetRowCount(3);
         g->SetCurrentCell(1, 1);
-        g->selectRow(0);
+        // Selected through the model: a row selected by the view would depend on the modifier
+        // keys that earlier cases left pressed.
+        g->selectionModel()->select(g->model()->index(0, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QVERIFY(g->selectionModel()->hasSelection());
         delete g;
     }
@@ -713,7 +644,7 @@ private slots:
         QCOMPARE(g.Cells(0, 2), QString("LAeq"));
         QCOMPARE(g.Cells(0, 1), QString());
         QVERIFY(g.IsFixedCell(0, 1) && g.IsFixedCell(2, 0) && !g.IsFixedCell(1, 1));
-        QCOMPARE(g.columnCount(), 2);
+        QCOMPARE(g.model()->columnCount(), 2);
         g.SetDefaultColWidth(48);
         g.SetColWidth(0, 72);
         QCOMPARE(g.ColWidth(0), 72);
@@ -724,11 +655,15 @@ private slots:
                 a = Qt::AlignRight | Qt::AlignVCenter;
         });
         QCOMPARE(g.CellAlignment(2, 0), Qt::AlignRight | Qt::AlignVCenter);
-        g.InsertRows(1, 2);
-        QCOMPARE(g.RowCount(), 5);
-        QCOMPARE(g.Cells(0, 4), QString("LAeq"));
+        // Removed rows take their titles along; the rows below move up.
+        g.SetRowCount(5);
+        g.SetCells(0, 4, "R");
+        g.SetFloats(1, 4, 2.5);
         g.RemoveRows(1, 2);
         QCOMPARE(g.RowCount(), 3);
+        QCOMPARE(g.Cells(0, 2), QString("R"));
+        QCOMPARE(g.Cells(1, 2), QString("2.5"));
+        QCOMPARE(g.Cells(0, 1), QString());
     }
 };
 

@@ -67,8 +67,8 @@ double Add(const std::vector<double> &levels)
 }
 
 /// One block of the CSV: the speed column, the band columns, the total, whether the speed is
-/// inside the data, the margin and (product items) the power at hub height and whether it lies
-/// inside the entered power's speeds, of each row.
+/// inside the data, the margin, (product items) the power at hub height and whether it lies
+/// inside the entered power's speeds, and the weighted totals of each row.
 struct TCsvBlock
 {
     QString Title;
@@ -79,21 +79,30 @@ struct TCsvBlock
     std::vector<QString> Margin;
     std::vector<QString> Power;
     std::vector<QString> PowerInside;
+    /// L_WA, L_WC, L_WZ and, for a one-third-octave item, L_WA,LF.
+    std::vector<std::vector<double>> Weighted;
 };
 
-std::vector<TCsvBlock> ReadCsv(const QByteArray &bytes, bool decimalComma, int bands, bool product)
+/// LowFrequency: the item's bands are one-third octaves (whatever the CSV's are), so the rows end
+/// in four weighted totals, else three.
+std::vector<TCsvBlock> ReadCsv(const QByteArray &bytes, bool decimalComma, int bands, bool product,
+                               bool LowFrequency)
 {
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QChar separator = decimalComma ? QLatin1Char(';') : QLatin1Char(',');
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-    const qsizetype columns = bands + 4 + (product ? 2 : 0);
+    const int totals = LowFrequency ? 4 : 3;
+    const qsizetype columns = bands + 4 + (product ? 2 : 0) + totals;
     std::vector<TCsvBlock> blocks;
     // Line 0 is the header, line 1 the note on the speeds outside the data.
     for (qsizetype i = 2; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
         if (lines[i].startsWith(QStringLiteral("V 轮毂高度 [m/s]"))) {
-            EXPECT_EQ(lines[i].split(separator).size(), columns) << lines[i].toStdString();
+            // The low-frequency title holds a comma, and is quoted for it.
+            const QString titles = QString(lines[i]).replace(
+                QStringLiteral("\"L_WA,LF 25-160 Hz [dB(A)]\""), QStringLiteral("LF"));
+            EXPECT_EQ(titles.split(separator).size(), columns) << lines[i].toStdString();
             continue;
         }
         QStringList fields = lines[i].split(separator);
@@ -104,6 +113,14 @@ std::vector<TCsvBlock> ReadCsv(const QByteArray &bytes, bool decimalComma, int b
         }
         EXPECT_EQ(fields.size(), columns) << lines[i].toStdString();
         TCsvBlock &block = blocks.back();
+        std::vector<double> &weighted = block.Weighted.emplace_back();
+        for (const QString &field : fields.mid(fields.size() - totals)) {
+            bool ok = false;
+            weighted.push_back(
+                QString(field).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok));
+            EXPECT_TRUE(ok) << lines[i].toStdString();
+        }
+        fields.resize(fields.size() - totals);
         if (product) {
             block.PowerInside.push_back(fields.takeLast());
             block.Power.push_back(fields.takeLast());
@@ -154,7 +171,7 @@ TEST(CvtoolExportCsv, SpectraMatchDumpRecalc)
             const TResult r = RunTool(args);
             ASSERT_EQ(r.Exit, 0) << r.Err.toStdString();
             const std::vector<TCsvBlock> blocks =
-                ReadCsv(ReadFile(out), decimalComma, bands, product);
+                ReadCsv(ReadFile(out), decimalComma, bands, product, bands == 27);
             // Worked by hand: the CV-2000 measurement covers hub 6.02 .. 14.18 m/s; the CV-2000
             // product's levels were given at V10 3 .. 25 m/s (hub 4.30 .. 35.86 m/s, f =
             // lg 2000 / lg 200 = 1.434588), its power at V10 1 .. 25 m/s: hub 12 m/s is V10
@@ -211,6 +228,14 @@ TEST(CvtoolExportCsv, SpectraMatchDumpRecalc)
                     }
                     // Each band is rounded to 0.1 dB, so their sum is within 0.05 dB too.
                     EXPECT_NEAR(Add(row), lw[v - 1].toDouble(), 0.05 + 1e-9) << v;
+                    // The weighted totals are those of the row's bands: L_WA of A-weighted
+                    // bands and L_WZ of linear ones is the row's total, and C lies between
+                    // A and Z for these spectra, whose energy is above 500 Hz and below 63 Hz
+                    // alike.
+                    const std::vector<double> &w = block.Weighted[r];
+                    EXPECT_NEAR(linear ? w[2] : w[0], block.Totals[r], 1e-9) << v;
+                    EXPECT_LT(w[0], w[1]) << v;
+                    EXPECT_LT(w[1], w[2]) << v;
                 }
             }
         }
@@ -243,7 +268,8 @@ TEST(CvtoolExportCsv, OctavesAndTheFirstModeOfEveryItem)
         const QByteArray octaves = csv({QStringLiteral("--octaves")});
         const QByteArray first = csv({QStringLiteral("--mode"), QStringLiteral("1")});
         if (product) {
-            const std::vector<TCsvBlock> blocks = ReadCsv(first, false, bands, product);
+            const std::vector<TCsvBlock> blocks =
+                ReadCsv(first, false, bands, product, bands == 27);
             ASSERT_EQ(blocks.size(), 1u);
             EXPECT_EQ(blocks[0].Title, QStringLiteral("模式 1"));
         } else {
@@ -253,8 +279,8 @@ TEST(CvtoolExportCsv, OctavesAndTheFirstModeOfEveryItem)
             EXPECT_EQ(octaves, plain);
             continue;
         }
-        const std::vector<TCsvBlock> thirds = ReadCsv(plain, false, bands, product);
-        const std::vector<TCsvBlock> summed = ReadCsv(octaves, false, 9, product);
+        const std::vector<TCsvBlock> thirds = ReadCsv(plain, false, bands, product, true);
+        const std::vector<TCsvBlock> summed = ReadCsv(octaves, false, 9, product, true);
         EXPECT_TRUE(QString::fromUtf8(octaves).contains(
             QStringLiteral("31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,2000 Hz,4000 Hz,8000 Hz,")));
         ASSERT_EQ(summed.size(), thirds.size());
@@ -262,6 +288,8 @@ TEST(CvtoolExportCsv, OctavesAndTheFirstModeOfEveryItem)
             ASSERT_EQ(summed[b].Speeds, thirds[b].Speeds);
             ASSERT_FALSE(thirds[b].Speeds.empty());
             EXPECT_EQ(summed[b].Totals, thirds[b].Totals);
+            // The weighted totals still come from the one-third octaves.
+            EXPECT_EQ(summed[b].Weighted, thirds[b].Weighted);
             EXPECT_EQ(summed[b].Inside, thirds[b].Inside);
             for (std::size_t r = 0; r < thirds[b].Speeds.size(); ++r)
                 for (std::size_t o = 0; o < 9; ++o) {

@@ -90,12 +90,13 @@ struct TSampleItem
     const char *Name;
     const char *Manufacturer;
     bool Product;
+    bool ThirdOctaves; ///< the item's bands: then the report has a low-frequency total
 };
 const TSampleItem SampleItems[] = {
-    {"示例 CV-2000 产品数据", "示例风电设备有限公司", true},
-    {"示例 CV-3000 产品数据", "示例风电设备有限公司", true},
-    {"示例 CV-2000 测量", "示例风电设备有限公司", false},
-    {"示例 CV-3000 测量", "示例风电设备有限公司", false},
+    {"示例 CV-2000 产品数据", "示例风电设备有限公司", true, false},
+    {"示例 CV-3000 产品数据", "示例风电设备有限公司", true, true},
+    {"示例 CV-2000 测量", "示例风电设备有限公司", false, false},
+    {"示例 CV-3000 测量", "示例风电设备有限公司", false, true},
 };
 
 } // namespace
@@ -127,17 +128,36 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
         EXPECT_EQ(lines.filter(footer).size(), 1) << lines.join('\n').toStdString();
 
         // The values are those of the recalculated item: the catalogue stores none at hub height.
+        // Each result table (one per mode) is followed by the weighted totals: L_WA, L_WC, L_WZ
+        // and for one-third octaves L_WA,LF. A product item's L_WA is the sum of the bands its
+        // Lw is spread to, so Lw itself.
         static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
-        int rows = 0;
+        const qsizetype lwCells = item.Product ? 4 : 3;
+        const qsizetype totalCells = item.ThirdOctaves ? 5 : 4;
+        std::vector<QStringList> rows;
         for (const QString &line : lines) {
             const QStringList cells = line.split(' ');
-            if (cells.value(0) != QLatin1String("12") || cells.size() != (item.Product ? 4 : 3))
-                continue;
-            ++rows;
-            EXPECT_TRUE(number.match(cells.last()).hasMatch()) << line.toStdString();
-            EXPECT_GT(cells.last().toDouble(), 50) << line.toStdString();
+            if (cells.value(0) == QLatin1String("12") &&
+                (cells.size() == lwCells || cells.size() == totalCells))
+                rows.push_back(cells);
         }
-        EXPECT_EQ(rows, item.Product ? 3 : 1);
+        ASSERT_EQ(rows.size(), item.Product ? 6u : 2u) << lines.join('\n').toStdString();
+        for (std::size_t k = 0; k < rows.size(); k += 2) {
+            const QStringList &lw = rows[k];
+            const QStringList &totals = rows[k + 1];
+            ASSERT_EQ(lw.size(), lwCells);
+            ASSERT_EQ(totals.size(), totalCells);
+            EXPECT_TRUE(number.match(lw.last()).hasMatch()) << lw.join(' ').toStdString();
+            EXPECT_GT(lw.last().toDouble(), 50) << lw.join(' ').toStdString();
+            for (qsizetype c = 1; c < totals.size(); ++c)
+                EXPECT_TRUE(number.match(totals[c]).hasMatch()) << totals.join(' ').toStdString();
+            if (item.Product) {
+                EXPECT_EQ(totals[1], lw.last());
+            }
+            // C-weighting takes less from these spectra than A does, and Z nothing.
+            EXPECT_LT(totals[1].toDouble(), totals[2].toDouble());
+            EXPECT_LT(totals[2].toDouble(), totals[3].toDouble());
+        }
 
         EXPECT_TRUE(lines.contains(item.Product ? QStringLiteral("图表 : Lw")
                                                 : QStringLiteral("图表 : 总 [dB(A)]")))
@@ -159,13 +179,22 @@ TEST(CvtoolReport, EveryItemOfTheSampleWithItsDefaultsAndChart)
         } else {
             EXPECT_TRUE(text.contains(QStringLiteral("多项式的轮毂高度 Lp")));
         }
-        // The chart stands on the last page, above its footer.
+        // The last chart stands on the last page, above its footer: a measurement item's bin
+        // chart follows its result chart.
+        const QString lastAxis = item.Product ? speeds : QStringLiteral("V_H [m/s]");
+        const QString pages = Poppler(QStringLiteral("pdfinfo"), {pdf})
+                                  .split('\n')
+                                  .filter(QStringLiteral("Pages:"))
+                                  .value(0)
+                                  .section(':', 1)
+                                  .trimmed();
+        ASSERT_FALSE(pages.isEmpty());
         const QStringList lastPage =
-            Poppler(QStringLiteral("pdftotext"), {"-f", "2", "-l", "2", "-layout", pdf, "-"})
+            Poppler(QStringLiteral("pdftotext"), {"-f", pages, "-l", pages, "-layout", pdf, "-"})
                 .split('\n', Qt::SkipEmptyParts);
         EXPECT_EQ(
             std::count_if(lastPage.begin(), lastPage.end(),
-                          [&speeds](const QString &line) { return line.trimmed() == speeds; }),
+                          [&lastAxis](const QString &line) { return line.trimmed() == lastAxis; }),
             1)
             << lastPage.join('\n').toStdString();
     }

@@ -126,6 +126,21 @@ def main():
     check(len(items) == 4, f"the sample has {len(items)} items")
     for index, item in enumerate(items):
         book, blocks = check_item(cvtool, catalogue, index, item, workdir)
+        # The weighted totals come last and from the row's own bands: L_WA of A-weighted bands
+        # (L_WZ of a linear item's) is the row's total; L_WA,LF only for one-third octaves.
+        linear = item["Kind"] == "measurement" and item["ResultType"] == 1
+        for sheet in book.worksheets[1:]:
+            cells = list(sheet.iter_rows(values_only=True))
+            titles = list(cells[0])
+            weighted = ["L_WA [dB(A)]", "L_WC [dB(C)]", "L_WZ [dB]"]
+            if item["SpectrumSize"] == 27:
+                weighted.append("L_WA,LF 25-160 Hz [dB(A)]")
+            check(titles[-len(weighted):] == weighted, f"item {index}: last titles {titles!r}")
+            total = titles.index("总计 [dB]" if linear else "总计 [dB(A)]")
+            same = titles.index("L_WZ [dB]" if linear else "L_WA [dB(A)]")
+            for row in cells[1:]:
+                check(row[same] is not None and abs(row[same] - row[total]) <= 1e-9,
+                      f"item {index} {sheet.title} {row[0]} m/s: {row[same]}, total {row[total]}")
         # The totals are the levels at hub height of the recalculated item.
         product = item["Kind"] == "product"
         for m, sheet in enumerate(book.worksheets[1:]):

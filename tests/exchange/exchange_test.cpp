@@ -6,6 +6,7 @@
 #include "iecexport.h"
 #include "iecimport.h"
 #include "itemextension.h"
+#include "itemspectra.h"
 #include "measurementlw.h"
 #include "recalculate.h"
 #include "spectracsv.h"
@@ -640,20 +641,6 @@ TEST(IecImport, BadDocumentsSayWhyAndBuildNothing)
                                QJsonObject{{QStringLiteral("notes"), QJsonArray{1}}}}}}};
          }),
          "additional.data.corvane.notes: should be an array of strings"},
-        {"Corvane's extension of the wrong band count",
-         EditedMakerDocument([](QJsonObject &root, QJsonArray &) {
-             const QJsonObject spectrum{{QStringLiteral("WindSpeed"), 3},
-                                        {QStringLiteral("Levels"), QJsonArray{80, 80}}};
-             const QJsonObject extension{
-                 {QStringLiteral("Modes"),
-                  QJsonArray{QJsonObject{{QStringLiteral("Spectra"), QJsonArray{spectrum}}}}}};
-             root[QStringLiteral("additional")] = QJsonObject{
-                 {QStringLiteral("data"),
-                  QJsonObject{{QStringLiteral("corvane"),
-                               QJsonObject{{QStringLiteral("extension"), extension}}}}}};
-         }),
-         "additional.data.corvane.extension: Modes[0].Spectra[0].Levels: 2 numbers, but the item "
-         "has 27 bands"},
         {"octaves between thirds",
          withEmissions(2,
                        [](QJsonObject &e) {
@@ -768,6 +755,48 @@ TEST(IecRoundTrip, ImportExportImportGivesTheSameItemAndDocument)
     }
 }
 
+// A mode whose levels all lie below cut-in has no level in the item and goes out without
+// emission data, so the document written holds one mode fewer than Corvane's own section
+// describes: it imports from its levels, the section set aside with a notice, never refused.
+TEST(IecRoundTrip, CorvanesSectionThatNoLongerFitsIsSetAside)
+{
+    const TIecImport first =
+        ImportIecDocument(ReadFile(Data + QStringLiteral("/mode-outside-cuts.json")));
+    ASSERT_EQ(first.Item->NrOfModes(), 2);
+    const TIecImport second = ImportIecDocument(ExportIecDocument(*first.Item).Json);
+    ASSERT_EQ(second.Item->NrOfModes(), 1);
+    const auto &item = dynamic_cast<const TTurbineProductInformation &>(*second.Item);
+    // Cut-in 6.5 and cut-out 24.5 m/s give 7 to 24 m/s; the totals mode gave 105.5 and 106.0 at
+    // 7 and 8 m/s and nothing beyond.
+    const TModeInfo &mode = item.ModeInformationList()[0];
+    EXPECT_EQ(mode.Lw[7], 105.5);
+    EXPECT_EQ(mode.Lw[8], 106.0);
+    EXPECT_EQ(mode.Lw[9], EmptyValue);
+    EXPECT_TRUE(std::any_of(second.Notices.begin(), second.Notices.end(), [](const QString &n) {
+        return n.contains(QStringLiteral("additional.data.corvane.extension")) &&
+               n.contains(QStringLiteral("set aside"));
+    })) << second.Notices.join(QLatin1Char('\n')).toStdString();
+
+    // Corvane's section of the wrong band count in a maker's document: set aside the same way.
+    const TIecImport edited =
+        ImportIecDocument(EditedMakerDocument([](QJsonObject &root, QJsonArray &) {
+            const QJsonObject spectrum{{QStringLiteral("WindSpeed"), 3},
+                                       {QStringLiteral("Levels"), QJsonArray{80, 80}}};
+            const QJsonObject extension{
+                {QStringLiteral("Modes"),
+                 QJsonArray{QJsonObject{{QStringLiteral("Spectra"), QJsonArray{spectrum}}}}}};
+            root[QStringLiteral("additional")] =
+                QJsonObject{{QStringLiteral("data"),
+                             QJsonObject{{QStringLiteral("corvane"),
+                                          QJsonObject{{QStringLiteral("extension"), extension}}}}}};
+        }));
+    EXPECT_TRUE(std::any_of(edited.Notices.begin(), edited.Notices.end(), [](const QString &n) {
+        return n.contains(QStringLiteral("Modes[0].Spectra[0].Levels: 2 numbers"));
+    })) << edited.Notices.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(edited.Item->Extension().Modes[0].Margin,
+              ImportIecDocument(MakerDocument()).Item->Extension().Modes[0].Margin);
+}
+
 // A measurement item comes back by its own name and notes, not as its type.
 TEST(IecRoundTrip, AMeasurementItemKeepsItsNameAndNotes)
 {
@@ -879,21 +908,23 @@ TEST(SpectraCsv, LayoutSeparatorsAndQuoting)
     EXPECT_EQ(lines[4],
               QStringLiteral("V 轮毂高度 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
                              "2000 Hz,4000 Hz,8000 Hz,总计 [dB(A)],在数据范围内,裕量 [dB],"
-                             "功率 (V 轮毂高度) [kW],功率在数据范围内"));
+                             "功率 (V 轮毂高度) [kW],功率在数据范围内,"
+                             "L_WA [dB(A)],L_WC [dB(C)],L_WZ [dB]"));
     // 4 to 6 m/s, the one level (given at 5 m/s) held at both sides, and marked; bands spread
     // by the default spectrum; no margin and no power were entered.
     EXPECT_TRUE(lines[5].startsWith(QStringLiteral("4,"))) << lines[5].toStdString();
-    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",100.3,否,,,"))) << lines[5].toStdString();
-    EXPECT_TRUE(lines[6].endsWith(QStringLiteral(",100.3,是,,,"))) << lines[6].toStdString();
+    // L_WA, the sum of the bands beside it, is the total.
+    EXPECT_TRUE(lines[5].contains(QStringLiteral(",100.3,否,,,,100.3,"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[6].contains(QStringLiteral(",100.3,是,,,,100.3,"))) << lines[6].toStdString();
     EXPECT_TRUE(lines[7].startsWith(QStringLiteral("6,")));
-    EXPECT_TRUE(lines[7].endsWith(QStringLiteral(",否,,,")));
+    EXPECT_TRUE(lines[7].contains(QStringLiteral(",否,,,")));
     // The second mode has no data: its block has the column line and no rows.
     EXPECT_EQ(lines[9], QStringLiteral("模式 2"));
     EXPECT_EQ(lines[11], QString());
 
     const QString comma = QString::fromUtf8(SpectraCsv(item, {true, 1}).mid(3));
     EXPECT_TRUE(comma.contains(QStringLiteral("\r\n5;"))) << comma.toStdString();
-    EXPECT_TRUE(comma.contains(QStringLiteral(";100,3;是;;;\r\n")));
+    EXPECT_TRUE(comma.contains(QStringLiteral(";100,3;是;;;;100,3;")));
     // Inside the data only: the one given speed.
     TSpectraCsvOptions inside;
     inside.Mode = 1;
@@ -990,7 +1021,9 @@ TEST(SpectraCsv, OctavesSummedFromOneThirdOctaves)
     ASSERT_GE(lines.size(), 6);
     EXPECT_TRUE(
         lines[0].endsWith(QStringLiteral(",频带: 倍频程，各为三个三分之一倍频程频带的能量和；"
-                                         "三个频带不全的倍频程留空")))
+                                         "三个频带不全的倍频程留空,\"计权总值: L_WA、L_WC、L_WZ 和 "
+                                         "L_WA,LF 由各行的三分之一倍频程频带算出（各倍频程是它们"
+                                         "的和），计权取三分之一倍频程表\"")))
         << lines[0].toStdString();
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("V 轮毂高度 [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,"
                                                    "500 Hz,1000 Hz,2000 Hz,4000 Hz,8000 Hz,"
@@ -999,10 +1032,18 @@ TEST(SpectraCsv, OctavesSummedFromOneThirdOctaves)
     EXPECT_TRUE(lines[5].startsWith(QStringLiteral("5,87.4,87.4,87.4,87.4,87.4,97.4,87.4,87.4,87.4,"
                                                    "100.0,是,")))
         << lines[5].toStdString();
+    // The weighted totals come from the 27 bands, by hand with the one-third-octave weightings
+    // (25 Hz: A -44.7, C -4.4; 800, 1000, 1250 Hz: A -0.8, 0, +0.6): L_WZ = 10 lg sum
+    // 10^((L - A) / 10) = 129.007 dB, L_WC = 125.321 dB(C), L_WA,LF = 82.676 + 10 lg 9 = 92.218.
+    // From the octaves with the octave table L_WZ would be 127.080.
+    const QString totals = QStringLiteral(",100.0,125.3,129.0,92.2");
+    EXPECT_TRUE(lines[5].endsWith(totals)) << lines[5].toStdString();
 
-    // Without the option the 27 bands are written.
+    // Without the option the 27 bands are written, with the same totals.
     const QStringList thirds = CsvLines(item);
-    EXPECT_EQ(thirds[4].count(QStringLiteral(" Hz")), 27);
+    EXPECT_EQ(thirds[4].count(QStringLiteral(" Hz")), 28);
+    EXPECT_TRUE(thirds[4].endsWith(QStringLiteral(",\"L_WA,LF 25-160 Hz [dB(A)]\"")));
+    EXPECT_TRUE(thirds[5].endsWith(totals)) << thirds[5].toStdString();
     EXPECT_TRUE(thirds[5].startsWith(QStringLiteral("5,82.7,82.7,"))) << thirds[5].toStdString();
     EXPECT_TRUE(thirds[5].contains(QStringLiteral(",82.7,92.7,92.7,92.7,82.7,")));
     EXPECT_FALSE(thirds[0].contains(QStringLiteral("频带")));
@@ -1043,8 +1084,113 @@ TEST(SpectraCsv, AMissingBandEmptiesItsOctave)
     const QStringList thirds = CsvLines(measurement);
     EXPECT_TRUE(thirds[4].startsWith(QStringLiteral("缺少频带 1000 Hz：")))
         << thirds[4].toStdString();
-    for (const QString &row : thirds.filter(QRegularExpression(QStringLiteral("^\\d+,"))))
-        EXPECT_TRUE(row.split(QLatin1Char(','))[17].isEmpty()) << row.toStdString();
+    for (const QString &row : thirds.filter(QRegularExpression(QStringLiteral("^\\d+,")))) {
+        const QStringList fields = row.split(QLatin1Char(','));
+        EXPECT_TRUE(fields[17].isEmpty()) << row.toStdString();
+        // No weighted total without the band: L_WA, L_WC, L_WZ and L_WA,LF are empty.
+        for (qsizetype f = fields.size() - 4; f < fields.size(); ++f)
+            EXPECT_TRUE(fields[f].isEmpty()) << row.toStdString();
+    }
+}
+
+// The weighted totals of one row of bands, by hand with the standard octave weightings (A: -39.4,
+// -26.2, -16.1, -8.6, -3.2, 0, +1.2, +1.0, -1.1; C: -3.0, -0.8, -0.2, 0, 0, 0, -0.2, -0.8, -3.0):
+// - nine A-weighted bands of 90 dB(A): L_WA = 90 + 10 lg 9 = 99.542; L_WZ = 10 lg sum
+//   10^((90 - A) / 10) = 129.629; L_WC = 10 lg sum 10^((90 - A + C) / 10) = 126.779;
+// - nine unweighted (linear) bands of 80 dB: L_WZ = 89.542, L_WA = 80 + 10 lg sum 10^(A / 10) =
+//   86.987, L_WC = 80 + 10 lg sum 10^(C / 10) = 88.794.
+// A band without a level gives no totals; octaves have no low-frequency total.
+TEST(BandTotals, HandWorkedOctaveSpectra)
+{
+    struct TCase
+    {
+        const char *Name;
+        std::vector<double> Bands;
+        bool Linear;
+        std::optional<double> A, C, Z;
+    };
+    std::vector<double> missing(9, 90.0);
+    missing[4] = -200;
+    const TCase cases[] = {
+        {"flat A-weighted", std::vector<double>(9, 90.0), false, 99.5424, 126.7790, 129.6286},
+        {"flat linear", std::vector<double>(9, 80.0), true, 86.9872, 88.7943, 89.5424},
+        {"a band missing", missing, false, {}, {}, {}},
+        {"a band missing, linear", missing, true, {}, {}, {}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TWeightedTotals totals = BandTotals(c.Bands, c.Linear);
+        const std::pair<std::optional<double>, std::optional<double>> pairs[] = {
+            {totals.A, c.A}, {totals.C, c.C}, {totals.Z, c.Z}};
+        for (const auto &[got, want] : pairs) {
+            ASSERT_EQ(got.has_value(), want.has_value());
+            if (want) {
+                EXPECT_NEAR(*got, *want, 5e-4);
+            }
+        }
+        EXPECT_FALSE(totals.LowFrequencyA);
+    }
+}
+
+// Every export row's totals come from exactly the bands beside it, so a product item's L_WA is the
+// row's total (Lw), not Lw plus the stored spectrum's own sum. By hand from the sample's stored
+// spectra S with the standard one-third-octave (and octave) weightings, relative to the row's
+// total: L_WZ - Lw = 10 lg sum 10^((S - A) / 10) - 10 lg sum 10^(S / 10) and L_WC likewise with
+// S - A + C:
+// - item 0 (octaves, S sums to -0.0348 dB): L_WZ = Lw + 15.4768, L_WC = Lw + 13.5826; at 10 m/s
+//   (Lw 103.0) 118.5 and 116.6 where the stored spectrum as stored gives 118.4 and 116.5;
+// - item 1 (one-third octaves, S sums to -0.0116 dB): L_WZ = Lw + 17.1437, L_WC = Lw + 14.4892,
+//   L_WA,LF = Lw - 9.8725 (at 10 m/s, Lw 105.6: 95.7 dB(A)).
+// A linear measurement item (item 3) writes unweighted bands: L_WZ is their sum, and L_WA is the
+// A-weighted bands' sum as its result page shows it.
+TEST(SpectraCsv, WeightedTotalsFromTheRowsOwnBands)
+{
+    struct TCase
+    {
+        int Item;
+        double Z, C;
+        std::optional<double> LowFrequency;
+        const char *Row10; ///< the 10 m/s row's last fields in mode 1
+    };
+    const TCase cases[] = {{0, 15.4768, 13.5826, {}, ",103.0,116.6,118.5"},
+                           {1, 17.1437, 14.4892, -9.8725, ",105.6,120.1,122.7,95.7"}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Item);
+        const auto item = SampleItem(c.Item);
+        const TSpectraTables tables = SpectraTables(*item);
+        ASSERT_FALSE(tables.Tables.empty());
+        EXPECT_EQ(tables.LowFrequency, c.LowFrequency.has_value());
+        for (const TSpectraTable &table : tables.Tables)
+            for (const TSpectraRow &row : table.Rows) {
+                ASSERT_TRUE(row.Weighted.A && row.Weighted.C && row.Weighted.Z);
+                EXPECT_NEAR(*row.Weighted.A, row.Total, 1e-9);
+                EXPECT_NEAR(*row.Weighted.Z - row.Total, c.Z, 5e-4);
+                EXPECT_NEAR(*row.Weighted.C - row.Total, c.C, 5e-4);
+                ASSERT_EQ(row.Weighted.LowFrequencyA.has_value(), c.LowFrequency.has_value());
+                if (c.LowFrequency) {
+                    EXPECT_NEAR(*row.Weighted.LowFrequencyA - row.Total, *c.LowFrequency, 5e-4);
+                }
+            }
+        const QStringList lines = CsvLines(*item, {false, 1});
+        const QStringList row10 = lines.filter(QRegularExpression(QStringLiteral("^10,")));
+        ASSERT_EQ(row10.size(), 1);
+        EXPECT_TRUE(row10[0].endsWith(QString::fromUtf8(c.Row10))) << row10[0].toStdString();
+    }
+
+    const auto linear = SampleItem(3);
+    ASSERT_EQ(linear->ResultType(), mtLinear);
+    const TSpectraTables tables = SpectraTables(*linear);
+    ASSERT_TRUE(tables.Linear);
+    const std::vector<TSpectraBlock> weighted = HubHeightSpectra(*linear, false);
+    ASSERT_EQ(weighted.size(), 1u);
+    const std::vector<TSpectraRow> &rows = tables.Tables.at(0).Rows;
+    ASSERT_EQ(rows.size(), weighted[0].Totals.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        ASSERT_TRUE(rows[r].Weighted.Z && rows[r].Weighted.A);
+        EXPECT_NEAR(*rows[r].Weighted.Z, rows[r].Total, 1e-9);
+        EXPECT_NEAR(*rows[r].Weighted.A, weighted[0].Totals[r], 1e-9);
+        EXPECT_LT(*rows[r].Weighted.A, *rows[r].Weighted.Z);
+    }
 }
 
 // The margin stands in every row of its mode as the source gave it, to every digit; a mode whose
@@ -1081,7 +1227,8 @@ TEST(SpectraCsv, MarginAndPowerAtHubHeight)
             ASSERT_GE(title, 0);
             const QString columns = lines[title + 1];
             EXPECT_TRUE(columns.endsWith(QStringLiteral("总计 [dB(A)]%1在数据范围内%1裕量 [dB]%1"
-                                                        "功率 (V 轮毂高度) [kW]%1功率在数据范围内")
+                                                        "功率 (V 轮毂高度) [kW]%1功率在数据范围内%1"
+                                                        "L_WA [dB(A)]%1L_WC [dB(C)]%1L_WZ [dB]")
                                              .arg(separator)))
                 << columns.toStdString();
             const char *power[] = {"1000", "1000", "1500", "1500"};
@@ -1104,7 +1251,7 @@ TEST(SpectraCsv, MarginAndPowerAtHubHeight)
     for (TModeInfo &mode : item.ModeInformationList())
         mode.Power.Fill(EmptyPower);
     const QStringList lines = CsvLines(item, {false, 1});
-    EXPECT_TRUE(lines[5].endsWith(QStringLiteral(",是,1.5,,"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[5].contains(QStringLiteral(",是,1.5,,,"))) << lines[5].toStdString();
 }
 
 // A damaged or hand-made catalogue may hold numbers that are none: the CSV leaves the speeds

@@ -159,8 +159,9 @@ private slots:
         QCOMPARE(lines[3], QStringLiteral("Mode 1"));
         QCOMPARE(lines[4], QStringLiteral("V hub [m/s],31.5 Hz,63 Hz,125 Hz,250 Hz,500 Hz,1000 Hz,"
                                           "2000 Hz,4000 Hz,8000 Hz,Total [dB(A)],Inside the data,"
-                                          "Margin [dB],Power (V hub) [kW],Power inside the data"));
-        QVERIFY(lines[5].endsWith(QStringLiteral(",yes,,,")));
+                                          "Margin [dB],Power (V hub) [kW],Power inside the data,"
+                                          "L_WA [dB(A)],L_WC [dB(C)],L_WZ [dB]"));
+        QVERIFY(lines[5].contains(QStringLiteral(",yes,,,,100.0,")));
         QCOMPARE(lines[7], QStringLiteral("Mode 2"));
 
         TTurbineDatabase db;
@@ -176,7 +177,7 @@ private slots:
         QVERIFY(lines[0].endsWith(QStringLiteral(",Sound power level: Linear [dB]")));
         QCOMPARE(lines[3], QStringLiteral("Measurement results"));
         QVERIFY(lines[4].startsWith(QStringLiteral("V hub [m/s],")));
-        QVERIFY(lines[4].endsWith(QStringLiteral(",Total [dB],Inside the data,Margin [dB]")));
+        QVERIFY(lines[4].contains(QStringLiteral(",Total [dB],Inside the data,Margin [dB],L_WA")));
         // Octaves summed from one-third octaves say so in the header line (quoted: the English
         // text holds the separator).
         const TTurbineInfo *thirds = nullptr;
@@ -186,9 +187,9 @@ private slots:
         QVERIFY(thirds);
         TSpectraCsvOptions octaves;
         octaves.Octaves = true;
-        QVERIFY(CsvLines(*thirds, octaves)[0].endsWith(
+        QVERIFY(CsvLines(*thirds, octaves)[0].contains(
             QStringLiteral(",\"Bands: octaves, each the energy sum of three one-third-octave "
-                           "bands; an octave missing one of them is empty\"")));
+                           "bands; an octave missing one of them is empty\",")));
 
         try {
             SpectraCsv(product, {false, 3});

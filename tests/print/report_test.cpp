@@ -4,6 +4,7 @@
 #include "filesizelimit.h"
 #include "report.h"
 
+#include "binanalysis.h"
 #include "printfont.h"
 #include "printtestsupport.h"
 #include "recalculate.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <csignal>
 #include <set>
+#include <utility>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -327,6 +329,38 @@ TEST_F(ReportPdf, ProductItemPrintsEveryLabelValueAndModeTable)
     }
 }
 
+// Each mode's table is followed by the weighted totals of the bands its hub-height Lw is spread
+// to. A flat spectrum spreads Lw = 102 dB(A) (mode 1 at 8 m/s) to n bands of 102 - 10 lg n; by
+// hand with the standard weightings L_WA = 102.00, and L_WC = 10 lg sum 10^((L - A + C) / 10),
+// L_WZ = 10 lg sum 10^((L - A) / 10): octaves 129.24 and 132.09 dB, one-third octaves 130.32 and
+// 134.01 dB, and L_WA,LF over the nine bands 25 .. 160 Hz 102 - 10 lg 3 = 97.23 dB(A). The level
+// at 7 m/s is empty: no totals there.
+TEST_F(ReportPdf, ProductModesPrintTheirWeightedTotals)
+{
+    REQUIRE_POPPLER();
+    struct TCase
+    {
+        int Bands;
+        const char *Header;
+        const char *At8;
+    };
+    const TCase cases[] = {
+        {9, "V 轮毂高度 [m/s] L_WA [dB(A)] L_WC [dB(C)] L_WZ [dB]", "8 102.00 129.24 132.09"},
+        {27, "V 轮毂高度 [m/s] L_WA [dB(A)] L_WC [dB(C)] L_WZ [dB] L_WA,LF 25-160 Hz [dB(A)]",
+         "8 102.00 130.32 134.01 97.23"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Bands);
+        auto item = MakeProduct(c.Bands, 2, QStringLiteral("风机"));
+        item->Spectrum.assign(std::size_t(c.Bands), 0.0);
+        const QStringList lines = Lines(WritePdf(Dir, *item, Options()));
+        EXPECT_EQ(lines.count(QString::fromUtf8(c.Header)), 2) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(c.At8))) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^7 "))).size() == 2)
+            << lines.join('\n').toStdString();
+    }
+}
+
 TEST_F(ReportPdf, MeasurementItemPrintsCountsWeatherAndResults)
 {
     REQUIRE_POPPLER();
@@ -395,6 +429,56 @@ TEST_F(ReportPdf, MissingBandIsNamedAndItsLevelIsNone)
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("缺少频带 500 Hz：")));
     EXPECT_TRUE(lines.contains(QStringLiteral("10 114.03 114.03"))) << text.toStdString();
+}
+
+// The bin analysis follows the results: the bins of a hand-made item with their marks, the legend
+// of the marks, the type B components (a changed one named as the user's, the others as
+// defaults) and the chart when charts are printed. Per band: bin 6.0 holds 49 and 51 dB over a
+// background of 39 and 41 dB (corrected by -0.4576 to 49.6566); L_W = 49.6566 + 44.9921 +
+// 10 lg 9 = 104.19 dB(A) in all, u_A = 1.00; with calibration at 0.5 dB Σ u_B² = 0.64 and u_c =
+// √((1.00 / 0.9)² + (0.1 / 0.9)² + 0.64) = 1.37. Bin 7.0 holds one point of 50 dB, 4.5 dB over
+// its background: "*", 48.0969 + 44.9921 + 9.5424 = 102.63, no u_A.
+TEST_F(ReportPdf, MeasurementItemPrintsItsBinAnalysis)
+{
+    REQUIRE_POPPLER();
+    TTurbineMeasurementInformation item(9);
+    item.SetName(QStringLiteral("分仓"));
+    item.SetHubHeight(10);
+    item.SetRoughness(0.05);
+    item.DeltaLList[0].Distance = 100;
+    for (const auto &[v10, level] : {std::pair{5.875, 49.0}, {6.125, 51.0}, {7.0, 50.0}}) {
+        TMeasurement point(9);
+        point.V10 = v10;
+        point.LwSpectrum.assign(9, level);
+        item.MeasurementList.push_back(point);
+    }
+    for (const auto &[v10, level] : {std::pair{6.0, 39.0}, {6.0, 41.0}, {7.0, 45.5}}) {
+        TBackgroundMeasurement background(9);
+        background.V10 = v10;
+        background.LwSpectrum.assign(9, level);
+        item.BackgroundList.push_back(background);
+    }
+    TBinSettings settings;
+    settings.TypeB[0].Value = 0.5;
+    WriteBinSettings(item.Extension(), settings);
+    RecalculateItem(item);
+
+    for (const bool chart : {false, true}) {
+        SCOPED_TRACE(chart);
+        const QStringList lines = Lines(WritePdf(Dir, item, Options(chart)));
+        const QString text = lines.join('\n');
+        for (const char *expected :
+             {"IEC 61400-11 分仓分析（风速轴 V_H：轮毂高度风速）",
+              "仓中心 V_H [m/s] N 平均风速 V_H [m/s] L_W [dB(A)] u_A [dB] u_c [dB] 标记",
+              "6.0 2 6.00 104.2 1.00 1.37 N<10", "7.0 1 7.00 102.6 -- -- * N<10 N<2",
+              "分量 u_B [dB] 默认值 [dB] 来源", "校准 0.50 0.20 用户输入", "湍流 0.40 0.40 默认值",
+              "背景 0.00 0.00 默认值"})
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                     << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("√(Σ u_B,i²) = 0.80 dB"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("** 相差 3 dB 或更少"))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("图表 : 分仓 L_W ± u_c")), chart);
+    }
 }
 
 // Directivity points whose LAeq lies less than 3 dB above their own background are named: they

@@ -173,13 +173,14 @@ QList<QPointer<QWidget>> Pages(const TFCatalogueForm &form)
 /// The item the General page shows.
 const TTurbineInfo *ShownItem(const TFCatalogueForm &form)
 {
-    auto *general =
-        form.DisplayList.empty() ? nullptr : dynamic_cast<TGeneralForm *>(form.DisplayList.front());
+    auto *general = form.ShownPages().empty()
+                        ? nullptr
+                        : dynamic_cast<TGeneralForm *>(form.ShownPages().front());
     return general ? general->CurrentItem() : nullptr;
 }
 
 const QStringList ProductTabs = {"一般", "Lw以及功率", "结果"};
-const QStringList MeasurementTabs = {"一般", "测量数据", "背景数据", "方向性", "结果"};
+const QStringList MeasurementTabs = {"一般", "测量数据", "背景数据", "方向性", "结果", "IEC 分析"};
 
 } // namespace
 
@@ -622,7 +623,7 @@ private slots:
             for (const QPointer<QWidget> &page : firstItemsPages)
                 QVERIFY(page && !pages.contains(page));
         QCOMPARE(ShownItem(*form), added);
-        QCOMPARE(static_cast<int>(form->DisplayList.size()), form->TabPage()->count());
+        QCOMPARE(static_cast<int>(form->ShownPages().size()), form->TabPage()->count());
         QVERIFY(CatalogueModified());
         // The rebuild leaves no busy cursor and no suspended painting behind.
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -953,6 +954,7 @@ private slots:
         QTest::addColumn<int>("expectedTab");
         QTest::newRow("measurement tab 3 to product") << false << 3 << 1;
         QTest::newRow("measurement result to product result") << false << 4 << 2;
+        QTest::newRow("measurement analysis to product") << false << 5 << 1;
         QTest::newRow("measurement tab 0 to product") << false << 0 << 0;
         QTest::newRow("product result to measurement result") << true << 2 << 4;
         QTest::newRow("product tab 1 to measurement") << true << 1 << 1;
@@ -1279,7 +1281,8 @@ private slots:
             QStringList menus;
             for (QAction *action : form->menuBar()->actions())
                 menus << (action->menu() ? action->menu()->objectName() : QString());
-            QCOMPARE(menus, (QStringList{"mnuFile", "mnuEdit", "mnuSettings", "mnuHelp"}));
+            QCOMPARE(menus,
+                     (QStringList{"mnuFile", "mnuEdit", "mnuAnalysis", "mnuSettings", "mnuHelp"}));
             auto *settings = form->findChild<QMenu *>(QStringLiteral("mnuSettings"));
             auto *languages = form->findChild<QMenu *>(QStringLiteral("mnuLanguage"));
             QCOMPARE(settings->actions(), QList<QAction *>{languages->menuAction()});

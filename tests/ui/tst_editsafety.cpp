@@ -554,9 +554,17 @@ private slots:
         auto *page = Page<TMeasureWindResultForm>(MeasureResultTab);
         QVERIFY(page);
         TquorGrid *grid = page->ListGrid();
-        QCOMPARE(grid->RowCount(), 3);
-        for (int v = 3; v <= 25; ++v)
+        // The two totals and the octave item's weighted totals, held where the levels are.
+        QCOMPARE(grid->RowCount(), 6);
+        QCOMPARE(grid->Cells(0, 3), QStringLiteral("L_WA [dB(A)]"));
+        QCOMPARE(grid->Cells(0, 5), QStringLiteral("L_WZ [dB]"));
+        for (int v = 3; v <= 25; ++v) {
             QCOMPARE(grid->CellNote(v, 1).isEmpty(), v >= 7 && v <= 14);
+            QCOMPARE(grid->CellNote(v, 4).isEmpty(), v >= 7 && v <= 14);
+            // C-weighting takes less from the spectrum than A does, and Z nothing.
+            QVERIFY(grid->Cells(v, 3).toDouble() < grid->Cells(v, 4).toDouble());
+            QVERIFY(grid->Cells(v, 4).toDouble() < grid->Cells(v, 5).toDouble());
+        }
         QVERIFY(grid->CellNote(3, 1).contains(QStringLiteral("6.02–14.18")));
         // ΔL is −0.09 dB: the total without it is 0.09 dB higher.
         QCOMPARE(grid->Cells(10, 1), QString::number(std::round(item->Lw[10] * 10) / 10, 'f', 1));

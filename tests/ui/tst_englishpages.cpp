@@ -64,7 +64,7 @@ void Choose(TquorComboBox *Box, int Index)
 
 TGeneralForm *GeneralPage(const TFCatalogueForm &Form)
 {
-    return dynamic_cast<TGeneralForm *>(Form.DisplayList.front());
+    return dynamic_cast<TGeneralForm *>(Form.ShownPages().front());
 }
 
 } // namespace
@@ -142,7 +142,7 @@ private slots:
                         qPrintable(why));
             }
         }
-        QCOMPARE(grids, kind < 2 ? 4 : 5);
+        QCOMPARE(grids, kind < 2 ? 4 : 8);
     }
 
     // The entries of the drop-downs are read by their index, never by the text they show.

@@ -61,8 +61,9 @@ struct TWindow
 
     TGeneralForm *Page() const
     {
-        return Form->DisplayList.empty() ? nullptr
-                                         : dynamic_cast<TGeneralForm *>(Form->DisplayList.front());
+        return Form->ShownPages().empty()
+                   ? nullptr
+                   : dynamic_cast<TGeneralForm *>(Form->ShownPages().front());
     }
 
     /// Counts the derivations of the item's results from here on.

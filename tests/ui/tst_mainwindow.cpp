@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(forward.value(1), static_cast<QWidget *>(FForm->TabPage()->tabBar()));
         QCOMPARE(forward.indexOf(pageControls.value(0)), 2);
         QCOMPARE(forward.last(), static_cast<QWidget *>(FForm->ItemFilter()));
-        auto *general = dynamic_cast<TGeneralForm *>(FForm->DisplayList.front());
+        auto *general = dynamic_cast<TGeneralForm *>(FForm->ShownPages().front());
         QCOMPARE(pageControls.value(0), static_cast<QWidget *>(general->edtName()));
         const QWidgetList inside{general->edtPubDate(), general->ReferenceGrid(), general->edtP()};
         for (QWidget *control : inside)
@@ -195,7 +195,7 @@ private slots:
         const QString saved = QStringLiteral("Corvane 1.4 - sample.cv");
         const QString modified = saved + QLatin1Char('*');
         QCOMPARE(ShownTitle(*FForm), saved);
-        auto *general = dynamic_cast<TGeneralForm *>(FForm->DisplayList.front());
+        auto *general = dynamic_cast<TGeneralForm *>(FForm->ShownPages().front());
         const auto key = [this](Qt::Key Key) {
             FForm->ItemList()->setFocus();
             QTest::keyClick(FForm->ItemList(), Key, Qt::ControlModifier);
@@ -250,7 +250,7 @@ private slots:
             for (int column = 0; column < list->model()->columnCount(); ++column)
                 QVERIFY2(FitsCell(list, list->model()->index(row, column), why), qPrintable(why));
 
-        auto *general = dynamic_cast<TGeneralForm *>(FForm->DisplayList.front());
+        auto *general = dynamic_cast<TGeneralForm *>(FForm->ShownPages().front());
         for (int line = 1; line <= ListLines(*FForm); ++line) {
             QVERIFY(Select(ListCell(*FForm, line, 0)));
             for (QLineEdit *edit : {static_cast<QLineEdit *>(general->edtName()),
@@ -305,7 +305,8 @@ private slots:
         for (int i = 0; i < bar->childCount(); ++i)
             titles << bar->child(i)->text(QAccessible::Name);
         QCOMPARE(titles, (QStringList{QStringLiteral("文件"), QStringLiteral("编辑"),
-                                      QStringLiteral("设置"), QStringLiteral("帮助")}));
+                                      QStringLiteral("分析"), QStringLiteral("设置"),
+                                      QStringLiteral("帮助")}));
     }
 };
 

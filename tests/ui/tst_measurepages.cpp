@@ -15,6 +15,7 @@
 #include "quorcombobox.h"
 #include "quorgrid.h"
 #include "recalculate.h"
+#include "spectracsv.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "validateedit.h"
@@ -243,7 +244,7 @@ private slots:
     void linearTypeRelabelsAndRecalculatesOnce()
     {
         TItem *item = Start(MeasuredItem());
-        auto *general = dynamic_cast<TGeneralForm *>(FForm->DisplayList.at(GeneralTab));
+        auto *general = dynamic_cast<TGeneralForm *>(FForm->ShownPages().at(GeneralTab));
         QVERIFY(general);
         const quint64 derived = FForm->Session().Derivations();
         auto recalculations = [&] {
@@ -607,6 +608,46 @@ private slots:
         page.CleanForm();
         QCOMPARE(chart->SeriesCount(), 0);
         QCOMPARE(chart->AxisTitle(caLeft), QString());
+    }
+
+    // The sample's linear one-third-octave measurement: below the two totals its page shows
+    // L_WA, L_WC, L_WZ and L_WA,LF, and at every speed they are those of the CSV's row, which
+    // writes the bands unweighted and A-weights them by the table (its L_WZ is the row's total).
+    void resultGridShowsTheWeightedTotalsOfTheCsv()
+    {
+        TTurbineDatabase db;
+        QVERIFY(db.LoadFromFile(QStringLiteral(CORVANE_SOURCE_DIR "/examples/sample.cv")));
+        const std::unique_ptr<TTurbineInfo> item = db.GetItems(3)->Clone();
+        QCOMPARE(item->ResultType(), mtLinear);
+        QCOMPARE(item->SpectrumSize(), 27);
+        RecalculateItem(*item);
+        TMeasureWindResultForm page;
+        page.DisplayItem(item.get());
+        TquorGrid *grid = page.ListGrid();
+        const QStringList titles{QStringLiteral("L_WA [dB(A)]"), QStringLiteral("L_WC [dB(C)]"),
+                                 QStringLiteral("L_WZ [dB]"),
+                                 QStringLiteral("L_WA,LF 25-160 Hz [dB(A)]")};
+        QCOMPARE(grid->RowCount(), 7);
+        for (int t = 0; t < 4; ++t)
+            QCOMPARE(grid->Cells(0, 3 + t), titles[t]);
+        const QStringList lines = QString::fromUtf8(SpectraCsv(*item).mid(3)).split("\r\n");
+        const qsizetype header = lines.indexOf(QRegularExpression(QStringLiteral("V .*")));
+        QVERIFY(header > 0);
+        // The last title holds a comma and is quoted: the four totals are the last four fields.
+        int rows = 0;
+        for (const QString &line : lines.mid(header + 1)) {
+            const QStringList fields = line.split(QLatin1Char(','));
+            if (fields.size() < 5)
+                continue;
+            const int v = fields[0].toInt();
+            // Speed, 27 bands, the total: L_WZ of the unweighted bands is that total.
+            QCOMPARE(fields[fields.size() - 2], fields[28]);
+            for (int t = 0; t < 4; ++t)
+                QCOMPARE(grid->Cells(v, 3 + t), fields[fields.size() - 4 + t]);
+            ++rows;
+        }
+        QCOMPARE(rows, item->CutOutSpeed() - item->CutInSpeed() + 1);
+        QCOMPARE(grid->Cells(1, 3), QStringLiteral("--"));
     }
 
     void resultTextThroughTheMainWindow()

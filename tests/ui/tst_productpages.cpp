@@ -6,8 +6,10 @@
 #include "quorchart.h"
 #include "quorcombobox.h"
 #include "quorgrid.h"
+#include "recalculate.h"
 #include "resultchart.h"
 #include "styling.h"
+#include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "windowfixture.h"
 #include "windresultform.h"
@@ -74,8 +76,8 @@ struct TProductWindow
     /// The pages of the product items, built once.
     void Refresh()
     {
-        data = dynamic_cast<TProductInfoForm *>(form.DisplayList.at(1));
-        result = dynamic_cast<TWindResultForm *>(form.DisplayList.at(2));
+        data = dynamic_cast<TProductInfoForm *>(form.ShownPages().at(1));
+        result = dynamic_cast<TWindResultForm *>(form.ShownPages().at(2));
         item = dynamic_cast<TTurbineProductInformation *>(CurrentItem());
         // Count the derivations of the item's results from here on.
         derivedBefore = form.Session().Derivations();
@@ -484,7 +486,8 @@ private slots:
             QCOMPARE(chart->AxisMaximum(caRight), 1.05 * line->MaxYValue());
         }
         TquorGrid *list = page.ListGrid();
-        QCOMPARE(list->RowCount(), 3);
+        // Lw, the power and the octave item's three weighted totals.
+        QCOMPARE(list->RowCount(), 6);
         QCOMPARE(list->Cells(0, 1), QStringLiteral("Lw  [dB(A)]"));
         QCOMPARE(list->Cells(0, 2), QStringLiteral("功率 kW"));
         // The power entered against V10 5 m/s stands at hub 5 · 1.43 = 7.2 m/s: below it the
@@ -582,6 +585,56 @@ private slots:
         QCOMPARE(mode, draw([&](QPainter &Painter, const QRectF &Target, const QFont &Font) {
                      TWindResultForm::PaintReportChart(w.item, 4, Painter, Target, Font);
                  }));
+    }
+
+    // A mode's view shows below Lw and the power the weighted totals of the bands Lw is spread
+    // to (those the spectra export writes), each titled with weighting and unit. By hand from the
+    // sample's stored spectra (see the exchange tests): item 0 at 10 m/s L_WA = Lw = 103.0,
+    // L_WC = Lw + 13.58, L_WZ = Lw + 15.48; item 1 (one-third octaves) Lw 105.6, L_WC + 14.49,
+    // L_WZ + 17.14, L_WA,LF - 9.87. Below cut-in there is none; a held level's totals say so.
+    void singleModeViewShowsTheWeightedTotals_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("at10");
+        const QStringList octave{QStringLiteral("L_WA [dB(A)]"), QStringLiteral("L_WC [dB(C)]"),
+                                 QStringLiteral("L_WZ [dB]")};
+        QTest::newRow("octaves") << 0 << octave
+                                 << QStringList{QStringLiteral("103.0"), QStringLiteral("116.6"),
+                                                QStringLiteral("118.5")};
+        QTest::newRow("one-third octaves")
+            << 1 << octave + QStringList{QStringLiteral("L_WA,LF 25-160 Hz [dB(A)]")}
+            << QStringList{QStringLiteral("105.6"), QStringLiteral("120.1"),
+                           QStringLiteral("122.7"), QStringLiteral("95.7")};
+    }
+
+    void singleModeViewShowsTheWeightedTotals()
+    {
+        QFETCH(int, index);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, at10);
+        TTurbineDatabase db;
+        QVERIFY(db.LoadFromFile(QStringLiteral(CORVANE_SOURCE_DIR "/examples/sample.cv")));
+        const std::unique_ptr<TTurbineInfo> item = db.GetItems(index)->Clone();
+        RecalculateItem(*item);
+        TWindResultForm page;
+        page.DisplayItem(item.get());
+        TquorGrid *list = page.ListGrid();
+        // The Lw view has one row per mode and no totals.
+        QCOMPARE(list->RowCount(), 4);
+        ChooseView(&page, 2);
+        QCOMPARE(list->RowCount(), 3 + int(titles.size()));
+        for (int t = 0; t < titles.size(); ++t) {
+            QCOMPARE(list->Cells(0, 3 + t), titles[t]);
+            QCOMPARE(list->Cells(10, 3 + t), at10[t]);
+            QCOMPARE(list->Cells(1, 3 + t), Dash);
+        }
+        QCOMPARE(list->Cells(10, 1), at10[0]);
+        if (index == 0) {
+            // Item 0's mode 1 levels are given from 5 m/s on (hub height).
+            QVERIFY(!list->CellNote(4, 4).isEmpty());
+            QVERIFY(list->CellNote(10, 4).isEmpty());
+        }
     }
 
     void defaultViewPictureWithoutAWindow()

@@ -134,7 +134,7 @@ struct TWindow
     }
 
     QString FilePath() const { return Dir.filePath(TFCatalogueForm::DefaultCatalogueName); }
-    TGeneralForm *Page() const { return dynamic_cast<TGeneralForm *>(Form->DisplayList.front()); }
+    TGeneralForm *Page() const { return dynamic_cast<TGeneralForm *>(Form->ShownPages().front()); }
 
     /// Clicks the list row of the named item.
     void ClickItem(const QString &Name)
@@ -634,7 +634,7 @@ private slots:
         QFETCH(bool, enter);
         TWindow w(Items(true));
         w.Form->TabPage()->setCurrentIndex(1);
-        auto *page = dynamic_cast<TMeasureForm *>(w.Form->DisplayList.at(1));
+        auto *page = dynamic_cast<TMeasureForm *>(w.Form->ShownPages().at(1));
         QVERIFY(page);
         TypeIntoCell(page->Grid(), 1, 1, QStringLiteral("4,5"));
         if (enter) {
@@ -668,7 +668,7 @@ private slots:
     {
         TWindow w(Items(false));
         w.Form->TabPage()->setCurrentIndex(1);
-        auto *page = dynamic_cast<TProductInfoForm *>(w.Form->DisplayList.at(1));
+        auto *page = dynamic_cast<TProductInfoForm *>(w.Form->ShownPages().at(1));
         QVERIFY(page);
         TypeIntoCell(page->PowerGrid(), 5, 1, QStringLiteral("15"));
         auto *editor = qobject_cast<TValidateEdit *>(QApplication::focusWidget());

@@ -81,7 +81,7 @@ private:
     {
         const int tab = FForm->TabPage()->currentIndex();
         return tab < 0 ? nullptr
-                       : dynamic_cast<T *>(FForm->DisplayList.at(static_cast<std::size_t>(tab)));
+                       : dynamic_cast<T *>(FForm->ShownPages().at(static_cast<std::size_t>(tab)));
     }
 
     QStringList ListRow() const
@@ -522,7 +522,7 @@ private slots:
         const QStringList row = ListRow();
         auto edit = [field]() -> QLineEdit * {
             auto *general = dynamic_cast<TGeneralForm *>(
-                dynamic_cast<TFCatalogueForm *>(QApplication::activeWindow())->DisplayList.at(0));
+                dynamic_cast<TFCatalogueForm *>(QApplication::activeWindow())->ShownPages().at(0));
             return field == 0   ? general->edtMainDistance()
                    : field == 1 ? general->edtTemp()
                                 : general->edtP();

@@ -77,8 +77,8 @@ QString AccessibleName(QWidget *Widget)
 
 TGeneralForm *GeneralPage(const TFCatalogueForm &Form)
 {
-    return Form.DisplayList.empty() ? nullptr
-                                    : dynamic_cast<TGeneralForm *>(Form.DisplayList.front());
+    return Form.ShownPages().empty() ? nullptr
+                                     : dynamic_cast<TGeneralForm *>(Form.ShownPages().front());
 }
 
 } // namespace
@@ -251,10 +251,12 @@ private slots:
         for (int row : {1, 2}) {
             QTest::keyClick(form->ItemList(), row == 1 ? Qt::Key_Up : Qt::Key_Down);
             QTRY_COMPARE(CurrentListLine(), row);
-            const int last = form->TabPage()->count() - 1;
-            form->TabPage()->setCurrentIndex(last);
+            int result = form->TabPage()->count() - 1;
+            while (result > 0 && form->TabPage()->tabText(result) != QStringLiteral("结果"))
+                --result;
+            form->TabPage()->setCurrentIndex(result);
             QApplication::processEvents();
-            auto *chart = form->PageOf(last)->findChild<TQuorChart *>();
+            auto *chart = form->PageOf(result)->findChild<TQuorChart *>();
             QVERIFY(chart);
             QVERIFY2(
                 chart->width() >= 360 && chart->height() >= 200,
@@ -449,6 +451,59 @@ private slots:
         QCOMPARE(saved.GetItems(0)->CutInSpeed(), 20);
         QCOMPARE(saved.GetItems(0)->CutOutSpeed(), 10);
         QCOMPARE(saved.GetItems(0)->HubHeight(), 80.0);
+    }
+
+    // Moving through items of both kinds with the data page of a six-mode product open keeps
+    // every page inside the page area: the splitter handle, the filter and the list's header stay
+    // as they were, no page leaves its tab, and no part of a page turns into a window of its own.
+    void thePagesStayInsideThePageArea()
+    {
+        auto form = Show({1280, 1000});
+        form->btnAddFullOctaveClick();
+        form->btnAddOneThirdOctaveMeasurementClick();
+        form->btnAddOneThirdOctaveClick();
+        GeneralPage(*form)->cmbNrOfModes()->SetValue(6);
+        form->btnAddFullOctaveMeasurementClick();
+        form->btnAddOneThirdOctaveClick();
+        GeneralPage(*form)->cmbNrOfModes()->SetValue(6);
+        QTRY_VERIFY(PageAreaHeight(*form) > 0);
+        QApplication::processEvents();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        // The strip below the page area: the handle, the filter box and the list's header.
+        const QRect handle(form->Splitter()->handle(1)->mapTo(form.get(), QPoint(0, 0)),
+                           form->Splitter()->handle(1)->size());
+        const QHeaderView *header = form->ItemList()->horizontalHeader();
+        const QRect strip =
+            handle.united(QRect(header->mapTo(form.get(), QPoint(0, 0)), header->size()));
+        const QImage before = form->grab(strip).toImage();
+        const QRect area(form->TabControlPanel()->mapTo(form.get(), QPoint(0, 0)),
+                         form->TabControlPanel()->size());
+
+        form->ItemList()->setFocus();
+        QTest::keyClick(form->ItemList(), Qt::Key_Up, Qt::ControlModifier);
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(form->ItemList(), Qt::Key_Up);
+        QTest::keyClick(form->ItemList(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(form->ItemList(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(form->TabPage()->currentIndex(), 1);
+        for (int i = 0; i < 15; ++i) {
+            QTest::keyClick(form->ItemList(), i < 5 ? Qt::Key_Up : Qt::Key_Down);
+            QApplication::processEvents();
+            QTabWidget *tabs = form->TabPage();
+            const QRect shown(tabs->mapTo(form.get(), QPoint(0, 0)), tabs->size());
+            QVERIFY2(area.contains(shown), qPrintable(QString::number(i)));
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                QWidget *scroller = tabs->widget(tab);
+                QVERIFY(form->TabControlPanel()->isAncestorOf(form->PageOf(tab)));
+                if (scroller->isVisible())
+                    QVERIFY(area.contains(
+                        QRect(scroller->mapTo(form.get(), QPoint(0, 0)), scroller->size())));
+            }
+        }
+        QCOMPARE(form->grab(strip).toImage(), before);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(windows.contains(window) || !window->isVisible(),
+                     window->metaObject()->className());
     }
 
     void anEmptyHubHeightIsHintedToo()

@@ -217,7 +217,7 @@ protected:
     template <typename T> T *Page(int Tab)
     {
         FForm->TabPage()->setCurrentIndex(Tab);
-        return dynamic_cast<T *>(FForm->DisplayList.at(static_cast<std::size_t>(Tab)));
+        return dynamic_cast<T *>(FForm->ShownPages().at(static_cast<std::size_t>(Tab)));
     }
 };
 

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BinChart</name>
+    <message>
+        <source>校准</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>仪器</source>
+        <translation>仪器</translation>
+    </message>
+    <message>
+        <source>风罩</source>
+        <translation>风罩</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>声阻抗</source>
+        <translation>声阻抗</translation>
+    </message>
+    <message>
+        <source>湍流</source>
+        <translation>湍流</translation>
+    </message>
+    <message>
+        <source>风速</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <source>风向</source>
+        <translation>风向</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>V_S：标准化到 10 米的风速 (z0 = 0.05 米)</source>
+        <translation>V_S：标准化到 10 米的风速 (z0 = 0.05 米)</translation>
+    </message>
+    <message>
+        <source>V_H：轮毂高度风速</source>
+        <translation>V_H：轮毂高度风速</translation>
+    </message>
+    <message>
+        <source>（无背景）</source>
+        <translation>（无背景）</translation>
+    </message>
+    <message>
+        <source>未移至中心</source>
+        <translation>未移至中心</translation>
+    </message>
+    <message>
+        <source>u_A,n 未计</source>
+        <translation>u_A,n 未计</translation>
+    </message>
+    <message>
+        <source>标记：* 与背景相差 3–6 dB，已修正；** 相差 3 dB 或更少，减去 3 dB，为上限值；（无背景）：该风速没有背景数据，未修正，为上限值；未移至中心：该侧没有相邻的仓，值保留在仓的平均风速处；N&lt;%1：点数少于推荐的 %1 个；N&lt;2：少于 2 个点，没有 u_A，也没有 u_c；u_A,n 未计：背景仓少于 2 个点，背景的散布未计入 u_c。</source>
+        <translation>标记：* 与背景相差 3–6 dB，已修正；** 相差 3 dB 或更少，减去 3 dB，为上限值；（无背景）：该风速没有背景数据，未修正，为上限值；未移至中心：该侧没有相邻的仓，值保留在仓的平均风速处；N&lt;%1：点数少于推荐的 %1 个；N&lt;2：少于 2 个点，没有 u_A，也没有 u_c；u_A,n 未计：背景仓少于 2 个点，背景的散布未计入 u_c。</translation>
+    </message>
+    <message>
+        <source>分仓 L_W ± u_c</source>
+        <translation>分仓 L_W ± u_c</translation>
+    </message>
+    <message>
+        <source>回归 Lw 不含 ΔL</source>
+        <translation>回归 Lw 不含 ΔL</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Expected %1 bytes but %2 are read.</source>
@@ -363,6 +434,25 @@
         <source>数据范围之外（保持或外推）</source>
         <translation>数据范围之外（保持或外推）</translation>
     </message>
+    <message>
+        <source>另有 %1 条线（见表）</source>
+        <translation>另有 %1 条线（见表）</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonChart</name>
+    <message>
+        <source>%1, 模式 %2</source>
+        <translation>%1, 模式 %2</translation>
+    </message>
+    <message>
+        <source>轮毂高度风速 [m/s]</source>
+        <translation>轮毂高度风速 [m/s]</translation>
+    </message>
+    <message>
+        <source>频带中心频率 [Hz]，轮毂高度风速 %1 m/s</source>
+        <translation>频带中心频率 [Hz]，轮毂高度风速 %1 m/s</translation>
+    </message>
 </context>
 <context>
     <name>DiscardQuestion</name>
@@ -721,6 +811,10 @@
         <source>Mode %1 gives %2 bands and the default mode %3: its band levels are not kept, only its total sound power levels.</source>
         <translation>模式 %1 给出 %2 个频带，而默认模式给出 %3 个：其频带声级未保留，只保留总声功率级。</translation>
     </message>
+    <message>
+        <source>The data Corvane keeps in additional.data.corvane.extension do not fit the document&apos;s modes (%1); they are set aside and each mode is read from the document&apos;s levels.</source>
+        <translation>文档中 Corvane 自己保存在 additional.data.corvane.extension 的数据与文档的模式不符（%1）；这些数据已搁置，各模式按文档中的声级读取。</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -902,6 +996,14 @@
         <source>功率在数据范围内</source>
         <translation>功率在数据范围内</translation>
     </message>
+    <message>
+        <source>计权总值: %1</source>
+        <translation>计权总值: %1</translation>
+    </message>
+    <message>
+        <source>L_WA、L_WC、L_WZ 和 L_WA,LF 由各行的三分之一倍频程频带算出（各倍频程是它们的和），计权取三分之一倍频程表</source>
+        <translation>L_WA、L_WC、L_WZ 和 L_WA,LF 由各行的三分之一倍频程频带算出（各倍频程是它们的和），计权取三分之一倍频程表</translation>
+    </message>
 </context>
 <context>
     <name>SpectraXlsx</name>
@@ -976,6 +1078,10 @@
     <message>
         <source>频带</source>
         <translation>频带</translation>
+    </message>
+    <message>
+        <source>计权总值</source>
+        <translation>计权总值</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1249,89 @@
     </message>
 </context>
 <context>
+    <name>TBinAnalysisForm</name>
+    <message>
+        <source>风速轴：</source>
+        <translation>风速轴：</translation>
+    </message>
+    <message>
+        <source>风速轴</source>
+        <translation>风速轴</translation>
+    </message>
+    <message>
+        <source>分仓图</source>
+        <translation>分仓图</translation>
+    </message>
+    <message>
+        <source>风速仓</source>
+        <translation>风速仓</translation>
+    </message>
+    <message>
+        <source>各频带的 L_W [dB(A)]（每仓一行；标记同上）</source>
+        <translation>各频带的 L_W [dB(A)]（每仓一行；标记同上）</translation>
+    </message>
+    <message>
+        <source>各频带的 L_W</source>
+        <translation>各频带的 L_W</translation>
+    </message>
+    <message>
+        <source>B 类不确定度分量 u_B,i [dB]（可编辑；未改动的为默认值）</source>
+        <translation>B 类不确定度分量 u_B,i [dB]（可编辑；未改动的为默认值）</translation>
+    </message>
+    <message>
+        <source>B 类不确定度分量</source>
+        <translation>B 类不确定度分量</translation>
+    </message>
+    <message>
+        <source>分量</source>
+        <translation>分量</translation>
+    </message>
+    <message>
+        <source>u_B [dB]</source>
+        <translation>u_B [dB]</translation>
+    </message>
+    <message>
+        <source>默认值 [dB]</source>
+        <translation>默认值 [dB]</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>无法读取该项保存的分仓设置（%1），以下按默认值显示，不能编辑。</source>
+        <translation>无法读取该项保存的分仓设置（%1），以下按默认值显示，不能编辑。</translation>
+    </message>
+    <message>
+        <source>风速仓（宽 0.5 m/s，风速轴 %1；L_W 为视在声功率级 [dB(A)]，不含 ΔL；u_A、u_c 以 dB 计）</source>
+        <translation>风速仓（宽 0.5 m/s，风速轴 %1；L_W 为视在声功率级 [dB(A)]，不含 ΔL；u_A、u_c 以 dB 计）</translation>
+    </message>
+    <message>
+        <source>仓中心 %1</source>
+        <translation>仓中心 %1</translation>
+    </message>
+    <message>
+        <source>平均风速 %1</source>
+        <translation>平均风速 %1</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>默认值</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>用户输入</source>
+        <translation>用户输入</translation>
+    </message>
+    <message>
+        <source>√(Σ u_B,i²) = %1 dB；u_c = √(u_A² + Σ u_B,i²)，背景的 u_A 按灵敏度系数计入。</source>
+        <translation>√(Σ u_B,i²) = %1 dB；u_c = √(u_A² + Σ u_B,i²)，背景的 u_A 按灵敏度系数计入。</translation>
+    </message>
+</context>
+<context>
     <name>TCatalogueHistory</name>
     <message>
         <source>项目</source>
@@ -1156,6 +1345,85 @@
     <message>
         <source>删除%1</source>
         <translation>删除%1</translation>
+    </message>
+</context>
+<context>
+    <name>TCompareDialog</name>
+    <message>
+        <source>轮毂高度风速 [m/s]</source>
+        <translation>轮毂高度风速 [m/s]</translation>
+    </message>
+    <message>
+        <source>比较</source>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <source>比较的模式</source>
+        <translation>比较的模式</translation>
+    </message>
+    <message>
+        <source>Lw 与轮毂高度风速</source>
+        <translation>Lw 与轮毂高度风速</translation>
+    </message>
+    <message>
+        <source>频谱的轮毂高度风速</source>
+        <translation>频谱的轮毂高度风速</translation>
+    </message>
+    <message>
+        <source>频谱的轮毂高度风速(&amp;S)：</source>
+        <translation>频谱的轮毂高度风速(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>频谱</translation>
+    </message>
+    <message>
+        <source>比较表</source>
+        <translation>比较表</translation>
+    </message>
+    <message>
+        <source>括号中的值在数据范围之外（保持或外推）；图中这些线段为细虚线，线不多时各点另有空心圆。</source>
+        <translation>括号中的值在数据范围之外（保持或外推）；图中这些线段为细虚线，线不多时各点另有空心圆。</translation>
+    </message>
+    <message>
+        <source>复制图表</source>
+        <translation>复制图表</translation>
+    </message>
+    <message>
+        <source>保存图表…</source>
+        <translation>保存图表…</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>打印…</translation>
+    </message>
+    <message>
+        <source>打印为 PDF…</source>
+        <translation>打印为 PDF…</translation>
+    </message>
+    <message>
+        <source>项目比较</source>
+        <translation>项目比较</translation>
+    </message>
+    <message>
+        <source>项目：%1</source>
+        <translation>项目：%1</translation>
+    </message>
+    <message>
+        <source>Lw 为 A 计权声功率级，在轮毂高度风速下；括号中的值在数据范围之外（保持或外推）。</source>
+        <translation>Lw 为 A 计权声功率级，在轮毂高度风速下；括号中的值在数据范围之外（保持或外推）。</translation>
+    </message>
+    <message>
+        <source>频谱，轮毂高度风速 %1 m/s</source>
+        <translation>频谱，轮毂高度风速 %1 m/s</translation>
+    </message>
+    <message>
+        <source>打印为 PDF</source>
+        <translation>打印为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1443,138 @@
     <message>
         <source>打印服务 %1 没有回答，打印作业没有发出</source>
         <translation>打印服务 %1 没有回答，打印作业没有发出</translation>
+    </message>
+</context>
+<context>
+    <name>TDeclaredDialog</name>
+    <message>
+        <source>声明值</source>
+        <translation>声明值</translation>
+    </message>
+    <message>
+        <source>再现性 σ_R</source>
+        <translation>再现性 σ_R</translation>
+    </message>
+    <message>
+        <source>再现性 σ_R（默认 0.8 dB）(&amp;R)：</source>
+        <translation>再现性 σ_R（默认 0.8 dB）(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>V_H：轮毂高度风速</source>
+        <translation>V_H：轮毂高度风速</translation>
+    </message>
+    <message>
+        <source>V_S：标准化到 10 m 的风速</source>
+        <translation>V_S：标准化到 10 m 的风速</translation>
+    </message>
+    <message>
+        <source>风速轴</source>
+        <translation>风速轴</translation>
+    </message>
+    <message>
+        <source>风速轴(&amp;A)：</source>
+        <translation>风速轴(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>只取整数风速(&amp;W)</source>
+        <translation>只取整数风速(&amp;W)</translation>
+    </message>
+    <message>
+        <source>只取整数风速</source>
+        <translation>只取整数风速</translation>
+    </message>
+    <message>
+        <source>声明值表</source>
+        <translation>声明值表</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>打印…</translation>
+    </message>
+    <message>
+        <source>打印为 PDF…</source>
+        <translation>打印为 PDF…</translation>
+    </message>
+    <message>
+        <source>保存为产品项目</source>
+        <translation>保存为产品项目</translation>
+    </message>
+    <message>
+        <source>平均 L_W [dB(A)]</source>
+        <translation>平均 L_W [dB(A)]</translation>
+    </message>
+    <message>
+        <source>各项目 L_W [dB(A)]</source>
+        <translation>各项目 L_W [dB(A)]</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>n = 2：σ_P 只有一个自由度</source>
+        <translation>n = 2：σ_P 只有一个自由度</translation>
+    </message>
+    <message>
+        <source>含上限值（背景）</source>
+        <translation>含上限值（背景）</translation>
+    </message>
+    <message>
+        <source>项目 %1（%2）：%3</source>
+        <translation>项目 %1（%2）：%3</translation>
+    </message>
+    <message>
+        <source>L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)；σ_P 为各项目 L_W 的样本标准差 (n − 1)。只列出至少两个项目有 L_W 的分档中心。</source>
+        <translation>L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)；σ_P 为各项目 L_W 的样本标准差 (n − 1)。只列出至少两个项目有 L_W 的分档中心。</translation>
+    </message>
+    <message>
+        <source>测量项目：%1</source>
+        <translation>测量项目：%1</translation>
+    </message>
+    <message>
+        <source>没有声明值：没有一个分档中心有两个或更多项目的 L_W。</source>
+        <translation>没有声明值：没有一个分档中心有两个或更多项目的 L_W。</translation>
+    </message>
+    <message>
+        <source>再现性 σ_R = %1 dB（默认 0.8 dB）</source>
+        <translation>再现性 σ_R = %1 dB（默认 0.8 dB）</translation>
+    </message>
+    <message>
+        <source>风速轴：V_H，轮毂高度风速</source>
+        <translation>风速轴：V_H，轮毂高度风速</translation>
+    </message>
+    <message>
+        <source>风速轴：V_S，标准化到 10 m 的风速</source>
+        <translation>风速轴：V_S，标准化到 10 m 的风速</translation>
+    </message>
+    <message>
+        <source>打印为 PDF</source>
+        <translation>打印为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>测量项目的轮毂高度不同：一个产品项目不能容纳它们的声明值。</source>
+        <translation>测量项目的轮毂高度不同：一个产品项目不能容纳它们的声明值。</translation>
+    </message>
+    <message>
+        <source>测量项目的频带不同（倍频程与 1/3 倍频程）：一个产品项目不能容纳它们的声明值。</source>
+        <translation>测量项目的频带不同（倍频程与 1/3 倍频程）：一个产品项目不能容纳它们的声明值。</translation>
+    </message>
+    <message>
+        <source>没有整数风速的声明值：产品项目只能容纳整数风速的声级。</source>
+        <translation>没有整数风速的声明值：产品项目只能容纳整数风速的声级。</translation>
+    </message>
+    <message>
+        <source>保存声明值</source>
+        <translation>保存声明值</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <comment>between the marks of a row</comment>
+        <translation>；</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1957,30 @@
     <message>
         <source>CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)</source>
         <translation>CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)</translation>
+    </message>
+    <message>
+        <source>声明值…</source>
+        <translation>声明值…</translation>
+    </message>
+    <message>
+        <source>由选中的两个或更多测量项目求声明值</source>
+        <translation>由选中的两个或更多测量项目求声明值</translation>
+    </message>
+    <message>
+        <source>比较…</source>
+        <translation>比较…</translation>
+    </message>
+    <message>
+        <source>并排比较选中的两个或更多项目</source>
+        <translation>并排比较选中的两个或更多项目</translation>
+    </message>
+    <message>
+        <source>&amp;分析</source>
+        <translation>&amp;分析</translation>
+    </message>
+    <message>
+        <source>IEC 分析</source>
+        <translation>IEC 分析</translation>
     </message>
 </context>
 <context>
@@ -2603,6 +3027,66 @@
     <message>
         <source>R1 斜距 [米]</source>
         <translation>R1 斜距 [米]</translation>
+    </message>
+    <message>
+        <source>图表 : 分仓 L_W ± u_c，回归 Lw 不含 ΔL（%1）</source>
+        <translation>图表 : 分仓 L_W ± u_c，回归 Lw 不含 ΔL（%1）</translation>
+    </message>
+    <message>
+        <source>IEC 61400-11 分仓分析</source>
+        <translation>IEC 61400-11 分仓分析</translation>
+    </message>
+    <message>
+        <source>无法读取该项保存的分仓设置：%1</source>
+        <translation>无法读取该项保存的分仓设置：%1</translation>
+    </message>
+    <message>
+        <source>IEC 61400-11 分仓分析（风速轴 %1）</source>
+        <translation>IEC 61400-11 分仓分析（风速轴 %1）</translation>
+    </message>
+    <message>
+        <source>仓中心 %1</source>
+        <translation>仓中心 %1</translation>
+    </message>
+    <message>
+        <source>平均风速 %1</source>
+        <translation>平均风速 %1</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>L_W：视在声功率级 L_W = L_p,c − 6 + 10 lg(4π R1² / 1 m²)，A 计权，不含 ΔL；仓宽 0.5 m/s，各仓的值已移到仓中心。</source>
+        <translation>L_W：视在声功率级 L_W = L_p,c − 6 + 10 lg(4π R1² / 1 m²)，A 计权，不含 ΔL；仓宽 0.5 m/s，各仓的值已移到仓中心。</translation>
+    </message>
+    <message>
+        <source>B 类不确定度分量</source>
+        <translation>B 类不确定度分量</translation>
+    </message>
+    <message>
+        <source>分量</source>
+        <translation>分量</translation>
+    </message>
+    <message>
+        <source>默认值 [dB]</source>
+        <translation>默认值 [dB]</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>默认值</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>用户输入</source>
+        <translation>用户输入</translation>
+    </message>
+    <message>
+        <source>√(Σ u_B,i²) = %1 dB；u_c = √(u_A² + Σ u_B,i²)，背景的 u_A 按灵敏度系数计入。</source>
+        <translation>√(Σ u_B,i²) = %1 dB；u_c = √(u_A² + Σ u_B,i²)，背景的 u_A 按灵敏度系数计入。</translation>
     </message>
 </context>
 <context>
