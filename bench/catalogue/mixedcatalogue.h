@@ -17,7 +17,7 @@ inline void FillGeneral(TTurbineInfo &item, int index)
 {
     item.SetName(QStringLiteral("风机 %1").arg(index));
     item.SetManufacturer(QStringLiteral("示例风电设备有限公司"));
-    item.SetCVTYpe(QStringLiteral("CV-%1").arg(1000 + index % 3000));
+    item.SetCVType(QStringLiteral("CV-%1").arg(1000 + index % 3000));
     item.SetHubHeight(80 + index % 60);
     item.SetModified(45000 + index % 1000);
     item.Notes().append(QStringLiteral("生成的条目 %1").arg(index));

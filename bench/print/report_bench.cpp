@@ -29,7 +29,7 @@ std::unique_ptr<TTurbineProductInformation> Product(const QString &Name)
     auto item = std::make_unique<TTurbineProductInformation>(9, 3);
     item->SetName(Name);
     item->SetManufacturer(QStringLiteral("示例风电设备有限公司"));
-    item->SetCVTYpe(QStringLiteral("CV-2000/93"));
+    item->SetCVType(QStringLiteral("CV-2000/93"));
     item->SetHubHeight(100);
     item->SetRotorWidth(93);
     item->SetCutInSpeed(3);

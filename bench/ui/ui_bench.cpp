@@ -64,7 +64,7 @@ std::unique_ptr<TTurbineInfo> LargeMeasurement(const QString &Name, double Offse
     auto item = std::make_unique<TTurbineMeasurementInformation>(27);
     item->SetName(Name);
     item->SetManufacturer(QStringLiteral("示例风电设备有限公司"));
-    item->SetCVTYpe(QStringLiteral("CV-3000/130"));
+    item->SetCVType(QStringLiteral("CV-3000/130"));
     item->SetHubHeight(120);
     item->SetRotorWidth(130);
     item->SetRoughness(0.05);
@@ -112,7 +112,7 @@ std::unique_ptr<TTurbineInfo> LargeProduct(const QString &Name, int Bands = 27, 
     auto item = std::make_unique<TTurbineProductInformation>(Bands, Modes);
     item->SetName(Name);
     item->SetManufacturer(QStringLiteral("示例风电设备有限公司"));
-    item->SetCVTYpe(QStringLiteral("CV-3000/130"));
+    item->SetCVType(QStringLiteral("CV-3000/130"));
     item->SetHubHeight(120);
     item->SetRotorWidth(130);
     item->SetRoughness(0.05);
@@ -144,9 +144,9 @@ void Settle()
 }
 
 /// The window on the catalogue in ProgramDir, shown and with the catalogue read and shown.
-std::unique_ptr<TFCatalogueForm> StartWindow(const QString &ProgramDir)
+std::unique_ptr<TCatalogueForm> StartWindow(const QString &ProgramDir)
 {
-    auto form = std::make_unique<TFCatalogueForm>(ProgramDir);
+    auto form = std::make_unique<TCatalogueForm>(ProgramDir);
     form->show();
     Settle();
     while (form->Loading())
@@ -159,7 +159,7 @@ std::unique_ptr<TFCatalogueForm> StartWindow(const QString &ProgramDir)
 QString FolderWith(QTemporaryDir &Dir, TItems Items)
 {
     if (!Items.empty())
-        WriteCatalogue(QDir(Dir.path()).filePath(TFCatalogueForm::DefaultCatalogueName),
+        WriteCatalogue(QDir(Dir.path()).filePath(TCatalogueForm::DefaultCatalogueName),
                        std::move(Items));
     return Dir.path();
 }
@@ -169,22 +169,22 @@ QString FolderWith(QTemporaryDir &Dir, TItems Items)
 /// A window holding two copies of the large measurement item (rows 1, 2) and of the large product
 /// item (rows 3, 4).
 /// The windows the benchmarks share; they go before the application object.
-std::vector<std::unique_ptr<TFCatalogueForm>> &SharedWindows()
+std::vector<std::unique_ptr<TCatalogueForm>> &SharedWindows()
 {
-    static std::vector<std::unique_ptr<TFCatalogueForm>> windows;
+    static std::vector<std::unique_ptr<TCatalogueForm>> windows;
     return windows;
 }
 
-TFCatalogueForm &Shared(std::unique_ptr<TFCatalogueForm> Form)
+TCatalogueForm &Shared(std::unique_ptr<TCatalogueForm> Form)
 {
     SharedWindows().push_back(std::move(Form));
     return *SharedWindows().back();
 }
 
-TFCatalogueForm &DisplayWindow()
+TCatalogueForm &DisplayWindow()
 {
     static QTemporaryDir dir;
-    static TFCatalogueForm &form = Shared([] {
+    static TCatalogueForm &form = Shared([] {
         TItems items;
         items.push_back(LargeMeasurement(QStringLiteral("测量 A")));
         items.push_back(LargeMeasurement(QStringLiteral("测量 B")));
@@ -196,7 +196,7 @@ TFCatalogueForm &DisplayWindow()
 }
 
 /// The index of the result tab ("结果"); a measurement item's analysis tab follows it.
-int ResultTab(const TFCatalogueForm &Form)
+int ResultTab(const TCatalogueForm &Form)
 {
     int tab = Form.TabPage()->count() - 1;
     while (tab > 0 && Form.TabPage()->tabText(tab) != QStringLiteral("结果"))
@@ -210,7 +210,7 @@ int ResultTab(const TFCatalogueForm &Form)
 /// displays the same work.
 void BM_MakeRowCurrent(benchmark::State &state)
 {
-    TFCatalogueForm &form = DisplayWindow();
+    TCatalogueForm &form = DisplayWindow();
     const int first = static_cast<int>(state.range(0));
     int row = first;
     form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(row - 1, 0));
@@ -262,7 +262,7 @@ BENCHMARK(BM_PlainTableRowChange)->MinTime(0.5)->Unit(benchmark::kMillisecond);
 /// filled.
 void BM_DisplayTurbine(benchmark::State &state)
 {
-    TFCatalogueForm &form = DisplayWindow();
+    TCatalogueForm &form = DisplayWindow();
     form.ItemList()->setCurrentIndex(
         form.ItemList()->model()->index(static_cast<int>(state.range(0)) - 1, 0));
     Settle();
@@ -277,7 +277,7 @@ BENCHMARK(BM_DisplayTurbine)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 /// The recalculation with its refresh of the list row and the pages it shows again.
 void BM_Recalculate(benchmark::State &state)
 {
-    TFCatalogueForm &form = DisplayWindow();
+    TCatalogueForm &form = DisplayWindow();
     form.ItemList()->setCurrentIndex(
         form.ItemList()->model()->index(static_cast<int>(state.range(0)) - 1, 0));
     Settle();
@@ -294,7 +294,7 @@ BENCHMARK(BM_Recalculate)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 /// The General page alone: built for the item, filled, then destroyed with its tab.
 void BM_GeneralPage(benchmark::State &state)
 {
-    TFCatalogueForm &form = DisplayWindow();
+    TCatalogueForm &form = DisplayWindow();
     form.ItemList()->setCurrentIndex(
         form.ItemList()->model()->index(static_cast<int>(state.range(0)) - 1, 0));
     Settle();
@@ -313,12 +313,12 @@ BENCHMARK(BM_GeneralPage)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 /// every paste changes the item.
 void BM_PasteBlock(benchmark::State &state)
 {
-    TFCatalogueForm &form = DisplayWindow();
+    TCatalogueForm &form = DisplayWindow();
     form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(0, 0));
     Settle();
     form.TabPage()->setCurrentIndex(1);
     Settle();
-    auto *grid = form.TabPage()->currentWidget()->findChild<TquorGrid *>();
+    auto *grid = form.TabPage()->currentWidget()->findChild<TQuorGrid *>();
     if (!grid) {
         state.SkipWithError("no measurement grid");
         return;
@@ -357,10 +357,10 @@ BENCHMARK(BM_PasteBlock)->Unit(benchmark::kMillisecond);
 
 /// A window holding two large measurement items (rows 1, 2) and two large product items (rows 3,
 /// 4) whose values differ in every cell, so that each switch changes every text a grid shows.
-TFCatalogueForm &SwitchWindow()
+TCatalogueForm &SwitchWindow()
 {
     static QTemporaryDir dir;
-    static TFCatalogueForm &form = Shared([] {
+    static TCatalogueForm &form = Shared([] {
         TItems items;
         items.push_back(LargeMeasurement(QStringLiteral("测量 A")));
         items.push_back(LargeMeasurement(QStringLiteral("测量 B"), 0.3));
@@ -405,7 +405,7 @@ double Quantile(std::vector<double> Samples, double Q)
 void BM_SwitchItem(benchmark::State &state)
 {
     using TClock = std::chrono::steady_clock;
-    TFCatalogueForm &form = SwitchWindow();
+    TCatalogueForm &form = SwitchWindow();
     QTableWidget &plain = PlainTable();
     const int first = static_cast<int>(state.range(0));
     const int tab = static_cast<int>(state.range(1));
@@ -499,7 +499,7 @@ TItems Catalogue(int Count, bool ThirdOctaves = false)
         }
         }
         item->SetManufacturer(QStringLiteral("制造商 %1").arg(random.bounded(60)));
-        item->SetCVTYpe(QStringLiteral("T%1").arg(random.bounded(500)));
+        item->SetCVType(QStringLiteral("T%1").arg(random.bounded(500)));
         item->SetHubHeight(60 + random.bounded(100));
         item->SetModified(45000 + random.bounded(1500));
         items.push_back(std::move(item));
@@ -559,7 +559,7 @@ void BM_StartShown(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        auto form = std::make_unique<TFCatalogueForm>(folder);
+        auto form = std::make_unique<TCatalogueForm>(folder);
         form->show();
         Settle();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
@@ -615,10 +615,10 @@ BENCHMARK(BM_StartWithLongName)->Unit(benchmark::kMillisecond)->Iterations(3);
 // --- Sorting ------------------------------------------------------------------------------------
 
 /// The window on a catalogue of Items items, started once for every benchmark that asks for it.
-template <int Items> TFCatalogueForm &ListWindow()
+template <int Items> TCatalogueForm &ListWindow()
 {
     static QTemporaryDir dir;
-    static TFCatalogueForm &form = Shared(StartWindow(FolderWith(dir, Catalogue(Items))));
+    static TCatalogueForm &form = Shared(StartWindow(FolderWith(dir, Catalogue(Items))));
     return form;
 }
 
@@ -626,7 +626,7 @@ template <int Items> TFCatalogueForm &ListWindow()
 /// iteration first sorts by the item kind so that the timed sort starts from the same mixed order.
 void BM_SortList(benchmark::State &state)
 {
-    TFCatalogueForm &form = ListWindow<10000>();
+    TCatalogueForm &form = ListWindow<10000>();
     QHeaderView *header = form.ItemList()->horizontalHeader();
     const int column = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -743,7 +743,7 @@ void PressKey(QWidget *Target, int Key, const QString &Text = {})
 /// page analysed and painted anew). Goal: each within one frame (16 ms) at the median and p90.
 void BM_BinPage(benchmark::State &state)
 {
-    TFCatalogueForm &form = DisplayWindow();
+    TCatalogueForm &form = DisplayWindow();
     QTabWidget *tabs = form.TabPage();
     auto row = [&](int Row) {
         form.ItemList()->setCurrentIndex(form.ItemList()->model()->index(Row - 1, 0));
@@ -782,7 +782,7 @@ void BM_BinPage(benchmark::State &state)
     default: {
         // As a user picks: Down opens the list and an arrow moves to the other entry (untimed),
         // Enter picks it.
-        TquorComboBox *box = page->AxisBox();
+        TQuorComboBox *box = page->AxisBox();
         const int steps = form.Session().UndoStack()->count();
         TimedSteps(
             state,
@@ -827,7 +827,7 @@ void ClickHeader(QHeaderView *Header, int Column)
 /// the list keeps for sorting or filtering made yet. With Wait, the window's events are handled
 /// until the list says it has its sort keys (or 10 s have passed), as when a user clicks a title
 /// some moments after the catalogue has opened.
-void LoadLargeList(TFCatalogueForm &Form, bool Wait)
+void LoadLargeList(TCatalogueForm &Form, bool Wait)
 {
     Form.ItemFilter()->clear();
     // As the window fills its list after opening a catalogue.
@@ -846,7 +846,7 @@ void LoadLargeList(TFCatalogueForm &Form, bool Wait)
 }
 
 /// Sets the filter box's text without timing it.
-void SetFilter(TFCatalogueForm &Form, const QString &Text)
+void SetFilter(TCatalogueForm &Form, const QString &Text)
 {
     if (Form.ItemFilter()->text() != Text)
         Form.ItemFilter()->setText(Text);
@@ -859,7 +859,7 @@ void SetFilter(TFCatalogueForm &Form, const QString &Text)
 /// copies of the texts the background thread collates, the list painted.
 void BM_FillLargeList(benchmark::State &state)
 {
-    TFCatalogueForm &form = ListWindow<100000>();
+    TCatalogueForm &form = ListWindow<100000>();
     TimedSteps(
         state, [] {}, [&] { LoadLargeList(form, false); });
     LoadLargeList(form, true);
@@ -880,7 +880,7 @@ const QString FilterStem = QStringLiteral("制造商 ");
 ///   5  the first keystroke after the catalogue opened: "制", which every row holds.
 void BM_FilterKeystroke(benchmark::State &state)
 {
-    TFCatalogueForm &form = ListWindow<100000>();
+    TCatalogueForm &form = ListWindow<100000>();
     QLineEdit *filter = form.ItemFilter();
     const int step = static_cast<int>(state.range(0));
     const QString before[] = {FilterStem,
@@ -935,7 +935,7 @@ const char *const ColumnNames[] = {"name",  "manufacturer", "type",   "height", 
 /// sort keys in the background.
 void BM_SortFirstClick(benchmark::State &state)
 {
-    TFCatalogueForm &form = ListWindow<100000>();
+    TCatalogueForm &form = ListWindow<100000>();
     QHeaderView *header = form.ItemList()->horizontalHeader();
     const int column = static_cast<int>(state.range(0));
     const bool atOnce = state.range(1) != 0;
@@ -961,7 +961,7 @@ BENCHMARK(BM_SortFirstClick)
 /// click; with 2 the click sorts the same column the other way round.
 void BM_SortClick(benchmark::State &state)
 {
-    TFCatalogueForm &form = ListWindow<100000>();
+    TCatalogueForm &form = ListWindow<100000>();
     QHeaderView *header = form.ItemList()->horizontalHeader();
     const int column = static_cast<int>(state.range(0));
     const int mode = static_cast<int>(state.range(1));

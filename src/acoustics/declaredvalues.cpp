@@ -113,7 +113,7 @@ DeclaredProductItem(const std::vector<const TTurbineMeasurementInformation *> &I
     product->SetName(
         Text(QT_TRANSLATE_NOOP("TDeclaredValues", "%1 (declared values)")).arg(first.Name()));
     product->SetManufacturer(first.Manufacturer());
-    product->SetCVTYpe(first.CVTYpe());
+    product->SetCVType(first.CVType());
     product->SetHubHeight(first.HubHeight());
     product->SetRotorWidth(first.RotorWidth());
     product->SetCutInSpeed(first.CutInSpeed());

@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
         fileToOpen = QFileInfo(arguments.at(1)).absoluteFilePath();
 
     // The Print command opens the report's print dialog.
-    TFCatalogueForm::SetPrintHandler([](const TPrintRequest &Request) {
+    TCatalogueForm::SetPrintHandler([](const TPrintRequest &Request) {
         ExecutePrintDialog(Request.Owner, Request.Item, Request.InitialDir, Request.Chart,
                            Request.GraphText);
     });
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
         job.Finish();
     });
 
-    TFCatalogueForm window(QString(), fileToOpen);
+    TCatalogueForm window(QString(), fileToOpen);
     window.RestorePlacement();
     window.show();
     return app.exec();

@@ -138,8 +138,8 @@ public:
     void SetName(const QString &v) { FName = v; }
     const QString &Manufacturer() const { return FManufacturer; }
     void SetManufacturer(const QString &v) { FManufacturer = v; }
-    const QString &CVTYpe() const { return FCVType; }
-    void SetCVTYpe(const QString &v) { FCVType = v; }
+    const QString &CVType() const { return FCVType; }
+    void SetCVType(const QString &v) { FCVType = v; }
     double HubHeight() const { return FHubHeight; }
     void SetHubHeight(double v) { FHubHeight = v; }
     std::int32_t CutInSpeed() const { return FCutInSpeed; }

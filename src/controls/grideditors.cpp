@@ -3,16 +3,16 @@
 #include "quorgrid.h"
 #include "validateedit.h"
 
-TquorGridEditLink::TquorGridEditLink(QObject *parent) : QObject(parent) {}
+TQuorGridEditLink::TQuorGridEditLink(QObject *parent) : QObject(parent) {}
 
-void TquorGridEditLink::AdoptEdit(TValidateEdit *Edit)
+void TQuorGridEditLink::AdoptEdit(TValidateEdit *Edit)
 {
     Edit->FInPlace = true;
     Edit->setFrame(false);
     FEditControl = Edit;
 }
 
-void TquorGridEditLink::SetEditorValue(const QString &s)
+void TQuorGridEditLink::SetEditorValue(const QString &s)
 {
     if (!FEditControl)
         return;
@@ -25,7 +25,7 @@ void TquorGridEditLink::SetEditorValue(const QString &s)
     FEditControl->setModified(false);
 }
 
-QString TquorGridEditLink::GetEditorValue()
+QString TQuorGridEditLink::GetEditorValue()
 {
     if (!FEditControl)
         return {};
@@ -36,26 +36,26 @@ QString TquorGridEditLink::GetEditorValue()
     return FEditControl->text();
 }
 
-bool TquorGridEditLink::EditorModified() const
+bool TQuorGridEditLink::EditorModified() const
 {
     return FEditControl && FEditControl->isModified();
 }
 
-QString TquorGridEditLink::RangeText(const QString &Min, const QString &Max)
+QString TQuorGridEditLink::RangeText(const QString &Min, const QString &Max)
 {
     return tr("%1 <= 值 <= %2", "the range a grid cell accepts").arg(Min, Max);
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TquorGridIntegerEdit::TquorGridIntegerEdit(QObject *parent) : TquorGridEditLink(parent) {}
+TQuorGridIntegerEdit::TQuorGridIntegerEdit(QObject *parent) : TQuorGridEditLink(parent) {}
 
-QString TquorGridIntegerEdit::ErrorText() const
+QString TQuorGridIntegerEdit::ErrorText() const
 {
     return RangeText(IntegerToString(MinValue()), IntegerToString(MaxValue()));
 }
 
-QWidget *TquorGridIntegerEdit::CreateEditor(QWidget *aParent)
+QWidget *TQuorGridIntegerEdit::CreateEditor(QWidget *aParent)
 {
     auto *edit = new TQuorIntegerEdit(aParent);
     AdoptEdit(edit);
@@ -63,7 +63,7 @@ QWidget *TquorGridIntegerEdit::CreateEditor(QWidget *aParent)
     return edit;
 }
 
-void TquorGridIntegerEdit::SetProperties()
+void TQuorGridIntegerEdit::SetProperties()
 {
     if (TQuorIntegerEdit *edit = Edit()) {
         edit->SetMinValue(FFormat.MinValue);
@@ -74,24 +74,24 @@ void TquorGridIntegerEdit::SetProperties()
     }
 }
 
-TQuorIntegerEdit *TquorGridIntegerEdit::Edit() const
+TQuorIntegerEdit *TQuorGridIntegerEdit::Edit() const
 {
     return qobject_cast<TQuorIntegerEdit *>(FEditControl);
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TquorGridDoubleEdit::TquorGridDoubleEdit(QObject *parent) : TquorGridEditLink(parent)
+TQuorGridDoubleEdit::TQuorGridDoubleEdit(QObject *parent) : TQuorGridEditLink(parent)
 {
     FFormat.KeepsDigits = true;
 }
 
-QString TquorGridDoubleEdit::ErrorText() const
+QString TQuorGridDoubleEdit::ErrorText() const
 {
     return RangeText(DoubleToString(MinValue()), DoubleToString(MaxValue()));
 }
 
-QWidget *TquorGridDoubleEdit::CreateEditor(QWidget *aParent)
+QWidget *TQuorGridDoubleEdit::CreateEditor(QWidget *aParent)
 {
     auto *edit = new TQuorDoubleEdit(aParent);
     AdoptEdit(edit);
@@ -99,7 +99,7 @@ QWidget *TquorGridDoubleEdit::CreateEditor(QWidget *aParent)
     return edit;
 }
 
-void TquorGridDoubleEdit::SetProperties()
+void TQuorGridDoubleEdit::SetProperties()
 {
     if (TQuorDoubleEdit *edit = Edit()) {
         edit->SetMinValue(FFormat.MinValue);
@@ -112,35 +112,35 @@ void TquorGridDoubleEdit::SetProperties()
     }
 }
 
-TQuorDoubleEdit *TquorGridDoubleEdit::Edit() const
+TQuorDoubleEdit *TQuorGridDoubleEdit::Edit() const
 {
     return qobject_cast<TQuorDoubleEdit *>(FEditControl);
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TquorGridStringEdit::TquorGridStringEdit(QObject *parent) : TquorGridEditLink(parent) {}
+TQuorGridStringEdit::TQuorGridStringEdit(QObject *parent) : TQuorGridEditLink(parent) {}
 
-QString TquorGridStringEdit::ErrorText() const
+QString TQuorGridStringEdit::ErrorText() const
 {
     return TValidateEdit::tr("值无效");
 }
 
-QWidget *TquorGridStringEdit::CreateEditor(QWidget *aParent)
+QWidget *TQuorGridStringEdit::CreateEditor(QWidget *aParent)
 {
-    auto *edit = new TquorStringEdit(aParent);
+    auto *edit = new TQuorStringEdit(aParent);
     AdoptEdit(edit);
     SetProperties();
     return edit;
 }
 
-void TquorGridStringEdit::SetProperties()
+void TQuorGridStringEdit::SetProperties()
 {
-    if (TquorStringEdit *edit = Edit())
+    if (TQuorStringEdit *edit = Edit())
         edit->SetMustBeFilled(FMustBeFilled);
 }
 
-TquorStringEdit *TquorGridStringEdit::Edit() const
+TQuorStringEdit *TQuorGridStringEdit::Edit() const
 {
-    return qobject_cast<TquorStringEdit *>(FEditControl);
+    return qobject_cast<TQuorStringEdit *>(FEditControl);
 }

@@ -6,22 +6,22 @@
 #include <QPointer>
 
 class QWidget;
-class TquorGrid;
+class TQuorGrid;
 class TValidateEdit;
 class TQuorIntegerEdit;
 class TQuorDoubleEdit;
-class TquorStringEdit;
+class TQuorStringEdit;
 
-/// A cell editor of a TquorGrid: the rules of the cells it serves and the validating edit it
+/// A cell editor of a TQuorGrid: the rules of the cells it serves and the validating edit it
 /// shows inside a cell while the user edits it. A page creates its editor objects as children of
-/// the grid they serve (new TquorGridDoubleEdit(grid)), so that they live as long as the grid,
+/// the grid they serve (new TQuorGridDoubleEdit(grid)), so that they live as long as the grid,
 /// sets their properties once and hands them out from the grid's editor-type hook. One editor
 /// object may serve any number of cells.
-class TquorGridEditLink : public QObject
+class TQuorGridEditLink : public QObject
 {
     Q_OBJECT
 public:
-    explicit TquorGridEditLink(QObject *parent = nullptr);
+    explicit TQuorGridEditLink(QObject *parent = nullptr);
 
     /// Creates the inner edit inside the cell; the grid owns and deletes it when editing ends.
     virtual QWidget *CreateEditor(QWidget *aParent) = 0;
@@ -52,17 +52,17 @@ protected:
     QPointer<TValidateEdit> FEditControl;
 
 private:
-    friend class TquorGrid;
+    friend class TQuorGrid;
     bool EditorModified() const;
 };
 
 /// Whole-number cells: MinValue, MaxValue, EmptyValue, EmptyString and Alignment, with the rules
 /// of TQuorIntegerEdit.
-class TquorGridIntegerEdit : public TquorGridEditLink
+class TQuorGridIntegerEdit : public TQuorGridEditLink
 {
     Q_OBJECT
 public:
-    explicit TquorGridIntegerEdit(QObject *parent = nullptr);
+    explicit TQuorGridIntegerEdit(QObject *parent = nullptr);
 
     int MinValue() const { return FFormat.MinValue; }
     void SetMinValue(int Value) { FFormat.MinValue = Value; }
@@ -102,11 +102,11 @@ private:
 /// NumberOfDecimals is the fewest decimals it shows (TDoubleFormat::KeepsDigits). Cells that show
 /// derived values, which nobody enters, may be rounded to NumberOfDecimals instead
 /// (SetKeepsDigits(false)).
-class TquorGridDoubleEdit : public TquorGridEditLink
+class TQuorGridDoubleEdit : public TQuorGridEditLink
 {
     Q_OBJECT
 public:
-    explicit TquorGridDoubleEdit(QObject *parent = nullptr);
+    explicit TQuorGridDoubleEdit(QObject *parent = nullptr);
 
     double MinValue() const { return FFormat.MinValue; }
     void SetMinValue(double Value) { FFormat.MinValue = Value; }
@@ -147,11 +147,11 @@ private:
 };
 
 /// Text cells; with MustBeFilled an empty cell is invalid ("值无效").
-class TquorGridStringEdit : public TquorGridEditLink
+class TQuorGridStringEdit : public TQuorGridEditLink
 {
     Q_OBJECT
 public:
-    explicit TquorGridStringEdit(QObject *parent = nullptr);
+    explicit TQuorGridStringEdit(QObject *parent = nullptr);
 
     bool MustBeFilled() const { return FMustBeFilled; }
     void SetMustBeFilled(bool Value) { FMustBeFilled = Value; }
@@ -164,7 +164,7 @@ public:
 
     QWidget *CreateEditor(QWidget *aParent) override;
     void SetProperties() override;
-    TquorStringEdit *Edit() const;
+    TQuorStringEdit *Edit() const;
 
 private:
     bool FMustBeFilled = false;

@@ -63,14 +63,14 @@ private:
 
 QAccessibleInterface *ComboBoxAccessibleFactory(const QString &ClassName, QObject *Object)
 {
-    if (ClassName == QLatin1String("TquorComboBox") && Object && Object->isWidgetType())
+    if (ClassName == QLatin1String("TQuorComboBox") && Object && Object->isWidgetType())
         return new TComboBoxAccessible(static_cast<QWidget *>(Object));
     return nullptr;
 }
 
 } // namespace
 
-TquorComboBox::TquorComboBox(QWidget *parent) : QComboBox(parent)
+TQuorComboBox::TQuorComboBox(QWidget *parent) : QComboBox(parent)
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(ComboBoxAccessibleFactory);
@@ -82,15 +82,15 @@ TquorComboBox::TquorComboBox(QWidget *parent) : QComboBox(parent)
     // nothing (see wheelEvent).
     setFocusPolicy(Qt::StrongFocus);
     BackUpColors();
-    connect(this, &QComboBox::activated, this, &TquorComboBox::OnActivated);
+    connect(this, &QComboBox::activated, this, &TQuorComboBox::OnActivated);
 }
 
-void TquorComboBox::SetValue(int Index)
+void TQuorComboBox::SetValue(int Index)
 {
     setCurrentIndex(Index);
 }
 
-void TquorComboBox::OnActivated(int)
+void TQuorComboBox::OnActivated(int)
 {
     FDifferentValues = false;
     FModified = true;
@@ -98,13 +98,13 @@ void TquorComboBox::OnActivated(int)
     emit changed();
 }
 
-void TquorComboBox::BackUpColors()
+void TQuorComboBox::BackUpColors()
 {
     FNormalColor = palette().color(QPalette::Active, QPalette::Button);
     FNormalFontColor = palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
-void TquorComboBox::ApplyColors(const QColor &Background, const QColor &Text)
+void TQuorComboBox::ApplyColors(const QColor &Background, const QColor &Text)
 {
     // A list-only box paints with the button roles, its drop-down with the base roles.
     QPalette p = palette();
@@ -115,14 +115,14 @@ void TquorComboBox::ApplyColors(const QColor &Background, const QColor &Text)
     setPalette(p);
 }
 
-void TquorComboBox::UpdateColors()
+void TQuorComboBox::UpdateColors()
 {
     const TControlColors colors = Visualizer.StateColors(
         FReadOnly, FUseDifferentValues, FDifferentValues, {FNormalColor, FNormalFontColor});
     ApplyColors(colors.Background, colors.Text);
 }
 
-void TquorComboBox::SetReadOnly(bool Value)
+void TQuorComboBox::SetReadOnly(bool Value)
 {
     FReadOnly = Value;
     setEnabled(!Value);
@@ -130,7 +130,7 @@ void TquorComboBox::SetReadOnly(bool Value)
     UpdateColors();
 }
 
-void TquorComboBox::AddMultiEditValue(int AIndex)
+void TQuorComboBox::AddMultiEditValue(int AIndex)
 {
     FUseDifferentValues = true;
     if (AIndex != currentIndex())
@@ -138,7 +138,7 @@ void TquorComboBox::AddMultiEditValue(int AIndex)
     UpdateColors();
 }
 
-void TquorComboBox::keyPressEvent(QKeyEvent *event)
+void TQuorComboBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (FDifferentValues) {
@@ -168,7 +168,7 @@ void TquorComboBox::keyPressEvent(QKeyEvent *event)
     QComboBox::keyPressEvent(event);
 }
 
-void TquorComboBox::wheelEvent(QWheelEvent *event)
+void TQuorComboBox::wheelEvent(QWheelEvent *event)
 {
     // Only a list that has the focus turns with the wheel; otherwise the wheel scrolls whatever
     // lies beneath.
@@ -179,14 +179,14 @@ void TquorComboBox::wheelEvent(QWheelEvent *event)
     QComboBox::wheelEvent(event);
 }
 
-void TquorComboBox::focusInEvent(QFocusEvent *event)
+void TQuorComboBox::focusInEvent(QFocusEvent *event)
 {
     if (!FReadOnly)
         ApplyColors(FNormalColor, FNormalFontColor);
     QComboBox::focusInEvent(event);
 }
 
-void TquorComboBox::focusOutEvent(QFocusEvent *event)
+void TQuorComboBox::focusOutEvent(QFocusEvent *event)
 {
     UpdateColors();
     QComboBox::focusOutEvent(event);

@@ -9,11 +9,11 @@
 /// The arrow, page, Home and End keys open a closed list instead of stepping through it unseen;
 /// Ctrl+PgUp/PgDn are left to the window. The wheel turns the list only while it has the focus,
 /// and the wheel never gives it the focus.
-class TquorComboBox : public QComboBox
+class TQuorComboBox : public QComboBox
 {
     Q_OBJECT
 public:
-    explicit TquorComboBox(QWidget *parent = nullptr);
+    explicit TQuorComboBox(QWidget *parent = nullptr);
 
     /// The selected index.
     int Value() const { return currentIndex(); }

@@ -33,9 +33,9 @@ namespace {
 
 const char LinkProperty[] = "quorEditLink";
 
-TquorGridEditLink *LinkOf(const QWidget *Editor)
+TQuorGridEditLink *LinkOf(const QWidget *Editor)
 {
-    return Editor ? qobject_cast<TquorGridEditLink *>(
+    return Editor ? qobject_cast<TQuorGridEditLink *>(
                         Editor->property(LinkProperty).value<QObject *>())
                   : nullptr;
 }
@@ -64,10 +64,10 @@ bool ParseLocaleNumber(const QString &Text, double &Value)
 
 /// The plain double editor (not a page's own kind of it), whose cells hold the text that its
 /// format's CellText gives.
-const TquorGridDoubleEdit *PlainDoubleEdit(const TquorGridEditLink *Link)
+const TQuorGridDoubleEdit *PlainDoubleEdit(const TQuorGridEditLink *Link)
 {
-    const auto *link = qobject_cast<const TquorGridDoubleEdit *>(Link);
-    return link && link->metaObject() == &TquorGridDoubleEdit::staticMetaObject ? link : nullptr;
+    const auto *link = qobject_cast<const TQuorGridDoubleEdit *>(Link);
+    return link && link->metaObject() == &TQuorGridDoubleEdit::staticMetaObject ? link : nullptr;
 }
 
 } // namespace
@@ -77,10 +77,10 @@ const TquorGridDoubleEdit *PlainDoubleEdit(const TquorGridEditLink *Link)
 // number is formatted the first time its text is asked for, by the view's painting or by the
 // program. Cells written between two paints are repainted together, as the box that holds them,
 // and a cell written with what it already holds is not repainted at all.
-class TquorGridModel : public QAbstractTableModel
+class TQuorGridModel : public QAbstractTableModel
 {
 public:
-    explicit TquorGridModel(TquorGrid *Grid) : QAbstractTableModel(Grid), FGrid(Grid) {}
+    explicit TQuorGridModel(TQuorGrid *Grid) : QAbstractTableModel(Grid), FGrid(Grid) {}
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
@@ -105,7 +105,7 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
-        // Whether a cell can be edited is the grid's to say (TquorGrid::IsCellEditable).
+        // Whether a cell can be edited is the grid's to say (TQuorGrid::IsCellEditable).
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                                : Qt::NoItemFlags;
     }
@@ -296,7 +296,7 @@ private:
         FDirtyColumns = FDirtyRows = none;
     }
 
-    TquorGrid *FGrid;
+    TQuorGrid *FGrid;
     int FRows = 0;
     int FCols = 0;
     std::vector<TCell> FCells; // row by row
@@ -314,10 +314,10 @@ private:
 };
 
 // Draws the fixed row and column from the grid's own texts and alignment hook.
-class TquorGridHeader : public QHeaderView
+class TQuorGridHeader : public QHeaderView
 {
 public:
-    TquorGridHeader(Qt::Orientation Orientation, TquorGrid *Grid)
+    TQuorGridHeader(Qt::Orientation Orientation, TQuorGrid *Grid)
         : QHeaderView(Orientation, Grid), FGrid(Grid)
     {
     }
@@ -334,14 +334,14 @@ protected:
     }
 
 private:
-    TquorGrid *FGrid;
+    TQuorGrid *FGrid;
 };
 
 // Refuses to move the current cell away from the first invalid cell.
-class TquorGridSelectionModel : public QItemSelectionModel
+class TQuorGridSelectionModel : public QItemSelectionModel
 {
 public:
-    TquorGridSelectionModel(QAbstractItemModel *Model, TquorGrid *Grid)
+    TQuorGridSelectionModel(QAbstractItemModel *Model, TQuorGrid *Grid)
         : QItemSelectionModel(Model, Grid), FGrid(Grid)
     {
     }
@@ -377,21 +377,21 @@ public:
     }
 
 private:
-    TquorGrid *FGrid;
+    TQuorGrid *FGrid;
 };
 
 // Colours, aligns and edits cells by the grid's rules and the page's cell editors.
-class TquorGridDelegate : public QStyledItemDelegate
+class TQuorGridDelegate : public QStyledItemDelegate
 {
 public:
-    explicit TquorGridDelegate(TquorGrid *Grid) : QStyledItemDelegate(Grid), FGrid(Grid) {}
+    explicit TQuorGridDelegate(TQuorGrid *Grid) : QStyledItemDelegate(Grid), FGrid(Grid) {}
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
     {
         const int col = FGrid->GridCol(index);
         const int row = FGrid->GridRow(index);
-        if (TquorGridEditLink *link = FGrid->CellEditor(col, row)) {
+        if (TQuorGridEditLink *link = FGrid->CellEditor(col, row)) {
             QWidget *editor = link->CreateEditor(parent);
             editor->setProperty(LinkProperty, QVariant::fromValue<QObject *>(link));
             return editor;
@@ -401,7 +401,7 @@ public:
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
-        if (TquorGridEditLink *link = LinkOf(editor))
+        if (TQuorGridEditLink *link = LinkOf(editor))
             link->SetEditorValue(FGrid->Cells(FGrid->GridCol(index), FGrid->GridRow(index)));
         else
             QStyledItemDelegate::setEditorData(editor, index);
@@ -538,18 +538,18 @@ private:
         QHash<std::pair<QString, int>, QString> Elided;
     };
 
-    TquorGrid *FGrid;
+    TQuorGrid *FGrid;
     mutable std::vector<TLaidOut> FLaidOut;
 };
 
 // ---------------------------------------------------------------------------------------------
 
-TquorGrid::TquorGrid(QWidget *parent) : QTableView(parent)
+TQuorGrid::TQuorGrid(QWidget *parent) : QTableView(parent)
 {
-    FModel = new TquorGridModel(this);
+    FModel = new TQuorGridModel(this);
     setModel(FModel);
-    FHorizontalHeader = new TquorGridHeader(Qt::Horizontal, this);
-    FVerticalHeader = new TquorGridHeader(Qt::Vertical, this);
+    FHorizontalHeader = new TQuorGridHeader(Qt::Horizontal, this);
+    FVerticalHeader = new TQuorGridHeader(Qt::Vertical, this);
     setHorizontalHeader(FHorizontalHeader);
     setVerticalHeader(FVerticalHeader);
     for (QHeaderView *header : {static_cast<QHeaderView *>(FHorizontalHeader),
@@ -569,10 +569,10 @@ TquorGrid::TquorGrid(QWidget *parent) : QTableView(parent)
     FVerticalHeader->setSectionResizeMode(QHeaderView::Fixed);
     SetDefaultRowHeight(FDefaultRowHeight);
 
-    FDelegate = new TquorGridDelegate(this);
+    FDelegate = new TQuorGridDelegate(this);
     setItemDelegate(FDelegate);
     QItemSelectionModel *previous = selectionModel();
-    setSelectionModel(new TquorGridSelectionModel(model(), this));
+    setSelectionModel(new TQuorGridSelectionModel(model(), this));
     delete previous;
 
     setTabKeyNavigation(true);
@@ -595,18 +595,18 @@ TquorGrid::TquorGrid(QWidget *parent) : QTableView(parent)
                 emit currentCellMoved(GridCol(current), GridRow(current), GridCol(previousIndex),
                                       GridRow(previousIndex));
             });
-    connect(FHorizontalHeader, &QHeaderView::sectionResized, this, &TquorGrid::colWidthsChanged);
-    connect(qApp, &QApplication::focusChanged, this, &TquorGrid::OnFocusChanged);
+    connect(FHorizontalHeader, &QHeaderView::sectionResized, this, &TQuorGrid::colWidthsChanged);
+    connect(qApp, &QApplication::focusChanged, this, &TQuorGrid::OnFocusChanged);
 }
 
-TquorGrid::~TquorGrid()
+TQuorGrid::~TQuorGrid()
 {
     FDestroying = true;
-    if (auto *selection = dynamic_cast<TquorGridSelectionModel *>(selectionModel()))
+    if (auto *selection = dynamic_cast<TQuorGridSelectionModel *>(selectionModel()))
         selection->Detach();
 }
 
-void TquorGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+void TQuorGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                             const QList<int> &roles)
 {
     // The cell being edited (its text changes in its editor too) goes the view's way.
@@ -631,54 +631,54 @@ void TquorGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &botto
 
 // --- Coordinates ------------------------------------------------------------------------------
 
-QModelIndex TquorGrid::IndexOf(int ACol, int ARow) const
+QModelIndex TQuorGrid::IndexOf(int ACol, int ARow) const
 {
     return FModel->index(ARow - FFixedRows, ACol - FFixedCols);
 }
 
-int TquorGrid::GridCol(const QModelIndex &index) const
+int TQuorGrid::GridCol(const QModelIndex &index) const
 {
     return index.isValid() ? index.column() + FFixedCols : -1;
 }
 
-int TquorGrid::GridRow(const QModelIndex &index) const
+int TQuorGrid::GridRow(const QModelIndex &index) const
 {
     return index.isValid() ? index.row() + FFixedRows : -1;
 }
 
-bool TquorGrid::IsDataCell(int ACol, int ARow) const
+bool TQuorGrid::IsDataCell(int ACol, int ARow) const
 {
     return ACol >= FFixedCols && ARow >= FFixedRows && ACol < ColCount() && ARow < RowCount();
 }
 
-bool TquorGrid::IsFixedCell(int ACol, int ARow) const
+bool TQuorGrid::IsFixedCell(int ACol, int ARow) const
 {
     return ACol < FFixedCols || ARow < FFixedRows;
 }
 
 // --- Shape ------------------------------------------------------------------------------------
 
-int TquorGrid::ColCount() const
+int TQuorGrid::ColCount() const
 {
     return FModel->columnCount() + FFixedCols;
 }
 
-void TquorGrid::SetColCount(int Value)
+void TQuorGrid::SetColCount(int Value)
 {
     FModel->SetColumnCount(Value - FFixedCols);
 }
 
-int TquorGrid::RowCount() const
+int TQuorGrid::RowCount() const
 {
     return FModel->rowCount() + FFixedRows;
 }
 
-void TquorGrid::SetRowCount(int Value)
+void TQuorGrid::SetRowCount(int Value)
 {
     FModel->SetRowCount(Value - FFixedRows);
 }
 
-void TquorGrid::SetFixedCols(int Value)
+void TQuorGrid::SetFixedCols(int Value)
 {
     const int total = ColCount();
     FFixedCols = std::clamp(Value, 0, 1);
@@ -687,7 +687,7 @@ void TquorGrid::SetFixedCols(int Value)
     FVerticalHeader->setFixedWidth(FFixedColWidth);
 }
 
-void TquorGrid::SetFixedRows(int Value)
+void TQuorGrid::SetFixedRows(int Value)
 {
     const int total = RowCount();
     FFixedRows = std::clamp(Value, 0, 1);
@@ -695,12 +695,12 @@ void TquorGrid::SetFixedRows(int Value)
     FHorizontalHeader->setVisible(FFixedRows == 1);
 }
 
-int TquorGrid::ColWidth(int ACol) const
+int TQuorGrid::ColWidth(int ACol) const
 {
     return ACol < FFixedCols ? FFixedColWidth : columnWidth(ACol - FFixedCols);
 }
 
-void TquorGrid::SetColWidth(int ACol, int Width)
+void TQuorGrid::SetColWidth(int ACol, int Width)
 {
     if (ACol < FFixedCols) {
         FFixedColWidth = Width;
@@ -711,28 +711,28 @@ void TquorGrid::SetColWidth(int ACol, int Width)
     }
 }
 
-void TquorGrid::SetDefaultColWidth(int Width)
+void TQuorGrid::SetDefaultColWidth(int Width)
 {
     FHorizontalHeader->setDefaultSectionSize(Width);
     for (int c = 0; c < ColCount(); ++c)
         SetColWidth(c, Width);
 }
 
-void TquorGrid::SetDefaultRowHeight(int Height)
+void TQuorGrid::SetDefaultRowHeight(int Height)
 {
     FDefaultRowHeight = Height;
     FVerticalHeader->setDefaultSectionSize(Height);
     FHorizontalHeader->setFixedHeight(Height);
 }
 
-void TquorGrid::RemoveRows(int ARow, int Count)
+void TQuorGrid::RemoveRows(int ARow, int Count)
 {
     FModel->RemoveRows(ARow - FFixedRows, Count);
 }
 
 // --- Cells ------------------------------------------------------------------------------------
 
-QString TquorGrid::Cells(int ACol, int ARow) const
+QString TQuorGrid::Cells(int ACol, int ARow) const
 {
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
         return {};
@@ -745,7 +745,7 @@ QString TquorGrid::Cells(int ACol, int ARow) const
     return FModel->Text(ARow - FFixedRows, ACol - FFixedCols);
 }
 
-void TquorGrid::SetCells(int ACol, int ARow, const QString &Text)
+void TQuorGrid::SetCells(int ACol, int ARow, const QString &Text)
 {
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
         return;
@@ -764,10 +764,10 @@ void TquorGrid::SetCells(int ACol, int ARow, const QString &Text)
     }
 }
 
-void TquorGrid::SetCellQUOR(int ACol, int ARow, const QString &Value)
+void TQuorGrid::SetCellQUOR(int ACol, int ARow, const QString &Value)
 {
     if (!IsFixedCell(ACol, ARow))
-        if (TquorGridEditLink *link = CellEditor(ACol, ARow); link && link->IsNumeric()) {
+        if (TQuorGridEditLink *link = CellEditor(ACol, ARow); link && link->IsNumeric()) {
             // Invalid text written by program is dropped silently.
             if (link->IsValid(Value))
                 SetCells(ACol, ARow, link->ReformatString(Value));
@@ -776,25 +776,25 @@ void TquorGrid::SetCellQUOR(int ACol, int ARow, const QString &Value)
     SetCells(ACol, ARow, Value);
 }
 
-double TquorGrid::GetFloats(int ACol, int ARow) const
+double TQuorGrid::GetFloats(int ACol, int ARow) const
 {
     const QString text = Cells(ACol, ARow);
-    if (auto *link = qobject_cast<TquorGridDoubleEdit *>(CellEditor(ACol, ARow)))
+    if (auto *link = qobject_cast<TQuorGridDoubleEdit *>(CellEditor(ACol, ARow)))
         return link->StringToDouble(text);
     double value = 0;
     return ParseLocaleNumber(text, value) ? value : 0.0;
 }
 
-void TquorGrid::SetFloats(int ACol, int ARow, double Value)
+void TQuorGrid::SetFloats(int ACol, int ARow, double Value)
 {
-    TquorGridEditLink *editor = CellEditor(ACol, ARow);
-    if (auto *link = qobject_cast<TquorGridDoubleEdit *>(editor)) {
+    TQuorGridEditLink *editor = CellEditor(ACol, ARow);
+    if (auto *link = qobject_cast<TQuorGridDoubleEdit *>(editor)) {
         // A data cell of the plain double editor gets the text that checking and reformatting
         // DoubleToString(Value) would leave. The number is kept and formatted when its text is
         // first needed (pages fill thousands of cells, few of which show), unless its format
         // may give no text for it: then it is formatted now, and the cell keeps its old text
         // where it gives none.
-        if (const TquorGridDoubleEdit *plain = PlainDoubleEdit(link);
+        if (const TQuorGridDoubleEdit *plain = PlainDoubleEdit(link);
             plain && IsDataCell(ACol, ARow)) {
             const TDoubleFormat &format = plain->Format();
             if (format.HasCellText(Value))
@@ -808,19 +808,19 @@ void TquorGrid::SetFloats(int ACol, int ARow, double Value)
         SetCells(ACol, ARow, QLocale().toString(Value, 'g', QLocale::FloatingPointShortest));
 }
 
-int TquorGrid::GetInts(int ACol, int ARow) const
+int TQuorGrid::GetInts(int ACol, int ARow) const
 {
     const QString text = Cells(ACol, ARow);
-    if (auto *link = qobject_cast<TquorGridIntegerEdit *>(CellEditor(ACol, ARow)))
+    if (auto *link = qobject_cast<TQuorGridIntegerEdit *>(CellEditor(ACol, ARow)))
         return link->StringToInteger(text);
     bool ok = false;
     const int value = QLocale().toInt(text.trimmed(), &ok);
     return ok ? value : 0;
 }
 
-void TquorGrid::SetInts(int ACol, int ARow, int Value)
+void TQuorGrid::SetInts(int ACol, int ARow, int Value)
 {
-    if (auto *link = qobject_cast<TquorGridIntegerEdit *>(CellEditor(ACol, ARow)))
+    if (auto *link = qobject_cast<TQuorGridIntegerEdit *>(CellEditor(ACol, ARow)))
         SetCellQUOR(ACol, ARow, link->IntegerToString(Value));
     else
         SetCells(ACol, ARow, QString::number(Value));
@@ -828,23 +828,23 @@ void TquorGrid::SetInts(int ACol, int ARow, int Value)
 
 // --- Current cell -----------------------------------------------------------------------------
 
-int TquorGrid::Col() const
+int TQuorGrid::Col() const
 {
     return GridCol(currentIndex());
 }
 
-int TquorGrid::Row() const
+int TQuorGrid::Row() const
 {
     return GridRow(currentIndex());
 }
 
-void TquorGrid::SetCurrentCell(int ACol, int ARow)
+void TQuorGrid::SetCurrentCell(int ACol, int ARow)
 {
     if (IsDataCell(ACol, ARow))
         setCurrentIndex(IndexOf(ACol, ARow));
 }
 
-QList<int> TquorGrid::SelectedRows() const
+QList<int> TQuorGrid::SelectedRows() const
 {
     QList<int> rows;
     for (const QModelIndex &index : selectionModel()->selectedIndexes())
@@ -854,7 +854,7 @@ QList<int> TquorGrid::SelectedRows() const
     return rows;
 }
 
-void TquorGrid::SetShowSelection(bool Value)
+void TQuorGrid::SetShowSelection(bool Value)
 {
     FShowSelection = Value;
     viewport()->update();
@@ -862,54 +862,54 @@ void TquorGrid::SetShowSelection(bool Value)
 
 // --- Editing and validity -----------------------------------------------------------------
 
-void TquorGrid::SetEditing(bool Value)
+void TQuorGrid::SetEditing(bool Value)
 {
     FEditing = Value;
     setEditTriggers(Value ? (DoubleClicked | EditKeyPressed | AnyKeyPressed) : NoEditTriggers);
     viewport()->update();
 }
 
-bool TquorGrid::IsCellEditable(int ACol, int ARow) const
+bool TQuorGrid::IsCellEditable(int ACol, int ARow) const
 {
     if (!IsDataCell(ACol, ARow) || !FEditing)
         return false;
     return !FOnCanEditCell || FOnCanEditCell(ACol, ARow);
 }
 
-TquorGridEditLink *TquorGrid::CellEditor(int ACol, int ARow) const
+TQuorGridEditLink *TQuorGrid::CellEditor(int ACol, int ARow) const
 {
     if (!FOnGetEditorType || !IsDataCell(ACol, ARow))
         return nullptr;
     return FOnGetEditorType(ACol, ARow);
 }
 
-bool TquorGrid::IsCellValid(int ACol, int ARow) const
+bool TQuorGrid::IsCellValid(int ACol, int ARow) const
 {
     QString ignored;
     return IsCellValid(ACol, ARow, ignored);
 }
 
-bool TquorGrid::KnownValid(int ACol, int ARow, const TquorGridEditLink *Link) const
+bool TQuorGrid::KnownValid(int ACol, int ARow, const TQuorGridEditLink *Link) const
 {
     // CellText gives only texts that its own rules accept.
-    const auto *link = qobject_cast<const TquorGridDoubleEdit *>(Link);
+    const auto *link = qobject_cast<const TQuorGridDoubleEdit *>(Link);
     const TDoubleFormat *format = FModel->ValueFormat(ARow - FFixedRows, ACol - FFixedCols);
     return link && format && *format == link->Format();
 }
 
-bool TquorGrid::IsCellValid(int ACol, int ARow, QString &ErrorStr) const
+bool TQuorGrid::IsCellValid(int ACol, int ARow, QString &ErrorStr) const
 {
     ErrorStr.clear();
     if (FDestroying || IsFixedCell(ACol, ARow))
         return true;
-    TquorGridEditLink *link = CellEditor(ACol, ARow);
+    TQuorGridEditLink *link = CellEditor(ACol, ARow);
     if (!link || KnownValid(ACol, ARow, link) || link->IsValid(Cells(ACol, ARow)))
         return true;
     ErrorStr = link->ErrorText();
     return false;
 }
 
-bool TquorGrid::FirstInvalidCell(int &ACol, int &ARow, QString &ErrorStr) const
+bool TQuorGrid::FirstInvalidCell(int &ACol, int &ARow, QString &ErrorStr) const
 {
     if (!FOnGetEditorType || FDestroying)
         return false;
@@ -923,14 +923,14 @@ bool TquorGrid::FirstInvalidCell(int &ACol, int &ARow, QString &ErrorStr) const
     return false;
 }
 
-bool TquorGrid::IsValid() const
+bool TQuorGrid::IsValid() const
 {
     int col = 0, row = 0;
     QString error;
     return !FirstInvalidCell(col, row, error);
 }
 
-void TquorGrid::SetSelectionColor(const QColor &Color)
+void TQuorGrid::SetSelectionColor(const QColor &Color)
 {
     if (palette().color(QPalette::Active, QPalette::Highlight) == Color)
         return;
@@ -940,13 +940,13 @@ void TquorGrid::SetSelectionColor(const QColor &Color)
     setPalette(p);
 }
 
-void TquorGrid::SetErrorHint(const QString &Hint)
+void TQuorGrid::SetErrorHint(const QString &Hint)
 {
     FErrorHint = Hint;
     setToolTip(Hint);
 }
 
-bool TquorGrid::SelectCellAllowed(int ACol, int ARow)
+bool TQuorGrid::SelectCellAllowed(int ACol, int ARow)
 {
     QString error;
     if (!IsCellValid(ACol, ARow, error)) {
@@ -965,7 +965,7 @@ bool TquorGrid::SelectCellAllowed(int ACol, int ARow)
     return true;
 }
 
-void TquorGrid::UpdateErrorState()
+void TQuorGrid::UpdateErrorState()
 {
     QString error;
     int col = Col(), row = Row();
@@ -979,7 +979,7 @@ void TquorGrid::UpdateErrorState()
     viewport()->update();
 }
 
-void TquorGrid::CellColors(int ACol, int ARow, QColor &Background, QColor &Text) const
+void TQuorGrid::CellColors(int ACol, int ARow, QColor &Background, QColor &Text) const
 {
     Text = palette().color(QPalette::Active, QPalette::Text);
     Background = palette().color(QPalette::Active, QPalette::Base);
@@ -991,16 +991,16 @@ void TquorGrid::CellColors(int ACol, int ARow, QColor &Background, QColor &Text)
         Background = Visualizer.ErrorColor();
 }
 
-QString TquorGrid::CellNote(int ACol, int ARow) const
+QString TQuorGrid::CellNote(int ACol, int ARow) const
 {
     return FOnGetCellNote && !FDestroying ? FOnGetCellNote(ACol, ARow) : QString();
 }
 
-Qt::Alignment TquorGrid::CellAlignment(int ACol, int ARow) const
+Qt::Alignment TQuorGrid::CellAlignment(int ACol, int ARow) const
 {
     Qt::Alignment align = Qt::AlignLeft;
     if (!FDestroying && !IsFixedCell(ACol, ARow))
-        if (TquorGridEditLink *link = CellEditor(ACol, ARow); link && link->IsNumeric())
+        if (TQuorGridEditLink *link = CellEditor(ACol, ARow); link && link->IsNumeric())
             align = link->Alignment();
     align |= Qt::AlignVCenter;
     if (FOnGetAlignment)
@@ -1008,11 +1008,11 @@ Qt::Alignment TquorGrid::CellAlignment(int ACol, int ARow) const
     return align;
 }
 
-void TquorGrid::CommitEditor(int ACol, int ARow, QWidget *Editor)
+void TQuorGrid::CommitEditor(int ACol, int ARow, QWidget *Editor)
 {
     QString value;
     bool touched = false;
-    if (TquorGridEditLink *link = LinkOf(Editor)) {
+    if (TQuorGridEditLink *link = LinkOf(Editor)) {
         value = link->GetEditorValue();
         touched = link->EditorModified();
     } else {
@@ -1031,7 +1031,7 @@ void TquorGrid::CommitEditor(int ACol, int ARow, QWidget *Editor)
         FOnEditCellDone(ACol, ARow);
 }
 
-bool TquorGrid::CommitEdit()
+bool TQuorGrid::CommitEdit()
 {
     if (state() == QAbstractItemView::EditingState)
         if (QWidget *editor = indexWidget(currentIndex())) {
@@ -1041,7 +1041,7 @@ bool TquorGrid::CommitEdit()
     return IsValid();
 }
 
-bool TquorGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+bool TQuorGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     if (index.isValid()) {
         const int col = GridCol(index);
@@ -1055,18 +1055,18 @@ bool TquorGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *even
     return QTableView::edit(index, trigger, event);
 }
 
-bool TquorGrid::AtLastCell() const
+bool TQuorGrid::AtLastCell() const
 {
     return currentIndex().isValid() && currentIndex().row() == FModel->rowCount() - 1 &&
            currentIndex().column() == FModel->columnCount() - 1;
 }
 
-bool TquorGrid::AtFirstCell() const
+bool TQuorGrid::AtFirstCell() const
 {
     return currentIndex().isValid() && currentIndex().row() == 0 && currentIndex().column() == 0;
 }
 
-void TquorGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+void TQuorGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     // Tab from the last cell (Shift+Tab from the first) goes on to the next control.
     if ((hint == QAbstractItemDelegate::EditNextItem && AtLastCell()) ||
@@ -1078,7 +1078,7 @@ void TquorGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint 
     QTableView::closeEditor(editor, hint);
 }
 
-bool TquorGrid::focusNextPrevChild(bool next)
+bool TQuorGrid::focusNextPrevChild(bool next)
 {
     // Tab moves between the cells of an editable grid; a list of whole rows, the last cell and
     // the first cell (backwards) hand the focus on.
@@ -1089,7 +1089,7 @@ bool TquorGrid::focusNextPrevChild(bool next)
     return QWidget::focusNextPrevChild(next);
 }
 
-void TquorGrid::OnFocusChanged(QWidget *Old, QWidget *Now)
+void TQuorGrid::OnFocusChanged(QWidget *Old, QWidget *Now)
 {
     // Focus going nowhere (another program, or the page being torn down) and a hidden grid
     // need no check; the page's hooks may already be gone then.
@@ -1101,7 +1101,7 @@ void TquorGrid::OnFocusChanged(QWidget *Old, QWidget *Now)
         Validator.KeepFocus(this, [this] { return !IsValid(); });
 }
 
-void TquorGrid::keyPressEvent(QKeyEvent *event)
+void TQuorGrid::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Copy)) {
         CopyToClipboard();
@@ -1127,13 +1127,13 @@ void TquorGrid::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
-void TquorGrid::resizeEvent(QResizeEvent *event)
+void TQuorGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     emit resized();
 }
 
-bool TquorGrid::viewportEvent(QEvent *event)
+bool TQuorGrid::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         if (!FShowHints) {
@@ -1158,7 +1158,7 @@ bool TquorGrid::viewportEvent(QEvent *event)
     return QTableView::viewportEvent(event);
 }
 
-bool TquorGrid::eventFilter(QObject *watched, QEvent *event)
+bool TQuorGrid::eventFilter(QObject *watched, QEvent *event)
 {
     // The corner cell (0, 0) shows its text like the other header cells.
     if (event->type() == QEvent::Paint && FFixedCols == 1 && FFixedRows == 1)
@@ -1180,7 +1180,7 @@ bool TquorGrid::eventFilter(QObject *watched, QEvent *event)
 
 // --- Clipboard --------------------------------------------------------------------------------
 
-QString TquorGrid::SelectionText() const
+QString TQuorGrid::SelectionText() const
 {
     QModelIndexList indexes = selectionModel()->selectedIndexes();
     if (indexes.isEmpty() && currentIndex().isValid())
@@ -1219,14 +1219,14 @@ QString TquorGrid::SelectionText() const
     return lines.join(QLatin1Char('\n'));
 }
 
-void TquorGrid::CopyToClipboard() const
+void TQuorGrid::CopyToClipboard() const
 {
     const QString text = SelectionText();
     if (!text.isEmpty() || currentIndex().isValid())
         QGuiApplication::clipboard()->setText(text);
 }
 
-void TquorGrid::contextMenuEvent(QContextMenuEvent *event)
+void TQuorGrid::contextMenuEvent(QContextMenuEvent *event)
 {
     // One menu per grid, kept for the next time.
     auto *menu = findChild<QMenu *>(QStringLiteral("GridContextMenu"), Qt::FindDirectChildrenOnly);
@@ -1248,12 +1248,12 @@ void TquorGrid::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
-void TquorGrid::PasteFromClipboard()
+void TQuorGrid::PasteFromClipboard()
 {
     PasteText(QGuiApplication::clipboard()->text());
 }
 
-void TquorGrid::PasteText(const QString &Text)
+void TQuorGrid::PasteText(const QString &Text)
 {
     int left = Col(), top = Row();
     for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
@@ -1303,7 +1303,7 @@ void TquorGrid::PasteText(const QString &Text)
         emit pasteStarted();
         struct TFinish
         {
-            TquorGrid *Grid;
+            TQuorGrid *Grid;
             ~TFinish() { emit Grid->pasteFinished(); }
         } finish{this};
         if (FOnBeforePaste) {
@@ -1335,7 +1335,7 @@ void TquorGrid::PasteText(const QString &Text)
                     continue;
                 }
                 rowPasted[r] = colPasted[c] = true;
-                if (TquorGridEditLink *link = CellEditor(col, row); link && link->IsValid(value))
+                if (TQuorGridEditLink *link = CellEditor(col, row); link && link->IsValid(value))
                     value = link->ReformatString(value);
                 SetCells(col, row, value);
                 if (FOnClipboardAfterPasteCell)
@@ -1366,7 +1366,7 @@ void TquorGrid::PasteText(const QString &Text)
         QMessageBox::information(this, QCoreApplication::applicationName(), text);
 }
 
-QString TquorGrid::LeftOutText(const QList<int> &Rows, const QList<int> &Cols, int Others)
+QString TQuorGrid::LeftOutText(const QList<int> &Rows, const QList<int> &Cols, int Others)
 {
     QStringList parts{tr("粘贴的数据有一部分没有粘贴。")};
     if (!Rows.isEmpty())

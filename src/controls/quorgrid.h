@@ -7,12 +7,12 @@
 
 #include <functional>
 
-class TquorGridDelegate;
-class TquorGridHeader;
-class TquorGridModel;
+class TQuorGridDelegate;
+class TQuorGridHeader;
+class TQuorGridModel;
 
-/// The program's table. Cells that a page binds to one of the cell editors (TquorGridIntegerEdit,
-/// TquorGridDoubleEdit, TquorGridStringEdit) are validated, coloured and formatted by that
+/// The program's table. Cells that a page binds to one of the cell editors (TQuorGridIntegerEdit,
+/// TQuorGridDoubleEdit, TQuorGridStringEdit) are validated, coloured and formatted by that
 /// editor's rules: invalid text written by program is refused, typed invalid text turns the cell
 /// red with the error as the grid's tool-tip, the selection stays on the first invalid cell and
 /// the focus returns to the grid while Validator.ErrorKeepsFocus() is on.
@@ -30,11 +30,11 @@ class TquorGridModel;
 ///
 /// Pages customise the grid with hooks (std::function, all optional): editor type, can-edit,
 /// alignment, cell note, edit done, before-paste, after-paste-cell and paste-left-out.
-class TquorGrid : public QTableView
+class TQuorGrid : public QTableView
 {
     Q_OBJECT
 public:
-    using TGetEditorTypeHook = std::function<TquorGridEditLink *(int ACol, int ARow)>;
+    using TGetEditorTypeHook = std::function<TQuorGridEditLink *(int ACol, int ARow)>;
     using TCanEditCellHook = std::function<bool(int ACol, int ARow)>;
     using TGetAlignmentHook = std::function<void(int ACol, int ARow, Qt::Alignment &Align)>;
     using TCellHook = std::function<void(int ACol, int ARow)>;
@@ -43,8 +43,8 @@ public:
     using TPasteLeftOutHook = std::function<void(const QString &What)>;
     using TGetCellNoteHook = std::function<QString(int ACol, int ARow)>;
 
-    explicit TquorGrid(QWidget *parent = nullptr);
-    ~TquorGrid() override;
+    explicit TQuorGrid(QWidget *parent = nullptr);
+    ~TQuorGrid() override;
 
     // --- Shape (grid coordinates) ------------------------------------------------------------
     int ColCount() const;
@@ -102,7 +102,7 @@ public:
     /// Not fixed, editing on, and the can-edit hook (when set) agrees.
     bool IsCellEditable(int ACol, int ARow) const;
     /// The cell editor that the editor-type hook names for the cell, or none.
-    TquorGridEditLink *CellEditor(int ACol, int ARow) const;
+    TQuorGridEditLink *CellEditor(int ACol, int ARow) const;
     bool IsCellValid(int ACol, int ARow) const;
     /// Fills ErrorStr with "<min> <= 值 <= <max>" (numeric editors) or "值无效" when invalid.
     bool IsCellValid(int ACol, int ARow, QString &ErrorStr) const;
@@ -195,15 +195,15 @@ protected:
                      const QList<int> &roles = QList<int>()) override;
 
 private:
-    friend class TquorGridDelegate;
-    friend class TquorGridModel;
+    friend class TQuorGridDelegate;
+    friend class TQuorGridModel;
     QModelIndex IndexOf(int ACol, int ARow) const;
     int GridCol(const QModelIndex &index) const;
     int GridRow(const QModelIndex &index) const;
     bool IsDataCell(int ACol, int ARow) const;
     /// Whether a data cell is valid without its editor being asked: a value written through
     /// SetFloats under the same rules as its editor's is valid by construction.
-    bool KnownValid(int ACol, int ARow, const TquorGridEditLink *Link) const;
+    bool KnownValid(int ACol, int ARow, const TQuorGridEditLink *Link) const;
     bool FirstInvalidCell(int &ACol, int &ARow, QString &ErrorStr) const;
     void UpdateErrorState();
     void SetSelectionColor(const QColor &Color);
@@ -218,7 +218,7 @@ private:
     /// values fell on read-only cells.
     static QString LeftOutText(const QList<int> &Rows, const QList<int> &Cols, int Others);
 
-    TquorGridModel *FModel = nullptr;
+    TQuorGridModel *FModel = nullptr;
     QColor FReadOnlyColor;
     QColor FOrgSelectionColor;
 
@@ -234,9 +234,9 @@ private:
     QString FErrorHint;
     bool FPastesColumnAsRow = false;
     bool FDestroying = false;
-    TquorGridDelegate *FDelegate = nullptr;
-    TquorGridHeader *FHorizontalHeader = nullptr;
-    TquorGridHeader *FVerticalHeader = nullptr;
+    TQuorGridDelegate *FDelegate = nullptr;
+    TQuorGridHeader *FHorizontalHeader = nullptr;
+    TQuorGridHeader *FVerticalHeader = nullptr;
 
     TGetEditorTypeHook FOnGetEditorType;
     TCanEditCellHook FOnCanEditCell;

@@ -4,16 +4,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TquorToolBar::TquorToolBar(const QString &title, QWidget *parent) : QToolBar(title, parent)
+TQuorToolBar::TQuorToolBar(const QString &title, QWidget *parent) : QToolBar(title, parent)
 {
     setFloatable(true);
     setMovable(true);
     setAccessibleName(title);
 }
 
-QMenu *TquorToolBar::CreateOptionMenu(QWidget *parent)
+QMenu *TQuorToolBar::CreateOptionMenu(QWidget *parent)
 {
-    auto *menu = new TquorPopupMenu(tr("选项"), parent);
+    auto *menu = new TQuorPopupMenu(tr("选项"), parent);
     QMenu *buttons = menu->addMenu(tr("添加或者移除键"));
     for (QAction *action : actions()) {
         if (action->isSeparator())
@@ -26,14 +26,14 @@ QMenu *TquorToolBar::CreateOptionMenu(QWidget *parent)
     return menu;
 }
 
-void TquorToolBar::contextMenuEvent(QContextMenuEvent *event)
+void TQuorToolBar::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = CreateOptionMenu(this);
     menu->exec(event->globalPos());
     delete menu;
 }
 
-TquorGroupBox::TquorGroupBox(const QString &title, QWidget *parent) : QGroupBox(title, parent)
+TQuorGroupBox::TQuorGroupBox(const QString &title, QWidget *parent) : QGroupBox(title, parent)
 {
     setAutoFillBackground(false);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -41,15 +41,15 @@ TquorGroupBox::TquorGroupBox(const QString &title, QWidget *parent) : QGroupBox(
         setAccessibleName(title);
 }
 
-TquorRadioGroup::TquorRadioGroup(const QString &title, QWidget *parent)
-    : TquorGroupBox(title, parent), FButtons(new QButtonGroup(this))
+TQuorRadioGroup::TQuorRadioGroup(const QString &title, QWidget *parent)
+    : TQuorGroupBox(title, parent), FButtons(new QButtonGroup(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
-    connect(FButtons, &QButtonGroup::idClicked, this, &TquorRadioGroup::clicked);
+    connect(FButtons, &QButtonGroup::idClicked, this, &TQuorRadioGroup::clicked);
 }
 
-QStringList TquorRadioGroup::Items() const
+QStringList TQuorRadioGroup::Items() const
 {
     QStringList items;
     for (QAbstractButton *button : FButtons->buttons())
@@ -57,14 +57,14 @@ QStringList TquorRadioGroup::Items() const
     return items;
 }
 
-void TquorRadioGroup::SetItems(const QStringList &Items)
+void TQuorRadioGroup::SetItems(const QStringList &Items)
 {
     ClearItems();
     for (const QString &text : Items)
         AddItem(text);
 }
 
-void TquorRadioGroup::AddItem(const QString &Text)
+void TQuorRadioGroup::AddItem(const QString &Text)
 {
     auto *button = new QRadioButton(Text, this);
     FButtons->addButton(button, static_cast<int>(FButtons->buttons().size()));
@@ -73,7 +73,7 @@ void TquorRadioGroup::AddItem(const QString &Text)
     column->addWidget(button, 1);
 }
 
-void TquorRadioGroup::ClearItems()
+void TQuorRadioGroup::ClearItems()
 {
     for (QAbstractButton *button : FButtons->buttons()) {
         FButtons->removeButton(button);
@@ -81,12 +81,12 @@ void TquorRadioGroup::ClearItems()
     }
 }
 
-int TquorRadioGroup::ItemIndex() const
+int TQuorRadioGroup::ItemIndex() const
 {
     return FButtons->checkedId();
 }
 
-void TquorRadioGroup::SetItemIndex(int Index)
+void TQuorRadioGroup::SetItemIndex(int Index)
 {
     if (QAbstractButton *button = FButtons->button(Index)) {
         button->setChecked(true);

@@ -7,23 +7,23 @@
 #include <QWidget>
 
 /// The program's pop-up menu.
-class TquorPopupMenu : public QMenu
+class TQuorPopupMenu : public QMenu
 {
     Q_OBJECT
 public:
-    explicit TquorPopupMenu(QWidget *parent = nullptr) : QMenu(parent) {}
-    explicit TquorPopupMenu(const QString &title, QWidget *parent = nullptr) : QMenu(title, parent)
+    explicit TQuorPopupMenu(QWidget *parent = nullptr) : QMenu(parent) {}
+    explicit TQuorPopupMenu(const QString &title, QWidget *parent = nullptr) : QMenu(title, parent)
     {
     }
 };
 
 /// A toolbar that can float and dock again, whose context menu "选项" offers
 /// "添加或者移除键": show or hide each of its buttons.
-class TquorToolBar : public QToolBar
+class TQuorToolBar : public QToolBar
 {
     Q_OBJECT
 public:
-    explicit TquorToolBar(const QString &title, QWidget *parent = nullptr);
+    explicit TQuorToolBar(const QString &title, QWidget *parent = nullptr);
 
     /// Builds the option menu for the toolbar's current buttons; the caller owns it.
     QMenu *CreateOptionMenu(QWidget *parent);
@@ -33,20 +33,20 @@ protected:
 };
 
 /// A group box whose background lets its parent show through.
-class TquorGroupBox : public QGroupBox
+class TQuorGroupBox : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit TquorGroupBox(const QString &title = {}, QWidget *parent = nullptr);
+    explicit TQuorGroupBox(const QString &title = {}, QWidget *parent = nullptr);
 };
 
 /// A titled group of radio buttons, one per item, evenly spaced from top to bottom.
 /// The arrow keys move the choice; clicked() tells the user's choice.
-class TquorRadioGroup : public TquorGroupBox
+class TQuorRadioGroup : public TQuorGroupBox
 {
     Q_OBJECT
 public:
-    explicit TquorRadioGroup(const QString &title = {}, QWidget *parent = nullptr);
+    explicit TQuorRadioGroup(const QString &title = {}, QWidget *parent = nullptr);
 
     QStringList Items() const;
     void SetItems(const QStringList &Items);

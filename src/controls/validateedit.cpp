@@ -288,16 +288,16 @@ void TValidateEdit::keyPressEvent(QKeyEvent *event)
 }
 
 // ---------------------------------------------------------------------------------------------
-// TquorStringEdit
+// TQuorStringEdit
 
-TquorStringEdit::TquorStringEdit(QWidget *parent) : TValidateEdit(parent) {}
+TQuorStringEdit::TQuorStringEdit(QWidget *parent) : TValidateEdit(parent) {}
 
-void TquorStringEdit::AddMultiEditValue(const QString &AValue)
+void TQuorStringEdit::AddMultiEditValue(const QString &AValue)
 {
     SetUsingDifferentValues(AValue != text());
 }
 
-bool TquorStringEdit::IsValid()
+bool TQuorStringEdit::IsValid()
 {
     ClearError();
     if (FMustBeFilled && text().isEmpty()) {
@@ -307,7 +307,7 @@ bool TquorStringEdit::IsValid()
     return true;
 }
 
-bool TquorStringEdit::IsValid(const QString &Value) const
+bool TQuorStringEdit::IsValid(const QString &Value) const
 {
     return !(FMustBeFilled && Value.isEmpty());
 }

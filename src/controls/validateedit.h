@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QLineEdit>
 
-class TquorGridEditLink;
+class TQuorGridEditLink;
 
 /// A single-line edit that knows what it may hold, checks its content when the focus leaves it
 /// and shows its state by colour: normal, read-only, red with the message as tool-tip when the
@@ -94,7 +94,7 @@ protected:
     bool FUseDifferentValues = false;
 
 private:
-    friend class TquorGridEditLink;
+    friend class TQuorGridEditLink;
     void OnTextChanged();
     /// What Enter does: in multi-edit mode it accepts the shown value for all items.
     void EnterPressed();
@@ -106,11 +106,11 @@ private:
 };
 
 /// A text edit; with MustBeFilled an empty text fails with "值无效".
-class TquorStringEdit : public TValidateEdit
+class TQuorStringEdit : public TValidateEdit
 {
     Q_OBJECT
 public:
-    explicit TquorStringEdit(QWidget *parent = nullptr);
+    explicit TQuorStringEdit(QWidget *parent = nullptr);
 
     QString Value() const { return text(); }
     void SetValue(const QString &Value) { setText(Value); }

@@ -69,7 +69,7 @@ bool TComponentValidator::Walk(QWidget *Parent)
 {
     bool result = true;
     for (QWidget *child : Parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (auto *grid = qobject_cast<TquorGrid *>(child)) {
+        if (auto *grid = qobject_cast<TQuorGrid *>(child)) {
             if (!grid->IsValid())
                 result = false;
         } else if (auto *edit = qobject_cast<TValidateEdit *>(child)) {

@@ -240,7 +240,7 @@ TIecExport ExportIecDocument(const TTurbineInfo &Item)
 
     QJsonObject turbine;
     const QString model =
-        (Item.CVTYpe().isEmpty() ? Item.Name() : Item.CVTYpe()).left(MaxNameLength);
+        (Item.CVType().isEmpty() ? Item.Name() : Item.CVType()).left(MaxNameLength);
     if (!model.isEmpty())
         turbine.insert(QStringLiteral("model_name"), model);
     if (!Item.Manufacturer().isEmpty()) {

@@ -854,7 +854,7 @@ TIecImport ImportIecDocument(const QByteArray &Json, std::optional<double> HubHe
     const QString model = StringMember(turbine, turbinePath, "model_name");
     if (!model.isEmpty()) {
         item->SetName(model);
-        item->SetCVTYpe(model);
+        item->SetCVType(model);
     }
     if (!own.Name.isEmpty())
         item->SetName(own.Name);

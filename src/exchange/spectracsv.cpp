@@ -86,7 +86,7 @@ QByteArray SpectraCsv(const TTurbineInfo &Item, const TSpectraCsvOptions &Option
     // The titles are written in the program's language, as the user reads them.
     TCsvWriter csv(Options.DecimalComma);
     csv.Field(QCoreApplication::translate("SpectraCsv", "名称: %1").arg(Item.Name()));
-    csv.Field(QCoreApplication::translate("SpectraCsv", "类型: %1").arg(Item.CVTYpe()));
+    csv.Field(QCoreApplication::translate("SpectraCsv", "类型: %1").arg(Item.CVType()));
     csv.Field(QCoreApplication::translate("SpectraCsv", "轮毂高度: %1 米")
                   .arg(HeightText(Item.HubHeight())));
     csv.Field(QCoreApplication::translate("SpectraCsv", "风速: V 轮毂高度 [m/s]"));

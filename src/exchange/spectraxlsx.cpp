@@ -186,7 +186,7 @@ void WriteItemSheet(TWorkbook &Book, const TTurbineInfo &Item, const TSpectraTab
     };
     text(QT_TRANSLATE_NOOP("SpectraXlsx", "名称"), Item.Name());
     text(QT_TRANSLATE_NOOP("SpectraXlsx", "制造商"), Item.Manufacturer());
-    text(QT_TRANSLATE_NOOP("SpectraXlsx", "类型"), Item.CVTYpe());
+    text(QT_TRANSLATE_NOOP("SpectraXlsx", "类型"), Item.CVType());
     number(QT_TRANSLATE_NOOP("SpectraXlsx", "轮毂高度 [米]"), Item.HubHeight());
     number(QT_TRANSLATE_NOOP("SpectraXlsx", "转子直径 [米]"), Item.RotorWidth());
     number(QT_TRANSLATE_NOOP("SpectraXlsx", "切入速度 [m/s]"), Item.CutInSpeed());

@@ -1,13 +1,13 @@
 #include "previewjob.h"
 
-#include "frmprintpreview.h"
+#include "printpreviewform.h"
 
 bool TPreviewJob::Preview(bool PrintEnabled)
 {
     FinishJob();
     if (Count() == 0)
         return false;
-    TFrmPrintPreview form(nullptr);
+    TPrintPreviewForm form(nullptr);
     // The page box takes the proportions of the whole page, which the pages are stretched into.
     form.SetWidth(FPageWidthPx);
     form.SetHeight(FPageHeightPx);

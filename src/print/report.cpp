@@ -400,7 +400,7 @@ void PrintProject(const TTurbineInfo &Item, TPrintJob &PrintJob, bool IncludeGra
         table.AddRow(
             {QCoreApplication::translate("TurbineReport", "名称: "), CutToLine(Item.Name())});
         table.AddRow(
-            {QCoreApplication::translate("TurbineReport", "类型:"), CutToLine(Item.CVTYpe())});
+            {QCoreApplication::translate("TurbineReport", "类型:"), CutToLine(Item.CVType())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "制造商"),
                       CutToLine(Item.Manufacturer())});
         table.AddRow({QCoreApplication::translate("TurbineReport", "轮毂高度 [米]"),

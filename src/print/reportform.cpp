@@ -61,7 +61,7 @@ QString FileNameOf(QString Name)
     Name = Name.trimmed();
     while (Name.startsWith(QLatin1Char('.')))
         Name.remove(0, 1);
-    return Name.isEmpty() ? QCoreApplication::translate("TfrmPrintCV", "风力发电机摘要") : Name;
+    return Name.isEmpty() ? QCoreApplication::translate("TReportForm", "风力发电机摘要") : Name;
 }
 
 /// The printer source of the dialogs made without one of their own, and their timeout.
@@ -84,8 +84,8 @@ void ShowSubmission(QWidget *Owner, std::unique_ptr<TPrintSubmission> Submission
 {
     TPrintSubmission *submission = Submission.release();
     submission->setParent(Owner ? static_cast<QObject *>(Owner) : QCoreApplication::instance());
-    const QString title = QCoreApplication::translate("TfrmPrintCV", "打印");
-    const QString text = QCoreApplication::translate("TfrmPrintCV", "正在把“%1”发送到打印机“%2”……")
+    const QString title = QCoreApplication::translate("TReportForm", "打印");
+    const QString text = QCoreApplication::translate("TReportForm", "正在把“%1”发送到打印机“%2”……")
                              .arg(submission->Order().JobName, submission->Order().Printer);
     auto *progress = new QProgressDialog(Owner);
     progress->setObjectName(QStringLiteral("PrintSubmissionProgress"));
@@ -98,7 +98,7 @@ void ShowSubmission(QWidget *Owner, std::unique_ptr<TPrintSubmission> Submission
     progress->setRange(0, 0); // no steps to count: the bar shows that the work goes on
     progress->setAutoReset(false);
     progress->setAutoClose(false);
-    progress->setCancelButtonText(QCoreApplication::translate("TfrmPrintCV", "取消"));
+    progress->setCancelButtonText(QCoreApplication::translate("TReportForm", "取消"));
     // The window shows once the sending has taken a while: a queue that takes the job at once
     // shows none at all. The count starts with the first value.
     progress->setMinimumDuration(400);
@@ -122,12 +122,12 @@ void ShowSubmission(QWidget *Owner, std::unique_ptr<TPrintSubmission> Submission
 
 } // namespace
 
-void TfrmPrintCV::SetPrinterSource(std::shared_ptr<TPrinterSource> Source, int TimeoutMs)
+void TReportForm::SetPrinterSource(std::shared_ptr<TPrinterSource> Source, int TimeoutMs)
 {
     PrinterSetting() = {std::move(Source), TimeoutMs};
 }
 
-TfrmPrintCV::TfrmPrintCV(QWidget *AOwner, std::shared_ptr<TPrinterSource> Printers)
+TReportForm::TReportForm(QWidget *AOwner, std::shared_ptr<TPrinterSource> Printers)
     : QDialog(AOwner), FPrinterSource(std::move(Printers))
 {
     if (!FPrinterSource)
@@ -138,9 +138,9 @@ TfrmPrintCV::TfrmPrintCV(QWidget *AOwner, std::shared_ptr<TPrinterSource> Printe
     FillPrintForm();
 }
 
-TfrmPrintCV::~TfrmPrintCV() = default;
+TReportForm::~TReportForm() = default;
 
-void TfrmPrintCV::BuildControls()
+void TReportForm::BuildControls()
 {
     const auto label = [this](const QString &text, const char *name) {
         auto *l = new QLabel(text, this);
@@ -154,7 +154,7 @@ void TfrmPrintCV::BuildControls()
         return b;
     };
     const auto edit = [this](const char *name, const QString &accessibleName) {
-        auto *e = new TquorStringEdit(this);
+        auto *e = new TQuorStringEdit(this);
         e->setObjectName(QLatin1String(name));
         e->setMaxLength(MaxTextLength);
         e->setAccessibleName(accessibleName);
@@ -165,7 +165,7 @@ void TfrmPrintCV::BuildControls()
     GbPrinter = new QGroupBox(tr("打印机"), this);
     GbPrinter->setObjectName(QStringLiteral("GbPrinter"));
     LblPrinterName = label(tr("名称:"), "LblPrinterName");
-    DcbPrinterSelection = new TquorComboBox(this);
+    DcbPrinterSelection = new TQuorComboBox(this);
     DcbPrinterSelection->setObjectName(QStringLiteral("DcbPrinterSelection"));
     DcbPrinterSelection->setAccessibleName(tr("打印机名称"));
     DcbPrinterSelection->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -267,14 +267,14 @@ void TfrmPrintCV::BuildControls()
     setTabOrder(btnPrintPreview, btnPrintPdf);
     setTabOrder(btnPrintPdf, btnPrintCancel);
 
-    connect(btnPrint, &QPushButton::clicked, this, &TfrmPrintCV::DoPrint);
-    connect(btnPrintPreview, &QPushButton::clicked, this, &TfrmPrintCV::PreviewAll);
-    connect(btnPrintPdf, &QPushButton::clicked, this, &TfrmPrintCV::MakePdf);
+    connect(btnPrint, &QPushButton::clicked, this, &TReportForm::DoPrint);
+    connect(btnPrintPreview, &QPushButton::clicked, this, &TReportForm::PreviewAll);
+    connect(btnPrintPdf, &QPushButton::clicked, this, &TReportForm::MakePdf);
     connect(btnPrintCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BbPrinterSetup, &QPushButton::clicked, this,
             [this] { Guarded([&] { ShowPrinterSetup(); }); });
-    connect(DcbPrinterSelection, &TquorComboBox::changed, this,
-            &TfrmPrintCV::PrinterSelectionChanged);
+    connect(DcbPrinterSelection, &TQuorComboBox::changed, this,
+            &TReportForm::PrinterSelectionChanged);
 
     // A fixed dialog border, at least the size the dialog always had, with room for the longest
     // state of the printers.
@@ -283,7 +283,7 @@ void TfrmPrintCV::BuildControls()
     setFixedSize(sizeHint().expandedTo(QSize(463, 271)));
 }
 
-template <typename F> bool TfrmPrintCV::Guarded(F &&f)
+template <typename F> bool TReportForm::Guarded(F &&f)
 {
     return RunGuarded(
         [&] {
@@ -305,7 +305,7 @@ template <typename F> bool TfrmPrintCV::Guarded(F &&f)
 
 // ---------------------------------------------------------------------------------------------
 
-void TfrmPrintCV::SetProject(const TTurbineInfo *Item, const QString &AInitialDir,
+void TReportForm::SetProject(const TTurbineInfo *Item, const QString &AInitialDir,
                              const QImage &Bmp, const QString &BmpString)
 {
     FCurrentItem = Item;
@@ -319,12 +319,12 @@ void TfrmPrintCV::SetProject(const TTurbineInfo *Item, const QString &AInitialDi
     DseHeaderRight1->setCursorPosition(0);
 }
 
-QString TfrmPrintCV::NoAnswerText()
+QString TReportForm::NoAnswerText()
 {
     return tr("打印服务没有回应，无法列出打印机。仍可预览或制作成 PDF。");
 }
 
-void TfrmPrintCV::FillPrintForm()
+void TReportForm::FillPrintForm()
 {
     SeNumberOf->setValue(1);
     DseFooterRight->SetValue(ReportDateTime(QDateTime::currentDateTime()));
@@ -332,12 +332,12 @@ void TfrmPrintCV::FillPrintForm()
     AskForPrinters();
 }
 
-bool TfrmPrintCV::PrintersKnown() const
+bool TReportForm::PrintersKnown() const
 {
     return FPrinterQuery && FPrinterQuery->Answered();
 }
 
-void TfrmPrintCV::AskForPrinters()
+void TReportForm::AskForPrinters()
 {
     if (FPrinterQuery) {
         FPrinterQuery->disconnect(this);
@@ -352,7 +352,7 @@ void TfrmPrintCV::AskForPrinters()
             [this] { ShowPrinterState(NoAnswerText()); });
 }
 
-void TfrmPrintCV::ShowPrinters(const TPrinterList &List, const QString &State)
+void TReportForm::ShowPrinters(const TPrinterList &List, const QString &State)
 {
     // A printer picked before the list was asked for again stays picked while it is listed.
     const QString picked = DcbPrinterSelection->currentText();
@@ -378,44 +378,44 @@ void TfrmPrintCV::ShowPrinters(const TPrinterList &List, const QString &State)
     ShowPrinterState(State);
 }
 
-void TfrmPrintCV::ShowPrinterState(const QString &State)
+void TReportForm::ShowPrinterState(const QString &State)
 {
     LblPrinterState->setText(State);
     LblPrinterState->setVisible(!State.isEmpty());
     DcbPrinterSelection->setAccessibleDescription(State);
 }
 
-void TfrmPrintCV::PrinterSelectionChanged()
+void TReportForm::PrinterSelectionChanged()
 {
     const int index = DcbPrinterSelection->Value();
     if (index >= 0)
         Guarded([&] { SelectPrinter(DcbPrinterSelection->itemText(index)); });
 }
 
-void TfrmPrintCV::GetPrint(TPrintJob &APrintJob)
+void TReportForm::GetPrint(TPrintJob &APrintJob)
 {
     FMargins = ReportMargins();
     APrintJob.SetMargins(FMargins);
 }
 
-void TfrmPrintCV::PrintReport(TPrintJob &Job)
+void TReportForm::PrintReport(TPrintJob &Job)
 {
     Job.Font() = MakeFont(QStringLiteral("Arial"), 8);
     PrintItem(Job);
 }
 
-void TfrmPrintCV::PrintItem(TPrintJob &Job)
+void TReportForm::PrintItem(TPrintJob &Job)
 {
     SetHeaderFooter(Job);
     PrintItemProject(*FCurrentItem, Job, ReportOptions());
 }
 
-void TfrmPrintCV::SetHeaderFooter(TPrintJob &Job)
+void TReportForm::SetHeaderFooter(TPrintJob &Job)
 {
     SetReportHeaderFooter(Job, ReportOptions().Texts);
 }
 
-TReportOptions TfrmPrintCV::ReportOptions() const
+TReportOptions TReportForm::ReportOptions() const
 {
     TReportOptions options;
     options.Texts.HeaderLeft = DseHeaderLeft1->text();
@@ -432,7 +432,7 @@ TReportOptions TfrmPrintCV::ReportOptions() const
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-void TfrmPrintCV::DoPrint()
+void TReportForm::DoPrint()
 {
     if (!FCurrentItem || FPrinterCount == 0)
         return;
@@ -458,7 +458,7 @@ void TfrmPrintCV::DoPrint()
     accept();
 }
 
-void TfrmPrintCV::PreviewAll()
+void TReportForm::PreviewAll()
 {
     if (!FCurrentItem)
         return;
@@ -481,7 +481,7 @@ void TfrmPrintCV::PreviewAll()
     });
 }
 
-void TfrmPrintCV::MakePdf()
+void TReportForm::MakePdf()
 {
     if (!FCurrentItem)
         return;
@@ -495,18 +495,18 @@ void TfrmPrintCV::MakePdf()
     });
 }
 
-QString TfrmPrintCV::JobName() const
+QString TReportForm::JobName() const
 {
     const QString name = FCurrentItem ? FCurrentItem->Name().simplified() : QString();
     return name.isEmpty() ? tr("风力发电机摘要") : name;
 }
 
-void TfrmPrintCV::SetChart(TReportChartPainter Chart)
+void TReportForm::SetChart(TReportChartPainter Chart)
 {
     FChart = std::move(Chart);
 }
 
-QString TfrmPrintCV::ProposedPdfPath() const
+QString TReportForm::ProposedPdfPath() const
 {
     // The initial folder is the program's folder, which an installed program cannot write to;
     // the documents folder stands in then.
@@ -523,13 +523,13 @@ QString TfrmPrintCV::ProposedPdfPath() const
 // ---------------------------------------------------------------------------------------------
 // The platform
 
-QString TfrmPrintCV::CurrentPrinterName() const
+QString TReportForm::CurrentPrinterName() const
 {
     const QPrinter *printer = CurrentPrinterIfMade();
     return printer ? printer->printerName() : QString();
 }
 
-void TfrmPrintCV::SelectPrinter(const QString &Name)
+void TReportForm::SelectPrinter(const QString &Name)
 {
     if (FPrinterCount == 0)
         return;
@@ -543,7 +543,7 @@ void TfrmPrintCV::SelectPrinter(const QString &Name)
         throw TPrinterMissing(Name);
 }
 
-std::unique_ptr<TPrintJob> TfrmPrintCV::NewPrinterJob(int Copies)
+std::unique_ptr<TPrintJob> TReportForm::NewPrinterJob(int Copies)
 {
     QPrinter &printer = CurrentPrinter();
     printer.setCopyCount(Copies);
@@ -557,14 +557,14 @@ std::unique_ptr<TPrintJob> TfrmPrintCV::NewPrinterJob(int Copies)
     return std::make_unique<TPrintJob>(printer);
 }
 
-std::shared_ptr<TPrintSubmitter> TfrmPrintCV::Submitter()
+std::shared_ptr<TPrintSubmitter> TReportForm::Submitter()
 {
     if (!FSubmitter)
         FSubmitter = std::make_shared<TCupsSubmitter>();
     return FSubmitter;
 }
 
-void TfrmPrintCV::ShowPrinterSetup()
+void TReportForm::ShowPrinterSetup()
 {
     if (FPrinterCount == 0)
         return;
@@ -582,7 +582,7 @@ void TfrmPrintCV::ShowPrinterSetup()
     SeNumberOf->setValue(qBound(1, printer.copyCount(), 50));
 }
 
-QString TfrmPrintCV::ChoosePdfFile(const QString &ProposedPath)
+QString TReportForm::ChoosePdfFile(const QString &ProposedPath)
 {
     QFileDialog dialog(this, tr("制作成 PDF"), QFileInfo(ProposedPath).absolutePath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -595,7 +595,7 @@ QString TfrmPrintCV::ChoosePdfFile(const QString &ProposedPath)
     return dialog.selectedFiles().constFirst();
 }
 
-void TfrmPrintCV::ShowError(const QString &Message)
+void TReportForm::ShowError(const QString &Message)
 {
     QMessageBox::critical(this, windowTitle(), Message);
 }
@@ -605,7 +605,7 @@ void TfrmPrintCV::ShowError(const QString &Message)
 void ExecutePrintDialog(QWidget *Owner, const TTurbineInfo *Item, const QString &InitialDir,
                         const TReportChartPainter &Chart, const QString &ChartText)
 {
-    TfrmPrintCV dialog(Owner);
+    TReportForm dialog(Owner);
     dialog.SetProject(Item, InitialDir, QImage(), ChartText);
     dialog.SetChart(Chart);
     dialog.exec();

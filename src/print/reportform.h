@@ -20,8 +20,8 @@ class TPrintSubmitter;
 class TPrinterQuery;
 class TPreviewJob;
 class TTurbineInfo;
-class TquorComboBox;
-class TquorStringEdit;
+class TQuorComboBox;
+class TQuorStringEdit;
 
 /// The print dialog of the turbine report: printer, number of copies, whether to include the
 /// chart, and the header and footer texts. It prints the report, shows it in the preview or
@@ -31,15 +31,15 @@ class TquorStringEdit;
 /// once, whether the print server answers or not. Until the printers are known, and without an
 /// installed printer, printing and the printer's properties are disabled; the preview and the PDF
 /// file are laid out for an A4 page.
-class TfrmPrintCV : public QDialog
+class TReportForm : public QDialog
 {
     Q_OBJECT
 public:
     /// A dialog that learns the printers from Printers, or from the process's printer source
     /// when that is null.
-    explicit TfrmPrintCV(QWidget *AOwner = nullptr,
+    explicit TReportForm(QWidget *AOwner = nullptr,
                          std::shared_ptr<TPrinterSource> Printers = nullptr);
-    ~TfrmPrintCV() override;
+    ~TReportForm() override;
 
     /// The printer source of the dialogs made without one of their own, and how long they wait
     /// for its answer before they say that the print service does not answer. Null restores the
@@ -88,7 +88,7 @@ public:
 
     QGroupBox *GbPrinter = nullptr;
     QLabel *LblPrinterName = nullptr;
-    TquorComboBox *DcbPrinterSelection = nullptr;
+    TQuorComboBox *DcbPrinterSelection = nullptr;
     /// Says that the printers are being looked for, or that the print service does not answer.
     QLabel *LblPrinterState = nullptr;
     QPushButton *BbPrinterSetup = nullptr;
@@ -103,10 +103,10 @@ public:
     QLabel *LblHeaderRight1 = nullptr;
     QLabel *lblFooterLeft = nullptr;
     QLabel *lblFooterRight = nullptr;
-    TquorStringEdit *DseHeaderLeft1 = nullptr;
-    TquorStringEdit *DseHeaderRight1 = nullptr;
-    TquorStringEdit *DseFooterLeft = nullptr;
-    TquorStringEdit *DseFooterRight = nullptr;
+    TQuorStringEdit *DseHeaderLeft1 = nullptr;
+    TQuorStringEdit *DseHeaderRight1 = nullptr;
+    TQuorStringEdit *DseFooterLeft = nullptr;
+    TQuorStringEdit *DseFooterRight = nullptr;
     QPushButton *btnPrint = nullptr;
     QPushButton *btnPrintPreview = nullptr;
     QPushButton *btnPrintCancel = nullptr;

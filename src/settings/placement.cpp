@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace Placement {
 
@@ -151,7 +152,17 @@ QWidget *ApplicationMainForm()
 
 QString FormSectionName(const QWidget *Form, const QString &Suffix)
 {
-    const QString name = QString::fromLatin1(Form->metaObject()->className());
+    // A form's settings are stored under its class name. Forms renamed since keep the section
+    // their settings have always been stored under, so that the user's placements stay.
+    static const std::pair<const char *, const char *> StoredNames[] = {
+        {"TCatalogueForm", "TFCatalogueForm"},
+        {"TReportForm", "TfrmPrintCV"},
+        {"TPrintPreviewForm", "TFrmPrintPreview"},
+        {"TAboutForm", "TfrmAboutCV"}};
+    QString name = QString::fromLatin1(Form->metaObject()->className());
+    for (const auto &[current, stored] : StoredNames)
+        if (name == QLatin1String(current))
+            name = QString::fromLatin1(stored);
     return Suffix.isEmpty() ? name : name + QLatin1Char('#') + Suffix;
 }
 

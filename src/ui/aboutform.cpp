@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-TfrmAboutCV::TfrmAboutCV(QWidget *AOwner)
+TAboutForm::TAboutForm(QWidget *AOwner)
     : TQuorForm(AOwner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -51,7 +51,7 @@ TfrmAboutCV::TfrmAboutCV(QWidget *AOwner)
     pnlQUOR->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     pnlQUOR->setIcon(QIcon(QStringLiteral(":/corvane/quorlogo.png")));
     pnlQUOR->setIconSize(QSize(80, 120));
-    connect(pnlQUOR, &QPushButton::clicked, this, &TfrmAboutCV::pnlQUORClick);
+    connect(pnlQUOR, &QPushButton::clicked, this, &TAboutForm::pnlQUORClick);
     leftLayout->addWidget(pnlQUOR);
     outer->addWidget(leftPanel);
 
@@ -115,12 +115,12 @@ TfrmAboutCV::TfrmAboutCV(QWidget *AOwner)
     btnOk->setFocus();
 }
 
-QString TfrmAboutCV::VersionText()
+QString TAboutForm::VersionText()
 {
     return tr("版本") + QLatin1Char(' ') + QLocale().toString(ProgramVersion);
 }
 
-void TfrmAboutCV::FormCreate()
+void TAboutForm::FormCreate()
 {
     ProgramIcon->setPixmap(ApplicationIcon().pixmap(QSize(32, 32)));
     FHelpContext = 1099;
@@ -129,18 +129,18 @@ void TfrmAboutCV::FormCreate()
     lblVersion->setText(VersionText());
 }
 
-void TfrmAboutCV::pnlQUORClick()
+void TAboutForm::pnlQUORClick()
 {
     // Without a browser the request fails quietly; the box stays open either way.
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(MakerWebAddress)));
 }
 
-void TfrmAboutCV::reject()
+void TAboutForm::reject()
 {
     accept();
 }
 
-void TfrmAboutCV::keyPressEvent(QKeyEvent *Event)
+void TAboutForm::keyPressEvent(QKeyEvent *Event)
 {
     if (Event->key() == Qt::Key_F1 && Event->modifiers() == Qt::NoModifier) {
         ShowHelpContents(this);

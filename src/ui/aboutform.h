@@ -7,11 +7,11 @@ class QPushButton;
 
 /// The about box: the program's name, version and icon, the maker's notice and a logo that
 /// opens the maker's web page.
-class TfrmAboutCV : public TQuorForm
+class TAboutForm : public TQuorForm
 {
     Q_OBJECT
 public:
-    explicit TfrmAboutCV(QWidget *AOwner = nullptr);
+    explicit TAboutForm(QWidget *AOwner = nullptr);
 
     /// The help context of the box.
     int HelpContext() const { return FHelpContext; }

@@ -24,9 +24,9 @@ namespace {
 
 constexpr int ColumnWidth = 48;
 
-TquorGridDoubleEdit *CellEditor(QObject *Owner, double EmptyValue, double MinValue, double MaxValue)
+TQuorGridDoubleEdit *CellEditor(QObject *Owner, double EmptyValue, double MinValue, double MaxValue)
 {
-    auto *editor = new TquorGridDoubleEdit(Owner);
+    auto *editor = new TQuorGridDoubleEdit(Owner);
     editor->SetEmptyValue(EmptyValue);
     editor->SetMinValue(MinValue);
     editor->SetMaxValue(MaxValue);
@@ -53,7 +53,7 @@ TAdjustForm::TAdjustForm(TCatalogueSession &Session, QWidget *Parent)
     FTitle->setFont(titleFont);
 
     FNrOfPointsLabel = new QLabel(tr("点的数目"), this);
-    FcmbNrOfPoints = new TquorComboBox(this);
+    FcmbNrOfPoints = new TQuorComboBox(this);
     FcmbNrOfPoints->setObjectName(QStringLiteral("cmbNrOfPoints"));
     for (int k = 1; k <= MaxPoints; ++k)
         FcmbNrOfPoints->addItem(QString::number(k));
@@ -75,7 +75,7 @@ TAdjustForm::TAdjustForm(TCatalogueSession &Session, QWidget *Parent)
     FedtDeltaL->setAccessibleName(FlblDeltaL->text());
     FedtDeltaL->SetValue(0);
 
-    FDeltaLGrid = new TquorGrid(this);
+    FDeltaLGrid = new TQuorGrid(this);
     FDeltaLGrid->setObjectName(QStringLiteral("DeltaLGrid"));
     FDeltaLGrid->setAccessibleName(FTitle->text());
     FDeltaLGrid->SetFixedRows(1);
@@ -126,7 +126,7 @@ TAdjustForm::TAdjustForm(TCatalogueSession &Session, QWidget *Parent)
     FedtDeltaLi = CellEditor(FDeltaLGrid, -200, -200, 200);
     FedtDeltaLi->SetKeepsDigits(false);
 
-    FDeltaLGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+    FDeltaLGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TQuorGridEditLink * {
         if (ACol < 1)
             return nullptr;
         switch (ARow) {
@@ -145,7 +145,7 @@ TAdjustForm::TAdjustForm(TCatalogueSession &Session, QWidget *Parent)
     FDeltaLGrid->SetOnCanEditCell([this](int ACol, int ARow) { return CanEditCell(ACol, ARow); });
     ConnectDataGrid(this, FDeltaLGrid, [this](int ACol, int ARow) { EditCellDone(ACol, ARow); });
     GroupPastes(FSession, FDeltaLGrid);
-    connect(FcmbNrOfPoints, &TquorComboBox::changed, this,
+    connect(FcmbNrOfPoints, &TQuorComboBox::changed, this,
             [this] { RunGuarded(this, [this] { cmbNrOfPointsChange(true); }); });
 
     auto *points = new QHBoxLayout;

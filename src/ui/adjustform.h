@@ -7,9 +7,9 @@
 #include <QWidget>
 
 class QLabel;
-class TquorComboBox;
-class TquorGrid;
-class TquorGridDoubleEdit;
+class TQuorComboBox;
+class TQuorGrid;
+class TQuorGridDoubleEdit;
 class TQuorDoubleEdit;
 class TCatalogueSession;
 class TTurbineMeasurementInformation;
@@ -45,8 +45,8 @@ public:
     void ShowDeltaL();
 
     const TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
-    TquorGrid *DeltaLGrid() const { return FDeltaLGrid; }
-    TquorComboBox *NrOfPointsBox() const { return FcmbNrOfPoints; }
+    TQuorGrid *DeltaLGrid() const { return FDeltaLGrid; }
+    TQuorComboBox *NrOfPointsBox() const { return FcmbNrOfPoints; }
     TQuorDoubleEdit *DeltaLEdit() const { return FedtDeltaL; }
 
 private:
@@ -63,12 +63,12 @@ private:
     const TTurbineMeasurementInformation *FMeasureItem = nullptr;
     QLabel *FTitle = nullptr;
     QLabel *FNrOfPointsLabel = nullptr;
-    TquorComboBox *FcmbNrOfPoints = nullptr;
-    TquorGrid *FDeltaLGrid = nullptr;
+    TQuorComboBox *FcmbNrOfPoints = nullptr;
+    TQuorGrid *FDeltaLGrid = nullptr;
     QLabel *FlblDeltaL = nullptr;
     TQuorDoubleEdit *FedtDeltaL = nullptr;
-    TquorGridDoubleEdit *FedtDistance = nullptr;
-    TquorGridDoubleEdit *FedtWindSpeed = nullptr;
-    TquorGridDoubleEdit *FedDBVal = nullptr;
-    TquorGridDoubleEdit *FedtDeltaLi = nullptr;
+    TQuorGridDoubleEdit *FedtDistance = nullptr;
+    TQuorGridDoubleEdit *FedtWindSpeed = nullptr;
+    TQuorGridDoubleEdit *FedDBVal = nullptr;
+    TQuorGridDoubleEdit *FedtDeltaLi = nullptr;
 };

@@ -40,7 +40,7 @@ void PrintAnalysisReport(QWidget *Owner, const TAnalysisReport &Report)
         PrintHandler()(Owner, Report);
 }
 
-TAnalysisCommands::TAnalysisCommands(TFCatalogueForm &Window, TCatalogueSession &Session)
+TAnalysisCommands::TAnalysisCommands(TCatalogueForm &Window, TCatalogueSession &Session)
     : QObject(&Window), FWindow(Window), FSession(Session)
 {
     auto make = [this](const char *Name, const QString &Text, const QString &Hint,
@@ -53,13 +53,13 @@ TAnalysisCommands::TAnalysisCommands(TFCatalogueForm &Window, TCatalogueSession 
                 [this, Handler] { RunGuarded(&FWindow, [&] { (this->*Handler)(); }); });
         return action;
     };
-    FDeclare = make("actDeclare", TFCatalogueForm::tr("声明值…"),
-                    TFCatalogueForm::tr("由选中的两个或更多测量项目求声明值"),
-                    &TAnalysisCommands::Declare);
+    FDeclare =
+        make("actDeclare", TCatalogueForm::tr("声明值…"),
+             TCatalogueForm::tr("由选中的两个或更多测量项目求声明值"), &TAnalysisCommands::Declare);
     FCompare =
-        make("actCompare", TFCatalogueForm::tr("比较…"),
-             TFCatalogueForm::tr("并排比较选中的两个或更多项目"), &TAnalysisCommands::Compare);
-    auto *menu = new QMenu(TFCatalogueForm::tr("&分析"), &FWindow);
+        make("actCompare", TCatalogueForm::tr("比较…"),
+             TCatalogueForm::tr("并排比较选中的两个或更多项目"), &TAnalysisCommands::Compare);
+    auto *menu = new QMenu(TCatalogueForm::tr("&分析"), &FWindow);
     menu->setObjectName(QStringLiteral("mnuAnalysis"));
     menu->setToolTipsVisible(true);
     menu->addAction(FDeclare);

@@ -9,7 +9,7 @@ class QAction;
 class QWidget;
 struct TAnalysisReport;
 class TCatalogueSession;
-class TFCatalogueForm;
+class TCatalogueForm;
 class TTurbineInfo;
 
 /// Prints an analysis report on a printer the user chooses (over Owner); installed by the
@@ -29,7 +29,7 @@ class TAnalysisCommands : public QObject
 public:
     /// Creates the actions (actDeclare, actCompare) and the Analysis menu before the Settings
     /// menu of Window's menu bar.
-    TAnalysisCommands(TFCatalogueForm &Window, TCatalogueSession &Session);
+    TAnalysisCommands(TCatalogueForm &Window, TCatalogueSession &Session);
 
     QAction *DeclareAction() const { return FDeclare; }
     QAction *CompareAction() const { return FCompare; }
@@ -46,7 +46,7 @@ private:
     /// The selected items, their results derived.
     std::vector<TTurbineInfo *> Selected() const;
 
-    TFCatalogueForm &FWindow;
+    TCatalogueForm &FWindow;
     TCatalogueSession &FSession;
     QAction *FDeclare = nullptr;
     QAction *FCompare = nullptr;

@@ -11,7 +11,7 @@ public:
     /// Reads the session's current item for the band count and the total column's header.
     explicit TBackgroundLevelForm(TCatalogueSession &Session, QWidget *Parent = nullptr);
 
-    TquorGrid *BackgroundGrid() const { return Grid(); }
+    TQuorGrid *BackgroundGrid() const { return Grid(); }
 
 protected:
     int PointCountOf(const TTurbineMeasurementInformation &Item) const override;

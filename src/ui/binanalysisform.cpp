@@ -44,7 +44,7 @@ QString UncertaintyText(const std::optional<double> &Value)
 }
 
 /// Widens every column of Grid to its title in the header row, to at least MinWidth.
-void FitTitles(TquorGrid *Grid, int MinWidth)
+void FitTitles(TQuorGrid *Grid, int MinWidth)
 {
     const QHeaderView *header = Grid->horizontalHeader();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
@@ -55,7 +55,7 @@ void FitTitles(TquorGrid *Grid, int MinWidth)
 }
 
 /// Makes Grid as tall as its rows need, up to VisibleRows of them.
-void FitHeight(TquorGrid *Grid)
+void FitHeight(TQuorGrid *Grid)
 {
     const int rows = std::clamp(Grid->RowCount(), 2, VisibleRows + 1);
     Grid->setFixedHeight(rows * Grid->DefaultRowHeight() + 2 * Grid->frameWidth() + 20);
@@ -78,7 +78,7 @@ TBinAnalysisForm::TBinAnalysisForm(TCatalogueSession &Session, QWidget *Parent)
     setObjectName(QStringLiteral("BinAnalysisForm"));
 
     FlblAxis = new QLabel(tr("风速轴："), this);
-    FAxisBox = new TquorComboBox(this);
+    FAxisBox = new TQuorComboBox(this);
     FAxisBox->setObjectName(QStringLiteral("AxisBox"));
     FAxisBox->setAccessibleName(tr("风速轴"));
     FAxisBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -98,7 +98,7 @@ TBinAnalysisForm::TBinAnalysisForm(TCatalogueSession &Session, QWidget *Parent)
     FChart->setMinimumSize(360, 240);
 
     FlblBins = Caption(QString(), this);
-    FBinGrid = new TquorGrid(this);
+    FBinGrid = new TQuorGrid(this);
     FBinGrid->setObjectName(QStringLiteral("BinGrid"));
     FBinGrid->setAccessibleName(tr("风速仓"));
     FBinGrid->SetFixedRows(1);
@@ -112,7 +112,7 @@ TBinAnalysisForm::TBinAnalysisForm(TCatalogueSession &Session, QWidget *Parent)
     FlblMarks->setObjectName(QStringLiteral("lblMarks"));
 
     FlblBands = Caption(tr("各频带的 L_W [dB(A)]（每仓一行；标记同上）"), this);
-    FBandGrid = new TquorGrid(this);
+    FBandGrid = new TQuorGrid(this);
     FBandGrid->setObjectName(QStringLiteral("BandGrid"));
     FBandGrid->setAccessibleName(tr("各频带的 L_W"));
     FBandGrid->SetFixedRows(1);
@@ -122,7 +122,7 @@ TBinAnalysisForm::TBinAnalysisForm(TCatalogueSession &Session, QWidget *Parent)
     FBandGrid->SetDefaultColWidth(64);
 
     FlblTypeB = Caption(tr("B 类不确定度分量 u_B,i [dB]（可编辑；未改动的为默认值）"), this);
-    FTypeBGrid = new TquorGrid(this);
+    FTypeBGrid = new TQuorGrid(this);
     FTypeBGrid->setObjectName(QStringLiteral("TypeBGrid"));
     FTypeBGrid->setAccessibleName(tr("B 类不确定度分量"));
     FTypeBGrid->SetFixedRows(1);
@@ -135,12 +135,12 @@ TBinAnalysisForm::TBinAnalysisForm(TCatalogueSession &Session, QWidget *Parent)
     FTypeBGrid->SetCells(tcValue, 0, tr("u_B [dB]"));
     FTypeBGrid->SetCells(tcDefault, 0, tr("默认值 [dB]"));
     FTypeBGrid->SetCells(tcSource, 0, tr("来源"));
-    FTypeBEditor = new TquorGridDoubleEdit(FTypeBGrid);
+    FTypeBEditor = new TQuorGridDoubleEdit(FTypeBGrid);
     FTypeBEditor->SetEmptyValue(0);
     FTypeBEditor->SetMinValue(0);
     FTypeBEditor->SetMaxValue(20);
     FTypeBEditor->SetNumberOfDecimals(2);
-    FTypeBGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+    FTypeBGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TQuorGridEditLink * {
         return ACol == tcValue && ARow >= 1 ? FTypeBEditor : nullptr;
     });
     FTypeBGrid->SetOnCanEditCell([this](int ACol, int ARow) {
@@ -152,7 +152,7 @@ TBinAnalysisForm::TBinAnalysisForm(TCatalogueSession &Session, QWidget *Parent)
     FlblTypeBTotal = Caption(QString(), this);
     FlblTypeBTotal->setObjectName(QStringLiteral("lblTypeBTotal"));
 
-    connect(FAxisBox, &TquorComboBox::changed, this,
+    connect(FAxisBox, &TQuorComboBox::changed, this,
             [this] { RunGuarded(this, [this] { AxisChange(); }); });
 
     auto *axis = new QHBoxLayout;

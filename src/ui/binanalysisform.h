@@ -8,9 +8,9 @@
 class QLabel;
 class TCatalogueSession;
 class TQuorChart;
-class TquorComboBox;
-class TquorGrid;
-class TquorGridDoubleEdit;
+class TQuorComboBox;
+class TQuorGrid;
+class TQuorGridDoubleEdit;
 class TTurbineMeasurementInformation;
 
 /// The page "IEC 分析" of a measurement item: the bin analysis of its measured and background
@@ -50,13 +50,13 @@ public:
     void DisplayItem(const TTurbineInfo *Item) override;
     void CleanForm() override;
 
-    TquorComboBox *AxisBox() const { return FAxisBox; }
+    TQuorComboBox *AxisBox() const { return FAxisBox; }
     /// One row per bin below the title row.
-    TquorGrid *BinGrid() const { return FBinGrid; }
+    TQuorGrid *BinGrid() const { return FBinGrid; }
     /// One row per bin, one column per band: the bands' L_W with their marks.
-    TquorGrid *BandGrid() const { return FBandGrid; }
+    TQuorGrid *BandGrid() const { return FBandGrid; }
     /// One row per type B component; the value column takes edits.
-    TquorGrid *TypeBGrid() const { return FTypeBGrid; }
+    TQuorGrid *TypeBGrid() const { return FTypeBGrid; }
     /// The bins with their ±u_c over the regression (BinChartData), with the charts' menu.
     TQuorChart *Chart() const { return FChart; }
     /// The line with √(Σ u_B,i²) and how u_c is made of it.
@@ -82,17 +82,17 @@ private:
     bool FSettingsRead = false;
     TBinAnalysis FAnalysis;
 
-    TquorComboBox *FAxisBox = nullptr;
+    TQuorComboBox *FAxisBox = nullptr;
     QLabel *FlblAxis = nullptr;
     QLabel *FlblProblem = nullptr;
     QLabel *FlblBins = nullptr;
-    TquorGrid *FBinGrid = nullptr;
+    TQuorGrid *FBinGrid = nullptr;
     QLabel *FlblBands = nullptr;
-    TquorGrid *FBandGrid = nullptr;
+    TQuorGrid *FBandGrid = nullptr;
     QLabel *FlblMarks = nullptr;
     QLabel *FlblTypeB = nullptr;
-    TquorGrid *FTypeBGrid = nullptr;
-    TquorGridDoubleEdit *FTypeBEditor = nullptr;
+    TQuorGrid *FTypeBGrid = nullptr;
+    TQuorGridDoubleEdit *FTypeBEditor = nullptr;
     QLabel *FlblTypeBTotal = nullptr;
     TQuorChart *FChart = nullptr;
 };

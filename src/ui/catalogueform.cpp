@@ -99,37 +99,37 @@ TPrintHandler &PrintHandler()
 
 // ---------------------------------------------------------------------------------------------
 
-template <typename F> bool TFCatalogueForm::Guarded(F &&f)
+template <typename F> bool TCatalogueForm::Guarded(F &&f)
 {
     return RunGuarded(std::forward<F>(f), [this](const QString &Message) { ShowError(Message); });
 }
 
-QString TFCatalogueForm::DisplayTitle()
+QString TCatalogueForm::DisplayTitle()
 {
     return ProgramTitle() + QLatin1Char(' ') + ProgramVersionText();
 }
 
-QString TFCatalogueForm::FileFilter()
+QString TCatalogueForm::FileFilter()
 {
     return tr("风力发电机数据库档案 (*.cv)");
 }
 
-void TFCatalogueForm::SetPrintHandler(TPrintHandler Handler)
+void TCatalogueForm::SetPrintHandler(TPrintHandler Handler)
 {
     PrintHandler() = std::move(Handler);
     // A window that already exists enables or disables its Print command at once.
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *form = qobject_cast<TFCatalogueForm *>(widget))
+        if (auto *form = qobject_cast<TCatalogueForm *>(widget))
             form->FCommands->UpdateStates();
 }
 
-bool TFCatalogueForm::PrintHandlerSet()
+bool TCatalogueForm::PrintHandlerSet()
 {
     return PrintHandler() != nullptr;
 }
 
-TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileToOpen,
-                                 QWidget *Parent)
+TCatalogueForm::TCatalogueForm(const QString &ProgramDir, const QString &FileToOpen,
+                               QWidget *Parent)
     : QMainWindow(Parent), FProgramDir(ProgramDir.isEmpty() ? ProgramFolder() : ProgramDir)
 {
     if (!FProgramDir.endsWith(QLatin1Char('/')))
@@ -179,7 +179,7 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
     });
     FLoadTimer = new QTimer(this);
     FLoadTimer->setInterval(100);
-    connect(FLoadTimer, &QTimer::timeout, this, &TFCatalogueForm::ShowLoadProgress);
+    connect(FLoadTimer, &QTimer::timeout, this, &TCatalogueForm::ShowLoadProgress);
     FAnalysis = new TAnalysisCommands(*this, FSession);
     // Ctrl+Z in a field that holds typed text is the field's own, and so are the redo keys right
     // after it; elsewhere they are the window's.
@@ -188,7 +188,7 @@ TFCatalogueForm::TFCatalogueForm(const QString &ProgramDir, const QString &FileT
         Guarded([&] { StartNewCatalogue(); });
 }
 
-TFCatalogueForm::~TFCatalogueForm()
+TCatalogueForm::~TCatalogueForm()
 {
     // The window's parts go away below; focus changes meanwhile are no longer watched, and the
     // commands no longer follow the session.
@@ -213,14 +213,14 @@ TFCatalogueForm::~TFCatalogueForm()
     FSession.SetCurrent(nullptr);
 }
 
-QAction *TFCatalogueForm::Action(const QString &ObjectName) const
+QAction *TCatalogueForm::Action(const QString &ObjectName) const
 {
     return FCommands->Action(ObjectName);
 }
 
 // --- Building the window ----------------------------------------------------------------------
 
-void TFCatalogueForm::CreateCentralArea()
+void TCatalogueForm::CreateCentralArea()
 {
     FSplitter = new QSplitter(Qt::Vertical, this);
     FSplitter->setObjectName(QStringLiteral("Splitter"));
@@ -257,7 +257,7 @@ void TFCatalogueForm::CreateCentralArea()
     FPages->FollowInTabChain(FItemList);
 }
 
-void TFCatalogueForm::CreateFilterBox(QVBoxLayout *Layout)
+void TCatalogueForm::CreateFilterBox(QVBoxLayout *Layout)
 {
     // The filter above the list narrows it to the items whose name, manufacturer or type holds
     // the text typed; Ctrl+F goes to it from anywhere, Escape in it clears it.
@@ -278,7 +278,7 @@ void TFCatalogueForm::CreateFilterBox(QVBoxLayout *Layout)
     });
 }
 
-void TFCatalogueForm::CreateItemList(QVBoxLayout *Layout)
+void TCatalogueForm::CreateItemList(QVBoxLayout *Layout)
 {
     FItemModel = new TItemListModel(FSession, this);
     FItemProxy = new TItemListProxy(*FItemModel, this);
@@ -326,7 +326,7 @@ void TFCatalogueForm::CreateItemList(QVBoxLayout *Layout)
     FollowListRows();
 }
 
-void TFCatalogueForm::FollowListRows()
+void TCatalogueForm::FollowListRows()
 {
     connect(FItemList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &Now, const QModelIndex &Before) {
@@ -359,7 +359,7 @@ void TFCatalogueForm::FollowListRows()
         });
 }
 
-void TFCatalogueForm::CreateStatusBar(QVBoxLayout *Layout)
+void TCatalogueForm::CreateStatusBar(QVBoxLayout *Layout)
 {
     FStatusBar = new QStatusBar(FBottomPanel);
     FStatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -387,7 +387,7 @@ void TFCatalogueForm::CreateStatusBar(QVBoxLayout *Layout)
 
 // --- Start-up, caption, window events -------------------------------------------------------
 
-void TFCatalogueForm::FormCreate(const QString &FileToOpen)
+void TCatalogueForm::FormCreate(const QString &FileToOpen)
 {
     QString path = FileToOpen;
     if (path.isEmpty()) {
@@ -414,7 +414,7 @@ void TFCatalogueForm::FormCreate(const QString &FileToOpen)
     FLoader->Start(path);
 }
 
-void TFCatalogueForm::ShowLoadProgress()
+void TCatalogueForm::ShowLoadProgress()
 {
     if (FLoader->ItemCount() > 0) {
         FLoadProgress->setRange(0, FLoader->ItemCount());
@@ -422,7 +422,7 @@ void TFCatalogueForm::ShowLoadProgress()
     }
 }
 
-void TFCatalogueForm::EndStartLoad()
+void TCatalogueForm::EndStartLoad()
 {
     FLoadTimer->stop();
     FLoadLabel->hide();
@@ -430,7 +430,7 @@ void TFCatalogueForm::EndStartLoad()
     FCommands->SetLoading(false);
 }
 
-void TFCatalogueForm::FinishStartLoad()
+void TCatalogueForm::FinishStartLoad()
 {
     if (!FLoader->Busy())
         return;
@@ -441,7 +441,7 @@ void TFCatalogueForm::FinishStartLoad()
     FSession.History().SetSaved();
 }
 
-void TFCatalogueForm::closeEvent(QCloseEvent *Event)
+void TCatalogueForm::closeEvent(QCloseEvent *Event)
 {
     bool goOn = false;
     Guarded([&] { goOn = QuerySave(); });
@@ -461,13 +461,13 @@ void TFCatalogueForm::closeEvent(QCloseEvent *Event)
     Event->accept();
 }
 
-void TFCatalogueForm::resizeEvent(QResizeEvent *Event)
+void TCatalogueForm::resizeEvent(QResizeEvent *Event)
 {
     QMainWindow::resizeEvent(Event);
     FormResize();
 }
 
-void TFCatalogueForm::showEvent(QShowEvent *Event)
+void TCatalogueForm::showEvent(QShowEvent *Event)
 {
     QMainWindow::showEvent(Event);
     // The panes have their real heights only once the window is laid out for showing.
@@ -478,7 +478,7 @@ void TFCatalogueForm::showEvent(QShowEvent *Event)
         FItemList->setFocus(Qt::OtherFocusReason);
 }
 
-void TFCatalogueForm::FormResize()
+void TCatalogueForm::FormResize()
 {
     // The split is set once, when the window is first laid out: from the stored placement, else
     // room for the General page of either kind. Later resizes give the list the room that changes.
@@ -494,7 +494,7 @@ void TFCatalogueForm::FormResize()
     FPendingSplit.reset();
 }
 
-void TFCatalogueForm::RestorePlacement()
+void TCatalogueForm::RestorePlacement()
 {
     RestoreFormPlacement(this);
     const TRegistrySection section(FormSectionName(this));
@@ -519,7 +519,7 @@ void TFCatalogueForm::RestorePlacement()
     }
 }
 
-void TFCatalogueForm::StorePlacement()
+void TCatalogueForm::StorePlacement()
 {
     if (!StoreFormPlacement(this))
         return;
@@ -535,7 +535,7 @@ void TFCatalogueForm::StorePlacement()
     }
 }
 
-bool TFCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
+bool TCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(Event);
@@ -587,26 +587,26 @@ bool TFCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
 
 // --- Error handling ---------------------------------------------------------------------------
 
-std::function<void()> TFCatalogueForm::Callback(void (TFCatalogueForm::*Operation)())
+std::function<void()> TCatalogueForm::Callback(void (TCatalogueForm::*Operation)())
 {
     return [this, Operation] { Guarded([&] { (this->*Operation)(); }); };
 }
 
-void TFCatalogueForm::ShowError(const QString &Message)
+void TCatalogueForm::ShowError(const QString &Message)
 {
     QMessageBox::critical(this, ProgramTitle(), Message);
 }
 
 // --- The list ---------------------------------------------------------------------------------
 
-TTurbineInfo *TFCatalogueForm::ItemOfRow(int Row) const
+TTurbineInfo *TCatalogueForm::ItemOfRow(int Row) const
 {
     if (Row < 0 || Row >= FItemProxy->rowCount())
         return nullptr;
     return FItemModel->ItemAt(FItemProxy->mapToSource(FItemProxy->index(Row, 0)).row());
 }
 
-int TFCatalogueForm::RowOfItem(const TTurbineInfo *Item) const
+int TCatalogueForm::RowOfItem(const TTurbineInfo *Item) const
 {
     const int source = FItemModel->RowOf(Item);
     if (source < 0)
@@ -614,7 +614,7 @@ int TFCatalogueForm::RowOfItem(const TTurbineInfo *Item) const
     return FItemProxy->mapFromSource(FItemModel->index(source, 0)).row();
 }
 
-std::vector<TTurbineInfo *> TFCatalogueForm::SelectedItems() const
+std::vector<TTurbineInfo *> TCatalogueForm::SelectedItems() const
 {
     QModelIndexList rows = FItemList->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end(),
@@ -626,29 +626,29 @@ std::vector<TTurbineInfo *> TFCatalogueForm::SelectedItems() const
     return items;
 }
 
-int TFCatalogueForm::CurrentRow() const
+int TCatalogueForm::CurrentRow() const
 {
     return RowOfItem(FSession.Current());
 }
 
-bool TFCatalogueForm::Loading() const
+bool TCatalogueForm::Loading() const
 {
     return FLoader->Busy();
 }
 
-void TFCatalogueForm::SetItemCount(int ItemCount)
+void TCatalogueForm::SetItemCount(int ItemCount)
 {
     FPages->setEnabled(ItemCount > 0);
 }
 
-void TFCatalogueForm::CleanItemList()
+void TCatalogueForm::CleanItemList()
 {
     TFlagScope selecting(FSelectingRow, true);
     FItemModel->Clear();
     FPages->Clear();
 }
 
-void TFCatalogueForm::FillItemList()
+void TCatalogueForm::FillItemList()
 {
     TFlagScope selecting(FSelectingRow, true);
     // A new catalogue shows in its own order.
@@ -657,7 +657,7 @@ void TFCatalogueForm::FillItemList()
     FitListColumns();
 }
 
-void TFCatalogueForm::FitListColumns()
+void TCatalogueForm::FitListColumns()
 {
     TFlagScope sizing(FSizingColumns, true);
     QHeaderView *header = FItemList->horizontalHeader();
@@ -669,7 +669,7 @@ void TFCatalogueForm::FitListColumns()
         header->resizeSection(c, FColumnWidths[c]);
 }
 
-void TFCatalogueForm::SelectRow(int Row)
+void TCatalogueForm::SelectRow(int Row)
 {
     TFlagScope selecting(FSelectingRow, true);
     if (Row < 0 || Row >= FItemProxy->rowCount()) {
@@ -683,7 +683,7 @@ void TFCatalogueForm::SelectRow(int Row)
                                                      QItemSelectionModel::Rows);
 }
 
-int TFCatalogueForm::SelectedRow() const
+int TCatalogueForm::SelectedRow() const
 {
     const QModelIndex current = FItemList->currentIndex();
     return current.isValid() && FItemList->selectionModel()->isRowSelected(current.row())
@@ -691,13 +691,13 @@ int TFCatalogueForm::SelectedRow() const
                : -1;
 }
 
-void TFCatalogueForm::MakeRowCurrent(int Row)
+void TCatalogueForm::MakeRowCurrent(int Row)
 {
     SelectRow(Row);
     ItemListRowChanging(CurrentRow(), Row);
 }
 
-void TFCatalogueForm::ApplyFilter(const QString &Text)
+void TCatalogueForm::ApplyFilter(const QString &Text)
 {
     {
         // The item shown stays shown while the list narrows and widens around it.
@@ -713,7 +713,7 @@ void TFCatalogueForm::ApplyFilter(const QString &Text)
         FItemList->scrollTo(FItemList->currentIndex());
 }
 
-void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
+void TCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
 {
     Q_UNUSED(OldRow);
     if (NewRow < 0)
@@ -731,7 +731,7 @@ void TFCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
     FSession.SetItemShown(true);
 }
 
-void TFCatalogueForm::ItemListClickSort(int Column)
+void TCatalogueForm::ItemListClickSort(int Column)
 {
     if (Column < 0 || Column >= TItemListModel::ColumnCount)
         return;
@@ -752,7 +752,7 @@ void TFCatalogueForm::ItemListClickSort(int Column)
     }
 }
 
-QImage TFCatalogueForm::getCurrentGraph() const
+QImage TCatalogueForm::getCurrentGraph() const
 {
     IResultForm *result = FPages->FilledResultPage();
     if (!result)
@@ -760,7 +760,7 @@ QImage TFCatalogueForm::getCurrentGraph() const
     return result->GraphImage().convertToFormat(QImage::Format_RGB888);
 }
 
-QString TFCatalogueForm::getCurrentTxt() const
+QString TCatalogueForm::getCurrentTxt() const
 {
     IResultForm *result = FPages->FilledResultPage();
     return result ? result->ViewText() : QString();
@@ -768,28 +768,28 @@ QString TFCatalogueForm::getCurrentTxt() const
 
 // --- Catalogue life cycle ---------------------------------------------------------------------
 
-void TFCatalogueForm::ReleaseCatalogue()
+void TCatalogueForm::ReleaseCatalogue()
 {
     CleanItemList();
     TFlagScope selecting(FSelectingRow, true);
     FSession.Replace(nullptr, QString());
 }
 
-void TFCatalogueForm::StartNewCatalogue()
+void TCatalogueForm::StartNewCatalogue()
 {
     ReleaseCatalogue();
     SetItemCount(0);
     FBottomPanel->setEnabled(true);
 }
 
-bool TFCatalogueForm::LoadCatalogue(const QString &FileName)
+bool TCatalogueForm::LoadCatalogue(const QString &FileName)
 {
     ReleaseCatalogue();
     TBusyCursor busy;
     return TakeCatalogue(TCatalogueLoader::Read(FileName), false);
 }
 
-bool TFCatalogueForm::TakeCatalogue(TCatalogueRead Read, bool AtStart)
+bool TCatalogueForm::TakeCatalogue(TCatalogueRead Read, bool AtStart)
 {
     if (!Read.Catalogue) {
         // Nothing of a partly read catalogue stays, and its name is not taken over.
@@ -820,12 +820,12 @@ bool TFCatalogueForm::TakeCatalogue(TCatalogueRead Read, bool AtStart)
     return true;
 }
 
-bool TFCatalogueForm::TakeOverEntry()
+bool TCatalogueForm::TakeOverEntry()
 {
     return FPages->TakeOverEntry();
 }
 
-bool TFCatalogueForm::QuerySave()
+bool TCatalogueForm::QuerySave()
 {
     if (!TakeOverEntry())
         return false;
@@ -841,7 +841,7 @@ bool TFCatalogueForm::QuerySave()
     return false;
 }
 
-bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
+bool TCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
 {
     if (AskOverwrite && QFileInfo::exists(Target)) {
         const auto answer = QMessageBox::question(
@@ -871,7 +871,7 @@ bool TFCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
 
 // --- Commands ---------------------------------------------------------------------------------
 
-bool TFCatalogueForm::NewClick()
+bool TCatalogueForm::NewClick()
 {
     bool done = false;
     Guarded([&] {
@@ -883,7 +883,7 @@ bool TFCatalogueForm::NewClick()
     return done;
 }
 
-bool TFCatalogueForm::OpenClick()
+bool TCatalogueForm::OpenClick()
 {
     bool done = false;
     Guarded([&] {
@@ -897,7 +897,7 @@ bool TFCatalogueForm::OpenClick()
     return done;
 }
 
-bool TFCatalogueForm::SaveClick()
+bool TCatalogueForm::SaveClick()
 {
     bool done = false;
     Guarded([&] {
@@ -918,7 +918,7 @@ bool TFCatalogueForm::SaveClick()
     return done;
 }
 
-bool TFCatalogueForm::SaveAsClick()
+bool TCatalogueForm::SaveAsClick()
 {
     bool done = false;
     Guarded([&] {
@@ -937,7 +937,7 @@ bool TFCatalogueForm::SaveAsClick()
     return done;
 }
 
-void TFCatalogueForm::PrintButtonClick()
+void TCatalogueForm::PrintButtonClick()
 {
     Guarded([&] {
         if (!FSession.Current() || !PrintHandler() || !TakeOverEntry())
@@ -960,12 +960,12 @@ void TFCatalogueForm::PrintButtonClick()
     });
 }
 
-void TFCatalogueForm::QuitClick()
+void TCatalogueForm::QuitClick()
 {
     close();
 }
 
-void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &StepText)
+void TCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &StepText)
 {
     if (!TakeOverEntry())
         return;
@@ -973,52 +973,52 @@ void TFCatalogueForm::AddItem(std::unique_ptr<TTurbineInfo> Item, const QString 
     FSession.AddItem(std::move(Item), StepText);
 }
 
-void TFCatalogueForm::ShowStatus(const QString &Text)
+void TCatalogueForm::ShowStatus(const QString &Text)
 {
     statusBar()->showMessage(Text);
 }
 
-bool TFCatalogueForm::ImportIecClick()
+bool TCatalogueForm::ImportIecClick()
 {
     return FExchange->ImportIec();
 }
 
-bool TFCatalogueForm::ExportIecClick()
+bool TCatalogueForm::ExportIecClick()
 {
     return FExchange->ExportIec();
 }
 
-bool TFCatalogueForm::ExportCsvClick()
+bool TCatalogueForm::ExportCsvClick()
 {
     return FExchange->ExportCsv();
 }
 
-bool TFCatalogueForm::ExportXlsxClick()
+bool TCatalogueForm::ExportXlsxClick()
 {
     return FExchange->ExportXlsx();
 }
 
-void TFCatalogueForm::btnAddFullOctaveClick()
+void TCatalogueForm::btnAddFullOctaveClick()
 {
     Guarded([&] { AddItem(std::make_unique<TTurbineProductInformation>(9, 3), tr("增加项目")); });
 }
 
-void TFCatalogueForm::btnAddOneThirdOctaveClick()
+void TCatalogueForm::btnAddOneThirdOctaveClick()
 {
     Guarded([&] { AddItem(std::make_unique<TTurbineProductInformation>(27, 3), tr("增加项目")); });
 }
 
-void TFCatalogueForm::btnAddFullOctaveMeasurementClick()
+void TCatalogueForm::btnAddFullOctaveMeasurementClick()
 {
     Guarded([&] { AddItem(std::make_unique<TTurbineMeasurementInformation>(9), tr("增加项目")); });
 }
 
-void TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick()
+void TCatalogueForm::btnAddOneThirdOctaveMeasurementClick()
 {
     Guarded([&] { AddItem(std::make_unique<TTurbineMeasurementInformation>(27), tr("增加项目")); });
 }
 
-void TFCatalogueForm::btnRemoveClick()
+void TCatalogueForm::btnRemoveClick()
 {
     Guarded([&] {
         if (FSession.Catalogue().Count() == 0)
@@ -1038,7 +1038,7 @@ void TFCatalogueForm::btnRemoveClick()
     });
 }
 
-void TFCatalogueForm::CloneItem()
+void TCatalogueForm::CloneItem()
 {
     Guarded([&] {
         // The clone carries the entry still being typed.
@@ -1048,17 +1048,17 @@ void TFCatalogueForm::CloneItem()
     });
 }
 
-void TFCatalogueForm::UndoClick()
+void TCatalogueForm::UndoClick()
 {
     Guarded([&] { ApplyStep(true); });
 }
 
-void TFCatalogueForm::RedoClick()
+void TCatalogueForm::RedoClick()
 {
     Guarded([&] { ApplyStep(false); });
 }
 
-void TFCatalogueForm::ApplyStep(bool Undo)
+void TCatalogueForm::ApplyStep(bool Undo)
 {
     // The entry being typed is a change of its own, which the undo then takes back first.
     if (!TakeOverEntry())
@@ -1098,13 +1098,13 @@ void TFCatalogueForm::ApplyStep(bool Undo)
     FocusListIfOutside();
 }
 
-void TFCatalogueForm::FocusListIfOutside()
+void TCatalogueForm::FocusListIfOutside()
 {
     if (!QApplication::focusWidget() || !isAncestorOf(QApplication::focusWidget()))
         FItemList->setFocus(Qt::OtherFocusReason);
 }
 
-void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
+void TCatalogueForm::BeforeStep(TItemChange Change, int Index)
 {
     if (Change == TItemChange::icInsert)
         return;
@@ -1134,7 +1134,7 @@ void TFCatalogueForm::BeforeStep(TItemChange Change, int Index)
     }
 }
 
-void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
+void TCatalogueForm::AfterStep(TItemChange Change, int Index)
 {
     switch (Change) {
     case TItemChange::icReplace: {
@@ -1162,7 +1162,7 @@ void TFCatalogueForm::AfterStep(TItemChange Change, int Index)
     FitListColumns();
 }
 
-void TFCatalogueForm::RedoField(QWidget *Field)
+void TCatalogueForm::RedoField(QWidget *Field)
 {
     if (auto *spin = qobject_cast<QAbstractSpinBox *>(Field))
         Field = spin->findChild<QLineEdit *>();
@@ -1174,7 +1174,7 @@ void TFCatalogueForm::RedoField(QWidget *Field)
         text->redo();
 }
 
-bool TFCatalogueForm::FieldTakesUndoKey(QWidget *Field, bool Undo)
+bool TCatalogueForm::FieldTakesUndoKey(QWidget *Field, bool Undo)
 {
     if (auto *spin = qobject_cast<QAbstractSpinBox *>(Field))
         Field = spin->findChild<QLineEdit *>();
@@ -1192,7 +1192,7 @@ bool TFCatalogueForm::FieldTakesUndoKey(QWidget *Field, bool Undo)
     return false;
 }
 
-void TFCatalogueForm::Help1Click()
+void TCatalogueForm::HelpClick()
 {
     // F1 opens the manual at the section of the part that has the focus, the menu at its start.
     Guarded([this] {
@@ -1201,20 +1201,20 @@ void TFCatalogueForm::Help1Click()
     });
 }
 
-void TFCatalogueForm::About1Click()
+void TCatalogueForm::AboutClick()
 {
     Guarded([&] {
-        TfrmAboutCV about(this);
+        TAboutForm about(this);
         about.exec();
     });
 }
 
-QString TFCatalogueForm::ChooseOpenFile(const QString &InitialDir)
+QString TCatalogueForm::ChooseOpenFile(const QString &InitialDir)
 {
     return QFileDialog::getOpenFileName(this, tr("打开"), InitialDir, FileFilter());
 }
 
-QString TFCatalogueForm::ChooseSaveFile(const QString &InitialDir, const QString &ProposedName)
+QString TCatalogueForm::ChooseSaveFile(const QString &InitialDir, const QString &ProposedName)
 {
     QFileDialog dialog(this, tr("另存为"), InitialDir, FileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -1227,19 +1227,19 @@ QString TFCatalogueForm::ChooseSaveFile(const QString &InitialDir, const QString
     return dialog.selectedFiles().constFirst();
 }
 
-QString TFCatalogueForm::ChooseImportFile(const QString &Title, const QString &InitialDir,
-                                          const QString &Filter)
+QString TCatalogueForm::ChooseImportFile(const QString &Title, const QString &InitialDir,
+                                         const QString &Filter)
 {
     return TExchangeCommands::ImportFileDialog(this, Title, InitialDir, Filter);
 }
 
-QString TFCatalogueForm::ChooseExportFile(const QString &Title, const QString &ProposedPath,
-                                          const QStringList &Filters, int &Filter)
+QString TCatalogueForm::ChooseExportFile(const QString &Title, const QString &ProposedPath,
+                                         const QStringList &Filters, int &Filter)
 {
     return TExchangeCommands::ExportFileDialog(this, Title, ProposedPath, Filters, Filter);
 }
 
-int TFCatalogueForm::ChooseHubHeight(const std::vector<double> &Heights)
+int TCatalogueForm::ChooseHubHeight(const std::vector<double> &Heights)
 {
     return TExchangeCommands::HubHeightDialog(this, Heights);
 }

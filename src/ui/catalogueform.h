@@ -65,7 +65,7 @@ using TPrintHandler = std::function<void(const TPrintRequest &)>;
 /// The program's main window. It holds the session of the open catalogue, lists its items, shows
 /// the current item on the editor pages of its kind (built once, refilled for every item), and
 /// carries the catalogue commands.
-class TFCatalogueForm : public QMainWindow, private IExchangeWindow
+class TCatalogueForm : public QMainWindow, private IExchangeWindow
 {
     Q_OBJECT
 public:
@@ -79,9 +79,9 @@ public:
     /// ProgramDir is the folder searched for the default catalogue (the executable's folder
     /// when empty). A non-empty FileToOpen is opened instead of the default catalogue, as Open
     /// would open it.
-    explicit TFCatalogueForm(const QString &ProgramDir = {}, const QString &FileToOpen = {},
-                             QWidget *Parent = nullptr);
-    ~TFCatalogueForm() override;
+    explicit TCatalogueForm(const QString &ProgramDir = {}, const QString &FileToOpen = {},
+                            QWidget *Parent = nullptr);
+    ~TCatalogueForm() override;
 
     /// The Print command calls this handler (the printing layer installs it at start-up, for
     /// example in main); Print is enabled only while a handler is installed and an item is current.
@@ -161,8 +161,8 @@ public slots:
     void UndoClick();
     /// Makes the last undone change again.
     void RedoClick();
-    void Help1Click();
-    void About1Click();
+    void HelpClick();
+    void AboutClick();
     // Exchange with other programs (TExchangeCommands).
     /// Adds the product item of an IEC 61400-16 document as one undo step.
     bool ImportIecClick();
@@ -221,7 +221,7 @@ private:
     /// Runs F; any exception it raises is shown in an error box and goes no further.
     template <typename F> bool Guarded(F &&f);
     /// A page callback that runs one of the window's operations under Guarded.
-    std::function<void()> Callback(void (TFCatalogueForm::*Operation)());
+    std::function<void()> Callback(void (TCatalogueForm::*Operation)());
 
     /// Takes over the entry of the focused control on the pages (an edit, the notes, an open
     /// cell editor) as leaving it would, before a command works with the item. False when the

@@ -44,7 +44,7 @@ constexpr const char *ItemCommands[] = {"actRemove", "actClone"};
 
 } // namespace
 
-TCommandSet::TCommandSet(TFCatalogueForm &Window, TCatalogueSession &Session,
+TCommandSet::TCommandSet(TCatalogueForm &Window, TCatalogueSession &Session,
                          TExchangeCommands &Exchange)
     : QObject(&Window), FWindow(Window), FSession(Session), FExchange(Exchange)
 {
@@ -91,60 +91,60 @@ void TCommandSet::CreateActions()
         FActions.push_back(action);
         return action;
     };
-    using W = TFCatalogueForm;
-    const QString addProduct = TFCatalogueForm::tr("增加风力发电机信息");
-    const QString addMeasurement = TFCatalogueForm::tr("增加测量数据");
-    make("actNew", TFCatalogueForm::tr("&新建"), TFCatalogueForm::tr("建立新的数据库"),
+    using W = TCatalogueForm;
+    const QString addProduct = TCatalogueForm::tr("增加风力发电机信息");
+    const QString addMeasurement = TCatalogueForm::tr("增加测量数据");
+    make("actNew", TCatalogueForm::tr("&新建"), TCatalogueForm::tr("建立新的数据库"),
          QKeySequence(Qt::CTRL | Qt::Key_N), &W::NewClick)
         ->setIcon(ToolIcon(TToolIcon::tiNew));
-    make("actOpen", TFCatalogueForm::tr("&打开..."), TFCatalogueForm::tr("打开目前的数据库"),
+    make("actOpen", TCatalogueForm::tr("&打开..."), TCatalogueForm::tr("打开目前的数据库"),
          QKeySequence(Qt::CTRL | Qt::Key_O), &W::OpenClick)
         ->setIcon(ToolIcon(TToolIcon::tiOpen));
-    make("actSave", TFCatalogueForm::tr("&保存"), TFCatalogueForm::tr("保存当前的数据库"),
+    make("actSave", TCatalogueForm::tr("&保存"), TCatalogueForm::tr("保存当前的数据库"),
          QKeySequence(Qt::CTRL | Qt::Key_S), &W::SaveClick)
         ->setIcon(ToolIcon(TToolIcon::tiSave));
-    make("actSaveAs", TFCatalogueForm::tr("另存为..."), {}, {}, &W::SaveAsClick);
-    make("actPrint", TFCatalogueForm::tr("打印"), TFCatalogueForm::tr("打印", "tool tip"), {},
+    make("actSaveAs", TCatalogueForm::tr("另存为..."), {}, {}, &W::SaveAsClick);
+    make("actPrint", TCatalogueForm::tr("打印"), TCatalogueForm::tr("打印", "tool tip"), {},
          &W::PrintButtonClick)
         ->setIcon(ToolIcon(TToolIcon::tiPrint));
-    make("actExit", TFCatalogueForm::tr("退出(&X)"), {}, {}, &W::QuitClick);
-    make("actAddProductOctave", TFCatalogueForm::tr("倍频程"), addProduct,
+    make("actExit", TCatalogueForm::tr("退出(&X)"), {}, {}, &W::QuitClick);
+    make("actAddProductOctave", TCatalogueForm::tr("倍频程"), addProduct,
          QKeySequence(Qt::CTRL | Qt::Key_I), &W::btnAddFullOctaveClick);
-    make("actAddProductThird", TFCatalogueForm::tr("1/3倍频程"), addProduct, {},
+    make("actAddProductThird", TCatalogueForm::tr("1/3倍频程"), addProduct, {},
          &W::btnAddOneThirdOctaveClick);
-    make("actAddMeasurementOctave", TFCatalogueForm::tr("倍频程"), addMeasurement,
+    make("actAddMeasurementOctave", TCatalogueForm::tr("倍频程"), addMeasurement,
          QKeySequence(Qt::CTRL | Qt::Key_M), &W::btnAddFullOctaveMeasurementClick);
-    make("actAddMeasurementThird", TFCatalogueForm::tr("1/3倍频程"), addMeasurement, {},
+    make("actAddMeasurementThird", TCatalogueForm::tr("1/3倍频程"), addMeasurement, {},
          &W::btnAddOneThirdOctaveMeasurementClick);
-    make("actRemove", TFCatalogueForm::tr("删除项目"), TFCatalogueForm::tr("删除当前的输入"), {},
+    make("actRemove", TCatalogueForm::tr("删除项目"), TCatalogueForm::tr("删除当前的输入"), {},
          &W::btnRemoveClick)
         ->setIcon(ToolIcon(TToolIcon::tiRemove));
-    make("actClone", TFCatalogueForm::tr("复制项目"), TFCatalogueForm::tr("复制当前的项目"), {},
+    make("actClone", TCatalogueForm::tr("复制项目"), TCatalogueForm::tr("复制当前的项目"), {},
          &W::CloneItem)
         ->setIcon(ToolIcon(TToolIcon::tiCopy));
-    make("actUndo", TFCatalogueForm::tr("撤消"), TFCatalogueForm::tr("撤消", "tool tip"),
+    make("actUndo", TCatalogueForm::tr("撤消"), TCatalogueForm::tr("撤消", "tool tip"),
          QKeySequence(Qt::CTRL | Qt::Key_Z), &W::UndoClick);
-    make("actRedo", TFCatalogueForm::tr("重做"), TFCatalogueForm::tr("重做", "tool tip"),
+    make("actRedo", TCatalogueForm::tr("重做"), TCatalogueForm::tr("重做", "tool tip"),
          QKeySequence(Qt::CTRL | Qt::Key_Y), &W::RedoClick)
         ->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    make("actHelp", TFCatalogueForm::tr("帮助"), {}, QKeySequence(Qt::Key_F1), &W::Help1Click);
+    make("actHelp", TCatalogueForm::tr("帮助"), {}, QKeySequence(Qt::Key_F1), &W::HelpClick);
     TrackShortcutTrigger(Action(QStringLiteral("actHelp")));
-    make("actAbout", TFCatalogueForm::tr("关于..."), {}, {}, &W::About1Click);
+    make("actAbout", TCatalogueForm::tr("关于..."), {}, {}, &W::AboutClick);
     // The toolbar's drop-down menus carry entries of their own (the texts differ slightly).
-    make("tbAddProductOctave", TFCatalogueForm::tr("倍频程"), addProduct, {},
+    make("tbAddProductOctave", TCatalogueForm::tr("倍频程"), addProduct, {},
          &W::btnAddFullOctaveClick);
-    make("tbAddProductThird", TFCatalogueForm::tr("1/3倍频程"), addProduct, {},
+    make("tbAddProductThird", TCatalogueForm::tr("1/3倍频程"), addProduct, {},
          &W::btnAddOneThirdOctaveClick);
-    make("tbAddMeasurementOctave", TFCatalogueForm::tr("倍频程"), addMeasurement, {},
+    make("tbAddMeasurementOctave", TCatalogueForm::tr("倍频程"), addMeasurement, {},
          &W::btnAddFullOctaveMeasurementClick);
-    make("tbAddMeasurementThird", TFCatalogueForm::tr("1/3倍频程"), addMeasurement, {},
+    make("tbAddMeasurementThird", TCatalogueForm::tr("1/3倍频程"), addMeasurement, {},
          &W::btnAddOneThirdOctaveMeasurementClick);
 }
 
 void TCommandSet::CreateFileMenu()
 {
-    QMenu *file = FWindow.menuBar()->addMenu(TFCatalogueForm::tr("&文件"));
+    QMenu *file = FWindow.menuBar()->addMenu(TCatalogueForm::tr("&文件"));
     file->setObjectName(QStringLiteral("mnuFile"));
     for (const char *name : {"actNew", "actOpen", "actSave", "actSaveAs"})
         file->addAction(Action(QLatin1String(name)));
@@ -158,22 +158,22 @@ void TCommandSet::CreateFileMenu()
 
 void TCommandSet::CreateEditMenu()
 {
-    QMenu *edit = FWindow.menuBar()->addMenu(TFCatalogueForm::tr("&编辑"));
+    QMenu *edit = FWindow.menuBar()->addMenu(TCatalogueForm::tr("&编辑"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     edit->setToolTipsVisible(true);
     edit->addAction(Action(QStringLiteral("actUndo")));
     edit->addAction(Action(QStringLiteral("actRedo")));
     edit->addSeparator();
-    QMenu *product = edit->addMenu(TFCatalogueForm::tr("增加产品信息", "menu"));
+    QMenu *product = edit->addMenu(TCatalogueForm::tr("增加产品信息", "menu"));
     product->setObjectName(QStringLiteral("mnuAddProduct"));
     product->setToolTipsVisible(true);
-    product->menuAction()->setToolTip(TFCatalogueForm::tr("增加风力发电机信息"));
+    product->menuAction()->setToolTip(TCatalogueForm::tr("增加风力发电机信息"));
     product->addAction(Action(QStringLiteral("actAddProductOctave")));
     product->addAction(Action(QStringLiteral("actAddProductThird")));
-    QMenu *measurement = edit->addMenu(TFCatalogueForm::tr("增加测量数据", "menu"));
+    QMenu *measurement = edit->addMenu(TCatalogueForm::tr("增加测量数据", "menu"));
     measurement->setObjectName(QStringLiteral("mnuAddMeasurement"));
     measurement->setToolTipsVisible(true);
-    measurement->menuAction()->setToolTip(TFCatalogueForm::tr("增加测量数据"));
+    measurement->menuAction()->setToolTip(TCatalogueForm::tr("增加测量数据"));
     measurement->addAction(Action(QStringLiteral("actAddMeasurementOctave")));
     measurement->addAction(Action(QStringLiteral("actAddMeasurementThird")));
     edit->addSeparator();
@@ -183,7 +183,7 @@ void TCommandSet::CreateEditMenu()
 
 void TCommandSet::CreateHelpMenu()
 {
-    QMenu *help = FWindow.menuBar()->addMenu(TFCatalogueForm::tr("帮助"));
+    QMenu *help = FWindow.menuBar()->addMenu(TCatalogueForm::tr("帮助"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(Action(QStringLiteral("actHelp")));
     help->addAction(Action(QStringLiteral("actAbout")));
@@ -191,9 +191,9 @@ void TCommandSet::CreateHelpMenu()
 
 void TCommandSet::CreateLanguageMenu()
 {
-    QMenu *settings = FWindow.menuBar()->addMenu(TFCatalogueForm::tr("&设置"));
+    QMenu *settings = FWindow.menuBar()->addMenu(TCatalogueForm::tr("&设置"));
     settings->setObjectName(QStringLiteral("mnuSettings"));
-    QMenu *languages = settings->addMenu(TFCatalogueForm::tr("语言(&L)"));
+    QMenu *languages = settings->addMenu(TCatalogueForm::tr("语言(&L)"));
     languages->setObjectName(QStringLiteral("mnuLanguage"));
     languages->setToolTipsVisible(true);
     auto *group = new QActionGroup(&FWindow);
@@ -212,8 +212,8 @@ void TCommandSet::CreateLanguageMenu()
         FActions.push_back(action);
     };
     add("actLanguageChinese", QStringLiteral("中文"), // same in every language
-        TFCatalogueForm::tr("以中文显示程序"), TLanguage::Chinese);
-    add("actLanguageEnglish", QStringLiteral("English"), TFCatalogueForm::tr("以英文显示程序"),
+        TCatalogueForm::tr("以中文显示程序"), TLanguage::Chinese);
+    add("actLanguageEnglish", QStringLiteral("English"), TCatalogueForm::tr("以英文显示程序"),
         TLanguage::English);
 }
 
@@ -232,7 +232,7 @@ void TCommandSet::ChooseLanguage(TLanguage Language)
 
 void TCommandSet::CreateToolBar()
 {
-    FToolBar = FWindow.addToolBar(TFCatalogueForm::tr("工具栏"));
+    FToolBar = FWindow.addToolBar(TCatalogueForm::tr("工具栏"));
     FToolBar->setObjectName(QStringLiteral("ToolBar"));
     FToolBar->setMovable(false);
     FToolBar->setIconSize(QSize(22, 22));
@@ -241,13 +241,13 @@ void TCommandSet::CreateToolBar()
         FToolBar->addAction(Action(QLatin1String(name)));
     FToolBar->addSeparator();
     // Add product: the button adds a full-octave product item, its arrow opens the menu.
-    AddItemButton("Product", TToolIcon::tiAddProduct, TFCatalogueForm::tr("增加"),
+    AddItemButton("Product", TToolIcon::tiAddProduct, TCatalogueForm::tr("增加"),
                   "tbAddProductOctave", "tbAddProductThird",
-                  &TFCatalogueForm::btnAddFullOctaveClick);
+                  &TCatalogueForm::btnAddFullOctaveClick);
     // Add measurement: the button adds a full-octave measurement, its arrow opens the menu.
-    AddItemButton("Measurement", TToolIcon::tiAddMeasurement, TFCatalogueForm::tr("增加测量数据"),
+    AddItemButton("Measurement", TToolIcon::tiAddMeasurement, TCatalogueForm::tr("增加测量数据"),
                   "tbAddMeasurementOctave", "tbAddMeasurementThird",
-                  &TFCatalogueForm::btnAddFullOctaveMeasurementClick);
+                  &TCatalogueForm::btnAddFullOctaveMeasurementClick);
     FToolBar->addAction(Action(QStringLiteral("actRemove")));
     FToolBar->addSeparator();
     FToolBar->addAction(Action(QStringLiteral("actClone")));
@@ -255,13 +255,13 @@ void TCommandSet::CreateToolBar()
 
 void TCommandSet::AddItemButton(const char *Name, TToolIcon Icon, const QString &Hint,
                                 const char *OctaveAction, const char *ThirdAction,
-                                void (TFCatalogueForm::*Handler)())
+                                void (TCatalogueForm::*Handler)())
 {
     const bool product = QByteArray(Name) == "Product";
     // The menu's title names the button for screen readers: as a split button its menu is a
     // part of the button for them as well.
     const QString title =
-        product ? TFCatalogueForm::tr("增加产品信息") : TFCatalogueForm::tr("增加测量数据");
+        product ? TCatalogueForm::tr("增加产品信息") : TCatalogueForm::tr("增加测量数据");
     auto *menu = new QMenu(title, &FWindow);
     menu->setObjectName(QStringLiteral("mnuToolAdd") + QLatin1String(Name));
     menu->addAction(Action(QLatin1String(OctaveAction)));
@@ -286,13 +286,13 @@ void TCommandSet::FollowUndoStack()
     connect(stack, &QUndoStack::canRedoChanged, this, [this] { UpdateStates(); });
     connect(stack, &QUndoStack::undoTextChanged, undo, [undo](const QString &Text) {
         // "撤消" alone while no step is named, else followed by the step's name.
-        undo->setStatusTip(Text.isEmpty() ? TFCatalogueForm::tr("撤消", "tool tip")
-                                          : TFCatalogueForm::tr("撤消%1").arg(Text));
+        undo->setStatusTip(Text.isEmpty() ? TCatalogueForm::tr("撤消", "tool tip")
+                                          : TCatalogueForm::tr("撤消%1").arg(Text));
         undo->setToolTip(undo->statusTip());
     });
     connect(stack, &QUndoStack::redoTextChanged, redo, [redo](const QString &Text) {
-        redo->setStatusTip(Text.isEmpty() ? TFCatalogueForm::tr("重做", "tool tip")
-                                          : TFCatalogueForm::tr("重做%1").arg(Text));
+        redo->setStatusTip(Text.isEmpty() ? TCatalogueForm::tr("重做", "tool tip")
+                                          : TCatalogueForm::tr("重做%1").arg(Text));
         redo->setToolTip(redo->statusTip());
     });
 }
@@ -310,7 +310,7 @@ void TCommandSet::UpdateStates()
         Action(QLatin1String(name))->setEnabled(!FLoading);
     for (const char *name : ItemCommands)
         Action(QLatin1String(name))->setEnabled(hasItem);
-    Action(QStringLiteral("actPrint"))->setEnabled(hasItem && TFCatalogueForm::PrintHandlerSet());
+    Action(QStringLiteral("actPrint"))->setEnabled(hasItem && TCatalogueForm::PrintHandlerSet());
     QUndoStack *stack = FSession.UndoStack();
     Action(QStringLiteral("actUndo"))->setEnabled(!FLoading && stack->canUndo());
     Action(QStringLiteral("actRedo"))->setEnabled(!FLoading && stack->canRedo());

@@ -13,7 +13,7 @@ class QMenu;
 class QToolBar;
 class TCatalogueSession;
 class TExchangeCommands;
-class TFCatalogueForm;
+class TCatalogueForm;
 
 /// The main window's commands: its actions, the menu bar, the tool bar and the language menu.
 /// Which commands are enabled and what the caption says follow the session's signals (the current
@@ -24,7 +24,7 @@ class TCommandSet : public QObject
 public:
     /// Creates the actions, puts the menus on Window's menu bar and adds its tool bar. The actions
     /// call Window's command slots; Exchange's commands join the File menu.
-    TCommandSet(TFCatalogueForm &Window, TCatalogueSession &Session, TExchangeCommands &Exchange);
+    TCommandSet(TCatalogueForm &Window, TCatalogueSession &Session, TExchangeCommands &Exchange);
 
     /// The action of that object name, or none.
     QAction *Action(const QString &ObjectName) const;
@@ -52,11 +52,11 @@ private:
     /// The tool button that adds an item of one kind, with the menu of the two band styles.
     void AddItemButton(const char *Name, TToolIcon Icon, const QString &Hint,
                        const char *OctaveAction, const char *ThirdAction,
-                       void (TFCatalogueForm::*Handler)());
+                       void (TCatalogueForm::*Handler)());
     /// Undo and Redo follow the undo stack: enabled while it can, named after the step.
     void FollowUndoStack();
 
-    TFCatalogueForm &FWindow;
+    TCatalogueForm &FWindow;
     TCatalogueSession &FSession;
     TExchangeCommands &FExchange;
     std::vector<QAction *> FActions;

@@ -34,7 +34,7 @@ namespace {
 
 QString IecFilter()
 {
-    return TFCatalogueForm::tr("IEC 61400-16 文档 (*.json)");
+    return TCatalogueForm::tr("IEC 61400-16 文档 (*.json)");
 }
 
 /// The CSV forms: the decimal point first, the decimal comma second, then the same two with the
@@ -42,17 +42,17 @@ QString IecFilter()
 /// bands summed from one-third octaves. Even numbers have the decimal point.
 QStringList CsvFilters()
 {
-    return {TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点 (*.csv)"),
-            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号 (*.csv)"),
-            TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点，只含数据范围内的风速 (*.csv)"),
-            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)"),
-            TFCatalogueForm::tr("CSV 文件，逗号分隔，小数点，倍频程 (*.csv)"),
-            TFCatalogueForm::tr("CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)")};
+    return {TCatalogueForm::tr("CSV 文件，逗号分隔，小数点 (*.csv)"),
+            TCatalogueForm::tr("CSV 文件，分号分隔，小数逗号 (*.csv)"),
+            TCatalogueForm::tr("CSV 文件，逗号分隔，小数点，只含数据范围内的风速 (*.csv)"),
+            TCatalogueForm::tr("CSV 文件，分号分隔，小数逗号，只含数据范围内的风速 (*.csv)"),
+            TCatalogueForm::tr("CSV 文件，逗号分隔，小数点，倍频程 (*.csv)"),
+            TCatalogueForm::tr("CSV 文件，分号分隔，小数逗号，倍频程 (*.csv)")};
 }
 
 QString XlsxFilter()
 {
-    return TFCatalogueForm::tr("Excel 工作簿 (*.xlsx)");
+    return TCatalogueForm::tr("Excel 工作簿 (*.xlsx)");
 }
 
 std::runtime_error FileError(const QString &Text, const QString &FileName, const QString &Reason)
@@ -73,7 +73,7 @@ void WriteDocument(const QString &FileName, const QByteArray &Bytes)
     try {
         WriteOutputFile(FileName, Bytes);
     } catch (const TOutputFileError &e) {
-        throw FileError(TFCatalogueForm::tr("无法写入文件“%1”：%2"), FileName, e.Reason);
+        throw FileError(TCatalogueForm::tr("无法写入文件“%1”：%2"), FileName, e.Reason);
     }
 }
 
@@ -85,7 +85,7 @@ QString ProposedPath(const QString &Folder, const QString &ItemName, const QStri
         if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32)
             c = QLatin1Char('_');
     if (name.isEmpty())
-        name = TFCatalogueForm::tr("项目", "file name of an unnamed item");
+        name = TCatalogueForm::tr("项目", "file name of an unnamed item");
     return QDir(Folder).filePath(name + Suffix);
 }
 
@@ -108,16 +108,16 @@ TExchangeCommands::TExchangeCommands(TCatalogueSession &Session, IExchangeWindow
     : QObject(Parent), FSession(Session), FWindow(Window)
 {
     MakeAction("actImportIec", QStringLiteral("IEC 61400-16…"),
-               TFCatalogueForm::tr("从 IEC 61400-16 功率曲线文档增加产品项目"),
+               TCatalogueForm::tr("从 IEC 61400-16 功率曲线文档增加产品项目"),
                &TExchangeCommands::ImportIec);
     MakeAction("actExportIec", QStringLiteral("IEC 61400-16…"),
-               TFCatalogueForm::tr("把当前项目写成 IEC 61400-16 文档"),
+               TCatalogueForm::tr("把当前项目写成 IEC 61400-16 文档"),
                &TExchangeCommands::ExportIec);
-    MakeAction("actExportCsv", TFCatalogueForm::tr("声功率谱 (CSV)…"),
-               TFCatalogueForm::tr("把当前项目各风速的声功率谱写成 CSV 文件"),
+    MakeAction("actExportCsv", TCatalogueForm::tr("声功率谱 (CSV)…"),
+               TCatalogueForm::tr("把当前项目各风速的声功率谱写成 CSV 文件"),
                &TExchangeCommands::ExportCsv);
-    MakeAction("actExportXlsx", TFCatalogueForm::tr("Excel 工作簿 (.xlsx)…"),
-               TFCatalogueForm::tr("把当前项目的数据和各风速的声功率谱写成 Excel 工作簿"),
+    MakeAction("actExportXlsx", TCatalogueForm::tr("Excel 工作簿 (.xlsx)…"),
+               TCatalogueForm::tr("把当前项目的数据和各风速的声功率谱写成 Excel 工作簿"),
                &TExchangeCommands::ExportXlsx);
     // The exports work on the current item.
     connect(&FSession, &TCatalogueSession::currentChanged, this, [this] { UpdateStates(); });
@@ -138,10 +138,10 @@ QAction *TExchangeCommands::MakeAction(const char *Name, const QString &Text, co
 
 void TExchangeCommands::AddMenus(QMenu *File) const
 {
-    QMenu *import = File->addMenu(TFCatalogueForm::tr("导入"));
+    QMenu *import = File->addMenu(TCatalogueForm::tr("导入"));
     import->setObjectName(QStringLiteral("mnuImport"));
     import->addAction(FActions[0]);
-    QMenu *exportMenu = File->addMenu(TFCatalogueForm::tr("导出"));
+    QMenu *exportMenu = File->addMenu(TCatalogueForm::tr("导出"));
     exportMenu->setObjectName(QStringLiteral("mnuExport"));
     for (std::size_t k = 1; k < FActions.size(); ++k)
         exportMenu->addAction(FActions[k]);
@@ -161,7 +161,7 @@ bool TExchangeCommands::ImportIec()
         if (!FWindow.TakeOverEntry())
             return;
         const QString fileName = FWindow.ChooseImportFile(
-            TFCatalogueForm::tr("导入 IEC 61400-16 文档"), ReadCatalogueFolder(), IecFilter());
+            TCatalogueForm::tr("导入 IEC 61400-16 文档"), ReadCatalogueFolder(), IecFilter());
         if (fileName.isEmpty())
             return;
         const QByteArray json = ReadDocument(fileName);
@@ -176,7 +176,7 @@ bool TExchangeCommands::ImportIec()
         // A document that cannot be imported throws here, before the catalogue changes.
         TIecImport imported = ImportIecDocument(json, height);
         const QString name = imported.Item->Name();
-        FWindow.AddItem(std::move(imported.Item), TFCatalogueForm::tr("导入%1").arg(name));
+        FWindow.AddItem(std::move(imported.Item), TCatalogueForm::tr("导入%1").arg(name));
         done = true;
         if (!imported.Notices.isEmpty())
             QMessageBox::information(FWindow.ExchangeOwner(), ProgramTitle(),
@@ -196,15 +196,14 @@ bool TExchangeCommands::ExportIec()
         const TIecExport exported = ExportIecDocument(item);
         int filter = 0;
         const QString chosen = FWindow.ChooseExportFile(
-            TFCatalogueForm::tr("导出 IEC 61400-16 文档"),
+            TCatalogueForm::tr("导出 IEC 61400-16 文档"),
             ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".json")),
             {IecFilter()}, filter);
         if (chosen.isEmpty())
             return;
         const QString target = WithSuffix(chosen, QStringLiteral(".json"));
         WriteDocument(target, exported.Json);
-        QStringList lines{
-            TFCatalogueForm::tr("已写入“%1”。").arg(QDir::toNativeSeparators(target))};
+        QStringList lines{TCatalogueForm::tr("已写入“%1”。").arg(QDir::toNativeSeparators(target))};
         lines << exported.Notices;
         FWindow.ShowStatus(lines.join(QLatin1Char(' ')));
         done = true;
@@ -222,7 +221,7 @@ bool TExchangeCommands::ExportCsv()
         // The decimal comma is proposed where the user's locale writes one.
         int filter = QLocale().decimalPoint() == QStringLiteral(",") ? 1 : 0;
         const QString chosen = FWindow.ChooseExportFile(
-            TFCatalogueForm::tr("导出声功率谱"),
+            TCatalogueForm::tr("导出声功率谱"),
             ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".csv")), CsvFilters(),
             filter);
         if (chosen.isEmpty())
@@ -235,7 +234,7 @@ bool TExchangeCommands::ExportCsv()
         const QString target = WithSuffix(chosen, QStringLiteral(".csv"));
         WriteDocument(target, csv);
         FWindow.ShowStatus(
-            TFCatalogueForm::tr("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
+            TCatalogueForm::tr("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
         done = true;
     });
     return done;
@@ -250,7 +249,7 @@ bool TExchangeCommands::ExportXlsx()
         const TTurbineInfo &item = *FSession.Current();
         int filter = 0;
         const QString chosen = FWindow.ChooseExportFile(
-            TFCatalogueForm::tr("导出 Excel 工作簿"),
+            TCatalogueForm::tr("导出 Excel 工作簿"),
             ProposedPath(ReadCatalogueFolder(), item.Name(), QStringLiteral(".xlsx")),
             {XlsxFilter()}, filter);
         if (chosen.isEmpty())
@@ -261,11 +260,11 @@ bool TExchangeCommands::ExportXlsx()
             workbook = SpectraXlsx(item);
         } catch (const TSpectraXlsxError &e) {
             // The workbook is made on its way to the file: where it fails, the file does.
-            throw FileError(TFCatalogueForm::tr("无法写入文件“%1”：%2"), target, e.Reason);
+            throw FileError(TCatalogueForm::tr("无法写入文件“%1”：%2"), target, e.Reason);
         }
         WriteDocument(target, workbook);
         FWindow.ShowStatus(
-            TFCatalogueForm::tr("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
+            TCatalogueForm::tr("已写入“%1”。").arg(QDir::toNativeSeparators(target)));
         done = true;
     });
     return done;
@@ -298,10 +297,10 @@ int TExchangeCommands::HubHeightDialog(QWidget *Owner, const std::vector<double>
 {
     QStringList items;
     for (double h : Heights)
-        items << TFCatalogueForm::tr("%1 米").arg(QLocale().toString(h, 'g', 6));
+        items << TCatalogueForm::tr("%1 米").arg(QLocale().toString(h, 'g', 6));
     bool ok = false;
     const QString chosen = QInputDialog::getItem(
-        Owner, TFCatalogueForm::tr("轮毂高度"),
-        TFCatalogueForm::tr("文档给出几个轮毂高度，导入哪一个？"), items, 0, false, &ok);
+        Owner, TCatalogueForm::tr("轮毂高度"),
+        TCatalogueForm::tr("文档给出几个轮毂高度，导入哪一个？"), items, 0, false, &ok);
     return ok ? static_cast<int>(items.indexOf(chosen)) : -1;
 }

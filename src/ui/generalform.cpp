@@ -184,7 +184,7 @@ template <typename TEdit, typename TValue> void Show(TEdit *Edit, TValue Value)
         Edit->SetValue(Value);
 }
 
-void Show(TquorStringEdit *Edit, const QString &Value)
+void Show(TQuorStringEdit *Edit, const QString &Value)
 {
     if (Edit->text() != Value)
         Edit->setText(Value);
@@ -266,9 +266,9 @@ void TGeneralForm::CreateControls()
 
 QGridLayout *TGeneralForm::CreateGeneralFields()
 {
-    FedtName = new TquorStringEdit(this);
-    FedtMan = new TquorStringEdit(this);
-    FedtTYpe = new TquorStringEdit(this);
+    FedtName = new TQuorStringEdit(this);
+    FedtMan = new TQuorStringEdit(this);
+    FedtType = new TQuorStringEdit(this);
     FedtPubDate = new QDateEdit(this);
     FedtPubDate->setCalendarPopup(true);
     TWheelGuard::Install(FedtPubDate);
@@ -279,7 +279,7 @@ QGridLayout *TGeneralForm::CreateGeneralFields()
     FedtRotorDiameter = DoubleEdit(this, MaxTurbineSize, 2);
     FedtCutInSpeed = SpeedEdit(this);
     FedtCutOutSpeed = SpeedEdit(this);
-    FcmbNrOfModes = new TquorComboBox(this);
+    FcmbNrOfModes = new TQuorComboBox(this);
     for (int i = 1; i <= 6; ++i)
         FcmbNrOfModes->addItem(QString::number(i));
 
@@ -295,7 +295,7 @@ QGridLayout *TGeneralForm::CreateGeneralFields()
     };
     place(0, 0, Label(tr("名称"), FedtName, this), FedtName);
     place(1, 0, Label(tr("制造商"), FedtMan, this), FedtMan);
-    place(2, 0, Label(tr("类型"), FedtTYpe, this), FedtTYpe);
+    place(2, 0, Label(tr("类型"), FedtType, this), FedtType);
     place(3, 0, Label(tr("输入日期"), FedtPubDate, this), FedtPubDate);
     place(4, 0, FlblRoughness, FedtRoughness);
     place(0, 2, Label(tr("轮毂高度 [米]"), FedtHubHeight, this), FedtHubHeight);
@@ -385,8 +385,8 @@ QHBoxLayout *TGeneralForm::CreatePicture()
 QVBoxLayout *TGeneralForm::CreateReferenceGrid()
 {
     // The reference spectrum: a title column and one row of bands, as a data sheet gives them.
-    FReferenceGrid = new TquorGrid(this);
-    FRefEditor = new TquorGridDoubleEdit(FReferenceGrid);
+    FReferenceGrid = new TQuorGrid(this);
+    FRefEditor = new TQuorGridDoubleEdit(FReferenceGrid);
     FRefEditor->SetEmptyString(QStringLiteral("--"));
     FRefEditor->SetEmptyValue(EmptyValue);
     FRefEditor->SetMinValue(-200);
@@ -413,7 +413,7 @@ QVBoxLayout *TGeneralForm::CreateReferenceGrid()
     // Nine octaves fill the grid's width; 27 one-third octaves scroll in it.
     FReferenceGrid->setFixedWidth(titleWidth + 8 * FLevelWidth + FLastLevelWidth +
                                   2 * FReferenceGrid->frameWidth());
-    FReferenceGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+    FReferenceGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TQuorGridEditLink * {
         return SpectrumIndex(ACol, ARow) >= 0 ? FRefEditor : nullptr;
     });
     FReferenceGrid->SetOnCanEditCell([this](int, int) {
@@ -442,7 +442,7 @@ void TGeneralForm::SetTabOrder()
     // Tab order: the general data, the measurement conditions, the spectrum, the notes, the
     // picture buttons.
     QWidget *order[] = {FedtName,          FedtMan,
-                        FedtTYpe,          FedtPubDate,
+                        FedtType,          FedtPubDate,
                         FedtRoughness,     FedtHubHeight,
                         FedtRotorDiameter, FedtCutInSpeed,
                         FedtCutOutSpeed,   FcmbNrOfModes,
@@ -461,14 +461,14 @@ void TGeneralForm::ConnectHandlers()
     };
     onChange(FedtName, &TValidateEdit::changed, &TGeneralForm::edtNameChange);
     onChange(FedtMan, &TValidateEdit::changed, &TGeneralForm::edtManChange);
-    onChange(FedtTYpe, &TValidateEdit::changed, &TGeneralForm::edtTYpeChange);
+    onChange(FedtType, &TValidateEdit::changed, &TGeneralForm::edtTypeChange);
     onChange(FedtPubDate, &QDateEdit::dateChanged, &TGeneralForm::edtPubDateChange);
     onChange(FedtCutInSpeed, &TValidateEdit::changed, &TGeneralForm::edtCutInSpeedChange);
     onChange(FedtCutOutSpeed, &TValidateEdit::changed, &TGeneralForm::edtCutOutSpeedChange);
     onChange(FedtRoughness, &TValidateEdit::changed, &TGeneralForm::edtRoughnessChange);
     onChange(FedtHubHeight, &TValidateEdit::exited, &TGeneralForm::edtHubHeightExit);
     onChange(FedtRotorDiameter, &TValidateEdit::exited, &TGeneralForm::edtRotorDiameterExit);
-    onChange(FcmbNrOfModes, &TquorComboBox::changed, &TGeneralForm::cmbNrOfModesChange);
+    onChange(FcmbNrOfModes, &TQuorComboBox::changed, &TGeneralForm::cmbNrOfModesChange);
     onChange(FedtMemo, &TQuorMemo::exited, &TGeneralForm::edtMemoExit);
     onChange(FedtMainDistance, &TValidateEdit::exited, &TGeneralForm::edtMainDistanceExit);
     onChange(FedtHorizontalDistance, &TValidateEdit::exited,
@@ -567,7 +567,7 @@ void TGeneralForm::DisplayItem(const TTurbineInfo *Item)
     Show(FedtRotorDiameter, Item->RotorWidth());
     Show(FedtRoughness, Item->Roughness());
     Show(FedtMan, Item->Manufacturer());
-    Show(FedtTYpe, Item->CVTYpe());
+    Show(FedtType, Item->CVType());
     const QDate date = DateTimeToDate(Item->Modified());
     if (FedtPubDate->date() != date)
         FedtPubDate->setDate(date);
@@ -717,12 +717,12 @@ void TGeneralForm::edtManChange()
         [text = FedtMan->text()](TTurbineInfo &I) { I.SetManufacturer(text); }, ListColumns, true);
 }
 
-void TGeneralForm::edtTYpeChange()
+void TGeneralForm::edtTypeChange()
 {
     if (!CanEdit())
         return;
     Edit(
-        QStringLiteral("Type"), [text = FedtTYpe->text()](TTurbineInfo &I) { I.SetCVTYpe(text); },
+        QStringLiteral("Type"), [text = FedtType->text()](TTurbineInfo &I) { I.SetCVType(text); },
         ListColumns, true);
 }
 

@@ -18,10 +18,10 @@ class QVBoxLayout;
 class QToolButton;
 class TCatalogueSession;
 class TPictureBox;
-class TquorComboBox;
-class TquorGrid;
-class TquorGridDoubleEdit;
-class TquorStringEdit;
+class TQuorComboBox;
+class TQuorGrid;
+class TQuorGridDoubleEdit;
+class TQuorStringEdit;
 class TQuorDoubleEdit;
 class TQuorIntegerEdit;
 class TQuorMemo;
@@ -68,9 +68,9 @@ public:
     void btnRemovePictureClick();
 
     // The controls, for the main window's tests.
-    TquorStringEdit *edtName() const { return FedtName; }
-    TquorStringEdit *edtMan() const { return FedtMan; }
-    TquorStringEdit *edtTYpe() const { return FedtTYpe; }
+    TQuorStringEdit *edtName() const { return FedtName; }
+    TQuorStringEdit *edtMan() const { return FedtMan; }
+    TQuorStringEdit *edtType() const { return FedtType; }
     QDateEdit *edtPubDate() const { return FedtPubDate; }
     QLabel *lblRoughness() const { return FlblRoughness; }
     TQuorDoubleEdit *edtRoughness() const { return FedtRoughness; }
@@ -82,8 +82,8 @@ public:
     /// The hints about implausible entries (hub height, R1, cut-in and cut-out speed); hidden
     /// while there is nothing to say.
     QLabel *lblHints() const { return FlblHints; }
-    TquorComboBox *cmbNrOfModes() const { return FcmbNrOfModes; }
-    TquorGrid *ReferenceGrid() const { return FReferenceGrid; }
+    TQuorComboBox *cmbNrOfModes() const { return FcmbNrOfModes; }
+    TQuorGrid *ReferenceGrid() const { return FReferenceGrid; }
     TQuorMemo *edtMemo() const { return FedtMemo; }
     QToolButton *btnAddPicture() const { return FbtnAddPicture; }
     QToolButton *btnRemovePicture() const { return FbtnRemovePicture; }
@@ -138,7 +138,7 @@ private:
     // Edit handlers.
     void edtNameChange();
     void edtManChange();
-    void edtTYpeChange();
+    void edtTypeChange();
     void edtPubDateChange();
     void edtCutInSpeedChange();
     void edtCutOutSpeedChange();
@@ -159,9 +159,9 @@ private:
     /// Set while the page writes into its own controls, whose change events must not echo back.
     bool FFilling = false;
 
-    TquorStringEdit *FedtName = nullptr;
-    TquorStringEdit *FedtMan = nullptr;
-    TquorStringEdit *FedtTYpe = nullptr;
+    TQuorStringEdit *FedtName = nullptr;
+    TQuorStringEdit *FedtMan = nullptr;
+    TQuorStringEdit *FedtType = nullptr;
     QDateEdit *FedtPubDate = nullptr;
     QLabel *FlblRoughness = nullptr;
     TQuorDoubleEdit *FedtRoughness = nullptr;
@@ -171,9 +171,9 @@ private:
     TQuorIntegerEdit *FedtCutOutSpeed = nullptr;
     QLabel *FlblNrOfModes = nullptr;
     QLabel *FlblHints = nullptr;
-    TquorComboBox *FcmbNrOfModes = nullptr;
-    TquorGrid *FReferenceGrid = nullptr;
-    TquorGridDoubleEdit *FRefEditor = nullptr;
+    TQuorComboBox *FcmbNrOfModes = nullptr;
+    TQuorGrid *FReferenceGrid = nullptr;
+    TQuorGridDoubleEdit *FRefEditor = nullptr;
     int FLevelWidth = 0;
     int FLastLevelWidth = 0;
     TQuorMemo *FedtMemo = nullptr;

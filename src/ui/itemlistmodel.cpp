@@ -117,7 +117,7 @@ QVariant TItemListModel::data(const QModelIndex &Index, int Role) const
     case TItemColumn::icManufacturer:
         return sort ? item->Manufacturer() : CellText(item->Manufacturer());
     case TItemColumn::icType:
-        return sort ? item->CVTYpe() : CellText(item->CVTYpe());
+        return sort ? item->CVType() : CellText(item->CVType());
     case TItemColumn::icHubHeight:
         // A height that is not a number (a damaged or hand-made file) shows as no value.
         if (sort)
@@ -259,7 +259,7 @@ QString TItemListModel::SortText(TItemColumn Column, int Row) const
     case TItemColumn::icManufacturer:
         return item->Manufacturer();
     case TItemColumn::icType:
-        return item->CVTYpe();
+        return item->CVType();
     case TItemColumn::icKind:
         return item->getClassType();
     case TItemColumn::icBands:
@@ -291,7 +291,7 @@ double TItemListModel::NumericKey(TItemColumn Column, int Row) const
 TItemListModel::TSearchText TItemListModel::SearchText(int Row) const
 {
     const TTurbineInfo *item = ItemAt(Row);
-    return {FoldCase(item->Name()), FoldCase(item->Manufacturer()), FoldCase(item->CVTYpe())};
+    return {FoldCase(item->Name()), FoldCase(item->Manufacturer()), FoldCase(item->CVType())};
 }
 
 const std::vector<double> &TItemListModel::SortKeys(TItemColumn Column) const
@@ -418,7 +418,7 @@ void TItemListModel::StartBackgroundJob()
         const TTurbineInfo &item = *FItems[r];
         names[r] = item.Name();
         makers[r] = item.Manufacturer();
-        types[r] = item.CVTYpe();
+        types[r] = item.CVType();
         QString &kind = kindText[dynamic_cast<const TTurbineProductInformation *>(&item) ? 1 : 0];
         if (kind.isNull())
             kind = item.getClassType();

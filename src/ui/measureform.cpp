@@ -82,14 +82,14 @@ TPointListForm::TPointListForm(TCatalogueSession &Session, const QString &BoxLab
     resize(361, 318);
 
     FBoxLabel = new QLabel(BoxLabel, this);
-    FResultTypeBox = new TquorComboBox(this);
+    FResultTypeBox = new TQuorComboBox(this);
     FResultTypeBox->setObjectName(QStringLiteral("ResultTypeBox"));
     FResultTypeBox->addItems(BoxItems);
     FResultTypeBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     FBoxLabel->setBuddy(FResultTypeBox);
     FResultTypeBox->setAccessibleName(BoxLabel);
 
-    FGrid = new TquorGrid(this);
+    FGrid = new TQuorGrid(this);
     FGrid->setAccessibleName(BoxLabel);
     FGrid->SetFixedRows(1);
     FGrid->SetFixedCols(1);
@@ -99,20 +99,20 @@ TPointListForm::TPointListForm(TCatalogueSession &Session, const QString &BoxLab
     FAddButton = RowButton(true, tr("增加一行"), this);
     FRemoveButton = RowButton(false, tr("删除选择的行"), this);
 
-    FedtWindSpeed = new TquorGridDoubleEdit(FGrid);
+    FedtWindSpeed = new TQuorGridDoubleEdit(FGrid);
     FedtWindSpeed->SetEmptyValue(EmptyValue);
     FedtWindSpeed->SetMinValue(0);
     FedtWindSpeed->SetMaxValue(MaxWindSpeed);
     FedtWindSpeed->SetNumberOfDecimals(1);
     FedtWindSpeed->SetEmptyString(QStringLiteral("--"));
-    FedtWindLw = new TquorGridDoubleEdit(FGrid);
+    FedtWindLw = new TQuorGridDoubleEdit(FGrid);
     FedtWindLw->SetEmptyValue(EmptyValue);
     FedtWindLw->SetMinValue(0);
     FedtWindLw->SetMaxValue(200);
     FedtWindLw->SetNumberOfDecimals(1);
     FedtWindLw->SetEmptyString(QStringLiteral("--"));
     // The point's total is derived from its bands, never entered: it shows rounded.
-    FedtTotalLw = new TquorGridDoubleEdit(FGrid);
+    FedtTotalLw = new TQuorGridDoubleEdit(FGrid);
     FedtTotalLw->SetEmptyValue(EmptyValue);
     FedtTotalLw->SetMinValue(0);
     FedtTotalLw->SetMaxValue(200);
@@ -135,7 +135,7 @@ TPointListForm::TPointListForm(TCatalogueSession &Session, const QString &BoxLab
     layout->setRowStretch(1, 1);
     layout->setColumnStretch(0, 1);
 
-    FGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+    FGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TQuorGridEditLink * {
         if (ARow < 1 || ACol < 1)
             return nullptr;
         if (ACol == 1)
@@ -152,9 +152,9 @@ TPointListForm::TPointListForm(TCatalogueSession &Session, const QString &BoxLab
         return true;
     });
     // The viewport also changes its width when a scroll bar comes or goes.
-    connect(FGrid, &TquorGrid::resized, this, [this] { GridResize(); });
+    connect(FGrid, &TQuorGrid::resized, this, [this] { GridResize(); });
     FGrid->viewport()->installEventFilter(this);
-    connect(FResultTypeBox, &TquorComboBox::changed, this,
+    connect(FResultTypeBox, &TQuorComboBox::changed, this,
             [this] { RunGuarded(this, [this] { BoxChanged(); }); });
     connect(FAddButton, &QToolButton::clicked, this,
             [this] { RunGuarded(this, [this] { AddPointClick(); }); });

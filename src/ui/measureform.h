@@ -10,9 +10,9 @@
 
 class QLabel;
 class QToolButton;
-class TquorComboBox;
-class TquorGrid;
-class TquorGridDoubleEdit;
+class TQuorComboBox;
+class TQuorGrid;
+class TQuorGridDoubleEdit;
 class TCatalogueSession;
 class TTurbineMeasurementInformation;
 
@@ -35,8 +35,8 @@ public:
     void setResultType(TResultType Style);
 
     const TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
-    TquorGrid *Grid() const { return FGrid; }
-    TquorComboBox *ResultTypeBox() const { return FResultTypeBox; }
+    TQuorGrid *Grid() const { return FGrid; }
+    TQuorComboBox *ResultTypeBox() const { return FResultTypeBox; }
     QToolButton *AddButton() const { return FAddButton; }
     QToolButton *RemoveButton() const { return FRemoveButton; }
     /// The column of the band total (the last one).
@@ -88,13 +88,13 @@ private:
 
     int FBands = 0;
     QLabel *FBoxLabel = nullptr;
-    TquorComboBox *FResultTypeBox = nullptr;
-    TquorGrid *FGrid = nullptr;
+    TQuorComboBox *FResultTypeBox = nullptr;
+    TQuorGrid *FGrid = nullptr;
     QToolButton *FAddButton = nullptr;
     QToolButton *FRemoveButton = nullptr;
-    TquorGridDoubleEdit *FedtWindSpeed = nullptr;
-    TquorGridDoubleEdit *FedtWindLw = nullptr;
-    TquorGridDoubleEdit *FedtTotalLw = nullptr;
+    TQuorGridDoubleEdit *FedtWindSpeed = nullptr;
+    TQuorGridDoubleEdit *FedtWindLw = nullptr;
+    TQuorGridDoubleEdit *FedtTotalLw = nullptr;
 };
 
 /// The measured points of a measurement item ("测量数据"): V10 up to 50 m/s, band levels and the
@@ -109,7 +109,7 @@ public:
     /// The user changed the measurement type; the General page relays it to both data pages.
     TOnUpdateStyle OnStyleChanged;
 
-    TquorGrid *ListGrid() const { return Grid(); }
+    TQuorGrid *ListGrid() const { return Grid(); }
 
 protected:
     int PointCountOf(const TTurbineMeasurementInformation &Item) const override;

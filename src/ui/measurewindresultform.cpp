@@ -39,7 +39,7 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     setPalette(pal);
     resize(614, 445);
 
-    FResFreqBox = new TquorComboBox(this);
+    FResFreqBox = new TQuorComboBox(this);
     FResFreqBox->setObjectName(QStringLiteral("ResFreqBox"));
     FResFreqBox->setAccessibleName(tr("频率"));
     FResFreqBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -55,7 +55,7 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     // Below this the axes leave no room for the curves; the page scrolls instead.
     FGraph->setMinimumSize(360, 200);
 
-    FListGrid = new TquorGrid(this);
+    FListGrid = new TQuorGrid(this);
     FListGrid->setObjectName(QStringLiteral("ListGrid"));
     FListGrid->setAccessibleName(QStringLiteral("Lw ") + QStringLiteral(" [dB(A)]"));
     FListGrid->SetFixedRows(1);
@@ -85,7 +85,7 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     FlblMissingBands->setWordWrap(true);
     FlblMissingBands->setVisible(false);
 
-    FLwEditor = new TquorGridDoubleEdit(FListGrid);
+    FLwEditor = new TQuorGridDoubleEdit(FListGrid);
     FLwEditor->SetEmptyValue(0);
     FLwEditor->SetMinValue(0);
     FLwEditor->SetMaxValue(200);
@@ -93,12 +93,12 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     FLwEditor->SetEmptyString(QStringLiteral("--"));
     // Derived levels, shown rounded.
     FLwEditor->SetKeepsDigits(false);
-    FListGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+    FListGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TQuorGridEditLink * {
         return ACol >= 1 && ARow >= 1 ? FLwEditor : nullptr;
     });
     FListGrid->SetOnCanEditCell([](int, int) { return false; });
 
-    connect(FResFreqBox, &TquorComboBox::changed, this,
+    connect(FResFreqBox, &TQuorComboBox::changed, this,
             [this] { RunGuarded(this, [this] { ResFreqBoxChange(); }); });
 
     auto *layout = new QGridLayout(this);

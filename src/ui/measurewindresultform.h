@@ -8,9 +8,9 @@
 #include <QWidget>
 
 class QLabel;
-class TquorComboBox;
-class TquorGrid;
-class TquorGridDoubleEdit;
+class TQuorComboBox;
+class TQuorGrid;
+class TQuorGridDoubleEdit;
 class TQuorChart;
 class TTurbineMeasurementInformation;
 
@@ -51,9 +51,9 @@ public:
     void ResFreqBoxChange();
 
     const TTurbineMeasurementInformation *MeasureItem() const { return FMeasureItem; }
-    TquorComboBox *ResFreqBox() const { return FResFreqBox; }
+    TQuorComboBox *ResFreqBox() const { return FResFreqBox; }
     TQuorChart *Graph() const { return FGraph; }
-    TquorGrid *ListGrid() const { return FListGrid; }
+    TQuorGrid *ListGrid() const { return FListGrid; }
     /// The line naming the bands without a level; hidden while every band has one.
     QLabel *lblMissingBands() const { return FlblMissingBands; }
 
@@ -63,9 +63,9 @@ private:
     void DrawChart(const TTurbineMeasurementInformation &item, int Band);
 
     const TTurbineMeasurementInformation *FMeasureItem = nullptr;
-    TquorComboBox *FResFreqBox = nullptr;
+    TQuorComboBox *FResFreqBox = nullptr;
     TQuorChart *FGraph = nullptr;
-    TquorGrid *FListGrid = nullptr;
-    TquorGridDoubleEdit *FLwEditor = nullptr;
+    TQuorGrid *FListGrid = nullptr;
+    TQuorGridDoubleEdit *FLwEditor = nullptr;
     QLabel *FlblMissingBands = nullptr;
 };

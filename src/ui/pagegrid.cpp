@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-void ConnectDataGrid(QWidget *Page, TquorGrid *Grid, std::function<void(int, int)> CellDone)
+void ConnectDataGrid(QWidget *Page, TQuorGrid *Grid, std::function<void(int, int)> CellDone)
 {
     Grid->SetOnGetAlignment([](int ACol, int ARow, Qt::Alignment &Align) {
         if (ACol >= 1 && ARow >= 1)
@@ -28,14 +28,14 @@ void ConnectDataGrid(QWidget *Page, TquorGrid *Grid, std::function<void(int, int
         [done](int ACol, int ARow, const QString &) { done(ACol, ARow); });
 }
 
-void GroupPastes(TCatalogueSession &Session, TquorGrid *Grid)
+void GroupPastes(TCatalogueSession &Session, TQuorGrid *Grid)
 {
-    QObject::connect(Grid, &TquorGrid::pasteStarted, Grid, [&Session] { Session.BeginEdit(); });
-    QObject::connect(Grid, &TquorGrid::pasteFinished, Grid,
+    QObject::connect(Grid, &TQuorGrid::pasteStarted, Grid, [&Session] { Session.BeginEdit(); });
+    QObject::connect(Grid, &TQuorGrid::pasteFinished, Grid,
                      [&Session, Grid] { RunGuarded(Grid, [&] { Session.EndEdit(); }); });
 }
 
-int TitleColumnWidth(const TquorGrid *Grid, int MinWidth)
+int TitleColumnWidth(const TQuorGrid *Grid, int MinWidth)
 {
     int width = MinWidth;
     for (int r = 0; r < Grid->RowCount(); ++r) {

@@ -34,10 +34,10 @@
 namespace {
 
 // The grid a control belongs to (a cell editor, or the grid itself), searched up to Outside.
-TquorGrid *GridOf(QWidget *Control, const QWidget *Outside)
+TQuorGrid *GridOf(QWidget *Control, const QWidget *Outside)
 {
     for (QWidget *w = Control; w && w != Outside; w = w->parentWidget())
-        if (auto *grid = qobject_cast<TquorGrid *>(w))
+        if (auto *grid = qobject_cast<TQuorGrid *>(w))
             return grid;
     return nullptr;
 }
@@ -46,7 +46,7 @@ TquorGrid *GridOf(QWidget *Control, const QWidget *Outside)
 /// before the host was its own class.
 QString PageText(const char *Source)
 {
-    return QCoreApplication::translate("TFCatalogueForm", Source);
+    return QCoreApplication::translate("TCatalogueForm", Source);
 }
 
 } // namespace
@@ -97,8 +97,8 @@ QTabWidget *TPageHost::NewTabs()
 {
     auto *tabs = new QTabWidget(FStack);
     tabs->setObjectName(QStringLiteral("TabPage"));
-    tabs->setAccessibleName(PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "项目页")));
-    tabs->tabBar()->setAccessibleName(PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "项目页")));
+    tabs->setAccessibleName(PageText(QT_TRANSLATE_NOOP("TCatalogueForm", "项目页")));
+    tabs->tabBar()->setAccessibleName(PageText(QT_TRANSLATE_NOOP("TCatalogueForm", "项目页")));
     FStack->addWidget(tabs);
     connect(tabs, &QTabWidget::currentChanged, this,
             [this, tabs](int Index) { RunGuarded(this, [&] { TabChanged(tabs, Index); }); });
@@ -144,13 +144,13 @@ void TPageHost::BuildProductPages()
     std::vector<IDisplayForm *> &set = FProductList;
     const QSignalBlocker quiet(tabs);
     pages.General = AddPage(tabs, set, new TGeneralForm(FSession, tabs),
-                            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "一般")),
+                            PageText(QT_TRANSLATE_NOOP("TCatalogueForm", "一般")),
                             QStringLiteral("page-general"));
     pages.Data = AddPage(tabs, set, new TProductInfoForm(FSession, tabs),
-                         PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "Lw以及功率")),
+                         PageText(QT_TRANSLATE_NOOP("TCatalogueForm", "Lw以及功率")),
                          QStringLiteral("page-product-data"));
     pages.Result = AddPage(tabs, set, new TWindResultForm(tabs),
-                           PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "结果")),
+                           PageText(QT_TRANSLATE_NOOP("TCatalogueForm", "结果")),
                            QStringLiteral("page-product-result"));
 }
 
@@ -163,22 +163,22 @@ void TPageHost::BuildMeasurementPages()
     std::vector<IDisplayForm *> &set = FMeasurementList;
     const QSignalBlocker quiet(tabs);
     pages.General = AddPage(tabs, set, new TGeneralForm(FSession, tabs),
-                            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "一般")),
+                            PageText(QT_TRANSLATE_NOOP("TCatalogueForm", "一般")),
                             QStringLiteral("page-general"));
     pages.Measure = AddPage(tabs, set, new TMeasureForm(FSession, tabs),
-                            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "测量数据")),
+                            PageText(QT_TRANSLATE_NOOP("TCatalogueForm", "测量数据")),
                             QStringLiteral("page-measurement"));
     pages.Background = AddPage(tabs, set, new TBackgroundLevelForm(FSession, tabs),
-                               PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "背景数据")),
+                               PageText(QT_TRANSLATE_NOOP("TCatalogueForm", "背景数据")),
                                QStringLiteral("page-background"));
     pages.Adjust = AddPage(tabs, set, new TAdjustForm(FSession, tabs),
-                           PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "方向性")),
+                           PageText(QT_TRANSLATE_NOOP("TCatalogueForm", "方向性")),
                            QStringLiteral("page-directivity"));
     pages.Result = AddPage(tabs, set, new TMeasureWindResultForm(tabs),
-                           PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "结果")),
+                           PageText(QT_TRANSLATE_NOOP("TCatalogueForm", "结果")),
                            QStringLiteral("page-measurement-result"));
     AddPage(tabs, set, new TBinAnalysisForm(FSession, tabs),
-            PageText(QT_TRANSLATE_NOOP("TFCatalogueForm", "IEC 分析")),
+            PageText(QT_TRANSLATE_NOOP("TCatalogueForm", "IEC 分析")),
             QStringLiteral("page-bin-analysis"));
     // The General page's weighting reaches both data pages; the measurement page's weighting
     // reaches them through the General page.
@@ -359,7 +359,7 @@ void TPageHost::TabChanged(QTabWidget *Tabs, int Index)
 bool TPageHost::RefuseLeaving(int Tab)
 {
     TValidateEdit *edit = RefusedEntryOn(Tab);
-    TquorGrid *grid = edit ? nullptr : InvalidGridOn(Tab);
+    TQuorGrid *grid = edit ? nullptr : InvalidGridOn(Tab);
     if (!edit && !grid)
         return false;
     {
@@ -385,12 +385,12 @@ bool TPageHost::RefuseLeaving(int Tab)
     return true;
 }
 
-TquorGrid *TPageHost::InvalidGridOn(int Tab) const
+TQuorGrid *TPageHost::InvalidGridOn(int Tab) const
 {
     QWidget *page = Tab >= 0 && Tab < Tabs()->count() ? Tabs()->widget(Tab) : nullptr;
     if (!page)
         return nullptr;
-    for (TquorGrid *grid : page->findChildren<TquorGrid *>())
+    for (TQuorGrid *grid : page->findChildren<TQuorGrid *>())
         if (!grid->IsValid())
             return grid;
     return nullptr;
@@ -409,7 +409,7 @@ TValidateEdit *TPageHost::RefusedEntryOn(int Tab) const
 
 bool TPageHost::EntryAcceptable(QWidget *Control)
 {
-    if (TquorGrid *grid = GridOf(Control, nullptr))
+    if (TQuorGrid *grid = GridOf(Control, nullptr))
         return grid->IsValid();
     if (auto *edit = qobject_cast<TValidateEdit *>(Control))
         return edit->ErrorCode() == 0 || !edit->isModified();
@@ -424,7 +424,7 @@ bool TPageHost::TakeOverEntry()
     // Taking the entry over may recalculate and show the item again; the control stays.
     QPointer<QWidget> control(focus);
     bool accepted = true;
-    if (TquorGrid *grid = GridOf(focus, this)) {
+    if (TQuorGrid *grid = GridOf(focus, this)) {
         control = grid;
         accepted = grid->CommitEdit();
     } else if (auto *edit = qobject_cast<TValidateEdit *>(focus)) {

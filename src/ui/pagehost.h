@@ -22,7 +22,7 @@ class TMeasureWindResultForm;
 class TProductInfoForm;
 class TValidateEdit;
 class TWindResultForm;
-class TquorGrid;
+class TQuorGrid;
 
 /// The pages of a product item, in tab order; built the first time one shows.
 struct TProductPages
@@ -134,7 +134,7 @@ private:
     /// Keeps the page of tab Tab open when it holds a refused entry or an invalid cell, with
     /// the focus on it; false when the page may be left.
     bool RefuseLeaving(int Tab);
-    TquorGrid *InvalidGridOn(int Tab) const;
+    TQuorGrid *InvalidGridOn(int Tab) const;
     TValidateEdit *RefusedEntryOn(int Tab) const;
 
     TCatalogueSession &FSession;

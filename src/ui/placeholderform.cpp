@@ -55,7 +55,7 @@ void TPlaceholderForm::ShowGeneral(const TTurbineInfo &Item)
     const QList<QPair<QString, QString>> rows = {
         {tr("名称"), Item.Name()},
         {tr("制造商"), Item.Manufacturer()},
-        {tr("类型"), Item.CVTYpe()},
+        {tr("类型"), Item.CVType()},
         {tr("高度 [米]"), locale.toString(Item.HubHeight(), 'g', QLocale::FloatingPointShortest)},
         {tr("倍频程 风格"), Item.getSpectrumDescription()},
     };

@@ -50,7 +50,7 @@ TProductInfoForm::TProductInfoForm(TCatalogueSession &Session, QWidget *Parent)
     auto *topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(8, 0, 8, 0);
     FLabel1 = new QLabel(tr("风速"), top);
-    FResultTypeBox = new TquorComboBox(top);
+    FResultTypeBox = new TQuorComboBox(top);
     FResultTypeBox->setObjectName(QStringLiteral("ResultTypeBox"));
     FResultTypeBox->addItems({tr("V10米"), tr("V轮毂高度")});
     FResultTypeBox->setAccessibleName(tr("风速"));
@@ -60,10 +60,10 @@ TProductInfoForm::TProductInfoForm(TCatalogueSession &Session, QWidget *Parent)
     topLayout->addStretch(1);
     layout->addWidget(top);
 
-    FLwGrid = new TquorGrid(this);
+    FLwGrid = new TQuorGrid(this);
     FLwGrid->setObjectName(QStringLiteral("LwGrid"));
     FLwGrid->setAccessibleName(QStringLiteral("Lw"));
-    FPowerGrid = new TquorGrid(this);
+    FPowerGrid = new TQuorGrid(this);
     FPowerGrid->setObjectName(QStringLiteral("PowerGrid"));
     FPowerGrid->setAccessibleName(tr("功率"));
     SetupGrid(FLwGrid);
@@ -74,22 +74,22 @@ TProductInfoForm::TProductInfoForm(TCatalogueSession &Session, QWidget *Parent)
     layout->addWidget(FPowerGrid);
     layout->addStretch(1);
 
-    FLwEditor = new TquorGridDoubleEdit(FLwGrid);
+    FLwEditor = new TQuorGridDoubleEdit(FLwGrid);
     FLwEditor->SetEmptyValue(EmptyValue);
     FLwEditor->SetMinValue(0);
     FLwEditor->SetMaxValue(200);
     FLwEditor->SetNumberOfDecimals(1);
     FLwEditor->SetEmptyString(QStringLiteral("--"));
-    FPowerEditor = new TquorGridIntegerEdit(FPowerGrid);
+    FPowerEditor = new TQuorGridIntegerEdit(FPowerGrid);
     FPowerEditor->SetEmptyValue(EmptyPower);
     FPowerEditor->SetMinValue(0);
     FPowerEditor->SetMaxValue(99999);
     FPowerEditor->SetEmptyString(QStringLiteral("--"));
 
-    FLwGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+    FLwGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TQuorGridEditLink * {
         return ACol >= 1 && ARow >= 1 ? FLwEditor : nullptr;
     });
-    FPowerGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+    FPowerGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TQuorGridEditLink * {
         return ACol >= 1 && ARow >= 1 ? FPowerEditor : nullptr;
     });
     FLwGrid->SetOnEditCellDone([this](int ACol, int ARow) { LwGridEditCellDone(ACol, ARow); });
@@ -100,18 +100,18 @@ TProductInfoForm::TProductInfoForm(TCatalogueSession &Session, QWidget *Parent)
         [this](int ACol, int ARow, const QString &) { LwGridEditCellDone(ACol, ARow); });
     FPowerGrid->SetOnClipboardAfterPasteCell(
         [this](int ACol, int ARow, const QString &) { PowerGridEditCellDone(ACol, ARow); });
-    for (TquorGrid *grid : {FLwGrid, FPowerGrid})
+    for (TQuorGrid *grid : {FLwGrid, FPowerGrid})
         GroupPastes(FSession, grid);
-    for (TquorGrid *grid : {FLwGrid, FPowerGrid})
+    for (TQuorGrid *grid : {FLwGrid, FPowerGrid})
         grid->SetOnBeforePaste(
             [this](int, int ARow, int, int Rows) { return AddModesForPaste(ARow + Rows - 1); });
 
-    connect(FResultTypeBox, &TquorComboBox::changed, this, &TProductInfoForm::ResultTypeBoxChange);
+    connect(FResultTypeBox, &TQuorComboBox::changed, this, &TProductInfoForm::ResultTypeBoxChange);
     setTabOrder(FResultTypeBox, FLwGrid);
     setTabOrder(FLwGrid, FPowerGrid);
 }
 
-void TProductInfoForm::SetupGrid(TquorGrid *Grid)
+void TProductInfoForm::SetupGrid(TQuorGrid *Grid)
 {
     Grid->SetColCount(26);
     Grid->SetRowCount(2);
@@ -187,7 +187,7 @@ void TProductInfoForm::FitTitleColumns()
         FPowerGrid->SetColWidth(0, title);
 }
 
-void TProductInfoForm::FitGridHeight(TquorGrid *Grid)
+void TProductInfoForm::FitGridHeight(TQuorGrid *Grid)
 {
     // One row more than the grid holds leaves room for the horizontal scroll bar.
     Grid->setFixedHeight((Grid->RowCount() + 1) * Grid->DefaultRowHeight());

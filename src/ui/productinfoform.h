@@ -8,10 +8,10 @@
 
 class QLabel;
 class TCatalogueSession;
-class TquorComboBox;
-class TquorGrid;
-class TquorGridDoubleEdit;
-class TquorGridIntegerEdit;
+class TQuorComboBox;
+class TQuorGrid;
+class TQuorGridDoubleEdit;
+class TQuorGridIntegerEdit;
 
 /// The product data page "Lw以及功率": the manufacturer's Lw and electrical power per mode and
 /// wind speed, and whether those wind speeds are taken at 10 m ("V10米") or at hub height
@@ -37,18 +37,18 @@ public:
     /// The product item shown, or none.
     const TTurbineProductInformation *CurrentItem = nullptr;
 
-    TquorGrid *LwGrid() const { return FLwGrid; }
-    TquorGrid *PowerGrid() const { return FPowerGrid; }
-    TquorComboBox *ResultTypeBox() const { return FResultTypeBox; }
+    TQuorGrid *LwGrid() const { return FLwGrid; }
+    TQuorGrid *PowerGrid() const { return FPowerGrid; }
+    TQuorComboBox *ResultTypeBox() const { return FResultTypeBox; }
 
     QSize sizeHint() const override { return {636, 395}; }
 
 private:
     TCatalogueSession &FSession;
 
-    void SetupGrid(TquorGrid *Grid);
+    void SetupGrid(TQuorGrid *Grid);
     void LabelCorners();
-    void FitGridHeight(TquorGrid *Grid);
+    void FitGridHeight(TQuorGrid *Grid);
     /// Widens the title columns to their longest title (the design width at least).
     void FitTitleColumns();
     void LwGridEditCellDone(int ACol, int ARow);
@@ -61,9 +61,9 @@ private:
     void Edit(const QString &Field, const std::function<void(TTurbineProductInformation &)> &Edit);
 
     QLabel *FLabel1 = nullptr;
-    TquorComboBox *FResultTypeBox = nullptr;
-    TquorGrid *FLwGrid = nullptr;
-    TquorGrid *FPowerGrid = nullptr;
-    TquorGridDoubleEdit *FLwEditor = nullptr;
-    TquorGridIntegerEdit *FPowerEditor = nullptr;
+    TQuorComboBox *FResultTypeBox = nullptr;
+    TQuorGrid *FLwGrid = nullptr;
+    TQuorGrid *FPowerGrid = nullptr;
+    TQuorGridDoubleEdit *FLwEditor = nullptr;
+    TQuorGridIntegerEdit *FPowerEditor = nullptr;
 };

@@ -43,7 +43,7 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     upper->setContentsMargins(0, 0, 0, 0);
     upper->setSpacing(0);
 
-    FViewBox = new TquorRadioGroup(QString(), this);
+    FViewBox = new TQuorRadioGroup(QString(), this);
     FViewBox->setObjectName(QStringLiteral("ViewBox"));
     FViewBox->setAccessibleName(tr("视图"));
     FViewBox->setFixedWidth(118);
@@ -60,7 +60,7 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     upper->addWidget(FGraph, 1);
     layout->addLayout(upper, 1);
 
-    FListGrid = new TquorGrid(this);
+    FListGrid = new TQuorGrid(this);
     FListGrid->setObjectName(QStringLiteral("ListGrid"));
     FListGrid->setAccessibleName(tr("结果"));
     FListGrid->SetColCount(26);
@@ -76,14 +76,14 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     layout->addWidget(FListGrid);
 
     // Formatters only: the table is read-only.
-    FLwEditor = new TquorGridDoubleEdit(FListGrid);
+    FLwEditor = new TQuorGridDoubleEdit(FListGrid);
     FLwEditor->SetEmptyString(QStringLiteral("--"));
     FLwEditor->SetEmptyValue(0);
     FLwEditor->SetMinValue(0);
     FLwEditor->SetMaxValue(200);
     FLwEditor->SetNumberOfDecimals(1);
     FLwEditor->SetKeepsDigits(false);
-    FPowerEditor = new TquorGridDoubleEdit(FListGrid);
+    FPowerEditor = new TQuorGridDoubleEdit(FListGrid);
     // 0 kW is a power, and so is a negative one (what a turbine draws at standstill); only the
     // empty value shows as "--".
     FPowerEditor->SetEmptyString(QStringLiteral("--"));
@@ -113,7 +113,7 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
             return {};
         return OutsideDataNote(ACol, range, false);
     });
-    FListGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TquorGridEditLink * {
+    FListGrid->SetOnGetEditorType([this](int ACol, int ARow) -> TQuorGridEditLink * {
         if (ACol < 1 || ARow < 1)
             return nullptr;
         if (FView == vwLw || (FView >= vwFirstMode && ARow != 2))
@@ -126,7 +126,7 @@ TWindResultForm::TWindResultForm(QWidget *Parent) : QWidget(Parent)
     });
     ListGridResize();
 
-    connect(FViewBox, &TquorRadioGroup::clicked, this, &TWindResultForm::ViewBoxClick);
+    connect(FViewBox, &TQuorRadioGroup::clicked, this, &TWindResultForm::ViewBoxClick);
 }
 
 QColor TWindResultForm::ModeColor(int Mode)

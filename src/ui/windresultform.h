@@ -7,9 +7,9 @@
 #include <QWidget>
 
 class TQuorChart;
-class TquorGrid;
-class TquorGridDoubleEdit;
-class TquorRadioGroup;
+class TQuorGrid;
+class TQuorGridDoubleEdit;
+class TQuorRadioGroup;
 
 /// The product result page "结果": the derived Lw at hub height and the electrical power of a
 /// product item, as a chart and a read-only table, in one of three views chosen on the left:
@@ -66,9 +66,9 @@ public:
     /// The product item shown, or none.
     const TTurbineProductInformation *CurrentItem = nullptr;
 
-    TquorRadioGroup *ViewBox() const { return FViewBox; }
+    TQuorRadioGroup *ViewBox() const { return FViewBox; }
     TQuorChart *Graph() const { return FGraph; }
-    TquorGrid *ListGrid() const { return FListGrid; }
+    TQuorGrid *ListGrid() const { return FListGrid; }
 
     QSize sizeHint() const override { return {614, 445}; }
 
@@ -77,11 +77,11 @@ private:
     void FillGrid(int View);
     void ListGridResize();
 
-    TquorRadioGroup *FViewBox = nullptr;
+    TQuorRadioGroup *FViewBox = nullptr;
     TQuorChart *FGraph = nullptr;
-    TquorGrid *FListGrid = nullptr;
-    TquorGridDoubleEdit *FLwEditor = nullptr;
-    TquorGridDoubleEdit *FPowerEditor = nullptr;
+    TQuorGrid *FListGrid = nullptr;
+    TQuorGridDoubleEdit *FLwEditor = nullptr;
+    TQuorGridDoubleEdit *FPowerEditor = nullptr;
     /// The view the grid is filled for; decides the formatter of its cells.
     int FView = vwLw;
 };

@@ -76,7 +76,7 @@ inline std::unique_ptr<TTurbineProductInformation> MakeProduct(int bands)
     auto p = std::make_unique<TTurbineProductInformation>(bands, 3);
     p->SetName(QStringLiteral("风机 A-1"));
     p->SetManufacturer(QStringLiteral("金风科技"));
-    p->SetCVTYpe(QStringLiteral("GW 121/2500"));
+    p->SetCVType(QStringLiteral("GW 121/2500"));
     p->SetHubHeight(90.5);
     p->SetRotorWidth(121);
     p->SetCutInSpeed(3);
@@ -153,7 +153,7 @@ inline void ExpectSameItem(const TTurbineInfo &a, const TTurbineInfo &b)
     EXPECT_EQ(a.SpectrumSize(), b.SpectrumSize());
     EXPECT_EQ(a.Name(), b.Name());
     EXPECT_EQ(a.Manufacturer(), b.Manufacturer());
-    EXPECT_EQ(a.CVTYpe(), b.CVTYpe());
+    EXPECT_EQ(a.CVType(), b.CVType());
     EXPECT_EQ(a.HubHeight(), b.HubHeight());
     EXPECT_EQ(a.RotorWidth(), b.RotorWidth());
     EXPECT_EQ(a.CutInSpeed(), b.CutInSpeed());

@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     window.setWindowTitle("Corvane 控件演示");
     auto *outer = new QVBoxLayout(&window);
 
-    auto *bar = new TquorToolBar("工具栏");
+    auto *bar = new TQuorToolBar("工具栏");
     bar->addAction("新建")->setToolTip("建立新的数据库");
     bar->addAction("打开")->setToolTip("打开目前的数据库");
     bar->addAction("保存")->setToolTip("保存当前的数据库");
@@ -51,9 +51,9 @@ int main(int argc, char *argv[])
     auto *columns = new QHBoxLayout;
     outer->addLayout(columns);
 
-    auto *general = new TquorGroupBox("一般");
+    auto *general = new TQuorGroupBox("一般");
     auto *form = new QFormLayout(general);
-    auto *name = AddRow(form, "名称(&N)", new TquorStringEdit);
+    auto *name = AddRow(form, "名称(&N)", new TQuorStringEdit);
     name->SetMustBeFilled(true);
     name->SetValue("风力发电机 V90");
     auto *cutIn = AddRow(form, "切入速度 [m/s]", new TQuorIntegerEdit);
@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
     r0->SetMaxValue(99999);
     r0->SetValue(125);
     r0->SetReadOnly(true);
-    auto *weighting = AddRow(form, "计权(&W)", new TquorComboBox);
+    auto *weighting = AddRow(form, "计权(&W)", new TQuorComboBox);
     weighting->addItems({"A计权", "线性 (Linear)"});
     auto *notes = AddRow(form, "备注", new TQuorMemo);
     notes->SetLines({"测量于二〇二四年。", "背景噪声已修正。"});
@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     columns->addWidget(general);
 
     auto *right = new QVBoxLayout;
-    auto *view = new TquorRadioGroup("视图");
+    auto *view = new TQuorRadioGroup("视图");
     view->SetItems({"Lw", "功率", "模式 0"});
     view->SetItemIndex(0);
     right->addWidget(view);
@@ -97,10 +97,10 @@ int main(int argc, char *argv[])
     // The reference spectrum: a title column and one editable row of levels.
     auto *spectrumLabel = new QLabel("参考频谱(&S)");
     outer->addWidget(spectrumLabel);
-    auto *spectrum = new TquorGrid;
+    auto *spectrum = new TQuorGrid;
     spectrumLabel->setBuddy(spectrum);
     spectrum->setAccessibleName("参考频谱");
-    auto *bandEditor = new TquorGridDoubleEdit(spectrum);
+    auto *bandEditor = new TQuorGridDoubleEdit(spectrum);
     bandEditor->SetEmptyString("--");
     bandEditor->SetEmptyValue(-200);
     bandEditor->SetMinValue(-200);
@@ -129,7 +129,7 @@ int main(int argc, char *argv[])
     // The item list: read-only, whole rows.
     auto *listLabel = new QLabel("项目(&L)");
     outer->addWidget(listLabel);
-    auto *list = new TquorGrid;
+    auto *list = new TQuorGrid;
     listLabel->setBuddy(list);
     list->setAccessibleName("项目");
     list->SetFixedCols(0);

@@ -24,19 +24,19 @@ private slots:
 
     void gridCellErrors()
     {
-        TquorGridIntegerEdit modes;
+        TQuorGridIntegerEdit modes;
         modes.SetMinValue(1);
         modes.SetMaxValue(6);
         QCOMPARE(modes.ErrorText(), QStringLiteral("1 <= value <= 6"));
 
-        TquorGridDoubleEdit level;
+        TQuorGridDoubleEdit level;
         level.SetEmptyValue(-200);
         level.SetMinValue(0);
         level.SetMaxValue(200);
         level.SetNumberOfDecimals(1);
         QCOMPARE(level.ErrorText(), QStringLiteral("0.0 <= value <= 200.0"));
 
-        TquorGridStringEdit name;
+        TQuorGridStringEdit name;
         name.SetMustBeFilled(true);
         QCOMPARE(name.ErrorText(), QStringLiteral("Invalid value"));
     }
@@ -86,7 +86,7 @@ private slots:
             e->SetNumberOfDecimals(1);
             edit.reset(e);
         } else {
-            auto *e = new TquorStringEdit;
+            auto *e = new TQuorStringEdit;
             e->SetMustBeFilled(true);
             edit.reset(e);
         }

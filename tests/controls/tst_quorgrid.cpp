@@ -20,10 +20,10 @@ struct BandPage
 {
     QWidget window;
     QVBoxLayout layout{&window};
-    TquorGrid grid;
+    TQuorGrid grid;
     QLineEdit next;
-    TquorGridDoubleEdit level;
-    TquorGridIntegerEdit power;
+    TQuorGridDoubleEdit level;
+    TQuorGridIntegerEdit power;
     QList<QPoint> done, pasted;
     QStringList leftOut;
 
@@ -49,7 +49,7 @@ struct BandPage
         grid.SetCells(0, 0, "V10米 [m/s]");
         grid.SetCells(1, 0, "31.5Hz");
         grid.SetCells(0, 1, "1");
-        grid.SetOnGetEditorType([this](int c, int) -> TquorGridEditLink * {
+        grid.SetOnGetEditorType([this](int c, int) -> TQuorGridEditLink * {
             if (c == 1 || c == 2 || c == Total)
                 return &level;
             return &power;
@@ -166,7 +166,7 @@ private slots:
     void numericAccess()
     {
         BandPage page;
-        TquorGrid &g = page.grid;
+        TQuorGrid &g = page.grid;
         g.SetFloats(1, 1, 95.04);
         QCOMPARE(g.Cells(1, 1), QString("95.04"));
         g.SetFloats(1, 1, 0); // the empty value
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(g.GetInts(0, 2), 0);
         // A rounded cell: a value that rounds out of the range leaves the old text, and a text
         // keeps the rules it was written under when the editor changes afterwards.
-        TquorGridDoubleEdit total;
+        TQuorGridDoubleEdit total;
         total.SetEmptyString("--");
         total.SetMinValue(0.12);
         total.SetMaxValue(200);
@@ -222,7 +222,7 @@ private slots:
             }
         } watch;
         BandPage page;
-        TquorGrid &g = page.grid;
+        TQuorGrid &g = page.grid;
         g.SetFloats(1, 1, 50);
         g.SetCells(2, 2, "7.5");
         page.Show();
@@ -248,7 +248,7 @@ private slots:
     {
         BandPage page;
         page.Show();
-        TquorGrid &g = page.grid;
+        TQuorGrid &g = page.grid;
         const QColor highlight = g.palette().color(QPalette::Highlight);
         page.Click(1, 1);
         page.Type("300");
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(!page.grid.IsCellValid(2, 2, message));
         QCOMPARE(message, error);
         // The string editor names its own error; fixed cells and plain cells are always valid.
-        TquorGridStringEdit name;
+        TQuorGridStringEdit name;
         name.SetMustBeFilled(true);
         page.grid.SetOnGetEditorType([&](int, int) { return &name; });
         QVERIFY(!page.grid.IsCellValid(2, 3, message));
@@ -320,7 +320,7 @@ private slots:
     {
         BandPage page;
         page.Show();
-        TquorGrid &g = page.grid;
+        TQuorGrid &g = page.grid;
         g.SetCells(2, 1, "5.0");
         page.Click(2, 1);
         page.Type("1a2.34");
@@ -350,7 +350,7 @@ private slots:
     {
         BandPage page;
         page.Show();
-        TquorGrid &g = page.grid;
+        TQuorGrid &g = page.grid;
         page.Click(3, 3);
         QTest::keyClick(&g, Qt::Key_Tab);
         QCOMPARE(QPoint(g.Col(), g.Row()), QPoint(4, 3));
@@ -369,7 +369,7 @@ private slots:
     {
         QWidget window;
         QVBoxLayout layout(&window);
-        TquorGrid list;
+        TQuorGrid list;
         QLineEdit next;
         layout.addWidget(&list);
         layout.addWidget(&next);
@@ -395,7 +395,7 @@ private slots:
     {
         BandPage page;
         page.Show();
-        TquorGrid &g = page.grid;
+        TQuorGrid &g = page.grid;
         g.SetCurrentCell(2, 2);
         // Three columns from column 2 reach the read-only total, three rows run past the end.
         g.PasteText("1.26\t7\t9\r\n300\t8\t9\r\n5\t6\t7\r\n");
@@ -476,8 +476,8 @@ private slots:
         BandPage page;
         page.Show();
         int started = 0, finished = 0;
-        connect(&page.grid, &TquorGrid::pasteStarted, this, [&] { ++started; });
-        connect(&page.grid, &TquorGrid::pasteFinished, this, [&] { ++finished; });
+        connect(&page.grid, &TQuorGrid::pasteStarted, this, [&] { ++started; });
+        connect(&page.grid, &TQuorGrid::pasteFinished, this, [&] { ++finished; });
         page.grid.SetOnBeforePaste([](int, int, int, int) { return false; });
         page.grid.SetCurrentCell(1, 1);
         page.grid.PasteText("1\t2\t3\t4\t5\n6\n7\n8");
@@ -491,7 +491,7 @@ private slots:
     {
         BandPage page;
         page.Show();
-        TquorGrid &g = page.grid;
+        TQuorGrid &g = page.grid;
         const QStringList headers{"V10米 [m/s]", "31.5Hz", "63Hz", "P", "总"};
         for (int c = 0; c < g.ColCount(); ++c)
             g.SetCells(c, 0, headers[c]);
@@ -563,15 +563,15 @@ private slots:
     void cellsLookAsTheStyleDrawsThem()
     {
         const QStringList texts{"95.04", "--", "一般 数据", "123456.789", "7"};
-        TquorGrid g;
-        TquorGridDoubleEdit level(&g);
+        TQuorGrid g;
+        TQuorGridDoubleEdit level(&g);
         level.SetMaxValue(1e6);
         level.SetEmptyString("--");
         g.SetColCount(6);
         g.SetRowCount(4);
         g.SetEditing(true); // the cells' background is then the palette's base, as in the table
         g.SetOnGetEditorType(
-            [&](int c, int) -> TquorGridEditLink * { return c == 4 ? &level : nullptr; });
+            [&](int c, int) -> TQuorGridEditLink * { return c == 4 ? &level : nullptr; });
         g.SetOnGetAlignment([](int c, int r, Qt::Alignment &a) {
             if (r >= 1 && c % 2 == 1)
                 a = Qt::AlignRight | Qt::AlignVCenter;
@@ -617,7 +617,7 @@ private slots:
     // asked about its cells then (a sanitizer build reports it).
     void destroyedWithASelection()
     {
-        auto *g = new TquorGrid;
+        auto *g = new TQuorGrid;
         g->SetColCount(3);
         g->SetRowCount(3);
         g->SetCurrentCell(1, 1);
@@ -631,7 +631,7 @@ private slots:
 
     void fixedCellsAndHeaders()
     {
-        TquorGrid g;
+        TQuorGrid g;
         QCOMPARE(g.FixedCols(), 1);
         QCOMPARE(g.FixedRows(), 1);
         g.SetColCount(3);

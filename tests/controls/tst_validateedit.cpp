@@ -529,7 +529,7 @@ private slots:
         QVERIFY(!e.IsValid());
         QCOMPARE(e.focusPolicy(), Qt::StrongFocus);
         // Read-only wins over multi-edit mode, and values that differ stay hidden in it.
-        TquorStringEdit s;
+        TQuorStringEdit s;
         s.SetValue("Vestas");
         s.AddMultiEditValue("Enercon");
         s.SetReadOnly(true);
@@ -569,7 +569,7 @@ private slots:
         QVERIFY(!e->DifferentValues());
         QVERIFY(e->isModified());
         // A string edit compares exactly and case-sensitively.
-        TquorStringEdit s;
+        TQuorStringEdit s;
         s.SetValue("Vestas");
         s.AddMultiEditValue("Vestas");
         QVERIFY(!s.DifferentValues());
@@ -579,7 +579,7 @@ private slots:
 
     void stringEditMustBeFilled()
     {
-        TquorStringEdit e;
+        TQuorStringEdit e;
         QVERIFY(e.IsValid());
         e.SetMustBeFilled(true);
         QVERIFY(!e.IsValid());
@@ -600,8 +600,8 @@ private slots:
         auto *good = new TQuorIntegerEdit;
         auto *hidden = new TQuorIntegerEdit;
         auto *readOnly = new TQuorIntegerEdit;
-        auto *nested = new TquorStringEdit;
-        auto *last = new TquorStringEdit;
+        auto *nested = new TQuorStringEdit;
+        auto *last = new TQuorStringEdit;
         for (auto *e : {good, hidden, readOnly})
             e->SetMaxValue(10);
         hidden->SetText("50");
@@ -626,8 +626,8 @@ private slots:
         nested->SetValue("a");
         last->SetValue("b");
         // A grid contributes its own whole-grid check.
-        auto *grid = new TquorGrid;
-        TquorGridIntegerEdit editor;
+        auto *grid = new TQuorGrid;
+        TQuorGridIntegerEdit editor;
         editor.SetMaxValue(10);
         grid->SetOnGetEditorType([&](int, int) { return &editor; });
         grid->SetCells(1, 1, "11");
@@ -640,9 +640,9 @@ private slots:
 
     void comboBox()
     {
-        TquorComboBox box;
+        TQuorComboBox box;
         box.addItems({"A计权", "线性 (Linear)"});
-        QSignalSpy changed(&box, &TquorComboBox::changed);
+        QSignalSpy changed(&box, &TQuorComboBox::changed);
         box.SetValue(1);
         QCOMPARE(changed.count(), 0);
         QVERIFY(!box.Modified());
@@ -691,12 +691,12 @@ private slots:
 
     void radioGroupAndToolbar()
     {
-        TquorRadioGroup group("视图");
+        TQuorRadioGroup group("视图");
         group.SetItems({"Lw", "功率"});
         group.AddItem("模式 0");
         QCOMPARE(group.Items(), QStringList({"Lw", "功率", "模式 0"}));
         QCOMPARE(group.ItemIndex(), -1);
-        QSignalSpy clicked(&group, &TquorRadioGroup::clicked);
+        QSignalSpy clicked(&group, &TQuorRadioGroup::clicked);
         group.findChildren<QAbstractButton *>().at(2)->click();
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(clicked.at(0).at(0).toInt(), 2);
@@ -707,7 +707,7 @@ private slots:
         group.SetItemIndex(0);
         QCOMPARE(group.ItemIndex(), 0);
 
-        TquorToolBar bar("工具栏");
+        TQuorToolBar bar("工具栏");
         QAction *open = bar.addAction("打开");
         bar.addSeparator();
         bar.addAction("保存");

@@ -255,7 +255,7 @@ void FillGeneral(TTurbineInfo &item, double seed)
 {
     item.SetName(QStringLiteral("示例 \"风机\" %1").arg(seed));
     item.SetManufacturer(QStringLiteral("制造商\\A"));
-    item.SetCVTYpe(QStringLiteral("CV-%1").arg(seed));
+    item.SetCVType(QStringLiteral("CV-%1").arg(seed));
     item.SetHubHeight(98.7 + seed);
     item.SetRotorWidth(101.1);
     item.SetCutInSpeed(3);

@@ -134,7 +134,7 @@ TEST(IecImport, MakerDocumentImportsToHandWorkedNumbers)
     const TIecImport imported = ImportIecDocument(MakerDocument());
     const TTurbineProductInformation &item = *imported.Item;
     EXPECT_EQ(item.Name(), QStringLiteral("GT-3.2"));
-    EXPECT_EQ(item.CVTYpe(), QStringLiteral("GT-3.2"));
+    EXPECT_EQ(item.CVType(), QStringLiteral("GT-3.2"));
     EXPECT_EQ(item.Manufacturer(), QStringLiteral("Generic"));
     EXPECT_EQ(item.RotorWidth(), 130);
     EXPECT_EQ(item.HubHeight(), 100);
@@ -708,7 +708,7 @@ void ExpectSameItem(const TTurbineProductInformation &a, const TTurbineProductIn
 {
     EXPECT_EQ(a.Name(), b.Name());
     EXPECT_EQ(a.Manufacturer(), b.Manufacturer());
-    EXPECT_EQ(a.CVTYpe(), b.CVTYpe());
+    EXPECT_EQ(a.CVType(), b.CVType());
     EXPECT_EQ(a.HubHeight(), b.HubHeight());
     EXPECT_EQ(a.RotorWidth(), b.RotorWidth());
     EXPECT_EQ(a.CutInSpeed(), b.CutInSpeed());
@@ -801,11 +801,11 @@ TEST(IecRoundTrip, CorvanesSectionThatNoLongerFitsIsSetAside)
 TEST(IecRoundTrip, AMeasurementItemKeepsItsNameAndNotes)
 {
     const auto measurement = SampleItem(3);
-    ASSERT_NE(measurement->Name(), measurement->CVTYpe());
+    ASSERT_NE(measurement->Name(), measurement->CVType());
     ASSERT_FALSE(measurement->Notes().isEmpty());
     const TIecImport back = ImportIecDocument(ExportIecDocument(*measurement).Json);
     EXPECT_EQ(back.Item->Name(), measurement->Name());
-    EXPECT_EQ(back.Item->CVTYpe(), measurement->CVTYpe());
+    EXPECT_EQ(back.Item->CVType(), measurement->CVType());
     EXPECT_EQ(back.Item->Notes(), measurement->Notes());
 }
 
@@ -891,7 +891,7 @@ TEST(SpectraCsv, LayoutSeparatorsAndQuoting)
 {
     TTurbineProductInformation item(9, 2);
     item.SetName(QStringLiteral("风机 A, \"新\""));
-    item.SetCVTYpe(QStringLiteral("X-1"));
+    item.SetCVType(QStringLiteral("X-1"));
     item.SetInputType(1);
     item.SetCutInSpeed(4);
     item.SetCutOutSpeed(6);

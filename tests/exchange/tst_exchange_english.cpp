@@ -145,7 +145,7 @@ private slots:
     {
         TTurbineProductInformation product(9, 2);
         product.SetName(QStringLiteral("A"));
-        product.SetCVTYpe(QStringLiteral("X-1"));
+        product.SetCVType(QStringLiteral("X-1"));
         product.SetInputType(1);
         product.SetCutInSpeed(5);
         product.SetCutOutSpeed(5);

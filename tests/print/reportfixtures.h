@@ -16,7 +16,7 @@ inline void FillGeneral(TTurbineInfo &Item, const QString &Name)
 {
     Item.SetName(Name);
     Item.SetManufacturer(QStringLiteral("Vestas 风能"));
-    Item.SetCVTYpe(QStringLiteral("V90-2MW"));
+    Item.SetCVType(QStringLiteral("V90-2MW"));
     Item.SetHubHeight(80.5);
     Item.SetRotorWidth(90);
     Item.SetCutInSpeed(4);

@@ -1,6 +1,6 @@
-#include "frmprintpreview.h"
 #include "previewjob.h"
 #include "printfont.h"
+#include "printpreviewform.h"
 #include "printtestsupport.h"
 
 #include <QAccessible>
@@ -25,7 +25,7 @@ Q_DECLARE_METATYPE(TPreviewLayout)
 namespace {
 
 /// Counts how often a page is drawn, to see repaints.
-class TCountingPreview : public TFrmPrintPreview
+class TCountingPreview : public TPrintPreviewForm
 {
 public:
     int Draws = 0;
@@ -34,7 +34,7 @@ protected:
     void DrawPage(QPainter &Canvas, const QRect &Rect, const TPagePicture *Page) override
     {
         ++Draws;
-        TFrmPrintPreview::DrawPage(Canvas, Rect, Page);
+        TPrintPreviewForm::DrawPage(Canvas, Rect, Page);
     }
 };
 
@@ -56,7 +56,7 @@ std::unique_ptr<TPreviewJob> MakeJob(int Pages)
     return job;
 }
 
-void Fill(TFrmPrintPreview &form, const TMetaFileJob &job)
+void Fill(TPrintPreviewForm &form, const TMetaFileJob &job)
 {
     form.SetWidth(job.PageWidthPx());
     form.SetHeight(job.PageHeightPx());
@@ -124,7 +124,7 @@ private slots:
     void windowLayoutFollowsTheScrollingArea()
     {
         auto job = MakeJob(1);
-        TFrmPrintPreview form;
+        TPrintPreviewForm form;
         Fill(form, *job);
         form.SetActivePage(0);
         form.resize(420, 320);
@@ -155,7 +155,7 @@ private slots:
             }
         });
         guard.start(10);
-        TFrmPrintPreview form;
+        TPrintPreviewForm form;
         QVERIFY(!form.Execute());
         TPreviewJob job(&ReferencePrinter());
         QVERIFY(!job.Preview(true));
@@ -165,7 +165,7 @@ private slots:
     void navigationClampsAndEnablesTheCommands()
     {
         auto job = MakeJob(3);
-        TFrmPrintPreview form;
+        TPrintPreviewForm form;
         Fill(form, *job);
         QCOMPARE(form.ActivePage(), -1);
         form.SetActivePage(0);
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(form.ActivePage(), 0);
 
         auto single = MakeJob(1);
-        TFrmPrintPreview one;
+        TPrintPreviewForm one;
         Fill(one, *single);
         one.SetActivePage(0);
         QCOMPARE(one.PageText(), QStringLiteral("第 1 页，共 1 页"));
@@ -226,7 +226,7 @@ private slots:
     void plusAndMinusZoomStepByStep()
     {
         auto job = MakeJob(1);
-        TFrmPrintPreview form;
+        TPrintPreviewForm form;
         Fill(form, *job);
         form.SetActivePage(0);
         form.show();
@@ -259,7 +259,7 @@ private slots:
     // "ZoomNormal" and the like for the zoom buttons.
     void theToolbarButtonsAreNamedInWords()
     {
-        TFrmPrintPreview form;
+        TPrintPreviewForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *bar = form.findChild<QToolBar *>();
@@ -285,7 +285,7 @@ private slots:
     void arrowsAndWheelScroll()
     {
         auto job = MakeJob(1);
-        TFrmPrintPreview form;
+        TPrintPreviewForm form;
         Fill(form, *job);
         form.SetActivePage(0);
         form.show();
@@ -328,13 +328,13 @@ private slots:
         QFETCH(int, how);
         QFETCH(bool, printed);
         auto job = MakeJob(2);
-        TFrmPrintPreview form;
+        TPrintPreviewForm form;
         Fill(form, *job);
         form.SetBtPrint(enabled);
         int calls = 0;
         form.SetOnPrint([&] { ++calls; });
         WhenModal([how](QWidget *modal) {
-            auto *preview = qobject_cast<TFrmPrintPreview *>(modal);
+            auto *preview = qobject_cast<TPrintPreviewForm *>(modal);
             QVERIFY(preview);
             switch (how) {
             case 0:
@@ -372,7 +372,7 @@ private slots:
         int calls = 0;
         job->SetOnPrint([&] { ++calls; });
         WhenModal([](QWidget *modal) {
-            auto *preview = qobject_cast<TFrmPrintPreview *>(modal);
+            auto *preview = qobject_cast<TPrintPreviewForm *>(modal);
             QVERIFY(preview);
             QCOMPARE(preview->PageCount(), 2);
             QCOMPARE(preview->ActivePage(), 0);
@@ -385,7 +385,7 @@ private slots:
     void pageBoxShowsThePage()
     {
         auto job = MakeJob(1);
-        TFrmPrintPreview form;
+        TPrintPreviewForm form;
         Fill(form, *job);
         form.SetActivePage(0);
         form.show();
@@ -408,7 +408,7 @@ private slots:
         auto job = MakeJob(1);
         const QRect chosen(40, 30, 520, 380);
         {
-            TFrmPrintPreview form;
+            TPrintPreviewForm form;
             Fill(form, *job);
             WhenModal([chosen](QWidget *modal) {
                 modal->setGeometry(chosen);
@@ -417,7 +417,7 @@ private slots:
             form.Execute();
         }
         {
-            TFrmPrintPreview form;
+            TPrintPreviewForm form;
             Fill(form, *job);
             QRect reopened;
             WhenModal([&reopened](QWidget *modal) {
@@ -429,7 +429,7 @@ private slots:
             QCOMPARE(reopened, chosen);
         }
         {
-            TFrmPrintPreview form;
+            TPrintPreviewForm form;
             Fill(form, *job);
             bool maximized = false;
             WhenModal([&maximized](QWidget *modal) {

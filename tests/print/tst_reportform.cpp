@@ -2,9 +2,9 @@
 // print from the preview, and the PDF file. Printers are stood in for by PDF files.
 #include "catalogueform.h"
 #include "filesizelimit.h"
-#include "frmprintpreview.h"
 #include "printdevice.h"
 #include "printjob.h"
+#include "printpreviewform.h"
 #include "printsubmitter.h"
 #include "quorcombobox.h"
 #include "reportfixtures.h"
@@ -187,7 +187,7 @@ private:
 
 /// The dialog with printers of our own: a print job on a printer writes a PDF file instead, or,
 /// with Queued, goes to the queue as the dialog sends it to a system print queue.
-class TTestPrintCV : public TfrmPrintCV
+class TTestPrintCV : public TReportForm
 {
 public:
     TTestPrintCV(QStringList Printers, QString Current, QString PrintFile)
@@ -213,11 +213,11 @@ public:
     bool RealErrors = false; ///< failures show the dialog's own message box
 
     /// The dialog's own file-save dialog.
-    QString RealChoosePdfFile(const QString &Path) { return TfrmPrintCV::ChoosePdfFile(Path); }
+    QString RealChoosePdfFile(const QString &Path) { return TReportForm::ChoosePdfFile(Path); }
     /// The dialog's own job on the current printer.
     std::unique_ptr<TPrintJob> RealNewPrinterJob(int Copies)
     {
-        return TfrmPrintCV::NewPrinterJob(Copies);
+        return TReportForm::NewPrinterJob(Copies);
     }
 
 protected:
@@ -253,13 +253,13 @@ protected:
     }
     std::shared_ptr<TPrintSubmitter> Submitter() override
     {
-        return Queue ? Queue : TfrmPrintCV::Submitter();
+        return Queue ? Queue : TReportForm::Submitter();
     }
     void ShowError(const QString &Message) override
     {
         Errors << Message;
         if (RealErrors)
-            TfrmPrintCV::ShowError(Message);
+            TReportForm::ShowError(Message);
     }
 
 private:
@@ -271,7 +271,7 @@ private:
         std::shared_ptr<TListedPrinters> Printers;
     };
     TTestPrintCV(TWithSource With, QString Current, QString PrintFile)
-        : TfrmPrintCV(nullptr, With.Printers), Source(std::move(With.Printers)),
+        : TReportForm(nullptr, With.Printers), Source(std::move(With.Printers)),
           FCurrent(std::move(Current)), FPrintFile(std::move(PrintFile))
     {
         // The printers come from a thread of their own.
@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(form.SeNumberOf->minimum(), 1);
         QCOMPARE(form.SeNumberOf->maximum(), 50);
         QVERIFY(!form.cbTekeningen->isChecked());
-        for (TquorStringEdit *edit :
+        for (TQuorStringEdit *edit :
              {form.DseHeaderLeft1, form.DseHeaderRight1, form.DseFooterLeft, form.DseFooterRight}) {
             QCOMPARE(edit->maxLength(), 80);
             QVERIFY(!edit->accessibleName().isEmpty());
@@ -485,7 +485,7 @@ private slots:
 
         QImage grabbed;
         int pages = 0;
-        WhenModal<TFrmPrintPreview>([&](TFrmPrintPreview *preview) {
+        WhenModal<TPrintPreviewForm>([&](TPrintPreviewForm *preview) {
             QVERIFY(preview->aliPrint->isEnabled());
             pages = preview->PageCount();
             grabbed = preview->grab().toImage();
@@ -512,7 +512,7 @@ private slots:
         TTestPrintCV form({}, {}, FPrintFile);
         form.SetProject(FItem.get(), FDir.path(), QImage(), QString());
         bool printEnabled = true;
-        WhenModal<TFrmPrintPreview>([&](TFrmPrintPreview *preview) {
+        WhenModal<TPrintPreviewForm>([&](TPrintPreviewForm *preview) {
             printEnabled = preview->aliPrint->isEnabled();
             preview->aliCancel->trigger();
         });
@@ -669,7 +669,7 @@ private slots:
     void printCommandShowsTheDialogForTheItem()
     {
         bool seen = false;
-        WhenModal<TfrmPrintCV>([&](TfrmPrintCV *form) {
+        WhenModal<TReportForm>([&](TReportForm *form) {
             seen = true;
             QCOMPARE(form->CurrentItem(), FItem.get());
             QCOMPARE(form->DseHeaderLeft1->text(), QStringLiteral("风机 V90"));
@@ -690,25 +690,25 @@ private slots:
     void aPrintServerThatDoesNotAnswerHoldsNeitherTheDialogNorTheWindow()
     {
         const auto server = std::make_shared<TStoppedPrinters>();
-        TfrmPrintCV::SetPrinterSource(server, 300);
+        TReportForm::SetPrinterSource(server, 300);
         // Whatever fails, the source's thread ends and the next tests have their own printers.
         const auto restore = qScopeGuard([&] {
             server->Answer({});
-            TfrmPrintCV::SetPrinterSource(nullptr);
-            TFCatalogueForm::SetPrintHandler(nullptr);
+            TReportForm::SetPrinterSource(nullptr);
+            TCatalogueForm::SetPrintHandler(nullptr);
         });
         // The main window with an item, whose Print command opens the dialog as in the program.
-        TFCatalogueForm::SetPrintHandler([](const TPrintRequest &Request) {
+        TCatalogueForm::SetPrintHandler([](const TPrintRequest &Request) {
             ExecutePrintDialog(Request.Owner, Request.Item, Request.InitialDir, Request.Chart,
                                Request.GraphText);
         });
-        TFCatalogueForm window(FDir.path());
+        TCatalogueForm window(FDir.path());
         window.btnAddFullOctaveClick();
         window.show();
         QVERIFY(window.Action(QStringLiteral("actPrint"))->isEnabled());
 
         bool seen = false;
-        WhenModal<TfrmPrintCV>([&](TfrmPrintCV *form) {
+        WhenModal<TReportForm>([&](TReportForm *form) {
             seen = true;
             const auto close = qScopeGuard([form] { form->reject(); });
             // Nothing can be printed before the printers are known; the rest works meanwhile.

@@ -43,6 +43,15 @@ public:
     }
 };
 
+// A window under the name the print preview has now: its placement has always been stored under
+// the preview's former name.
+class TPrintPreviewForm : public TStorePosForm
+{
+    Q_OBJECT
+public:
+    TPrintPreviewForm() : TStorePosForm(nullptr, Qt::Window) { resize(300, 200); }
+};
+
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -245,6 +254,21 @@ private slots:
         TFrmStoring again;
         again.show();
         QCOMPARE(again.geometry(), moved);
+    }
+
+    void aRenamedFormKeepsTheSectionItsPlacementIsStoredUnder()
+    {
+        const QRect stored(WorkArea().x() + 40, WorkArea().y() + 50, 330, 220);
+        WriteRect(QStringLiteral("TFrmPrintPreview"), stored, false);
+        {
+            TPrintPreviewForm form;
+            form.show();
+            QCOMPARE(form.geometry(), stored);
+            form.setGeometry(stored.translated(10, 10));
+            form.close();
+        }
+        QCOMPARE(TRegistrySection("TFrmPrintPreview").ReadInteger("Left", 0), stored.x() + 10);
+        QVERIFY(!TRegistrySection("TPrintPreviewForm").ValueExists("Left"));
     }
 
     void maximizedWindowReopensMaximized()

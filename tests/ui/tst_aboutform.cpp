@@ -34,7 +34,7 @@ private slots:
 
     void showsNameIconAndHelpContext()
     {
-        TfrmAboutCV box;
+        TAboutForm box;
         QCOMPARE(box.windowTitle(), QStringLiteral("关于"));
         QCOMPARE(box.lblProgram->text(), QStringLiteral("Corvane"));
         QVERIFY(box.lblProgram->font().bold());
@@ -60,7 +60,7 @@ private slots:
         QFETCH(QString, notice);
         const TScopedEnglish language(english);
         QVERIFY(language.Ready());
-        TfrmAboutCV box;
+        TAboutForm box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         auto *label = box.findChild<QLabel *>(QStringLiteral("lblNotice"));
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, version);
         QLocale::setDefault(locale);
-        TfrmAboutCV box;
+        TAboutForm box;
         QCOMPARE(box.lblVersion->text(), version);
     }
 
@@ -103,7 +103,7 @@ private slots:
     void enterAndEscapeCloseWithOk()
     {
         QFETCH(int, key);
-        TfrmAboutCV box;
+        TAboutForm box;
         QTimer::singleShot(0, &box, [&] {
             QWidget *focus = box.focusWidget() ? box.focusWidget() : &box;
             QTest::keyClick(focus, Qt::Key(key));
@@ -117,7 +117,7 @@ private slots:
         TUrlRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
         TBoxAnswerer boxes;
-        TfrmAboutCV box;
+        TAboutForm box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::mouseClick(box.pnlQUOR, Qt::LeftButton);
@@ -131,10 +131,10 @@ private slots:
     void aboutCommandShowsTheBoxModally()
     {
         QTemporaryDir dir;
-        TFCatalogueForm form(dir.path());
+        TCatalogueForm form(dir.path());
         QString seen;
         QTimer::singleShot(0, &form, [&] {
-            if (auto *box = qobject_cast<TfrmAboutCV *>(QApplication::activeModalWidget())) {
+            if (auto *box = qobject_cast<TAboutForm *>(QApplication::activeModalWidget())) {
                 seen = box->windowTitle();
                 box->btnOk->click();
             }

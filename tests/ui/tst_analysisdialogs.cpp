@@ -100,7 +100,7 @@ QString PdfText(const QString &Pdf)
 
 } // namespace
 
-class TestAnalysisDialogs : public QObject, public TWindowFixture<TFCatalogueForm>
+class TestAnalysisDialogs : public QObject, public TWindowFixture<TCatalogueForm>
 {
     Q_OBJECT
 

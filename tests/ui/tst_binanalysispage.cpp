@@ -70,7 +70,7 @@ std::unique_ptr<TItem> BinItem(double HubHeight = 10, double Roughness = 0.05)
     return item;
 }
 
-QStringList Row(const TquorGrid *Grid, int ARow)
+QStringList Row(const TQuorGrid *Grid, int ARow)
 {
     QStringList cells;
     for (int c = 0; c < Grid->ColCount(); ++c)
@@ -80,7 +80,7 @@ QStringList Row(const TquorGrid *Grid, int ARow)
 
 } // namespace
 
-class TestBinAnalysisPage : public QObject, public TWindowFixture<TFCatalogueForm>
+class TestBinAnalysisPage : public QObject, public TWindowFixture<TCatalogueForm>
 {
     Q_OBJECT
 
@@ -108,7 +108,7 @@ private slots:
         TBinAnalysisForm *page = Open(BinItem());
         QVERIFY(page);
         QVERIFY(!page->lblProblem()->isVisible());
-        TquorGrid *bins = page->BinGrid();
+        TQuorGrid *bins = page->BinGrid();
         QCOMPARE(bins->RowCount(), 3);
         QCOMPARE(Row(bins, 0), QStringList({"仓中心 V_H [m/s]", "N", "平均风速 V_H [m/s]",
                                             "L_W [dB(A)]", "u_A [dB]", "u_c [dB]", "标记"}));
@@ -117,13 +117,13 @@ private slots:
         QCOMPARE(Row(bins, 2),
                  QStringList({"7.0", "1", "7.00", "102.6", "--", "--", "* N<10 N<2"}));
         // Every band's L_W, with the band's own mark.
-        TquorGrid *bands = page->BandGrid();
+        TQuorGrid *bands = page->BandGrid();
         QCOMPARE(bands->ColCount(), 10);
         QCOMPARE(bands->Cells(1, 0), QStringLiteral("31.5 Hz"));
         QCOMPARE(bands->Cells(1, 1), QStringLiteral("94.6"));
         QCOMPARE(bands->Cells(9, 2), QStringLiteral("93.1 *"));
         // The components start at their defaults, and say so.
-        TquorGrid *typeB = page->TypeBGrid();
+        TQuorGrid *typeB = page->TypeBGrid();
         QCOMPARE(typeB->RowCount(), 10);
         QCOMPARE(typeB->Cells(TBinAnalysisForm::tcName, 6), QStringLiteral("湍流"));
         QCOMPARE(typeB->GetFloats(TBinAnalysisForm::tcValue, 6), 0.4);

@@ -45,10 +45,10 @@
 namespace {
 
 /// The main window with the file dialogs answered from the test.
-class TTestForm : public TFCatalogueForm
+class TTestForm : public TCatalogueForm
 {
 public:
-    using TFCatalogueForm::TFCatalogueForm;
+    using TCatalogueForm::TCatalogueForm;
 
     QStringList OpenAnswers;
     QStringList SaveAnswers;
@@ -131,13 +131,13 @@ QStringList NamesInCatalogue()
 }
 
 /// A cell of the item list; row 0 is the header row.
-QString Cell(const TFCatalogueForm &form, int row, int column)
+QString Cell(const TCatalogueForm &form, int row, int column)
 {
     return ListCell(form, row, column);
 }
 
 /// The list row that is current and selected, or 0.
-int SelectedListRow(const TFCatalogueForm &form)
+int SelectedListRow(const TCatalogueForm &form)
 {
     const QItemSelectionModel *selection = form.ItemList()->selectionModel();
     const int r = form.ItemList()->currentIndex().row();
@@ -148,12 +148,12 @@ int SelectedListRow(const TFCatalogueForm &form)
 }
 
 /// A click on a column header, as the user sorts the list.
-void ClickHeader(const TFCatalogueForm &form, int column)
+void ClickHeader(const TCatalogueForm &form, int column)
 {
     emit form.ItemList()->horizontalHeader()->sectionClicked(column);
 }
 
-QStringList TabCaptions(const TFCatalogueForm &form)
+QStringList TabCaptions(const TCatalogueForm &form)
 {
     QStringList captions;
     for (int i = 0; i < form.TabPage()->count(); ++i)
@@ -162,7 +162,7 @@ QStringList TabCaptions(const TFCatalogueForm &form)
 }
 
 /// The page widgets on the tabs now; each turns null once its page is destroyed.
-QList<QPointer<QWidget>> Pages(const TFCatalogueForm &form)
+QList<QPointer<QWidget>> Pages(const TCatalogueForm &form)
 {
     QList<QPointer<QWidget>> pages;
     for (int i = 0; i < form.TabPage()->count(); ++i)
@@ -171,7 +171,7 @@ QList<QPointer<QWidget>> Pages(const TFCatalogueForm &form)
 }
 
 /// The item the General page shows.
-const TTurbineInfo *ShownItem(const TFCatalogueForm &form)
+const TTurbineInfo *ShownItem(const TCatalogueForm &form)
 {
     auto *general = form.ShownPages().empty()
                         ? nullptr
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(FBoxes->Unexpected, 0);
         QCOMPARE(FBoxes->Pending(), 0);
         FBoxes.reset();
-        TFCatalogueForm::SetPrintHandler(nullptr);
+        TCatalogueForm::SetPrintHandler(nullptr);
         SetApplicationHelpFile(QString());
     }
 
@@ -869,7 +869,7 @@ private slots:
         for (const auto &row : rows) {
             items.push_back(Product(QString::fromUtf8(row[0])));
             items.back()->SetManufacturer(QString::fromUtf8(row[1]));
-            items.back()->SetCVTYpe(QString::fromUtf8(row[2]));
+            items.back()->SetCVType(QString::fromUtf8(row[2]));
         }
         auto form = StartWith(std::move(items));
         form->show();
@@ -1218,7 +1218,7 @@ private slots:
         auto form = Start();
         form->btnAddFullOctaveClick();
         QVERIFY2(!form->Action("actPrint")->isEnabled(), "no report to print with yet");
-        TFCatalogueForm::SetPrintHandler([&](const TPrintRequest &request) {
+        TCatalogueForm::SetPrintHandler([&](const TPrintRequest &request) {
             ++calls;
             seen = request;
         });
@@ -1251,7 +1251,7 @@ private slots:
 
     void failuresInCommandsAreShownAndTheProgramGoesOn()
     {
-        TFCatalogueForm::SetPrintHandler(
+        TCatalogueForm::SetPrintHandler(
             [](const TPrintRequest &) { throw std::runtime_error("打印机不可用"); });
         auto form = Start();
         form->btnAddFullOctaveClick();
@@ -1261,7 +1261,7 @@ private slots:
         QCOMPARE(OpenCatalogue()->Count(), 2);
 
         // A failed allocation names itself only in English; the box says what happened.
-        TFCatalogueForm::SetPrintHandler([](const TPrintRequest &) { throw std::bad_alloc(); });
+        TCatalogueForm::SetPrintHandler([](const TPrintRequest &) { throw std::bad_alloc(); });
         form->Action("actPrint")->trigger();
         QCOMPARE(FBoxes->Errors.size(), 2);
         QCOMPARE(FBoxes->Errors.last(), QStringLiteral("内存不足，无法完成此操作。"));

@@ -97,7 +97,7 @@ void CompareWithRecalculation(const TTurbineInfo &Item)
 
 } // namespace
 
-class TestEditSafety : public QObject, public TWindowFixture<TFCatalogueForm>
+class TestEditSafety : public QObject, public TWindowFixture<TCatalogueForm>
 {
     Q_OBJECT
 
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(item);
         const TModeInformationList modes = item->ModeInformationList();
         auto *general = Page<TGeneralForm>(GeneralTab);
-        TquorComboBox *box = general->cmbNrOfModes();
+        TQuorComboBox *box = general->cmbNrOfModes();
         box->setFocus();
 
         FBoxes->Answer(QMessageBox::No);
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(item);
         const QStringList lw = LwColumns();
         auto *measure = Page<TMeasureForm>(MeasureTab);
-        TquorComboBox *box = measure->ResultTypeBox();
+        TQuorComboBox *box = measure->ResultTypeBox();
 
         // An arrow key opens the list; Escape leaves the type as it was.
         box->setFocus();
@@ -286,13 +286,13 @@ private slots:
         const QStringList lw = LwColumns();
         // The report prints the item as the window holds it.
         int printed = 0;
-        TFCatalogueForm::SetPrintHandler([&](const TPrintRequest &Request) {
+        TCatalogueForm::SetPrintHandler([&](const TPrintRequest &Request) {
             ++printed;
             QCOMPARE(Request.Item, static_cast<TTurbineInfo *>(item));
             CompareWithRecalculation(*Request.Item);
         });
         FForm->Action(QStringLiteral("actPrint"))->trigger();
-        TFCatalogueForm::SetPrintHandler(nullptr);
+        TCatalogueForm::SetPrintHandler(nullptr);
         QCOMPARE(printed, 1);
 
         // Another item and back: the same data give the same results.
@@ -330,7 +330,7 @@ private slots:
             auto *general = Page<TGeneralForm>(GeneralTab);
             Retype(general->edtHubHeight(), QStringLiteral("110"));
             if (dynamic_cast<TMeasureItem *>(item)) {
-                TquorGrid *grid = Page<TAdjustForm>(AdjustTab)->DeltaLGrid();
+                TQuorGrid *grid = Page<TAdjustForm>(AdjustTab)->DeltaLGrid();
                 TypeInto(grid, 2, TAdjustForm::LAeqRow, QStringLiteral("45"));
                 general = Page<TGeneralForm>(GeneralTab);
                 Retype(general->edtMainDistance(), QStringLiteral("120"));
@@ -371,7 +371,7 @@ private slots:
         auto *item = dynamic_cast<TMeasureItem *>(CurrentItem());
         QVERIFY(item);
         auto *page = Page<TPointListForm>(tab);
-        TquorGrid *grid = page->Grid();
+        TQuorGrid *grid = page->Grid();
         auto points = [&]() -> std::vector<TBackgroundMeasurement> {
             if (tab == MeasureTab)
                 return {item->MeasurementList.begin(), item->MeasurementList.end()};
@@ -553,7 +553,7 @@ private slots:
         QVERIFY(item);
         auto *page = Page<TMeasureWindResultForm>(MeasureResultTab);
         QVERIFY(page);
-        TquorGrid *grid = page->ListGrid();
+        TQuorGrid *grid = page->ListGrid();
         // The two totals and the octave item's weighted totals, held where the levels are.
         QCOMPARE(grid->RowCount(), 6);
         QCOMPARE(grid->Cells(0, 3), QStringLiteral("L_WA [dB(A)]"));
@@ -581,7 +581,7 @@ private slots:
         StartOnSample();
         QVERIFY(Select(QStringLiteral("示例 CV-2000 测量")));
         auto *page = Page<TAdjustForm>(AdjustTab);
-        TquorGrid *grid = page->DeltaLGrid();
+        TQuorGrid *grid = page->DeltaLGrid();
         QVERIFY(grid->CellNote(2, 4).isEmpty());
         TypeInto(grid, 2, 3, QStringLiteral("54"));
         QVERIFY(grid->CellNote(1, 4).isEmpty());
@@ -597,7 +597,7 @@ private slots:
         QVERIFY(Select(QStringLiteral("示例 CV-2000 产品数据")));
         auto *page = Page<TWindResultForm>(ProductResultTab);
         QVERIFY(page);
-        TquorGrid *grid = page->ListGrid();
+        TQuorGrid *grid = page->ListGrid();
         for (int v = 3; v <= 6; ++v)
             QCOMPARE(grid->CellNote(v, 1).isEmpty(), v >= 5);
         QVERIFY(grid->CellNote(4, 1).contains(QStringLiteral("4.30–35.86")));
@@ -616,7 +616,7 @@ private slots:
         StartWith(EmptyPointsItem());
         auto *item = dynamic_cast<TMeasureItem *>(CurrentItem());
         QVERIFY(item);
-        TquorGrid *grid = Page<TMeasureForm>(MeasureTab)->ListGrid();
+        TQuorGrid *grid = Page<TMeasureForm>(MeasureTab)->ListGrid();
         TypeInto(grid, 1, 1, QStringLiteral("55"), entered);
 
         ClickTab(FForm->TabPage(), BackgroundTab);

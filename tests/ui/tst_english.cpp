@@ -33,7 +33,7 @@ public:
     {
         for (int i = 0; i < Catalogue.Count(); ++i) {
             const TTurbineInfo *item = Catalogue.GetItems(i);
-            FData << item->Name() << item->Manufacturer() << item->CVTYpe() << item->Notes();
+            FData << item->Name() << item->Manufacturer() << item->CVType() << item->Notes();
         }
         FData.removeAll(QString());
         // The longest first, so that a name holding another is taken out whole.
@@ -95,7 +95,7 @@ public:
                     Check(where, tabs->tabText(i));
             else if (auto *chart = qobject_cast<TQuorChart *>(widget))
                 CheckChart(where, chart->Data());
-            else if (auto *grid = qobject_cast<TquorGrid *>(widget))
+            else if (auto *grid = qobject_cast<TQuorGrid *>(widget))
                 CheckGrid(where, *grid);
             else if (auto *table = qobject_cast<QTableView *>(widget))
                 CheckModel(where, *table->model());
@@ -106,7 +106,7 @@ public:
     QStringList Found;
 
 private:
-    void CheckGrid(const QString &Where, const TquorGrid &Grid)
+    void CheckGrid(const QString &Where, const TQuorGrid &Grid)
     {
         for (int r = 0; r < Grid.RowCount(); ++r)
             for (int c = 0; c < Grid.ColCount(); ++c)
@@ -137,7 +137,7 @@ private:
 
 } // namespace
 
-class TestEnglish : public QObject, public TWindowFixture<TFCatalogueForm>
+class TestEnglish : public QObject, public TWindowFixture<TCatalogueForm>
 {
     Q_OBJECT
 

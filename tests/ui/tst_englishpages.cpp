@@ -56,13 +56,13 @@ bool Fits(const QHeaderView *Header, const QString &Text, int Width, QString &Wh
 }
 
 /// Picks entry Index of a drop-down as the user's choice does.
-void Choose(TquorComboBox *Box, int Index)
+void Choose(TQuorComboBox *Box, int Index)
 {
     Box->setCurrentIndex(Index);
     emit Box->activated(Index);
 }
 
-TGeneralForm *GeneralPage(const TFCatalogueForm &Form)
+TGeneralForm *GeneralPage(const TCatalogueForm &Form)
 {
     return dynamic_cast<TGeneralForm *>(Form.ShownPages().front());
 }
@@ -76,9 +76,9 @@ class TestEnglishPages : public QObject
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TBoxAnswerer> FBoxes;
 
-    std::unique_ptr<TFCatalogueForm> Show()
+    std::unique_ptr<TCatalogueForm> Show()
     {
-        auto form = std::make_unique<TFCatalogueForm>(FDir->path());
+        auto form = std::make_unique<TCatalogueForm>(FDir->path());
         form->resize(800, 646);
         form->show();
         form->activateWindow();
@@ -126,7 +126,7 @@ private slots:
         for (int tab = 0; tab < form->TabPage()->count(); ++tab) {
             form->TabPage()->setCurrentIndex(tab);
             QApplication::processEvents();
-            for (TquorGrid *grid : form->PageOf(tab)->findChildren<TquorGrid *>()) {
+            for (TQuorGrid *grid : form->PageOf(tab)->findChildren<TQuorGrid *>()) {
                 ++grids;
                 const int title = grid->ColWidth(0);
                 for (int r = 1; r < grid->RowCount(); ++r)
@@ -154,29 +154,29 @@ private slots:
         auto box = [&](int tab) {
             form->TabPage()->setCurrentIndex(tab);
             QApplication::processEvents();
-            return form->PageOf(tab)->findChild<TquorComboBox *>(QStringLiteral("ResultTypeBox"));
+            return form->PageOf(tab)->findChild<TQuorComboBox *>(QStringLiteral("ResultTypeBox"));
         };
         form->btnAddFullOctaveMeasurementClick();
-        TquorComboBox *type = box(1);
+        TQuorComboBox *type = box(1);
         QCOMPARE(type->itemText(0), QStringLiteral("A-weighted"));
         QCOMPARE(type->itemText(1), QStringLiteral("Linear"));
         Choose(type, 1);
         auto *item = dynamic_cast<TTurbineMeasurementInformation *>(CurrentItem());
         QVERIFY(item);
         QCOMPARE(item->ResultType(), mtLinear);
-        auto *grid = form->PageOf(1)->findChild<TquorGrid *>(QStringLiteral("ListGrid"));
+        auto *grid = form->PageOf(1)->findChild<TQuorGrid *>(QStringLiteral("ListGrid"));
         QCOMPARE(grid->Cells(grid->ColCount() - 1, 0), QStringLiteral("[dB]"));
         Choose(box(2), 2);
         QCOMPARE(item->BackgroundCorrectionType(), 2);
 
         form->btnAddFullOctaveClick();
-        TquorComboBox *speed = box(1);
+        TQuorComboBox *speed = box(1);
         QCOMPARE(speed->itemText(1), QStringLiteral("V hub"));
         Choose(speed, 1);
         auto *product = dynamic_cast<TTurbineProductInformation *>(CurrentItem());
         QVERIFY(product);
         QCOMPARE(product->InputType(), 1);
-        auto *lw = form->PageOf(1)->findChild<TquorGrid *>(QStringLiteral("LwGrid"));
+        auto *lw = form->PageOf(1)->findChild<TQuorGrid *>(QStringLiteral("LwGrid"));
         QCOMPARE(lw->Cells(0, 0), QStringLiteral("V hub [m/s]"));
     }
 
@@ -209,7 +209,7 @@ private slots:
         form->btnAddFullOctaveClick();
         form->TabPage()->setCurrentIndex(1);
         QApplication::processEvents();
-        auto *lw = form->PageOf(1)->findChild<TquorGrid *>(QStringLiteral("LwGrid"));
+        auto *lw = form->PageOf(1)->findChild<TQuorGrid *>(QStringLiteral("LwGrid"));
         lw->setFocus();
         lw->SetCurrentCell(24, 1);
         FBoxes->Answer(QMessageBox::Yes);

@@ -54,10 +54,10 @@ QByteArray ReadFile(const QString &Path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class TTestForm : public TFCatalogueForm
+class TTestForm : public TCatalogueForm
 {
 public:
-    using TFCatalogueForm::TFCatalogueForm;
+    using TCatalogueForm::TCatalogueForm;
     QString ImportAnswer;
     QString ExportAnswer;
     int FilterAnswer = 0;
@@ -76,7 +76,7 @@ protected:
                              const QStringList &Filters, int &Filter) override
     {
         if (RealDialogs)
-            return TFCatalogueForm::ChooseExportFile(Title, Proposed, Filters, Filter);
+            return TCatalogueForm::ChooseExportFile(Title, Proposed, Filters, Filter);
         ExportFilters = Filters;
         Filter = FilterAnswer;
         return ExportAnswer;
@@ -84,7 +84,7 @@ protected:
     int ChooseHubHeight(const std::vector<double> &Heights) override
     {
         if (RealDialogs)
-            return TFCatalogueForm::ChooseHubHeight(Heights);
+            return TCatalogueForm::ChooseHubHeight(Heights);
         ++HubHeightQuestions;
         return HubHeightAnswer;
     }

@@ -36,7 +36,7 @@ namespace {
 struct TWindow
 {
     QTemporaryDir Dir;
-    std::unique_ptr<TFCatalogueForm> Form;
+    std::unique_ptr<TCatalogueForm> Form;
     TBoxAnswerer Boxes;
     quint64 FDerivedBefore = 0;
 
@@ -47,9 +47,9 @@ struct TWindow
             TTurbineDatabase database;
             for (auto &item : Items)
                 database.Add(std::move(item));
-            database.SaveToFile(Dir.filePath(TFCatalogueForm::DefaultCatalogueName));
+            database.SaveToFile(Dir.filePath(TCatalogueForm::DefaultCatalogueName));
         }
-        Form = std::make_unique<TFCatalogueForm>(Dir.path());
+        Form = std::make_unique<TCatalogueForm>(Dir.path());
         Form->show();
         Form->activateWindow();
         if (!QTest::qWaitForWindowActive(Form.get()))
@@ -88,7 +88,7 @@ void TypeInto(QWidget *Edit, const QString &Text, bool Leave = true)
 }
 
 /// Types into a data cell of a grid and accepts it with Enter.
-void TypeIntoCell(TquorGrid *Grid, int ACol, int ARow, const QString &Text)
+void TypeIntoCell(TQuorGrid *Grid, int ACol, int ARow, const QString &Text)
 {
     Grid->setFocus();
     Grid->SetCurrentCell(ACol, ARow);
@@ -191,7 +191,7 @@ private slots:
         w.Form->DisplayTurbine(CurrentItem());
 
         // One row of bands, headed by their frequencies, as a data sheet gives them.
-        TquorGrid *grid = w.Page()->ReferenceGrid();
+        TQuorGrid *grid = w.Page()->ReferenceGrid();
         QCOMPARE(grid->RowCount(), 2);
         QCOMPARE(grid->ColCount(), bands + 1);
         QCOMPARE(grid->Cells(0, 0), QStringLiteral("频率 Hz"));
@@ -216,7 +216,7 @@ private slots:
     {
         TWindow w;
         w.Form->btnAddOneThirdOctaveMeasurementClick();
-        TquorGrid *grid = w.Page()->ReferenceGrid();
+        TQuorGrid *grid = w.Page()->ReferenceGrid();
         QCOMPARE(grid->ColCount(), 28);
         QVERIFY(!grid->IsCellEditable(1, 1));
         QColor background, text;
@@ -228,7 +228,7 @@ private slots:
     {
         TWindow w;
         w.Form->btnAddFullOctaveClick();
-        TquorGrid *grid = w.Page()->ReferenceGrid();
+        TQuorGrid *grid = w.Page()->ReferenceGrid();
         TypeIntoCell(grid, 3, 1, QStringLiteral("--"));
         QCOMPARE(CurrentItem()->Spectrum[2], EmptyValue);
         QCOMPARE(grid->Cells(3, 1), QStringLiteral("--"));
@@ -243,7 +243,7 @@ private slots:
     {
         TWindow w;
         w.Form->btnAddOneThirdOctaveClick();
-        TquorGrid *grid = w.Page()->ReferenceGrid();
+        TQuorGrid *grid = w.Page()->ReferenceGrid();
         grid->SetCurrentCell(2, 1);
         grid->PasteText(QStringLiteral("-1\t-2\t--"));
         QCOMPARE(CurrentItem()->Spectrum[1], -1.0);
@@ -276,7 +276,7 @@ private slots:
             QApplication::processEvents();
             QCOMPARE(CurrentItem()->Name(), name);
             // Each kind of item has its own set of pages.
-            TquorGrid *grid = w.Page()->ReferenceGrid();
+            TQuorGrid *grid = w.Page()->ReferenceGrid();
             const QFontMetrics metrics(grid->font());
             QCOMPARE(grid->Cells(1, 1), shown);
             QVERIFY(grid->ColWidth(1) > metrics.horizontalAdvance(shown));
@@ -366,14 +366,14 @@ private slots:
         TWindow w;
         w.Form->btnAddFullOctaveClick();
         TGeneralForm *page = w.Page();
-        TquorStringEdit *edits[] = {page->edtName(), page->edtMan(), page->edtTYpe()};
-        TquorStringEdit *edit = edits[column];
+        TQuorStringEdit *edits[] = {page->edtName(), page->edtMan(), page->edtType()};
+        TQuorStringEdit *edit = edits[column];
         TypeInto(edit, QStringLiteral("V"), false);
         QCOMPARE(w.ListCell(column), QStringLiteral("V"));
         QTest::keyClicks(edit, QStringLiteral("90"));
         QCOMPARE(w.ListCell(column), QStringLiteral("V90"));
         const QString stored[] = {CurrentItem()->Name(), CurrentItem()->Manufacturer(),
-                                  CurrentItem()->CVTYpe()};
+                                  CurrentItem()->CVType()};
         QCOMPARE(stored[column], QStringLiteral("V90"));
     }
 
@@ -421,7 +421,7 @@ private slots:
         w.CountRecalcs();
         auto *item = static_cast<TTurbineProductInformation *>(CurrentItem());
         item->ModeInformationList()[0].Lw[8] = 101.5;
-        TquorComboBox *modes = w.Page()->cmbNrOfModes();
+        TQuorComboBox *modes = w.Page()->cmbNrOfModes();
         QCOMPARE(modes->currentText(), QStringLiteral("3"));
         // End and Home open the list; the choice is made there.
         auto choose = [modes](Qt::Key Key) {

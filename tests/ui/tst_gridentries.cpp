@@ -153,7 +153,7 @@ const QStringList MakerSpectrum{"-41.2", "-36.4", "-31.9", "-28.0", "-24.6", "-2
                                 "-20.8", "-23.9", "-27.5", "-31.6", "-36.2", "-41.35"};
 
 /// Pastes Text from the clipboard at a cell, as Ctrl+V does.
-void PasteAt(TquorGrid *Grid, int ACol, int ARow, const QString &Text)
+void PasteAt(TQuorGrid *Grid, int ACol, int ARow, const QString &Text)
 {
     Grid->setFocus();
     ClickCell(Grid, ACol, ARow);
@@ -164,12 +164,12 @@ void PasteAt(TquorGrid *Grid, int ACol, int ARow, const QString &Text)
 
 } // namespace
 
-class TestGridEntries : public QObject, public TWindowFixture<TFCatalogueForm>
+class TestGridEntries : public QObject, public TWindowFixture<TCatalogueForm>
 {
     Q_OBJECT
 
 private:
-    TquorGrid *GridOf(TEntry Entry, int Tab)
+    TQuorGrid *GridOf(TEntry Entry, int Tab)
     {
         switch (Entry) {
         case MeasuredSpeed:
@@ -217,7 +217,7 @@ private slots:
         for (int k = 0; k < 30; ++k)
             lines << QString::number(3 + 0.25 * k, 'f', 2);
         auto *page = Page<TMeasureForm>(1);
-        TquorGrid *grid = page->ListGrid();
+        TQuorGrid *grid = page->ListGrid();
         // The first point is added with its button; the paste adds the others.
         QTest::mouseClick(page->AddButton(), Qt::LeftButton, {});
         PasteAt(grid, 1, 1, lines.join(QLatin1Char('\n')));
@@ -291,7 +291,7 @@ private slots:
             StartWith(ProductItem());
         else
             StartWith(MeasurementItem());
-        TquorGrid *grid = GridOf(TEntry(entry), cell.Tab);
+        TQuorGrid *grid = GridOf(TEntry(entry), cell.Tab);
         QVERIFY(grid);
         if (paste) {
             PasteAt(grid, cell.Col, cell.Row, text);
@@ -344,7 +344,7 @@ private slots:
         QFETCH(QString, leftOutRows);
         StartWith(ProductItem());
         auto *page = Page<TProductInfoForm>(1);
-        TquorGrid *grid = power ? page->PowerGrid() : page->LwGrid();
+        TQuorGrid *grid = power ? page->PowerGrid() : page->LwGrid();
         FBoxes->Answer(QMessageBox::StandardButton(answer));
         if (!leftOutRows.isEmpty())
             FBoxes->Answer(QMessageBox::Ok);
@@ -425,7 +425,7 @@ private slots:
             StartWith(ProductItem());
         else
             StartWith(MeasurementItem());
-        TquorGrid *grid =
+        TQuorGrid *grid =
             product ? Page<TProductInfoForm>(1)->LwGrid() : Page<TMeasureForm>(1)->ListGrid();
         FBoxes->Answer(QMessageBox::Ok);
         PasteAt(grid, col, 1, QStringLiteral("71.5\t72.5\t73.5\t74.5\t75.5"));
@@ -502,7 +502,7 @@ private slots:
         source->SetName(ProductName);
         source->SetHubHeight(100);
         StartWith(std::move(source));
-        TquorGrid *grid = Page<TGeneralForm>(0)->ReferenceGrid();
+        TQuorGrid *grid = Page<TGeneralForm>(0)->ReferenceGrid();
         QCOMPARE(grid->ColCount(), bands + 1);
         if (!leftOutCols.isEmpty())
             FBoxes->Answer(QMessageBox::Ok);

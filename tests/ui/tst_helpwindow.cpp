@@ -88,12 +88,12 @@ class TestHelpWindow : public QObject
 private:
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TBoxAnswerer> FBoxes;
-    std::unique_ptr<TFCatalogueForm> FForm;
+    std::unique_ptr<TCatalogueForm> FForm;
 
     /// A shown, active main window holding one item of the kind asked for.
-    TFCatalogueForm *Start(bool Measurement)
+    TCatalogueForm *Start(bool Measurement)
     {
-        FForm = std::make_unique<TFCatalogueForm>(FDir->path());
+        FForm = std::make_unique<TCatalogueForm>(FDir->path());
         Measurement ? FForm->btnAddFullOctaveMeasurementClick() : FForm->btnAddFullOctaveClick();
         FForm->show();
         FForm->activateWindow();
@@ -114,7 +114,7 @@ private:
     /// the help window that opened.
     THelpWindow *PressF1OnPage(bool Measurement, int Tab)
     {
-        TFCatalogueForm *form = Start(Measurement);
+        TCatalogueForm *form = Start(Measurement);
         if (!form)
             return nullptr;
         form->TabPage()->setCurrentIndex(Tab);
@@ -176,7 +176,7 @@ private slots:
 
     void f1OutsideThePagesOpensTheMainWindowSectionOrTheTabsPage()
     {
-        TFCatalogueForm *form = Start(true);
+        TCatalogueForm *form = Start(true);
         QVERIFY(form);
         auto f1At = [](QWidget *w) {
             w->setFocus();
@@ -206,7 +206,7 @@ private slots:
 
     void theMenuOpensTheManualAtItsStart()
     {
-        TFCatalogueForm *form = Start(true);
+        TCatalogueForm *form = Start(true);
         QVERIFY(form);
         form->TabPage()->setCurrentIndex(3);
         FirstFocusable(form->TabPage()->currentWidget())->setFocus();
@@ -227,7 +227,7 @@ private slots:
 
     void aMissingManualSaysSo()
     {
-        TFCatalogueForm *form = Start(false);
+        TCatalogueForm *form = Start(false);
         QVERIFY(form);
         SetApplicationHelpFile(FDir->filePath(QStringLiteral("manual/index.html")));
         form->ItemList()->setFocus();
@@ -498,7 +498,7 @@ private slots:
         QCOMPARE(help->SearchResult()->text(), QStringLiteral("“zzqq” not found"));
 
         // A manual that is missing is reported in English.
-        TFCatalogueForm *form = Start(false);
+        TCatalogueForm *form = Start(false);
         QVERIFY(form);
         SetApplicationHelpFile(FDir->filePath(QStringLiteral("manual/index_en.html")));
         form->ItemList()->setFocus();

@@ -27,7 +27,7 @@ std::unique_ptr<TTurbineInfo> Item(const TRow &Row)
     auto item = std::make_unique<TTurbineProductInformation>(9, 3);
     item->SetName(QString::fromUtf8(Row.Name));
     item->SetManufacturer(QString::fromUtf8(Row.Manufacturer));
-    item->SetCVTYpe(QString::fromUtf8(Row.Type));
+    item->SetCVType(QString::fromUtf8(Row.Type));
     item->SetHubHeight(Row.HubHeight);
     return item;
 }

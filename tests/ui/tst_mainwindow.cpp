@@ -73,7 +73,7 @@ bool FitsCell(const QTableView *List, const QModelIndex &Index, QString &Why)
 
 } // namespace
 
-class TestMainWindow : public QObject, public TWindowFixture<TFCatalogueForm>
+class TestMainWindow : public QObject, public TWindowFixture<TCatalogueForm>
 {
     Q_OBJECT
 
@@ -112,7 +112,7 @@ class TestMainWindow : public QObject, public TWindowFixture<TFCatalogueForm>
         FForm.reset();
         if (WhileClosed)
             WhileClosed();
-        FForm = std::make_unique<TFCatalogueForm>(FDir->path(), FFile);
+        FForm = std::make_unique<TCatalogueForm>(FDir->path(), FFile);
         FForm->RestorePlacement();
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));

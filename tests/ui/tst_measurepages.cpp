@@ -108,7 +108,7 @@ void CompareLw(const TItem &Actual, const TItem &Wanted)
 
 } // namespace
 
-class TestMeasurePages : public QObject, public TWindowFixture<TFCatalogueForm>
+class TestMeasurePages : public QObject, public TWindowFixture<TCatalogueForm>
 {
     Q_OBJECT
 
@@ -152,7 +152,7 @@ private slots:
         session.SetCurrent(nullptr);
         for (TPointListForm *page : {static_cast<TPointListForm *>(&measure),
                                      static_cast<TPointListForm *>(&background)}) {
-            TquorGrid *grid = page->Grid();
+            TQuorGrid *grid = page->Grid();
             QCOMPARE(grid->ColCount(), bands + 3);
             QCOMPARE(grid->Cells(1, 0), QStringLiteral("V10米 [m/s]"));
             QCOMPARE(grid->Cells(2, 0), firstBand);
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(page);
         QTest::mouseClick(page->AddButton(), Qt::LeftButton);
         QCOMPARE(item->MeasurementList.size(), std::size_t(1));
-        TquorGrid *grid = page->ListGrid();
+        TQuorGrid *grid = page->ListGrid();
         QCOMPARE(grid->RowCount(), 2);
         QCOMPARE(grid->Cells(0, 1), QStringLiteral("1"));
         for (int c = 1; c < grid->ColCount(); ++c)
@@ -315,7 +315,7 @@ private slots:
             return v10;
         };
         const std::vector<double> before = points();
-        TquorGrid *grid = page->Grid();
+        TQuorGrid *grid = page->Grid();
         QCOMPARE(grid->RowCount(), int(before.size()) + 1);
 
         // Remove does nothing while no row is selected.
@@ -356,7 +356,7 @@ private slots:
         auto recalculations = [&] { return static_cast<int>(session.Derivations() - derived); };
         page.DisplayItem(item);
         page.show();
-        TquorGrid *grid = page.ListGrid();
+        TQuorGrid *grid = page.ListGrid();
         grid->setFocus();
         grid->SetCurrentCell(2, 1);
         QApplication::clipboard()->setText(QStringLiteral("60\t60\t50\n"));
@@ -391,7 +391,7 @@ private slots:
         TItem *item = Start(std::move(source));
         auto *page = Page<TAdjustForm>(AdjustTab);
         QVERIFY(page);
-        TquorGrid *grid = page->DeltaLGrid();
+        TQuorGrid *grid = page->DeltaLGrid();
         QCOMPARE(grid->ColCount(), 7);
         QCOMPARE(grid->RowCount(), 5);
         QCOMPARE(grid->Cells(0, 0), QStringLiteral("点"));
@@ -416,7 +416,7 @@ private slots:
         Pick(page->NrOfPointsBox(), 1);
         QCOMPARE(item->NrOfPoints(), 2);
         QCOMPARE(item->DeltaLList.Count(), 2);
-        TquorGrid *grid = page->DeltaLGrid();
+        TQuorGrid *grid = page->DeltaLGrid();
         TypeInto(grid, 2, 1, "120");
         TypeInto(grid, 2, 2, "49");
         // ΔL = (49 - 50 + 20 lg 1.2) / 2 = 0.2918125.
@@ -500,7 +500,7 @@ private slots:
         QVERIFY(item);
         auto *page = Page<TAdjustForm>(AdjustTab);
         QVERIFY(page);
-        TquorGrid *grid = page->DeltaLGrid();
+        TQuorGrid *grid = page->DeltaLGrid();
         for (int c = 1; c <= 6; ++c)
             for (int r = 1; r <= 4; ++r) {
                 QCOMPARE(grid->Cells(c, r), QStringLiteral("--"));
@@ -526,7 +526,7 @@ private slots:
         item->Lw[6] = EmptyValue;
         TMeasureWindResultForm page;
         page.DisplayItem(item.get());
-        TquorGrid *grid = page.ListGrid();
+        TQuorGrid *grid = page.ListGrid();
         QCOMPARE(grid->Cells(0, 0), QStringLiteral("V 轮毂高度 [m/s]"));
         QCOMPARE(grid->Cells(5, 1), QStringLiteral("--"));
         QCOMPARE(grid->Cells(6, 1), QStringLiteral("--"));
@@ -534,7 +534,7 @@ private slots:
         QCOMPARE(grid->Cells(10, 1), QString::number(item->Lw[10], 'f', 1));
         QVERIFY(!grid->IsCellEditable(10, 1));
 
-        TquorComboBox *box = page.ResFreqBox();
+        TQuorComboBox *box = page.ResFreqBox();
         QCOMPARE(box->count(), 10);
         QCOMPARE(box->itemText(0), QStringLiteral("31.5 Hz"));
         QCOMPARE(box->itemText(5), QStringLiteral("1000 Hz"));
@@ -623,7 +623,7 @@ private slots:
         RecalculateItem(*item);
         TMeasureWindResultForm page;
         page.DisplayItem(item.get());
-        TquorGrid *grid = page.ListGrid();
+        TQuorGrid *grid = page.ListGrid();
         const QStringList titles{QStringLiteral("L_WA [dB(A)]"), QStringLiteral("L_WC [dB(C)]"),
                                  QStringLiteral("L_WZ [dB]"),
                                  QStringLiteral("L_WA,LF 25-160 Hz [dB(A)]")};

@@ -122,7 +122,7 @@ private slots:
         FDir = std::make_unique<QTemporaryDir>();
         QVERIFY(FDir->isValid());
         FBoxes = std::make_unique<TBoxAnswerer>();
-        FForm = std::make_unique<TFCatalogueForm>(FDir->path());
+        FForm = std::make_unique<TCatalogueForm>(FDir->path());
         FForm->show();
         FForm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
@@ -180,7 +180,7 @@ private:
     QString FShared;
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TBoxAnswerer> FBoxes;
-    std::unique_ptr<TFCatalogueForm> FForm;
+    std::unique_ptr<TCatalogueForm> FForm;
 };
 
 QTEST_MAIN(TestOpenWithoutWaiting)

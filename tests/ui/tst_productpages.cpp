@@ -50,7 +50,7 @@ void ChooseView(TWindResultForm *page, int index)
     buttons[index]->click();
 }
 
-QStringList RowTexts(const TquorGrid *grid, int r, int first = 1, int last = 25)
+QStringList RowTexts(const TQuorGrid *grid, int r, int first = 1, int last = 25)
 {
     QStringList texts;
     for (int c = first; c <= last; ++c)
@@ -93,7 +93,7 @@ struct TProductWindow
         QCoreApplication::processEvents();
     }
 
-    void TypeIntoCell(TquorGrid *grid, int c, int r, const QString &text)
+    void TypeIntoCell(TQuorGrid *grid, int c, int r, const QString &text)
     {
         grid->setFocus();
         ClickCell(grid, c, r);
@@ -103,7 +103,7 @@ struct TProductWindow
     TModeInfo &Mode(int m) { return item->ModeInformationList()[static_cast<std::size_t>(m)]; }
 
     QTemporaryDir dir;
-    TFCatalogueForm form;
+    TCatalogueForm form;
     TProductInfoForm *data = nullptr;
     TWindResultForm *result = nullptr;
     TTurbineProductInformation *item = nullptr;
@@ -158,8 +158,8 @@ private slots:
 
         // Each page shows the item once it is shown.
         tabs->setCurrentIndex(1);
-        TquorGrid *lw = w.data->LwGrid();
-        TquorGrid *power = w.data->PowerGrid();
+        TQuorGrid *lw = w.data->LwGrid();
+        TQuorGrid *power = w.data->PowerGrid();
         QCOMPARE(lw->RowCount(), 4);
         QCOMPARE(power->RowCount(), 4);
         QCOMPARE(lw->ColCount(), 26);
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(w.result->ViewBox()->Items(),
                  QStringList({"Lw", "功率", "模式  1", "模式  2", "模式  3"}));
         QCOMPARE(w.form.getCurrentTxt(), QStringLiteral("Lw"));
-        TquorGrid *list = w.result->ListGrid();
+        TQuorGrid *list = w.result->ListGrid();
         QCOMPARE(list->RowCount(), 4);
         QCOMPARE(list->Cells(0, 0), QStringLiteral("V 轮毂高度 [m/s]"));
         QCOMPARE(list->Cells(0, 3), QStringLiteral("模式  3 [dB(A)]"));
@@ -264,7 +264,7 @@ private slots:
         w.Mode(2).Power[10] = 900;
         w.data->DisplayItem(w.item);
         w.ShowDataPage();
-        TquorGrid *grid = power ? w.data->PowerGrid() : w.data->LwGrid();
+        TQuorGrid *grid = power ? w.data->PowerGrid() : w.data->LwGrid();
 
         w.TypeIntoCell(grid, 10, 3, text);
         const double value = power ? w.Mode(2).Power[10] : w.Mode(2).Lw[10];
@@ -280,7 +280,7 @@ private slots:
         TProductWindow w;
         w.ShowDataPage();
         MarkCatalogueSaved();
-        TquorGrid *lw = w.data->LwGrid();
+        TQuorGrid *lw = w.data->LwGrid();
         lw->setFocus();
         ClickCell(lw, 5, 1);
         QGuiApplication::clipboard()->setText("91\t92.26\t93\n");
@@ -294,7 +294,7 @@ private slots:
         // The recalculation saw the whole paste.
         QCOMPARE(w.Mode(0).LwHubHeight[25], 93.0);
 
-        TquorGrid *power = w.data->PowerGrid();
+        TQuorGrid *power = w.data->PowerGrid();
         w.Mode(1).Power[4] = 700;
         power->setFocus();
         ClickCell(power, 3, 2);
@@ -314,7 +314,7 @@ private slots:
         w.derivedBefore = w.form.Session().Derivations();
         const TWindSpeeds atTen = w.Mode(0).LwHubHeight;
         w.ShowDataPage();
-        TquorComboBox *box = w.data->ResultTypeBox();
+        TQuorComboBox *box = w.data->ResultTypeBox();
 
         // While an item is being shown the choice changes nothing.
         {
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(chart->AxisMinimum(caLeft), 0.0);
         QCOMPARE(chart->AxisMaximum(caLeft), 1.05 * 1501);
         QCOMPARE(chart->AxisTitle(caLeft), QStringLiteral("功率 kW"));
-        TquorGrid *list = page.ListGrid();
+        TQuorGrid *list = page.ListGrid();
         QCOMPARE(list->Cells(0, 2), QStringLiteral("模式  2 kW"));
         // The table shows the power at hub height as the chart draws it: 0 kW at 3 m/s, the gap
         // at 6 m/s bridged ((500 + 1000) / 2 = 750), held at 1500 kW beyond 9 m/s.
@@ -485,7 +485,7 @@ private slots:
             QVERIFY(line->MinYValue() >= 0);
             QCOMPARE(chart->AxisMaximum(caRight), 1.05 * line->MaxYValue());
         }
-        TquorGrid *list = page.ListGrid();
+        TQuorGrid *list = page.ListGrid();
         // Lw, the power and the octave item's three weighted totals.
         QCOMPARE(list->RowCount(), 6);
         QCOMPARE(list->Cells(0, 1), QStringLiteral("Lw  [dB(A)]"));
@@ -555,10 +555,10 @@ private slots:
             }
         // The chart the Print command hands over, the result page never shown.
         TReportChart printed;
-        TFCatalogueForm::SetPrintHandler(
+        TCatalogueForm::SetPrintHandler(
             [&](const TPrintRequest &Request) { printed = Request.Chart; });
         w.form.PrintButtonClick();
-        TFCatalogueForm::SetPrintHandler(nullptr);
+        TCatalogueForm::SetPrintHandler(nullptr);
         QVERIFY(printed);
         const QImage neverShown = draw(printed);
         QVERIFY(neverShown != QImage(482, 269, QImage::Format_RGB32));
@@ -619,7 +619,7 @@ private slots:
         RecalculateItem(*item);
         TWindResultForm page;
         page.DisplayItem(item.get());
-        TquorGrid *list = page.ListGrid();
+        TQuorGrid *list = page.ListGrid();
         // The Lw view has one row per mode and no totals.
         QCOMPARE(list->RowCount(), 4);
         ChooseView(&page, 2);

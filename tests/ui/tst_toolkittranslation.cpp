@@ -36,7 +36,7 @@ private slots:
     void theSaveQuestionAnswersInChinese()
     {
         QTemporaryDir dir;
-        TFCatalogueForm form(dir.path());
+        TCatalogueForm form(dir.path());
         form.btnAddFullOctaveClick();
         QVERIFY(CatalogueModified());
 

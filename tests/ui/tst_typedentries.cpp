@@ -31,10 +31,10 @@
 namespace {
 
 /// The main window with the file dialogs answered from the test.
-class TTestForm : public TFCatalogueForm
+class TTestForm : public TCatalogueForm
 {
 public:
-    using TFCatalogueForm::TFCatalogueForm;
+    using TCatalogueForm::TCatalogueForm;
     QStringList OpenAnswers;
     QStringList SaveAnswers;
 
@@ -133,7 +133,7 @@ struct TWindow
             qWarning("the catalogue of the start was not read");
     }
 
-    QString FilePath() const { return Dir.filePath(TFCatalogueForm::DefaultCatalogueName); }
+    QString FilePath() const { return Dir.filePath(TCatalogueForm::DefaultCatalogueName); }
     TGeneralForm *Page() const { return dynamic_cast<TGeneralForm *>(Form->ShownPages().front()); }
 
     /// Clicks the list row of the named item.
@@ -162,7 +162,7 @@ void TypeWithoutLeaving(QWidget *Control, const QString &Text)
 }
 
 /// Types into a data cell of a grid; the open cell editor keeps the text.
-void TypeIntoCell(TquorGrid *Grid, int ACol, int ARow, const QString &Text)
+void TypeIntoCell(TQuorGrid *Grid, int ACol, int ARow, const QString &Text)
 {
     Grid->setFocus();
     Grid->SetCurrentCell(ACol, ARow);
@@ -251,7 +251,7 @@ private slots:
     void cleanup()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        TFCatalogueForm::SetPrintHandler(nullptr);
+        TCatalogueForm::SetPrintHandler(nullptr);
         QToolTip::hideText();
     }
 
@@ -337,7 +337,7 @@ private slots:
         const QString other = f.Measurement ? ProductName : MeasurementName;
         QWidget *control = f.Control(w.Page());
         if (f.Cell)
-            TypeIntoCell(static_cast<TquorGrid *>(control), 1, 1, typed);
+            TypeIntoCell(static_cast<TQuorGrid *>(control), 1, 1, typed);
         else
             TypeWithoutLeaving(control, typed);
         QVERIFY(control == QApplication::focusWidget() ||
@@ -368,7 +368,7 @@ private slots:
             }
             QCOMPARE(w.Boxes.Questions, QStringList{QStringLiteral("保存当前数据库?")});
         } else if (command == "print") {
-            TFCatalogueForm::SetPrintHandler(
+            TCatalogueForm::SetPrintHandler(
                 [&](const TPrintRequest &Request) { printed = f.Value(Request.Item); });
             w.Form->PrintButtonClick();
             QCOMPARE(printed, stored);
@@ -432,7 +432,7 @@ private slots:
         const double before = f.Value(CurrentItem());
         QWidget *control = f.Control(w.Page());
         if (f.Cell)
-            TypeIntoCell(static_cast<TquorGrid *>(control), 1, 1, typed);
+            TypeIntoCell(static_cast<TQuorGrid *>(control), 1, 1, typed);
         else
             TypeWithoutLeaving(control, typed);
         QDateTime written = QFileInfo(w.FilePath()).lastModified();
@@ -457,7 +457,7 @@ private slots:
         QTRY_VERIFY(control == QApplication::focusWidget() ||
                     control->isAncestorOf(QApplication::focusWidget()));
         if (f.Cell) {
-            auto *grid = static_cast<TquorGrid *>(control);
+            auto *grid = static_cast<TQuorGrid *>(control);
             QVERIFY(!grid->IsValid());
             QCOMPARE(grid->Cells(1, 1), typed);
         } else {
@@ -769,7 +769,7 @@ private slots:
     {
         TWindow w(Items(false));
         TGeneralForm *page = w.Page();
-        TquorStringEdit *man = page->edtMan();
+        TQuorStringEdit *man = page->edtMan();
         man->setFocus();
         man->end(false);
         QTest::keyClick(man, Qt::Key_Backspace);

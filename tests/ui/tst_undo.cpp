@@ -51,10 +51,10 @@ enum TTab
 const QString ProductName = QStringLiteral("示例 CV-2000 产品数据");
 const QString MeasureName = QStringLiteral("示例 CV-2000 测量");
 
-class TTestForm : public TFCatalogueForm
+class TTestForm : public TCatalogueForm
 {
 public:
-    using TFCatalogueForm::TFCatalogueForm;
+    using TCatalogueForm::TCatalogueForm;
     QString OpenAnswer;
 
 protected:
@@ -318,14 +318,14 @@ private slots:
         StartOnSample();
         QVERIFY(Select(ProductName));
         const QString manufacturer = CurrentItem()->Manufacturer();
-        const QString type = CurrentItem()->CVTYpe();
+        const QString type = CurrentItem()->CVType();
         Retype(Page<TGeneralForm>(GeneralTab)->edtMan(), QStringLiteral("NewMaker"));
 
         // The next field's own undo takes its typing back, the second Ctrl+Z the catalogue's
         // step: the field's redo that is left is older than that step.
         auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(field);
-        QCOMPARE(field, Page<TGeneralForm>(GeneralTab)->edtTYpe());
+        QCOMPARE(field, Page<TGeneralForm>(GeneralTab)->edtType());
         QTest::keyClicks(field, QStringLiteral("Q"));
         UndoKey();
         QCOMPARE(field->text(), type);
@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field);
         RedoKey(shifted);
         QCOMPARE(CurrentItem()->Manufacturer(), QStringLiteral("NewMaker"));
-        QCOMPARE(CurrentItem()->CVTYpe(), type);
+        QCOMPARE(CurrentItem()->CVType(), type);
         QCOMPARE(field->text(), type);
 
         // The list's filter is a field as well.
@@ -354,7 +354,7 @@ private slots:
         UndoKey();
         RedoKey(shifted);
         QCOMPARE(field->text(), type + QStringLiteral("Q"));
-        QCOMPARE(CurrentItem()->CVTYpe(), type + QStringLiteral("Q"));
+        QCOMPARE(CurrentItem()->CVType(), type + QStringLiteral("Q"));
         QCOMPARE(CurrentItem()->Manufacturer(), QStringLiteral("NewMaker"));
     }
 
@@ -425,7 +425,7 @@ private slots:
         const QByteArray original = SavedBytes();
         auto *page = Page<TMeasureForm>(DataTab);
         const quint64 derived = FForm->Session().Derivations();
-        TquorGrid *grid = page->ListGrid();
+        TQuorGrid *grid = page->ListGrid();
         grid->setFocus();
         grid->SetCurrentCell(1, 1);
         // Three points of V10 and three bands, the second row past the points the item has.
@@ -522,7 +522,7 @@ private slots:
         const QStringList row = ListRow();
         auto edit = [field]() -> QLineEdit * {
             auto *general = dynamic_cast<TGeneralForm *>(
-                dynamic_cast<TFCatalogueForm *>(QApplication::activeWindow())->ShownPages().at(0));
+                dynamic_cast<TCatalogueForm *>(QApplication::activeWindow())->ShownPages().at(0));
             return field == 0   ? general->edtMainDistance()
                    : field == 1 ? general->edtTemp()
                                 : general->edtP();
@@ -564,7 +564,7 @@ private slots:
             return tab == DataTab ? static_cast<int>(item->MeasurementList.size())
                                   : static_cast<int>(item->BackgroundList.size());
         };
-        TquorGrid *grid = Page<TPointListForm>(tab)->Grid();
+        TQuorGrid *grid = Page<TPointListForm>(tab)->Grid();
         QString block;
         for (int k = 0; k < 5; ++k)
             block += QStringLiteral("%1\t%2\t%3\n").arg(4 + k).arg(50 + k).arg(60);
@@ -621,7 +621,7 @@ private slots:
         QVERIFY(!CatalogueModified());
 
         TMeasureForm *page = Shown<TMeasureForm>();
-        TquorGrid *grid = page->Grid();
+        TQuorGrid *grid = page->Grid();
         const QRect cell = grid->visualRect(grid->model()->index(2 - grid->FixedRows(), 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseClick(page->RemoveButton(), Qt::LeftButton);
@@ -651,7 +651,7 @@ private slots:
         QVERIFY(product);
         const QByteArray original = SavedBytes();
         const TModeInformationList modes = product->ModeInformationList();
-        TquorComboBox *modesBox = Page<TGeneralForm>(GeneralTab)->cmbNrOfModes();
+        TQuorComboBox *modesBox = Page<TGeneralForm>(GeneralTab)->cmbNrOfModes();
         modesBox->setFocus();
         FBoxes->Answer(QMessageBox::Yes);
         Wheel(modesBox, 1);
@@ -674,7 +674,7 @@ private slots:
         QVERIFY(measured);
         const TDeltaLList samples = measured->DeltaLList;
         const QStringList row = ListRow();
-        TquorComboBox *pointsBox = Page<TAdjustForm>(AdjustTab)->NrOfPointsBox();
+        TQuorComboBox *pointsBox = Page<TAdjustForm>(AdjustTab)->NrOfPointsBox();
         pointsBox->setFocus();
         FBoxes->Answer(QMessageBox::Yes);
         Wheel(pointsBox, 1);

@@ -35,10 +35,10 @@
 namespace {
 
 /// The main window with the save dialog answered from the test.
-class TTestForm : public TFCatalogueForm
+class TTestForm : public TCatalogueForm
 {
 public:
-    using TFCatalogueForm::TFCatalogueForm;
+    using TCatalogueForm::TCatalogueForm;
     QString SaveAnswer;
 
 protected:
@@ -75,7 +75,7 @@ QString AccessibleName(QWidget *Widget)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-TGeneralForm *GeneralPage(const TFCatalogueForm &Form)
+TGeneralForm *GeneralPage(const TCatalogueForm &Form)
 {
     return Form.ShownPages().empty() ? nullptr
                                      : dynamic_cast<TGeneralForm *>(Form.ShownPages().front());
@@ -102,12 +102,12 @@ class TestWindowLayout : public QObject
         return form;
     }
 
-    int PageAreaHeight(const TFCatalogueForm &Form) const
+    int PageAreaHeight(const TCatalogueForm &Form) const
     {
         return Form.Splitter()->sizes().value(0);
     }
 
-    void ShowEveryTab(TFCatalogueForm &Form, int Expected)
+    void ShowEveryTab(TCatalogueForm &Form, int Expected)
     {
         for (int tab = 0; tab < Form.TabPage()->count(); ++tab) {
             Form.TabPage()->setCurrentIndex(tab);
@@ -298,7 +298,7 @@ private slots:
             QCOMPARE(AccessibleName(GeneralPage(*form)->cmbNrOfModes()),
                      QStringLiteral("噪音模式"));
         } else {
-            auto *type = form->PageOf(1)->findChild<TquorComboBox *>();
+            auto *type = form->PageOf(1)->findChild<TQuorComboBox *>();
             QVERIFY(type);
             QCOMPARE(AccessibleName(type), QStringLiteral("测量类型"));
         }
@@ -364,8 +364,8 @@ private slots:
         for (int tab : {1, 2}) {
             form->TabPage()->setCurrentIndex(tab);
             QApplication::processEvents();
-            TquorGrid *grid = nullptr;
-            for (auto *candidate : form->PageOf(tab)->findChildren<TquorGrid *>())
+            TQuorGrid *grid = nullptr;
+            for (auto *candidate : form->PageOf(tab)->findChildren<TQuorGrid *>())
                 if (candidate->Cells(1, 0) == QStringLiteral("V10米 [m/s]"))
                     grid = candidate;
             QVERIFY(grid);

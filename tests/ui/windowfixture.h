@@ -55,7 +55,7 @@ inline void Retype(QLineEdit *Edit, const QString &Text)
 }
 
 /// Types Text into a cell: the first key opens the cell editor; Enter closes it when Commit.
-inline void TypeInto(TquorGrid *Grid, int ACol, int ARow, const QString &Text, bool Commit = true)
+inline void TypeInto(TQuorGrid *Grid, int ACol, int ARow, const QString &Text, bool Commit = true)
 {
     Grid->setFocus();
     Grid->SetCurrentCell(ACol, ARow);
@@ -67,7 +67,7 @@ inline void TypeInto(TquorGrid *Grid, int ACol, int ARow, const QString &Text, b
 }
 
 /// Selects a data cell with the mouse.
-inline void ClickCell(TquorGrid *Grid, int ACol, int ARow)
+inline void ClickCell(TQuorGrid *Grid, int ACol, int ARow)
 {
     const QRect rect =
         Grid->visualRect(Grid->model()->index(ARow - Grid->FixedRows(), ACol - Grid->FixedCols()));
@@ -76,7 +76,7 @@ inline void ClickCell(TquorGrid *Grid, int ACol, int ARow)
 
 /// Picks entry Index of a drop-down list with the keys: Down opens the list, the arrow keys move
 /// to the entry and Enter picks it.
-inline void Pick(TquorComboBox *Box, int Index)
+inline void Pick(TQuorComboBox *Box, int Index)
 {
     Box->setFocus();
     QTest::keyClick(Box, Qt::Key_Down);

@@ -16,11 +16,11 @@
 
 /// The one main window the test has open, or none. Two open windows would make the answer
 /// ambiguous, so they stop the test.
-inline TFCatalogueForm *FindOpenWindow()
+inline TCatalogueForm *FindOpenWindow()
 {
-    TFCatalogueForm *found = nullptr;
+    TCatalogueForm *found = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *form = qobject_cast<TFCatalogueForm *>(widget)) {
+        if (auto *form = qobject_cast<TCatalogueForm *>(widget)) {
             if (found)
                 qFatal("more than one main window is open");
             found = form;
@@ -28,9 +28,9 @@ inline TFCatalogueForm *FindOpenWindow()
     return found;
 }
 
-inline TFCatalogueForm &OpenWindow()
+inline TCatalogueForm &OpenWindow()
 {
-    TFCatalogueForm *form = FindOpenWindow();
+    TCatalogueForm *form = FindOpenWindow();
     if (!form)
         qFatal("no main window is open");
     return *form;
@@ -38,7 +38,7 @@ inline TFCatalogueForm &OpenWindow()
 
 /// Waits until Form has read the catalogue it started on and shows it; false when it did not
 /// within the time a slow machine needs.
-inline bool StartLoaded(const TFCatalogueForm &Form)
+inline bool StartLoaded(const TCatalogueForm &Form)
 {
     return QTest::qWaitFor([&Form] { return !Form.Loading(); }, 30000);
 }
@@ -77,13 +77,13 @@ inline bool CatalogueModified()
 /// Takes the open window's catalogue as saved, so that the next check sees only what follows.
 inline void MarkCatalogueSaved()
 {
-    if (TFCatalogueForm *form = FindOpenWindow())
+    if (TCatalogueForm *form = FindOpenWindow())
         form->Session().History().SetSaved();
 }
 
 /// A cell of the window's item list as it shows, counted in the list's lines: line 0 is the
 /// header, the items start at line 1.
-inline QString ListCell(const TFCatalogueForm &Form, int Line, int Column)
+inline QString ListCell(const TCatalogueForm &Form, int Line, int Column)
 {
     const QAbstractItemModel *model = Form.ItemList()->model();
     if (Line == 0)
@@ -92,7 +92,7 @@ inline QString ListCell(const TFCatalogueForm &Form, int Line, int Column)
 }
 
 /// The number of item lines the list shows.
-inline int ListLines(const TFCatalogueForm &Form)
+inline int ListLines(const TCatalogueForm &Form)
 {
     return Form.ItemList()->model()->rowCount();
 }
@@ -115,11 +115,11 @@ inline void AddNewItemKindRows()
 }
 
 /// Adds a new item of kind Kind (see AddNewItemKindRows) as the window's add commands do.
-inline void AddNewItem(TFCatalogueForm &Form, int Kind)
+inline void AddNewItem(TCatalogueForm &Form, int Kind)
 {
-    void (TFCatalogueForm::*const add[])() = {
-        &TFCatalogueForm::btnAddFullOctaveClick, &TFCatalogueForm::btnAddOneThirdOctaveClick,
-        &TFCatalogueForm::btnAddFullOctaveMeasurementClick,
-        &TFCatalogueForm::btnAddOneThirdOctaveMeasurementClick};
+    void (TCatalogueForm::*const add[])() = {&TCatalogueForm::btnAddFullOctaveClick,
+                                             &TCatalogueForm::btnAddOneThirdOctaveClick,
+                                             &TCatalogueForm::btnAddFullOctaveMeasurementClick,
+                                             &TCatalogueForm::btnAddOneThirdOctaveMeasurementClick};
     (Form.*add[Kind])();
 }

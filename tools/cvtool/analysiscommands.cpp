@@ -283,7 +283,7 @@ QByteArray DeclareCommand(const QString &catalogue, const std::optional<QString>
         analyses.push_back(std::move(a));
     }
     for (const TTurbineMeasurementInformation *item : chosen)
-        if (item->CVTYpe() != chosen.front()->CVTYpe() ||
+        if (item->CVType() != chosen.front()->CVType() ||
             item->Manufacturer() != chosen.front()->Manufacturer()) {
             Note(QStringLiteral("the items are not all of one turbine type (manufacturer and "
                                 "type differ)"));

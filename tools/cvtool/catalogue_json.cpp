@@ -405,7 +405,7 @@ void ReadGeneral(const TReader &r, TTurbineInfo &item, const TPictureLoader &loa
     const auto bands = static_cast<std::size_t>(item.SpectrumSize());
     Set(r.String("Name"), [&](const QString &v) { item.SetName(v); });
     Set(r.String("Manufacturer"), [&](const QString &v) { item.SetManufacturer(v); });
-    Set(r.String("CVTYpe"), [&](const QString &v) { item.SetCVTYpe(v); });
+    Set(r.String("CVTYpe"), [&](const QString &v) { item.SetCVType(v); });
     Set(r.Number("HubHeight"), [&](double v) { item.SetHubHeight(v); });
     Set(r.Number("RotorWidth"), [&](double v) { item.SetRotorWidth(v); });
     Set(r.Int("CutInSpeed"), [&](std::int32_t v) { item.SetCutInSpeed(v); });
@@ -597,7 +597,7 @@ void WriteItemJson(TJsonWriter &w, const TTurbineInfo &item, int index,
     w.Key("Manufacturer");
     w.Value(item.Manufacturer());
     w.Key("CVTYpe");
-    w.Value(item.CVTYpe());
+    w.Value(item.CVType());
     w.Key("HubHeight");
     w.Value(item.HubHeight());
     w.Key("RotorWidth");

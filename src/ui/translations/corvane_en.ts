@@ -1152,6 +1152,27 @@
     </message>
 </context>
 <context>
+    <name>TAboutForm</name>
+    <message>
+        <source>版权 </source>
+        <translation>Copyright </translation>
+    </message>
+    <message>
+        <source>Quor 风力发电机声学软件
+保留所有权利。</source>
+        <translation>Quor wind turbine acoustics software
+All rights reserved.</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>TAdjustForm</name>
     <message>
         <source>方向修正</source>
@@ -1332,284 +1353,7 @@
     </message>
 </context>
 <context>
-    <name>TCatalogueHistory</name>
-    <message>
-        <source>项目</source>
-        <comment>a step&apos;s unnamed item</comment>
-        <translation>item</translation>
-    </message>
-    <message>
-        <source>修改%1</source>
-        <translation>Change %1</translation>
-    </message>
-    <message>
-        <source>删除%1</source>
-        <translation>Delete %1</translation>
-    </message>
-</context>
-<context>
-    <name>TCompareDialog</name>
-    <message>
-        <source>轮毂高度风速 [m/s]</source>
-        <translation>Hub-height wind speed [m/s]</translation>
-    </message>
-    <message>
-        <source>比较</source>
-        <translation>Compare</translation>
-    </message>
-    <message>
-        <source>比较的模式</source>
-        <translation>Compared modes</translation>
-    </message>
-    <message>
-        <source>Lw 与轮毂高度风速</source>
-        <translation>Lw over hub-height wind speed</translation>
-    </message>
-    <message>
-        <source>频谱的轮毂高度风速</source>
-        <translation>Hub-height wind speed of the spectrum</translation>
-    </message>
-    <message>
-        <source>频谱的轮毂高度风速(&amp;S)：</source>
-        <translation>Hub-height wind speed of the &amp;spectrum:</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Spectrum</translation>
-    </message>
-    <message>
-        <source>比较表</source>
-        <translation>Comparison table</translation>
-    </message>
-    <message>
-        <source>括号中的值在数据范围之外（保持或外推）；图中这些线段为细虚线，线不多时各点另有空心圆。</source>
-        <translation>Values in brackets lie beyond the data (held or extrapolated); the charts draw those stretches as thin dashes, with hollow circles on the points when there are few lines.</translation>
-    </message>
-    <message>
-        <source>复制图表</source>
-        <translation>Copy chart</translation>
-    </message>
-    <message>
-        <source>保存图表…</source>
-        <translation>Save chart…</translation>
-    </message>
-    <message>
-        <source>打印…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
-        <source>打印为 PDF…</source>
-        <translation>Print as PDF…</translation>
-    </message>
-    <message>
-        <source>项目比较</source>
-        <translation>Items compared</translation>
-    </message>
-    <message>
-        <source>项目：%1</source>
-        <translation>Items: %1</translation>
-    </message>
-    <message>
-        <source>Lw 为 A 计权声功率级，在轮毂高度风速下；括号中的值在数据范围之外（保持或外推）。</source>
-        <translation>Lw is the A-weighted sound power level at the hub-height wind speed; values in brackets lie beyond the data (held or extrapolated).</translation>
-    </message>
-    <message>
-        <source>频谱，轮毂高度风速 %1 m/s</source>
-        <translation>Spectrum, hub-height wind speed %1 m/s</translation>
-    </message>
-    <message>
-        <source>打印为 PDF</source>
-        <translation>Print as PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-</context>
-<context>
-    <name>TCupsSubmitter</name>
-    <message>
-        <source>原因不明</source>
-        <translation>unknown reason</translation>
-    </message>
-    <message>
-        <source>无法连接打印服务 %1，打印作业没有发出：%2</source>
-        <translation>Cannot connect to the print service %1; the print job was not sent: %2</translation>
-    </message>
-    <message>
-        <source>打印机“%1”没有接受打印作业：%2</source>
-        <translation>The printer “%1” did not accept the print job: %2</translation>
-    </message>
-    <message>
-        <source>打印服务 %1 没有回答，打印作业没有发出</source>
-        <translation>The print service %1 does not answer; the print job was not sent</translation>
-    </message>
-</context>
-<context>
-    <name>TDeclaredDialog</name>
-    <message>
-        <source>声明值</source>
-        <translation>Declared values</translation>
-    </message>
-    <message>
-        <source>再现性 σ_R</source>
-        <translation>Reproducibility σ_R</translation>
-    </message>
-    <message>
-        <source>再现性 σ_R（默认 0.8 dB）(&amp;R)：</source>
-        <translation>&amp;Reproducibility σ_R (default 0.8 dB):</translation>
-    </message>
-    <message>
-        <source>V_H：轮毂高度风速</source>
-        <translation>V_H: hub-height wind speed</translation>
-    </message>
-    <message>
-        <source>V_S：标准化到 10 m 的风速</source>
-        <translation>V_S: wind speed standardised to 10 m</translation>
-    </message>
-    <message>
-        <source>风速轴</source>
-        <translation>Wind-speed axis</translation>
-    </message>
-    <message>
-        <source>风速轴(&amp;A)：</source>
-        <translation>Wind-speed &amp;axis:</translation>
-    </message>
-    <message>
-        <source>只取整数风速(&amp;W)</source>
-        <translation>&amp;Whole wind speeds only</translation>
-    </message>
-    <message>
-        <source>只取整数风速</source>
-        <translation>Whole wind speeds only</translation>
-    </message>
-    <message>
-        <source>声明值表</source>
-        <translation>Declared values table</translation>
-    </message>
-    <message>
-        <source>打印…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
-        <source>打印为 PDF…</source>
-        <translation>Print as PDF…</translation>
-    </message>
-    <message>
-        <source>保存为产品项目</source>
-        <translation>Save as product item</translation>
-    </message>
-    <message>
-        <source>平均 L_W [dB(A)]</source>
-        <translation>Mean L_W [dB(A)]</translation>
-    </message>
-    <message>
-        <source>各项目 L_W [dB(A)]</source>
-        <translation>L_W per item [dB(A)]</translation>
-    </message>
-    <message>
-        <source>说明</source>
-        <translation>Remarks</translation>
-    </message>
-    <message>
-        <source>n = 2：σ_P 只有一个自由度</source>
-        <translation>n = 2: σ_P rests on one degree of freedom</translation>
-    </message>
-    <message>
-        <source>含上限值（背景）</source>
-        <translation>rests on an upper limit (background)</translation>
-    </message>
-    <message>
-        <source>项目 %1（%2）：%3</source>
-        <translation>Item %1 (%2): %3</translation>
-    </message>
-    <message>
-        <source>L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)；σ_P 为各项目 L_W 的样本标准差 (n − 1)。只列出至少两个项目有 L_W 的分档中心。</source>
-        <translation>L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²); σ_P is the sample standard deviation (n − 1) of the items&apos; L_W. Only bin centres where at least two items have an L_W are listed.</translation>
-    </message>
-    <message>
-        <source>测量项目：%1</source>
-        <translation>Measurement items: %1</translation>
-    </message>
-    <message>
-        <source>没有声明值：没有一个分档中心有两个或更多项目的 L_W。</source>
-        <translation>No declared values: no bin centre has an L_W from two or more items.</translation>
-    </message>
-    <message>
-        <source>再现性 σ_R = %1 dB（默认 0.8 dB）</source>
-        <translation>Reproducibility σ_R = %1 dB (default 0.8 dB)</translation>
-    </message>
-    <message>
-        <source>风速轴：V_H，轮毂高度风速</source>
-        <translation>Wind-speed axis: V_H, hub-height wind speed</translation>
-    </message>
-    <message>
-        <source>风速轴：V_S，标准化到 10 m 的风速</source>
-        <translation>Wind-speed axis: V_S, wind speed standardised to 10 m</translation>
-    </message>
-    <message>
-        <source>打印为 PDF</source>
-        <translation>Print as PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>测量项目的轮毂高度不同：一个产品项目不能容纳它们的声明值。</source>
-        <translation>The measurement items have different hub heights: one product item cannot hold their declared values.</translation>
-    </message>
-    <message>
-        <source>测量项目的频带不同（倍频程与 1/3 倍频程）：一个产品项目不能容纳它们的声明值。</source>
-        <translation>The measurement items have different bands (octave and one-third octave): one product item cannot hold their declared values.</translation>
-    </message>
-    <message>
-        <source>没有整数风速的声明值：产品项目只能容纳整数风速的声级。</source>
-        <translation>No declared value at a whole wind speed: a product item holds levels at whole wind speeds only.</translation>
-    </message>
-    <message>
-        <source>保存声明值</source>
-        <translation>Save declared values</translation>
-    </message>
-    <message>
-        <source>；</source>
-        <comment>between the marks of a row</comment>
-        <translation>; </translation>
-    </message>
-</context>
-<context>
-    <name>TDeclaredValues</name>
-    <message>
-        <source>%1 (declared values)</source>
-        <translation>%1 (declared values)</translation>
-    </message>
-    <message>
-        <source>%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from %7 measurements%8</source>
-        <translation>%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from %7 measurements%8</translation>
-    </message>
-    <message>
-        <source> (rests on an upper limit)</source>
-        <translation> (rests on an upper limit)</translation>
-    </message>
-    <message>
-        <source>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</source>
-        <translation>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</translation>
-    </message>
-    <message>
-        <source>From the measurement items: %1</source>
-        <translation>From the measurement items: %1</translation>
-    </message>
-    <message>
-        <source>Reference spectrum: the mean of the measurement items&apos; reference spectra.</source>
-        <translation>Reference spectrum: the mean of the measurement items&apos; reference spectra.</translation>
-    </message>
-    <message>
-        <source>Reference spectrum: the default, as a measurement item&apos;s spectrum is incomplete.</source>
-        <translation>Reference spectrum: the default, as a measurement item&apos;s spectrum is incomplete.</translation>
-    </message>
-</context>
-<context>
-    <name>TFCatalogueForm</name>
+    <name>TCatalogueForm</name>
     <message>
         <source>风力发电机数据库档案 (*.cv)</source>
         <translation>Turbine catalogues (*.cv)</translation>
@@ -1984,74 +1728,280 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
-    <name>TFrmPrintPreview</name>
+    <name>TCatalogueHistory</name>
     <message>
-        <source>页面</source>
-        <translation>Page</translation>
+        <source>项目</source>
+        <comment>a step&apos;s unnamed item</comment>
+        <translation>item</translation>
     </message>
     <message>
-        <source>预览打印</source>
-        <translation>Print preview</translation>
+        <source>修改%1</source>
+        <translation>Change %1</translation>
     </message>
     <message>
-        <source>&amp;打印</source>
-        <translation>&amp;Print</translation>
+        <source>删除%1</source>
+        <translation>Delete %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCompareDialog</name>
+    <message>
+        <source>轮毂高度风速 [m/s]</source>
+        <translation>Hub-height wind speed [m/s]</translation>
     </message>
     <message>
-        <source>打印</source>
-        <translation>Print</translation>
+        <source>比较</source>
+        <translation>Compare</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
+        <source>比较的模式</source>
+        <translation>Compared modes</translation>
     </message>
     <message>
-        <source>第一页</source>
-        <translation>First page</translation>
+        <source>Lw 与轮毂高度风速</source>
+        <translation>Lw over hub-height wind speed</translation>
     </message>
     <message>
-        <source>上一页</source>
-        <translation>Previous page</translation>
+        <source>频谱的轮毂高度风速</source>
+        <translation>Hub-height wind speed of the spectrum</translation>
     </message>
     <message>
-        <source>下一页</source>
-        <translation>Next page</translation>
+        <source>频谱的轮毂高度风速(&amp;S)：</source>
+        <translation>Hub-height wind speed of the &amp;spectrum:</translation>
     </message>
     <message>
-        <source>最后一页</source>
-        <translation>Last page</translation>
+        <source>频谱</source>
+        <translation>Spectrum</translation>
     </message>
     <message>
-        <source>显示全页</source>
-        <translation>Whole page</translation>
+        <source>比较表</source>
+        <translation>Comparison table</translation>
     </message>
     <message>
-        <source>显示每页的宽度</source>
-        <translation>Page width</translation>
+        <source>括号中的值在数据范围之外（保持或外推）；图中这些线段为细虚线，线不多时各点另有空心圆。</source>
+        <translation>Values in brackets lie beyond the data (held or extrapolated); the charts draw those stretches as thin dashes, with hollow circles on the points when there are few lines.</translation>
     </message>
     <message>
-        <source>细节显示</source>
-        <translation>Detail view</translation>
+        <source>复制图表</source>
+        <translation>Copy chart</translation>
     </message>
     <message>
-        <source>工具栏</source>
-        <translation>Toolbar</translation>
+        <source>保存图表…</source>
+        <translation>Save chart…</translation>
     </message>
     <message>
-        <source>预览</source>
-        <translation>Preview</translation>
+        <source>打印…</source>
+        <translation>Print…</translation>
     </message>
     <message>
-        <source>第1页共 N页</source>
-        <translation>Page 1 of N</translation>
+        <source>打印为 PDF…</source>
+        <translation>Print as PDF…</translation>
     </message>
     <message>
-        <source>页</source>
-        <translation>Page number</translation>
+        <source>项目比较</source>
+        <translation>Items compared</translation>
     </message>
     <message>
-        <source>第 %1 页，共 %2 页</source>
-        <translation>Page %1 of %2</translation>
+        <source>项目：%1</source>
+        <translation>Items: %1</translation>
+    </message>
+    <message>
+        <source>Lw 为 A 计权声功率级，在轮毂高度风速下；括号中的值在数据范围之外（保持或外推）。</source>
+        <translation>Lw is the A-weighted sound power level at the hub-height wind speed; values in brackets lie beyond the data (held or extrapolated).</translation>
+    </message>
+    <message>
+        <source>频谱，轮毂高度风速 %1 m/s</source>
+        <translation>Spectrum, hub-height wind speed %1 m/s</translation>
+    </message>
+    <message>
+        <source>打印为 PDF</source>
+        <translation>Print as PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TCupsSubmitter</name>
+    <message>
+        <source>原因不明</source>
+        <translation>unknown reason</translation>
+    </message>
+    <message>
+        <source>无法连接打印服务 %1，打印作业没有发出：%2</source>
+        <translation>Cannot connect to the print service %1; the print job was not sent: %2</translation>
+    </message>
+    <message>
+        <source>打印机“%1”没有接受打印作业：%2</source>
+        <translation>The printer “%1” did not accept the print job: %2</translation>
+    </message>
+    <message>
+        <source>打印服务 %1 没有回答，打印作业没有发出</source>
+        <translation>The print service %1 does not answer; the print job was not sent</translation>
+    </message>
+</context>
+<context>
+    <name>TDeclaredDialog</name>
+    <message>
+        <source>声明值</source>
+        <translation>Declared values</translation>
+    </message>
+    <message>
+        <source>再现性 σ_R</source>
+        <translation>Reproducibility σ_R</translation>
+    </message>
+    <message>
+        <source>再现性 σ_R（默认 0.8 dB）(&amp;R)：</source>
+        <translation>&amp;Reproducibility σ_R (default 0.8 dB):</translation>
+    </message>
+    <message>
+        <source>V_H：轮毂高度风速</source>
+        <translation>V_H: hub-height wind speed</translation>
+    </message>
+    <message>
+        <source>V_S：标准化到 10 m 的风速</source>
+        <translation>V_S: wind speed standardised to 10 m</translation>
+    </message>
+    <message>
+        <source>风速轴</source>
+        <translation>Wind-speed axis</translation>
+    </message>
+    <message>
+        <source>风速轴(&amp;A)：</source>
+        <translation>Wind-speed &amp;axis:</translation>
+    </message>
+    <message>
+        <source>只取整数风速(&amp;W)</source>
+        <translation>&amp;Whole wind speeds only</translation>
+    </message>
+    <message>
+        <source>只取整数风速</source>
+        <translation>Whole wind speeds only</translation>
+    </message>
+    <message>
+        <source>声明值表</source>
+        <translation>Declared values table</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>打印为 PDF…</source>
+        <translation>Print as PDF…</translation>
+    </message>
+    <message>
+        <source>保存为产品项目</source>
+        <translation>Save as product item</translation>
+    </message>
+    <message>
+        <source>平均 L_W [dB(A)]</source>
+        <translation>Mean L_W [dB(A)]</translation>
+    </message>
+    <message>
+        <source>各项目 L_W [dB(A)]</source>
+        <translation>L_W per item [dB(A)]</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>n = 2：σ_P 只有一个自由度</source>
+        <translation>n = 2: σ_P rests on one degree of freedom</translation>
+    </message>
+    <message>
+        <source>含上限值（背景）</source>
+        <translation>rests on an upper limit (background)</translation>
+    </message>
+    <message>
+        <source>项目 %1（%2）：%3</source>
+        <translation>Item %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)；σ_P 为各项目 L_W 的样本标准差 (n − 1)。只列出至少两个项目有 L_W 的分档中心。</source>
+        <translation>L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²); σ_P is the sample standard deviation (n − 1) of the items&apos; L_W. Only bin centres where at least two items have an L_W are listed.</translation>
+    </message>
+    <message>
+        <source>测量项目：%1</source>
+        <translation>Measurement items: %1</translation>
+    </message>
+    <message>
+        <source>没有声明值：没有一个分档中心有两个或更多项目的 L_W。</source>
+        <translation>No declared values: no bin centre has an L_W from two or more items.</translation>
+    </message>
+    <message>
+        <source>再现性 σ_R = %1 dB（默认 0.8 dB）</source>
+        <translation>Reproducibility σ_R = %1 dB (default 0.8 dB)</translation>
+    </message>
+    <message>
+        <source>风速轴：V_H，轮毂高度风速</source>
+        <translation>Wind-speed axis: V_H, hub-height wind speed</translation>
+    </message>
+    <message>
+        <source>风速轴：V_S，标准化到 10 m 的风速</source>
+        <translation>Wind-speed axis: V_S, wind speed standardised to 10 m</translation>
+    </message>
+    <message>
+        <source>打印为 PDF</source>
+        <translation>Print as PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>测量项目的轮毂高度不同：一个产品项目不能容纳它们的声明值。</source>
+        <translation>The measurement items have different hub heights: one product item cannot hold their declared values.</translation>
+    </message>
+    <message>
+        <source>测量项目的频带不同（倍频程与 1/3 倍频程）：一个产品项目不能容纳它们的声明值。</source>
+        <translation>The measurement items have different bands (octave and one-third octave): one product item cannot hold their declared values.</translation>
+    </message>
+    <message>
+        <source>没有整数风速的声明值：产品项目只能容纳整数风速的声级。</source>
+        <translation>No declared value at a whole wind speed: a product item holds levels at whole wind speeds only.</translation>
+    </message>
+    <message>
+        <source>保存声明值</source>
+        <translation>Save declared values</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <comment>between the marks of a row</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>TDeclaredValues</name>
+    <message>
+        <source>%1 (declared values)</source>
+        <translation>%1 (declared values)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from %7 measurements%8</source>
+        <translation>%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from %7 measurements%8</translation>
+    </message>
+    <message>
+        <source> (rests on an upper limit)</source>
+        <translation> (rests on an upper limit)</translation>
+    </message>
+    <message>
+        <source>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</source>
+        <translation>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</translation>
+    </message>
+    <message>
+        <source>From the measurement items: %1</source>
+        <translation>From the measurement items: %1</translation>
+    </message>
+    <message>
+        <source>Reference spectrum: the mean of the measurement items&apos; reference spectra.</source>
+        <translation>Reference spectrum: the mean of the measurement items&apos; reference spectra.</translation>
+    </message>
+    <message>
+        <source>Reference spectrum: the default, as a measurement item&apos;s spectrum is incomplete.</source>
+        <translation>Reference spectrum: the default, as a measurement item&apos;s spectrum is incomplete.</translation>
     </message>
 </context>
 <context>
@@ -2414,6 +2364,77 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>TPrintPreviewForm</name>
+    <message>
+        <source>页面</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>预览打印</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>&amp;打印</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>第一页</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>最后一页</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>显示全页</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>显示每页的宽度</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>细节显示</source>
+        <translation>Detail view</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>第1页共 N页</source>
+        <translation>Page 1 of N</translation>
+    </message>
+    <message>
+        <source>页</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>TPrintSubmission</name>
     <message>
         <source>无法开始发送打印作业</source>
@@ -2539,6 +2560,41 @@ With “No” only the data of the existing modes are pasted.</translation>
     </message>
 </context>
 <context>
+    <name>TQuorGrid</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>粘贴的数据有一部分没有粘贴。</source>
+        <translation>Some of the pasted data were left out.</translation>
+    </message>
+    <message>
+        <source>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</source>
+        <translation>Rows of the pasted data with no cell to edit in the table: %1</translation>
+    </message>
+    <message>
+        <source>表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1</source>
+        <translation>Columns of the pasted data with no cell to edit in the table: %1</translation>
+    </message>
+    <message>
+        <source>其他落在不能编辑的单元格上的值：%1</source>
+        <translation>Other values on cells that cannot be edited: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQuorGridEditLink</name>
+    <message>
+        <source>%1 &lt;= 值 &lt;= %2</source>
+        <comment>the range a grid cell accepts</comment>
+        <translation>%1 &lt;= value &lt;= %2</translation>
+    </message>
+</context>
+<context>
     <name>TQuorIntegerEdit</name>
     <message>
         <source>最小值是 %1</source>
@@ -2554,132 +2610,18 @@ With “No” only the data of the existing modes are pasted.</translation>
     </message>
 </context>
 <context>
-    <name>TSpoolJob</name>
+    <name>TQuorToolBar</name>
     <message>
-        <source>无法创建临时打印文件：没有临时文件夹</source>
-        <translation>Cannot create the temporary print file: there is no temporary folder</translation>
+        <source>选项</source>
+        <translation>Options</translation>
     </message>
     <message>
-        <source>无法创建临时打印文件：%1</source>
-        <translation>Cannot create the temporary print file: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TTurbineDatabase</name>
-    <message>
-        <source>当打开要求的文档时出现错误</source>
-        <translation>An error occurred while opening the catalogue</translation>
+        <source>添加或者移除键</source>
+        <translation>Add or Remove Buttons</translation>
     </message>
 </context>
 <context>
-    <name>TTurbineInfo</name>
-    <message>
-        <source>新的涡轮机</source>
-        <translation>New turbine</translation>
-    </message>
-    <message>
-        <source>倍频程</source>
-        <translation>Octave band</translation>
-    </message>
-    <message>
-        <source>1/3倍频程</source>
-        <translation>One-third octave band</translation>
-    </message>
-    <message>
-        <source>复制%1</source>
-        <comment>name of a cloned item</comment>
-        <translation>Copy of %1</translation>
-    </message>
-    <message>
-        <source>产品信息</source>
-        <translation>Product</translation>
-    </message>
-    <message>
-        <source>测量</source>
-        <translation>Measurement</translation>
-    </message>
-</context>
-<context>
-    <name>TValidateEdit</name>
-    <message>
-        <source>值无效</source>
-        <translation>Invalid value</translation>
-    </message>
-    <message>
-        <source>非有效值</source>
-        <translation>Not a valid value</translation>
-    </message>
-    <message>
-        <source>这里只能输入数字</source>
-        <translation>Only numbers can be entered here</translation>
-    </message>
-</context>
-<context>
-    <name>TWindResultForm</name>
-    <message>
-        <source>功率 kW</source>
-        <translation>Power [kW]</translation>
-    </message>
-    <message>
-        <source>视图</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <source>功率</source>
-        <translation>Power</translation>
-    </message>
-    <message>
-        <source>风速 [m/s]</source>
-        <translation>Wind speed [m/s]</translation>
-    </message>
-    <message>
-        <source>功率 [kW]</source>
-        <translation>Power [kW]</translation>
-    </message>
-    <message>
-        <source>结果</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>模式  %1 %2</source>
-        <translation>Mode %1 %2</translation>
-    </message>
-    <message>
-        <source>V 轮毂高度 [m/s]</source>
-        <translation>V hub [m/s]</translation>
-    </message>
-    <message>
-        <source>这个模式没有给出数值的风速：这个数值不是由给出的数据得出的。</source>
-        <translation>This mode gives no values at any wind speed: this value is not derived from given data.</translation>
-    </message>
-    <message>
-        <source>轮毂高度风速 %1 m/s 在给出数据的范围（%2–%3 m/s）之外：保持不变的数值，不是给出的数值。</source>
-        <translation>Hub-height wind speed %1 m/s lies outside the given data (%2–%3 m/s): a held value, not a given one.</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmAboutCV</name>
-    <message>
-        <source>版权 </source>
-        <translation>Copyright </translation>
-    </message>
-    <message>
-        <source>Quor 风力发电机声学软件
-保留所有权利。</source>
-        <translation>Quor wind turbine acoustics software
-All rights reserved.</translation>
-    </message>
-    <message>
-        <source>版本</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>关于</source>
-        <translation>About</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmPrintCV</name>
+    <name>TReportForm</name>
     <message>
         <source>风力发电机摘要</source>
         <translation>Wind turbine summary</translation>
@@ -2802,49 +2744,107 @@ All rights reserved.</translation>
     </message>
 </context>
 <context>
-    <name>TquorGrid</name>
+    <name>TSpoolJob</name>
     <message>
-        <source>复制</source>
-        <translation>Copy</translation>
+        <source>无法创建临时打印文件：没有临时文件夹</source>
+        <translation>Cannot create the temporary print file: there is no temporary folder</translation>
     </message>
     <message>
-        <source>粘贴</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>粘贴的数据有一部分没有粘贴。</source>
-        <translation>Some of the pasted data were left out.</translation>
-    </message>
-    <message>
-        <source>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</source>
-        <translation>Rows of the pasted data with no cell to edit in the table: %1</translation>
-    </message>
-    <message>
-        <source>表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1</source>
-        <translation>Columns of the pasted data with no cell to edit in the table: %1</translation>
-    </message>
-    <message>
-        <source>其他落在不能编辑的单元格上的值：%1</source>
-        <translation>Other values on cells that cannot be edited: %1</translation>
+        <source>无法创建临时打印文件：%1</source>
+        <translation>Cannot create the temporary print file: %1</translation>
     </message>
 </context>
 <context>
-    <name>TquorGridEditLink</name>
+    <name>TTurbineDatabase</name>
     <message>
-        <source>%1 &lt;= 值 &lt;= %2</source>
-        <comment>the range a grid cell accepts</comment>
-        <translation>%1 &lt;= value &lt;= %2</translation>
+        <source>当打开要求的文档时出现错误</source>
+        <translation>An error occurred while opening the catalogue</translation>
     </message>
 </context>
 <context>
-    <name>TquorToolBar</name>
+    <name>TTurbineInfo</name>
     <message>
-        <source>选项</source>
-        <translation>Options</translation>
+        <source>新的涡轮机</source>
+        <translation>New turbine</translation>
     </message>
     <message>
-        <source>添加或者移除键</source>
-        <translation>Add or Remove Buttons</translation>
+        <source>倍频程</source>
+        <translation>Octave band</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>One-third octave band</translation>
+    </message>
+    <message>
+        <source>复制%1</source>
+        <comment>name of a cloned item</comment>
+        <translation>Copy of %1</translation>
+    </message>
+    <message>
+        <source>产品信息</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>Measurement</translation>
+    </message>
+</context>
+<context>
+    <name>TValidateEdit</name>
+    <message>
+        <source>值无效</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>非有效值</source>
+        <translation>Not a valid value</translation>
+    </message>
+    <message>
+        <source>这里只能输入数字</source>
+        <translation>Only numbers can be entered here</translation>
+    </message>
+</context>
+<context>
+    <name>TWindResultForm</name>
+    <message>
+        <source>功率 kW</source>
+        <translation>Power [kW]</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>Wind speed [m/s]</translation>
+    </message>
+    <message>
+        <source>功率 [kW]</source>
+        <translation>Power [kW]</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>模式  %1 %2</source>
+        <translation>Mode %1 %2</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V hub [m/s]</translation>
+    </message>
+    <message>
+        <source>这个模式没有给出数值的风速：这个数值不是由给出的数据得出的。</source>
+        <translation>This mode gives no values at any wind speed: this value is not derived from given data.</translation>
+    </message>
+    <message>
+        <source>轮毂高度风速 %1 m/s 在给出数据的范围（%2–%3 m/s）之外：保持不变的数值，不是给出的数值。</source>
+        <translation>Hub-height wind speed %1 m/s lies outside the given data (%2–%3 m/s): a held value, not a given one.</translation>
     </message>
 </context>
 <context>

@@ -1152,6 +1152,27 @@
     </message>
 </context>
 <context>
+    <name>TAboutForm</name>
+    <message>
+        <source>版权 </source>
+        <translation>版权 </translation>
+    </message>
+    <message>
+        <source>Quor 风力发电机声学软件
+保留所有权利。</source>
+        <translation>Quor 风力发电机声学软件
+保留所有权利。</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
     <name>TAdjustForm</name>
     <message>
         <source>方向修正</source>
@@ -1332,284 +1353,7 @@
     </message>
 </context>
 <context>
-    <name>TCatalogueHistory</name>
-    <message>
-        <source>项目</source>
-        <comment>a step&apos;s unnamed item</comment>
-        <translation>项目</translation>
-    </message>
-    <message>
-        <source>修改%1</source>
-        <translation>修改%1</translation>
-    </message>
-    <message>
-        <source>删除%1</source>
-        <translation>删除%1</translation>
-    </message>
-</context>
-<context>
-    <name>TCompareDialog</name>
-    <message>
-        <source>轮毂高度风速 [m/s]</source>
-        <translation>轮毂高度风速 [m/s]</translation>
-    </message>
-    <message>
-        <source>比较</source>
-        <translation>比较</translation>
-    </message>
-    <message>
-        <source>比较的模式</source>
-        <translation>比较的模式</translation>
-    </message>
-    <message>
-        <source>Lw 与轮毂高度风速</source>
-        <translation>Lw 与轮毂高度风速</translation>
-    </message>
-    <message>
-        <source>频谱的轮毂高度风速</source>
-        <translation>频谱的轮毂高度风速</translation>
-    </message>
-    <message>
-        <source>频谱的轮毂高度风速(&amp;S)：</source>
-        <translation>频谱的轮毂高度风速(&amp;S)：</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>频谱</translation>
-    </message>
-    <message>
-        <source>比较表</source>
-        <translation>比较表</translation>
-    </message>
-    <message>
-        <source>括号中的值在数据范围之外（保持或外推）；图中这些线段为细虚线，线不多时各点另有空心圆。</source>
-        <translation>括号中的值在数据范围之外（保持或外推）；图中这些线段为细虚线，线不多时各点另有空心圆。</translation>
-    </message>
-    <message>
-        <source>复制图表</source>
-        <translation>复制图表</translation>
-    </message>
-    <message>
-        <source>保存图表…</source>
-        <translation>保存图表…</translation>
-    </message>
-    <message>
-        <source>打印…</source>
-        <translation>打印…</translation>
-    </message>
-    <message>
-        <source>打印为 PDF…</source>
-        <translation>打印为 PDF…</translation>
-    </message>
-    <message>
-        <source>项目比较</source>
-        <translation>项目比较</translation>
-    </message>
-    <message>
-        <source>项目：%1</source>
-        <translation>项目：%1</translation>
-    </message>
-    <message>
-        <source>Lw 为 A 计权声功率级，在轮毂高度风速下；括号中的值在数据范围之外（保持或外推）。</source>
-        <translation>Lw 为 A 计权声功率级，在轮毂高度风速下；括号中的值在数据范围之外（保持或外推）。</translation>
-    </message>
-    <message>
-        <source>频谱，轮毂高度风速 %1 m/s</source>
-        <translation>频谱，轮毂高度风速 %1 m/s</translation>
-    </message>
-    <message>
-        <source>打印为 PDF</source>
-        <translation>打印为 PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf)</source>
-        <translation>PDF 文件 (*.pdf)</translation>
-    </message>
-</context>
-<context>
-    <name>TCupsSubmitter</name>
-    <message>
-        <source>原因不明</source>
-        <translation>原因不明</translation>
-    </message>
-    <message>
-        <source>无法连接打印服务 %1，打印作业没有发出：%2</source>
-        <translation>无法连接打印服务 %1，打印作业没有发出：%2</translation>
-    </message>
-    <message>
-        <source>打印机“%1”没有接受打印作业：%2</source>
-        <translation>打印机“%1”没有接受打印作业：%2</translation>
-    </message>
-    <message>
-        <source>打印服务 %1 没有回答，打印作业没有发出</source>
-        <translation>打印服务 %1 没有回答，打印作业没有发出</translation>
-    </message>
-</context>
-<context>
-    <name>TDeclaredDialog</name>
-    <message>
-        <source>声明值</source>
-        <translation>声明值</translation>
-    </message>
-    <message>
-        <source>再现性 σ_R</source>
-        <translation>再现性 σ_R</translation>
-    </message>
-    <message>
-        <source>再现性 σ_R（默认 0.8 dB）(&amp;R)：</source>
-        <translation>再现性 σ_R（默认 0.8 dB）(&amp;R)：</translation>
-    </message>
-    <message>
-        <source>V_H：轮毂高度风速</source>
-        <translation>V_H：轮毂高度风速</translation>
-    </message>
-    <message>
-        <source>V_S：标准化到 10 m 的风速</source>
-        <translation>V_S：标准化到 10 m 的风速</translation>
-    </message>
-    <message>
-        <source>风速轴</source>
-        <translation>风速轴</translation>
-    </message>
-    <message>
-        <source>风速轴(&amp;A)：</source>
-        <translation>风速轴(&amp;A)：</translation>
-    </message>
-    <message>
-        <source>只取整数风速(&amp;W)</source>
-        <translation>只取整数风速(&amp;W)</translation>
-    </message>
-    <message>
-        <source>只取整数风速</source>
-        <translation>只取整数风速</translation>
-    </message>
-    <message>
-        <source>声明值表</source>
-        <translation>声明值表</translation>
-    </message>
-    <message>
-        <source>打印…</source>
-        <translation>打印…</translation>
-    </message>
-    <message>
-        <source>打印为 PDF…</source>
-        <translation>打印为 PDF…</translation>
-    </message>
-    <message>
-        <source>保存为产品项目</source>
-        <translation>保存为产品项目</translation>
-    </message>
-    <message>
-        <source>平均 L_W [dB(A)]</source>
-        <translation>平均 L_W [dB(A)]</translation>
-    </message>
-    <message>
-        <source>各项目 L_W [dB(A)]</source>
-        <translation>各项目 L_W [dB(A)]</translation>
-    </message>
-    <message>
-        <source>说明</source>
-        <translation>说明</translation>
-    </message>
-    <message>
-        <source>n = 2：σ_P 只有一个自由度</source>
-        <translation>n = 2：σ_P 只有一个自由度</translation>
-    </message>
-    <message>
-        <source>含上限值（背景）</source>
-        <translation>含上限值（背景）</translation>
-    </message>
-    <message>
-        <source>项目 %1（%2）：%3</source>
-        <translation>项目 %1（%2）：%3</translation>
-    </message>
-    <message>
-        <source>L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)；σ_P 为各项目 L_W 的样本标准差 (n − 1)。只列出至少两个项目有 L_W 的分档中心。</source>
-        <translation>L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)；σ_P 为各项目 L_W 的样本标准差 (n − 1)。只列出至少两个项目有 L_W 的分档中心。</translation>
-    </message>
-    <message>
-        <source>测量项目：%1</source>
-        <translation>测量项目：%1</translation>
-    </message>
-    <message>
-        <source>没有声明值：没有一个分档中心有两个或更多项目的 L_W。</source>
-        <translation>没有声明值：没有一个分档中心有两个或更多项目的 L_W。</translation>
-    </message>
-    <message>
-        <source>再现性 σ_R = %1 dB（默认 0.8 dB）</source>
-        <translation>再现性 σ_R = %1 dB（默认 0.8 dB）</translation>
-    </message>
-    <message>
-        <source>风速轴：V_H，轮毂高度风速</source>
-        <translation>风速轴：V_H，轮毂高度风速</translation>
-    </message>
-    <message>
-        <source>风速轴：V_S，标准化到 10 m 的风速</source>
-        <translation>风速轴：V_S，标准化到 10 m 的风速</translation>
-    </message>
-    <message>
-        <source>打印为 PDF</source>
-        <translation>打印为 PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf)</source>
-        <translation>PDF 文件 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>测量项目的轮毂高度不同：一个产品项目不能容纳它们的声明值。</source>
-        <translation>测量项目的轮毂高度不同：一个产品项目不能容纳它们的声明值。</translation>
-    </message>
-    <message>
-        <source>测量项目的频带不同（倍频程与 1/3 倍频程）：一个产品项目不能容纳它们的声明值。</source>
-        <translation>测量项目的频带不同（倍频程与 1/3 倍频程）：一个产品项目不能容纳它们的声明值。</translation>
-    </message>
-    <message>
-        <source>没有整数风速的声明值：产品项目只能容纳整数风速的声级。</source>
-        <translation>没有整数风速的声明值：产品项目只能容纳整数风速的声级。</translation>
-    </message>
-    <message>
-        <source>保存声明值</source>
-        <translation>保存声明值</translation>
-    </message>
-    <message>
-        <source>；</source>
-        <comment>between the marks of a row</comment>
-        <translation>；</translation>
-    </message>
-</context>
-<context>
-    <name>TDeclaredValues</name>
-    <message>
-        <source>%1 (declared values)</source>
-        <translation>%1（声明值）</translation>
-    </message>
-    <message>
-        <source>%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from %7 measurements%8</source>
-        <translation>%1 = %2 米/秒：平均 %3 dB(A)，σ_P %4 dB，K %5 dB，L_Wd %6 dB(A)，来自 %7 次测量%8</translation>
-    </message>
-    <message>
-        <source> (rests on an upper limit)</source>
-        <translation>（基于上限值）</translation>
-    </message>
-    <message>
-        <source>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</source>
-        <translation>声明值：L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)，σ_R = %1 dB，按风速 %2 的区间。裕量为 0：K 已含在声级中。</translation>
-    </message>
-    <message>
-        <source>From the measurement items: %1</source>
-        <translation>来自测量项：%1</translation>
-    </message>
-    <message>
-        <source>Reference spectrum: the mean of the measurement items&apos; reference spectra.</source>
-        <translation>参考频谱：各测量项参考频谱的平均值。</translation>
-    </message>
-    <message>
-        <source>Reference spectrum: the default, as a measurement item&apos;s spectrum is incomplete.</source>
-        <translation>参考频谱：默认频谱，因为有测量项的频谱不完整。</translation>
-    </message>
-</context>
-<context>
-    <name>TFCatalogueForm</name>
+    <name>TCatalogueForm</name>
     <message>
         <source>风力发电机数据库档案 (*.cv)</source>
         <translation>风力发电机数据库档案 (*.cv)</translation>
@@ -1984,74 +1728,280 @@
     </message>
 </context>
 <context>
-    <name>TFrmPrintPreview</name>
+    <name>TCatalogueHistory</name>
     <message>
-        <source>页面</source>
-        <translation>页面</translation>
+        <source>项目</source>
+        <comment>a step&apos;s unnamed item</comment>
+        <translation>项目</translation>
     </message>
     <message>
-        <source>预览打印</source>
-        <translation>预览打印</translation>
+        <source>修改%1</source>
+        <translation>修改%1</translation>
     </message>
     <message>
-        <source>&amp;打印</source>
-        <translation>&amp;打印</translation>
+        <source>删除%1</source>
+        <translation>删除%1</translation>
+    </message>
+</context>
+<context>
+    <name>TCompareDialog</name>
+    <message>
+        <source>轮毂高度风速 [m/s]</source>
+        <translation>轮毂高度风速 [m/s]</translation>
     </message>
     <message>
-        <source>打印</source>
-        <translation>打印</translation>
+        <source>比较</source>
+        <translation>比较</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation>取消</translation>
+        <source>比较的模式</source>
+        <translation>比较的模式</translation>
     </message>
     <message>
-        <source>第一页</source>
-        <translation>第一页</translation>
+        <source>Lw 与轮毂高度风速</source>
+        <translation>Lw 与轮毂高度风速</translation>
     </message>
     <message>
-        <source>上一页</source>
-        <translation>上一页</translation>
+        <source>频谱的轮毂高度风速</source>
+        <translation>频谱的轮毂高度风速</translation>
     </message>
     <message>
-        <source>下一页</source>
-        <translation>下一页</translation>
+        <source>频谱的轮毂高度风速(&amp;S)：</source>
+        <translation>频谱的轮毂高度风速(&amp;S)：</translation>
     </message>
     <message>
-        <source>最后一页</source>
-        <translation>最后一页</translation>
+        <source>频谱</source>
+        <translation>频谱</translation>
     </message>
     <message>
-        <source>显示全页</source>
-        <translation>显示全页</translation>
+        <source>比较表</source>
+        <translation>比较表</translation>
     </message>
     <message>
-        <source>显示每页的宽度</source>
-        <translation>显示每页的宽度</translation>
+        <source>括号中的值在数据范围之外（保持或外推）；图中这些线段为细虚线，线不多时各点另有空心圆。</source>
+        <translation>括号中的值在数据范围之外（保持或外推）；图中这些线段为细虚线，线不多时各点另有空心圆。</translation>
     </message>
     <message>
-        <source>细节显示</source>
-        <translation>细节显示</translation>
+        <source>复制图表</source>
+        <translation>复制图表</translation>
     </message>
     <message>
-        <source>工具栏</source>
-        <translation>工具栏</translation>
+        <source>保存图表…</source>
+        <translation>保存图表…</translation>
     </message>
     <message>
-        <source>预览</source>
-        <translation>预览</translation>
+        <source>打印…</source>
+        <translation>打印…</translation>
     </message>
     <message>
-        <source>第1页共 N页</source>
-        <translation>第1页共 N页</translation>
+        <source>打印为 PDF…</source>
+        <translation>打印为 PDF…</translation>
     </message>
     <message>
-        <source>页</source>
-        <translation>页</translation>
+        <source>项目比较</source>
+        <translation>项目比较</translation>
     </message>
     <message>
-        <source>第 %1 页，共 %2 页</source>
-        <translation>第 %1 页，共 %2 页</translation>
+        <source>项目：%1</source>
+        <translation>项目：%1</translation>
+    </message>
+    <message>
+        <source>Lw 为 A 计权声功率级，在轮毂高度风速下；括号中的值在数据范围之外（保持或外推）。</source>
+        <translation>Lw 为 A 计权声功率级，在轮毂高度风速下；括号中的值在数据范围之外（保持或外推）。</translation>
+    </message>
+    <message>
+        <source>频谱，轮毂高度风速 %1 m/s</source>
+        <translation>频谱，轮毂高度风速 %1 m/s</translation>
+    </message>
+    <message>
+        <source>打印为 PDF</source>
+        <translation>打印为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TCupsSubmitter</name>
+    <message>
+        <source>原因不明</source>
+        <translation>原因不明</translation>
+    </message>
+    <message>
+        <source>无法连接打印服务 %1，打印作业没有发出：%2</source>
+        <translation>无法连接打印服务 %1，打印作业没有发出：%2</translation>
+    </message>
+    <message>
+        <source>打印机“%1”没有接受打印作业：%2</source>
+        <translation>打印机“%1”没有接受打印作业：%2</translation>
+    </message>
+    <message>
+        <source>打印服务 %1 没有回答，打印作业没有发出</source>
+        <translation>打印服务 %1 没有回答，打印作业没有发出</translation>
+    </message>
+</context>
+<context>
+    <name>TDeclaredDialog</name>
+    <message>
+        <source>声明值</source>
+        <translation>声明值</translation>
+    </message>
+    <message>
+        <source>再现性 σ_R</source>
+        <translation>再现性 σ_R</translation>
+    </message>
+    <message>
+        <source>再现性 σ_R（默认 0.8 dB）(&amp;R)：</source>
+        <translation>再现性 σ_R（默认 0.8 dB）(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>V_H：轮毂高度风速</source>
+        <translation>V_H：轮毂高度风速</translation>
+    </message>
+    <message>
+        <source>V_S：标准化到 10 m 的风速</source>
+        <translation>V_S：标准化到 10 m 的风速</translation>
+    </message>
+    <message>
+        <source>风速轴</source>
+        <translation>风速轴</translation>
+    </message>
+    <message>
+        <source>风速轴(&amp;A)：</source>
+        <translation>风速轴(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>只取整数风速(&amp;W)</source>
+        <translation>只取整数风速(&amp;W)</translation>
+    </message>
+    <message>
+        <source>只取整数风速</source>
+        <translation>只取整数风速</translation>
+    </message>
+    <message>
+        <source>声明值表</source>
+        <translation>声明值表</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>打印…</translation>
+    </message>
+    <message>
+        <source>打印为 PDF…</source>
+        <translation>打印为 PDF…</translation>
+    </message>
+    <message>
+        <source>保存为产品项目</source>
+        <translation>保存为产品项目</translation>
+    </message>
+    <message>
+        <source>平均 L_W [dB(A)]</source>
+        <translation>平均 L_W [dB(A)]</translation>
+    </message>
+    <message>
+        <source>各项目 L_W [dB(A)]</source>
+        <translation>各项目 L_W [dB(A)]</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>n = 2：σ_P 只有一个自由度</source>
+        <translation>n = 2：σ_P 只有一个自由度</translation>
+    </message>
+    <message>
+        <source>含上限值（背景）</source>
+        <translation>含上限值（背景）</translation>
+    </message>
+    <message>
+        <source>项目 %1（%2）：%3</source>
+        <translation>项目 %1（%2）：%3</translation>
+    </message>
+    <message>
+        <source>L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)；σ_P 为各项目 L_W 的样本标准差 (n − 1)。只列出至少两个项目有 L_W 的分档中心。</source>
+        <translation>L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)；σ_P 为各项目 L_W 的样本标准差 (n − 1)。只列出至少两个项目有 L_W 的分档中心。</translation>
+    </message>
+    <message>
+        <source>测量项目：%1</source>
+        <translation>测量项目：%1</translation>
+    </message>
+    <message>
+        <source>没有声明值：没有一个分档中心有两个或更多项目的 L_W。</source>
+        <translation>没有声明值：没有一个分档中心有两个或更多项目的 L_W。</translation>
+    </message>
+    <message>
+        <source>再现性 σ_R = %1 dB（默认 0.8 dB）</source>
+        <translation>再现性 σ_R = %1 dB（默认 0.8 dB）</translation>
+    </message>
+    <message>
+        <source>风速轴：V_H，轮毂高度风速</source>
+        <translation>风速轴：V_H，轮毂高度风速</translation>
+    </message>
+    <message>
+        <source>风速轴：V_S，标准化到 10 m 的风速</source>
+        <translation>风速轴：V_S，标准化到 10 m 的风速</translation>
+    </message>
+    <message>
+        <source>打印为 PDF</source>
+        <translation>打印为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>测量项目的轮毂高度不同：一个产品项目不能容纳它们的声明值。</source>
+        <translation>测量项目的轮毂高度不同：一个产品项目不能容纳它们的声明值。</translation>
+    </message>
+    <message>
+        <source>测量项目的频带不同（倍频程与 1/3 倍频程）：一个产品项目不能容纳它们的声明值。</source>
+        <translation>测量项目的频带不同（倍频程与 1/3 倍频程）：一个产品项目不能容纳它们的声明值。</translation>
+    </message>
+    <message>
+        <source>没有整数风速的声明值：产品项目只能容纳整数风速的声级。</source>
+        <translation>没有整数风速的声明值：产品项目只能容纳整数风速的声级。</translation>
+    </message>
+    <message>
+        <source>保存声明值</source>
+        <translation>保存声明值</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <comment>between the marks of a row</comment>
+        <translation>；</translation>
+    </message>
+</context>
+<context>
+    <name>TDeclaredValues</name>
+    <message>
+        <source>%1 (declared values)</source>
+        <translation>%1（声明值）</translation>
+    </message>
+    <message>
+        <source>%1 = %2 m/s: mean %3 dB(A), σ_P %4 dB, K %5 dB, L_Wd %6 dB(A), from %7 measurements%8</source>
+        <translation>%1 = %2 米/秒：平均 %3 dB(A)，σ_P %4 dB，K %5 dB，L_Wd %6 dB(A)，来自 %7 次测量%8</translation>
+    </message>
+    <message>
+        <source> (rests on an upper limit)</source>
+        <translation>（基于上限值）</translation>
+    </message>
+    <message>
+        <source>Declared values: L_Wd = mean L_W + K, K = 1.645 σ_T, σ_T = √(σ_R² + σ_P²), σ_R = %1 dB, over the bins of the wind speed %2. The margin is 0: K is in the levels.</source>
+        <translation>声明值：L_Wd = 平均 L_W + K，K = 1.645 σ_T，σ_T = √(σ_R² + σ_P²)，σ_R = %1 dB，按风速 %2 的区间。裕量为 0：K 已含在声级中。</translation>
+    </message>
+    <message>
+        <source>From the measurement items: %1</source>
+        <translation>来自测量项：%1</translation>
+    </message>
+    <message>
+        <source>Reference spectrum: the mean of the measurement items&apos; reference spectra.</source>
+        <translation>参考频谱：各测量项参考频谱的平均值。</translation>
+    </message>
+    <message>
+        <source>Reference spectrum: the default, as a measurement item&apos;s spectrum is incomplete.</source>
+        <translation>参考频谱：默认频谱，因为有测量项的频谱不完整。</translation>
     </message>
 </context>
 <context>
@@ -2414,6 +2364,77 @@
     </message>
 </context>
 <context>
+    <name>TPrintPreviewForm</name>
+    <message>
+        <source>页面</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>预览打印</source>
+        <translation>预览打印</translation>
+    </message>
+    <message>
+        <source>&amp;打印</source>
+        <translation>&amp;打印</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>第一页</source>
+        <translation>第一页</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>最后一页</source>
+        <translation>最后一页</translation>
+    </message>
+    <message>
+        <source>显示全页</source>
+        <translation>显示全页</translation>
+    </message>
+    <message>
+        <source>显示每页的宽度</source>
+        <translation>显示每页的宽度</translation>
+    </message>
+    <message>
+        <source>细节显示</source>
+        <translation>细节显示</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>第1页共 N页</source>
+        <translation>第1页共 N页</translation>
+    </message>
+    <message>
+        <source>页</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
     <name>TPrintSubmission</name>
     <message>
         <source>无法开始发送打印作业</source>
@@ -2539,6 +2560,41 @@
     </message>
 </context>
 <context>
+    <name>TQuorGrid</name>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>粘贴的数据有一部分没有粘贴。</source>
+        <translation>粘贴的数据有一部分没有粘贴。</translation>
+    </message>
+    <message>
+        <source>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</source>
+        <translation>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</translation>
+    </message>
+    <message>
+        <source>表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1</source>
+        <translation>表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1</translation>
+    </message>
+    <message>
+        <source>其他落在不能编辑的单元格上的值：%1</source>
+        <translation>其他落在不能编辑的单元格上的值：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TQuorGridEditLink</name>
+    <message>
+        <source>%1 &lt;= 值 &lt;= %2</source>
+        <comment>the range a grid cell accepts</comment>
+        <translation>%1 &lt;= 值 &lt;= %2</translation>
+    </message>
+</context>
+<context>
     <name>TQuorIntegerEdit</name>
     <message>
         <source>最小值是 %1</source>
@@ -2554,132 +2610,18 @@
     </message>
 </context>
 <context>
-    <name>TSpoolJob</name>
+    <name>TQuorToolBar</name>
     <message>
-        <source>无法创建临时打印文件：没有临时文件夹</source>
-        <translation>无法创建临时打印文件：没有临时文件夹</translation>
+        <source>选项</source>
+        <translation>选项</translation>
     </message>
     <message>
-        <source>无法创建临时打印文件：%1</source>
-        <translation>无法创建临时打印文件：%1</translation>
-    </message>
-</context>
-<context>
-    <name>TTurbineDatabase</name>
-    <message>
-        <source>当打开要求的文档时出现错误</source>
-        <translation>当打开要求的文档时出现错误</translation>
+        <source>添加或者移除键</source>
+        <translation>添加或者移除键</translation>
     </message>
 </context>
 <context>
-    <name>TTurbineInfo</name>
-    <message>
-        <source>新的涡轮机</source>
-        <translation>新的涡轮机</translation>
-    </message>
-    <message>
-        <source>倍频程</source>
-        <translation>倍频程</translation>
-    </message>
-    <message>
-        <source>1/3倍频程</source>
-        <translation>1/3倍频程</translation>
-    </message>
-    <message>
-        <source>复制%1</source>
-        <comment>name of a cloned item</comment>
-        <translation>复制%1</translation>
-    </message>
-    <message>
-        <source>产品信息</source>
-        <translation>产品信息</translation>
-    </message>
-    <message>
-        <source>测量</source>
-        <translation>测量</translation>
-    </message>
-</context>
-<context>
-    <name>TValidateEdit</name>
-    <message>
-        <source>值无效</source>
-        <translation>值无效</translation>
-    </message>
-    <message>
-        <source>非有效值</source>
-        <translation>非有效值</translation>
-    </message>
-    <message>
-        <source>这里只能输入数字</source>
-        <translation>这里只能输入数字</translation>
-    </message>
-</context>
-<context>
-    <name>TWindResultForm</name>
-    <message>
-        <source>功率 kW</source>
-        <translation>功率 kW</translation>
-    </message>
-    <message>
-        <source>视图</source>
-        <translation>视图</translation>
-    </message>
-    <message>
-        <source>功率</source>
-        <translation>功率</translation>
-    </message>
-    <message>
-        <source>风速 [m/s]</source>
-        <translation>风速 [m/s]</translation>
-    </message>
-    <message>
-        <source>功率 [kW]</source>
-        <translation>功率 [kW]</translation>
-    </message>
-    <message>
-        <source>结果</source>
-        <translation>结果</translation>
-    </message>
-    <message>
-        <source>模式  %1 %2</source>
-        <translation>模式  %1 %2</translation>
-    </message>
-    <message>
-        <source>V 轮毂高度 [m/s]</source>
-        <translation>V 轮毂高度 [m/s]</translation>
-    </message>
-    <message>
-        <source>这个模式没有给出数值的风速：这个数值不是由给出的数据得出的。</source>
-        <translation>这个模式没有给出数值的风速：这个数值不是由给出的数据得出的。</translation>
-    </message>
-    <message>
-        <source>轮毂高度风速 %1 m/s 在给出数据的范围（%2–%3 m/s）之外：保持不变的数值，不是给出的数值。</source>
-        <translation>轮毂高度风速 %1 m/s 在给出数据的范围（%2–%3 m/s）之外：保持不变的数值，不是给出的数值。</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmAboutCV</name>
-    <message>
-        <source>版权 </source>
-        <translation>版权 </translation>
-    </message>
-    <message>
-        <source>Quor 风力发电机声学软件
-保留所有权利。</source>
-        <translation>Quor 风力发电机声学软件
-保留所有权利。</translation>
-    </message>
-    <message>
-        <source>版本</source>
-        <translation>版本</translation>
-    </message>
-    <message>
-        <source>关于</source>
-        <translation>关于</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmPrintCV</name>
+    <name>TReportForm</name>
     <message>
         <source>风力发电机摘要</source>
         <translation>风力发电机摘要</translation>
@@ -2802,49 +2744,107 @@
     </message>
 </context>
 <context>
-    <name>TquorGrid</name>
+    <name>TSpoolJob</name>
     <message>
-        <source>复制</source>
-        <translation>复制</translation>
+        <source>无法创建临时打印文件：没有临时文件夹</source>
+        <translation>无法创建临时打印文件：没有临时文件夹</translation>
     </message>
     <message>
-        <source>粘贴</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>粘贴的数据有一部分没有粘贴。</source>
-        <translation>粘贴的数据有一部分没有粘贴。</translation>
-    </message>
-    <message>
-        <source>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</source>
-        <translation>表格在这些行没有可以编辑的单元格（按粘贴的数据计）：%1</translation>
-    </message>
-    <message>
-        <source>表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1</source>
-        <translation>表格在这些列没有可以编辑的单元格（按粘贴的数据计）：%1</translation>
-    </message>
-    <message>
-        <source>其他落在不能编辑的单元格上的值：%1</source>
-        <translation>其他落在不能编辑的单元格上的值：%1</translation>
+        <source>无法创建临时打印文件：%1</source>
+        <translation>无法创建临时打印文件：%1</translation>
     </message>
 </context>
 <context>
-    <name>TquorGridEditLink</name>
+    <name>TTurbineDatabase</name>
     <message>
-        <source>%1 &lt;= 值 &lt;= %2</source>
-        <comment>the range a grid cell accepts</comment>
-        <translation>%1 &lt;= 值 &lt;= %2</translation>
+        <source>当打开要求的文档时出现错误</source>
+        <translation>当打开要求的文档时出现错误</translation>
     </message>
 </context>
 <context>
-    <name>TquorToolBar</name>
+    <name>TTurbineInfo</name>
     <message>
-        <source>选项</source>
-        <translation>选项</translation>
+        <source>新的涡轮机</source>
+        <translation>新的涡轮机</translation>
     </message>
     <message>
-        <source>添加或者移除键</source>
-        <translation>添加或者移除键</translation>
+        <source>倍频程</source>
+        <translation>倍频程</translation>
+    </message>
+    <message>
+        <source>1/3倍频程</source>
+        <translation>1/3倍频程</translation>
+    </message>
+    <message>
+        <source>复制%1</source>
+        <comment>name of a cloned item</comment>
+        <translation>复制%1</translation>
+    </message>
+    <message>
+        <source>产品信息</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>测量</translation>
+    </message>
+</context>
+<context>
+    <name>TValidateEdit</name>
+    <message>
+        <source>值无效</source>
+        <translation>值无效</translation>
+    </message>
+    <message>
+        <source>非有效值</source>
+        <translation>非有效值</translation>
+    </message>
+    <message>
+        <source>这里只能输入数字</source>
+        <translation>这里只能输入数字</translation>
+    </message>
+</context>
+<context>
+    <name>TWindResultForm</name>
+    <message>
+        <source>功率 kW</source>
+        <translation>功率 kW</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>风速 [m/s]</source>
+        <translation>风速 [m/s]</translation>
+    </message>
+    <message>
+        <source>功率 [kW]</source>
+        <translation>功率 [kW]</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>模式  %1 %2</source>
+        <translation>模式  %1 %2</translation>
+    </message>
+    <message>
+        <source>V 轮毂高度 [m/s]</source>
+        <translation>V 轮毂高度 [m/s]</translation>
+    </message>
+    <message>
+        <source>这个模式没有给出数值的风速：这个数值不是由给出的数据得出的。</source>
+        <translation>这个模式没有给出数值的风速：这个数值不是由给出的数据得出的。</translation>
+    </message>
+    <message>
+        <source>轮毂高度风速 %1 m/s 在给出数据的范围（%2–%3 m/s）之外：保持不变的数值，不是给出的数值。</source>
+        <translation>轮毂高度风速 %1 m/s 在给出数据的范围（%2–%3 m/s）之外：保持不变的数值，不是给出的数值。</translation>
     </message>
 </context>
 <context>

@@ -45,12 +45,12 @@ TPreviewLayout PreviewLayout(eZooms Zoom, QSize Area, int PrintWidth, int PrintH
 /// The print preview: the pages of a recorded job one at a time, scaled into a white page box
 /// in a scrolling area, with page navigation, three zoom modes and a print command. Modal; its
 /// size, position and maximized state persist between runs.
-class TFrmPrintPreview : public TStorePosForm
+class TPrintPreviewForm : public TStorePosForm
 {
     Q_OBJECT
 public:
-    explicit TFrmPrintPreview(QWidget *AOwner = nullptr);
-    ~TFrmPrintPreview() override;
+    explicit TPrintPreviewForm(QWidget *AOwner = nullptr);
+    ~TPrintPreviewForm() override;
 
     /// The page box size in job pixels (only the proportion counts).
     void SetWidth(int AValue);

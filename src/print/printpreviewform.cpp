@@ -1,4 +1,4 @@
-#include "frmprintpreview.h"
+#include "printpreviewform.h"
 
 #include "printdevice.h"
 
@@ -65,9 +65,9 @@ TPreviewLayout PreviewLayout(eZooms Zoom, QSize Area, int PrintWidth, int PrintH
 class TPageBox : public QWidget
 {
 public:
-    TPageBox(TFrmPrintPreview *Form, QWidget *Parent) : QWidget(Parent), FForm(Form)
+    TPageBox(TPrintPreviewForm *Form, QWidget *Parent) : QWidget(Parent), FForm(Form)
     {
-        setAccessibleName(QCoreApplication::translate("TFrmPrintPreview", "页面"));
+        setAccessibleName(QCoreApplication::translate("TPrintPreviewForm", "页面"));
         setAutoFillBackground(false);
     }
 
@@ -79,7 +79,7 @@ protected:
     }
 
 private:
-    TFrmPrintPreview *FForm;
+    TPrintPreviewForm *FForm;
 };
 
 namespace {
@@ -168,7 +168,7 @@ QIcon ToolIcon(const char *ThemeName, TIconKind Kind)
 
 } // namespace
 
-TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
+TPrintPreviewForm::TPrintPreviewForm(QWidget *AOwner)
     : TStorePosForm(AOwner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -205,7 +205,7 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
     }
     addAction(aliCancel);
 
-    connect(aliPrint, &QAction::triggered, this, &TFrmPrintPreview::ChoosePrint);
+    connect(aliPrint, &QAction::triggered, this, &TPrintPreviewForm::ChoosePrint);
     connect(aliCancel, &QAction::triggered, this, &QDialog::reject);
     connect(aliFirstPage, &QAction::triggered, this, [this] { SetActivePage(0); });
     connect(aliPreviousPage, &QAction::triggered, this, [this] { SetActivePage(FActivePage - 1); });
@@ -277,31 +277,31 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget *AOwner)
         a->setEnabled(false);
 }
 
-TFrmPrintPreview::~TFrmPrintPreview() = default;
+TPrintPreviewForm::~TPrintPreviewForm() = default;
 
-void TFrmPrintPreview::SetWidth(int AValue)
+void TPrintPreviewForm::SetWidth(int AValue)
 {
     FPrintWidth = AValue;
     UpdateLayout();
 }
 
-void TFrmPrintPreview::SetHeight(int AValue)
+void TPrintPreviewForm::SetHeight(int AValue)
 {
     FPrintHeight = AValue;
     UpdateLayout();
 }
 
-void TFrmPrintPreview::SetBtPrint(bool ABool)
+void TPrintPreviewForm::SetBtPrint(bool ABool)
 {
     aliPrint->setEnabled(ABool);
 }
 
-void TFrmPrintPreview::AddPage(const TPagePicture *AValue)
+void TPrintPreviewForm::AddPage(const TPagePicture *AValue)
 {
     FMetaFiles.append(AValue);
 }
 
-bool TFrmPrintPreview::Execute()
+bool TPrintPreviewForm::Execute()
 {
     if (FMetaFiles.isEmpty())
         return false;
@@ -312,12 +312,12 @@ bool TFrmPrintPreview::Execute()
     return print;
 }
 
-void TFrmPrintPreview::ChoosePrint()
+void TPrintPreviewForm::ChoosePrint()
 {
     accept();
 }
 
-void TFrmPrintPreview::SetActivePage(int n)
+void TPrintPreviewForm::SetActivePage(int n)
 {
     n = std::max(0, std::min(n, PageCount() - 1));
     if (n == FActivePage)
@@ -331,12 +331,12 @@ void TFrmPrintPreview::SetActivePage(int n)
     Image->update();
 }
 
-QString TFrmPrintPreview::PageText() const
+QString TPrintPreviewForm::PageText() const
 {
     return FPagePanel->text();
 }
 
-void TFrmPrintPreview::SetZoomMode(eZooms Value)
+void TPrintPreviewForm::SetZoomMode(eZooms Value)
 {
     if (Value != FZoomMode) {
         FZoomMode = Value;
@@ -345,20 +345,20 @@ void TFrmPrintPreview::SetZoomMode(eZooms Value)
     UpdateZoomActions();
 }
 
-void TFrmPrintPreview::UpdateZoomActions()
+void TPrintPreviewForm::UpdateZoomActions()
 {
     aliZoomNormal->setChecked(FZoomMode == ZoomPage);
     aliZoomAndHalf->setChecked(FZoomMode == ZoomWidth);
     aliZoomTwice->setChecked(FZoomMode == ZoomTwiceWidth);
 }
 
-QPoint TFrmPrintPreview::ScrollPosition() const
+QPoint TPrintPreviewForm::ScrollPosition() const
 {
     return QPoint(FScrollBox->horizontalScrollBar()->value(),
                   FScrollBox->verticalScrollBar()->value());
 }
 
-void TFrmPrintPreview::UpdateLayout()
+void TPrintPreviewForm::UpdateLayout()
 {
     if (FPrintWidth <= 0 || FPrintHeight <= 0)
         return;
@@ -376,7 +376,7 @@ void TFrmPrintPreview::UpdateLayout()
     Image->update();
 }
 
-void TFrmPrintPreview::PaintPageBox(QPainter &Painter, QSize Size)
+void TPrintPreviewForm::PaintPageBox(QPainter &Painter, QSize Size)
 {
     const int w = Size.width();
     const int h = Size.height();
@@ -393,25 +393,25 @@ void TFrmPrintPreview::PaintPageBox(QPainter &Painter, QSize Size)
     DrawPage(Painter, QRect(0, 0, w, h), page);
 }
 
-void TFrmPrintPreview::DrawPage(QPainter &Canvas, const QRect &Rect, const TPagePicture *Page)
+void TPrintPreviewForm::DrawPage(QPainter &Canvas, const QRect &Rect, const TPagePicture *Page)
 {
     if (Page)
         ::DrawPage(Canvas, *Page, QRectF(Rect));
 }
 
-void TFrmPrintPreview::resizeEvent(QResizeEvent *event)
+void TPrintPreviewForm::resizeEvent(QResizeEvent *event)
 {
     TStorePosForm::resizeEvent(event);
     UpdateLayout();
 }
 
-void TFrmPrintPreview::showEvent(QShowEvent *event)
+void TPrintPreviewForm::showEvent(QShowEvent *event)
 {
     TStorePosForm::showEvent(event);
     UpdateLayout();
 }
 
-void TFrmPrintPreview::ScrollBy(int dx, int dy)
+void TPrintPreviewForm::ScrollBy(int dx, int dy)
 {
     QScrollBar *h = FScrollBox->horizontalScrollBar();
     QScrollBar *v = FScrollBox->verticalScrollBar();
@@ -419,7 +419,7 @@ void TFrmPrintPreview::ScrollBy(int dx, int dy)
     v->setValue(v->value() + dy);
 }
 
-bool TFrmPrintPreview::HandleKey(QKeyEvent *event)
+bool TPrintPreviewForm::HandleKey(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_PageUp:
@@ -470,13 +470,13 @@ bool TFrmPrintPreview::HandleKey(QKeyEvent *event)
     }
 }
 
-void TFrmPrintPreview::keyPressEvent(QKeyEvent *event)
+void TPrintPreviewForm::keyPressEvent(QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || !HandleKey(event))
         TStorePosForm::keyPressEvent(event);
 }
 
-bool TFrmPrintPreview::eventFilter(QObject *watched, QEvent *event)
+bool TPrintPreviewForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FScrollBox || watched == FScrollBox->viewport()) {
         if (event->type() == QEvent::KeyPress) {
