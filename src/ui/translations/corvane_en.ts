@@ -48,10 +48,6 @@
         <translation>V_H: hub-height wind speed</translation>
     </message>
     <message>
-        <source>（无背景）</source>
-        <translation>(no background)</translation>
-    </message>
-    <message>
         <source>未移至中心</source>
         <translation>not moved to the centre</translation>
     </message>
@@ -70,6 +66,10 @@
     <message>
         <source>回归 Lw 不含 ΔL</source>
         <translation>Regression Lw without ΔL</translation>
+    </message>
+    <message>
+        <source>（无背景）</source>
+        <translation>(no background)</translation>
     </message>
 </context>
 <context>

@@ -48,10 +48,6 @@
         <translation>V_H：轮毂高度风速</translation>
     </message>
     <message>
-        <source>（无背景）</source>
-        <translation>（无背景）</translation>
-    </message>
-    <message>
         <source>未移至中心</source>
         <translation>未移至中心</translation>
     </message>
@@ -70,6 +66,10 @@
     <message>
         <source>回归 Lw 不含 ΔL</source>
         <translation>回归 Lw 不含 ΔL</translation>
+    </message>
+    <message>
+        <source>（无背景）</source>
+        <translation>（无背景）</translation>
     </message>
 </context>
 <context>
