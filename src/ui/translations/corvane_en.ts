@@ -103,22 +103,6 @@
         <translation>The text of %1 characters is longer than the %2 a catalogue can hold.</translation>
     </message>
     <message>
-        <source>Expected header &quot;%1&quot; but found &quot;%2&quot;.</source>
-        <translation>Expected header &quot;%1&quot; but found &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>Blob size %1 exceeds max of %2.</source>
-        <translation>Blob size %1 exceeds max of %2.</translation>
-    </message>
-    <message>
-        <source>Negative BLOB size found.</source>
-        <translation>Negative BLOB size found.</translation>
-    </message>
-    <message>
-        <source>Stream too small for expected data.</source>
-        <translation>Stream too small for expected data.</translation>
-    </message>
-    <message>
         <source>the picture is shorter than a bitmap header.</source>
         <translation>the picture is shorter than a bitmap header.</translation>
     </message>
@@ -818,10 +802,6 @@
 </context>
 <context>
     <name>Report</name>
-    <message>
-        <source>Error loading file %1 --&gt; %2</source>
-        <translation>Error loading file %1 --&gt; %2</translation>
-    </message>
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 is not a regular file</translation>

@@ -103,22 +103,6 @@
         <translation>文字有 %1 个字符，超过目录能保存的 %2 个。</translation>
     </message>
     <message>
-        <source>Expected header &quot;%1&quot; but found &quot;%2&quot;.</source>
-        <translation>应为文件头“%1”，但读到“%2”。</translation>
-    </message>
-    <message>
-        <source>Blob size %1 exceeds max of %2.</source>
-        <translation>数据块大小 %1 超过上限 %2。</translation>
-    </message>
-    <message>
-        <source>Negative BLOB size found.</source>
-        <translation>数据块大小为负数。</translation>
-    </message>
-    <message>
-        <source>Stream too small for expected data.</source>
-        <translation>剩余的数据比预期的少。</translation>
-    </message>
-    <message>
         <source>the picture is shorter than a bitmap header.</source>
         <translation>图片比位图文件头还短。</translation>
     </message>
@@ -833,10 +817,6 @@
     <message>
         <source>the document could not be written completely (is the disk full?)</source>
         <translation>文档没能完整写入（磁盘是否已满？）</translation>
-    </message>
-    <message>
-        <source>Error loading file %1 --&gt; %2</source>
-        <translation>无法载入文件 %1：%2</translation>
     </message>
 </context>
 <context>
