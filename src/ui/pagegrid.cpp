@@ -8,11 +8,13 @@
 #include "turbineinfo.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLocale>
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 void ConnectDataGrid(QWidget *Page, TQuorGrid *Grid, std::function<void(int, int)> CellDone)
 {
@@ -47,6 +49,36 @@ int TitleColumnWidth(const TQuorGrid *Grid, int MinWidth)
                          header->fontMetrics().horizontalAdvance(Grid->Cells(0, r)) + 2 * margin);
     }
     return width;
+}
+
+int ValueColumnWidth(const TQuorGrid *Grid, int ACol, int MinWidth)
+{
+    // The cells keep a margin on either side of their text (see the grid's delegate).
+    const int margin = Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1;
+    const QFontMetricsF plain(Grid->font());
+    QFont italicFont = Grid->font();
+    italicFont.setItalic(true);
+    const QFontMetricsF italic(italicFont);
+    double widest = 0;
+    for (int r = Grid->FixedRows(); r < Grid->RowCount(); ++r) {
+        const QString text = Grid->Cells(ACol, r);
+        if (text.isEmpty())
+            continue;
+        const QFontMetricsF &metrics = Grid->CellNote(ACol, r).isEmpty() ? plain : italic;
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    if (widest <= 0)
+        return MinWidth;
+    return std::max(MinWidth, static_cast<int>(std::ceil(widest)) + 2 * margin + 1);
+}
+
+void FitValueColumns(TQuorGrid *Grid, int MinWidth)
+{
+    for (int c = Grid->FixedCols(); c < Grid->ColCount(); ++c) {
+        const int width = ValueColumnWidth(Grid, c, MinWidth);
+        if (Grid->ColWidth(c) != width)
+            Grid->SetColWidth(c, width);
+    }
 }
 
 QString OutsideDataNote(int Speed, const TDataRange &Range, bool Measured)
