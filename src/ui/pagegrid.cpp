@@ -59,10 +59,15 @@ int ValueColumnWidth(const TQuorGrid *Grid, int ACol, int MinWidth)
     QFont italicFont = Grid->font();
     italicFont.setItalic(true);
     const QFontMetricsF italic(italicFont);
+    // A number's width follows its length (digits are equally wide); only the texts at most
+    // one character shorter than the longest are measured.
+    qsizetype longest = 0;
+    for (int r = Grid->FixedRows(); r < Grid->RowCount(); ++r)
+        longest = std::max(longest, Grid->Cells(ACol, r).size());
     double widest = 0;
     for (int r = Grid->FixedRows(); r < Grid->RowCount(); ++r) {
         const QString text = Grid->Cells(ACol, r);
-        if (text.isEmpty())
+        if (text.isEmpty() || text.size() + 1 < longest)
             continue;
         const QFontMetricsF &metrics = Grid->CellNote(ACol, r).isEmpty() ? plain : italic;
         widest = std::max(widest, metrics.horizontalAdvance(text));
