@@ -51,14 +51,29 @@ int TitleColumnWidth(const TQuorGrid *Grid, int MinWidth)
     return width;
 }
 
-int ValueColumnWidth(const TQuorGrid *Grid, int ACol, int MinWidth)
+namespace {
+
+/// The fonts a grid's cells are drawn with and the margins beside their texts.
+struct TCellMetrics
 {
-    // The cells keep a margin on either side of their text (see the grid's delegate).
-    const int margin = Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1;
-    const QFontMetricsF plain(Grid->font());
-    QFont italicFont = Grid->font();
-    italicFont.setItalic(true);
-    const QFontMetricsF italic(italicFont);
+    explicit TCellMetrics(const TQuorGrid *Grid)
+        : Margin(Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1),
+          Plain(Grid->font()), Italic(ItalicOf(Grid->font()))
+    {
+    }
+    static QFont ItalicOf(QFont Font)
+    {
+        Font.setItalic(true);
+        return Font;
+    }
+    int Margin;
+    QFontMetricsF Plain;
+    /// A noted cell's text is drawn in italics.
+    QFontMetricsF Italic;
+};
+
+int ValueColumnWidth(const TQuorGrid *Grid, const TCellMetrics &Metrics, int ACol, int MinWidth)
+{
     // A number's width follows its length (digits are equally wide); only the texts at most
     // one character shorter than the longest are measured.
     qsizetype longest = 0;
@@ -69,18 +84,31 @@ int ValueColumnWidth(const TQuorGrid *Grid, int ACol, int MinWidth)
         const QString text = Grid->Cells(ACol, r);
         if (text.isEmpty() || text.size() + 1 < longest)
             continue;
-        const QFontMetricsF &metrics = Grid->CellNote(ACol, r).isEmpty() ? plain : italic;
+        const QFontMetricsF &metrics =
+            Grid->CellNote(ACol, r).isEmpty() ? Metrics.Plain : Metrics.Italic;
         widest = std::max(widest, metrics.horizontalAdvance(text));
     }
     if (widest <= 0)
         return MinWidth;
-    return std::max(MinWidth, static_cast<int>(std::ceil(widest)) + 2 * margin + 1);
+    return std::max(MinWidth, static_cast<int>(std::ceil(widest)) + 2 * Metrics.Margin + 1);
+}
+
+} // namespace
+
+int WidestValueColumn(const TQuorGrid *Grid, int MinWidth)
+{
+    const TCellMetrics metrics(Grid);
+    int width = MinWidth;
+    for (int c = Grid->FixedCols(); c < Grid->ColCount(); ++c)
+        width = ValueColumnWidth(Grid, metrics, c, width);
+    return width;
 }
 
 void FitValueColumns(TQuorGrid *Grid, int MinWidth)
 {
+    const TCellMetrics metrics(Grid);
     for (int c = Grid->FixedCols(); c < Grid->ColCount(); ++c) {
-        const int width = ValueColumnWidth(Grid, c, MinWidth);
+        const int width = ValueColumnWidth(Grid, metrics, c, MinWidth);
         if (Grid->ColWidth(c) != width)
             Grid->SetColWidth(c, width);
     }

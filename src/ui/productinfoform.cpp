@@ -181,10 +181,8 @@ void TProductInfoForm::FitValueColumns()
 {
     // The columns stretch over the page, each at least as wide as the widest value of both
     // grids, so that the speed columns of the two stay aligned.
-    int width = ColumnWidth;
-    for (TQuorGrid *grid : {FLwGrid, FPowerGrid})
-        for (int v = TWindSpeeds::First; v <= TWindSpeeds::Last; ++v)
-            width = ValueColumnWidth(grid, v, width);
+    const int width =
+        std::max(WidestValueColumn(FLwGrid, ColumnWidth), WidestValueColumn(FPowerGrid, 0));
     for (TQuorGrid *grid : {FLwGrid, FPowerGrid})
         if (grid->horizontalHeader()->minimumSectionSize() != width)
             grid->horizontalHeader()->setMinimumSectionSize(width);

@@ -115,9 +115,11 @@ void TQuorChart::paintEvent(QPaintEvent *)
     if (FPainted.size() != pixels || FPainted.devicePixelRatio() != ratio ||
         FPaintedFont != font() || !(FPaintedData == data)) {
         // Drawn at the screen's pixel ratio, so that the copy is as sharp as drawing on the
-        // widget itself.
-        FPainted = QPixmap(pixels);
-        FPainted.setDevicePixelRatio(ratio);
+        // widget itself; a picture of the same size is drawn over.
+        if (FPainted.size() != pixels || FPainted.devicePixelRatio() != ratio) {
+            FPainted = QPixmap(pixels);
+            FPainted.setDevicePixelRatio(ratio);
+        }
         FPainted.fill(Qt::white);
         QPainter cache(&FPainted);
         const QFont titles = TitleFont();
