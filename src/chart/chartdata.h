@@ -116,6 +116,11 @@ private:
     std::vector<double> FPointErrors;
     TLineStyle FLineStyle = lsSolid;
     bool FMarkers = true;
+
+public:
+    /// Whether both draw alike: every member equal (a point whose error is no number compares
+    /// unequal, so such a series counts as changed).
+    bool operator==(const TQuorSeries &) const = default;
 };
 
 /// A manual axis: its range, the distance between two labelled ticks (0 for a round one chosen
@@ -127,6 +132,8 @@ struct TChartAxisRange
     double Maximum = 100;
     double Increment = 0;
     QString Title;
+
+    bool operator==(const TChartAxisRange &) const = default;
 };
 
 /// What a chart shows: its series and its three axes. The bottom axis holds the wind speeds, by
@@ -145,4 +152,7 @@ struct TChartData
     const TChartAxisRange &Axis(TChartAxis A) const { return Axes[static_cast<std::size_t>(A)]; }
     /// Whether a series is plotted against the right axis.
     bool UsesRightAxis() const;
+
+    /// Whether both draw alike (see TQuorSeries::operator==).
+    bool operator==(const TChartData &) const = default;
 };

@@ -28,6 +28,9 @@ namespace {
 constexpr int FirstSpeed = 1;
 constexpr int LastSpeed = TWindSpeeds::Last;
 
+/// The design width of a speed's column.
+constexpr int ColumnWidth = 48;
+
 } // namespace
 
 TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent)
@@ -69,7 +72,7 @@ TMeasureWindResultForm::TMeasureWindResultForm(QWidget *Parent) : QWidget(Parent
     // Each total with ΔL, as the item holds it, and without, so that the correction can be undone.
     FListGrid->SetCells(0, 1, tr("Lw 含 ΔL [dB(A)]"));
     FListGrid->SetCells(0, 2, tr("Lw 不含 ΔL [dB(A)]"));
-    FListGrid->SetDefaultColWidth(48);
+    FListGrid->SetDefaultColWidth(ColumnWidth);
     FListGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FListGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetTotalRows(WeightedTotalTitles(true));
@@ -139,6 +142,8 @@ void TMeasureWindResultForm::DisplayItem(const TTurbineInfo *Item)
             for (int t = 0; t < totals.size(); ++t)
                 FListGrid->SetFloats(int(block.WindSpeeds[r]), 3 + t, values[t].value_or(0));
         }
+    // No total is shown cut short: a column is as wide as its widest value.
+    FitValueColumns(FListGrid, ColumnWidth);
     // Bands without a usable measured point have no level, and the totals lack them.
     QStringList missing;
     const auto centres = BandCentres(FMeasureItem->SpectrumSize());

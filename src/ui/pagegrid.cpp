@@ -8,11 +8,13 @@
 #include "turbineinfo.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLocale>
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 void ConnectDataGrid(QWidget *Page, TQuorGrid *Grid, std::function<void(int, int)> CellDone)
 {
@@ -47,6 +49,69 @@ int TitleColumnWidth(const TQuorGrid *Grid, int MinWidth)
                          header->fontMetrics().horizontalAdvance(Grid->Cells(0, r)) + 2 * margin);
     }
     return width;
+}
+
+namespace {
+
+/// The fonts a grid's cells are drawn with and the margins beside their texts.
+struct TCellMetrics
+{
+    explicit TCellMetrics(const TQuorGrid *Grid)
+        : Margin(Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1),
+          Plain(Grid->font()), Italic(ItalicOf(Grid->font()))
+    {
+    }
+    static QFont ItalicOf(QFont Font)
+    {
+        Font.setItalic(true);
+        return Font;
+    }
+    int Margin;
+    QFontMetricsF Plain;
+    /// A noted cell's text is drawn in italics.
+    QFontMetricsF Italic;
+};
+
+int ValueColumnWidth(const TQuorGrid *Grid, const TCellMetrics &Metrics, int ACol, int MinWidth)
+{
+    // A number's width follows its length (digits are equally wide); only the texts at most
+    // one character shorter than the longest are measured.
+    qsizetype longest = 0;
+    for (int r = Grid->FixedRows(); r < Grid->RowCount(); ++r)
+        longest = std::max(longest, Grid->Cells(ACol, r).size());
+    double widest = 0;
+    for (int r = Grid->FixedRows(); r < Grid->RowCount(); ++r) {
+        const QString text = Grid->Cells(ACol, r);
+        if (text.isEmpty() || text.size() + 1 < longest)
+            continue;
+        const QFontMetricsF &metrics =
+            Grid->CellNote(ACol, r).isEmpty() ? Metrics.Plain : Metrics.Italic;
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    if (widest <= 0)
+        return MinWidth;
+    return std::max(MinWidth, static_cast<int>(std::ceil(widest)) + 2 * Metrics.Margin + 1);
+}
+
+} // namespace
+
+int WidestValueColumn(const TQuorGrid *Grid, int MinWidth)
+{
+    const TCellMetrics metrics(Grid);
+    int width = MinWidth;
+    for (int c = Grid->FixedCols(); c < Grid->ColCount(); ++c)
+        width = ValueColumnWidth(Grid, metrics, c, width);
+    return width;
+}
+
+void FitValueColumns(TQuorGrid *Grid, int MinWidth)
+{
+    const TCellMetrics metrics(Grid);
+    for (int c = Grid->FixedCols(); c < Grid->ColCount(); ++c) {
+        const int width = ValueColumnWidth(Grid, metrics, c, MinWidth);
+        if (Grid->ColWidth(c) != width)
+            Grid->SetColWidth(c, width);
+    }
 }
 
 QString OutsideDataNote(int Speed, const TDataRange &Range, bool Measured)

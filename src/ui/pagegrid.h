@@ -24,6 +24,16 @@ void GroupPastes(TCatalogueSession &Session, TQuorGrid *Grid);
 /// (the corner included) needs in the headers' fonts.
 int TitleColumnWidth(const TQuorGrid *Grid, int MinWidth);
 
+/// The width the widest data column of Grid needs to show the text of each of its cells whole:
+/// MinWidth, or as wide as the widest text needs in the font it is drawn with (italics for a
+/// noted cell) with the cell's margins. A number is never shown cut short, so columns take this
+/// width.
+int WidestValueColumn(const TQuorGrid *Grid, int MinWidth);
+
+/// Gives every data column of Grid the width its own values need (see WidestValueColumn), MinWidth
+/// at least; the grid scrolls sideways when they are wider together than it is.
+void FitValueColumns(TQuorGrid *Grid, int MinWidth);
+
 /// The note of a result cell at hub-height speed Speed: none inside Range; outside it (or with no
 /// range at all) it says that the value was not measured (Measured) or given, and what the data
 /// cover.

@@ -281,8 +281,10 @@ void TPageHost::ShowItem(const TTurbineInfo *Item)
     if (!Item)
         return;
     TBusyCursor busy;
-    // Only the pages change: the rest of the window repaints just what changes in it.
-    TPaintLock paintLock(FStack);
+    // No lock on painting: the switch of the page set and the filling of the open page run
+    // without the event loop in between, so the window paints once, after the page is whole, and
+    // then only what changed in it (the grids repaint their changed cells). Locking the page host
+    // would make it repaint whole, tab bar, scroll bars and every cell included.
     if (dynamic_cast<const TTurbineProductInformation *>(Item)) {
         BuildProductPages();
         ShowKind(TKind::Product);

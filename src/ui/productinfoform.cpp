@@ -174,6 +174,18 @@ void TProductInfoForm::SetGridProps(const TTurbineProductInformation *Item)
     FitGridHeight(FLwGrid);
     FitGridHeight(FPowerGrid);
     FitTitleColumns();
+    FitValueColumns();
+}
+
+void TProductInfoForm::FitValueColumns()
+{
+    // The columns stretch over the page, each at least as wide as the widest value of both
+    // grids, so that the speed columns of the two stay aligned.
+    const int width =
+        std::max(WidestValueColumn(FLwGrid, ColumnWidth), WidestValueColumn(FPowerGrid, 0));
+    for (TQuorGrid *grid : {FLwGrid, FPowerGrid})
+        if (grid->horizontalHeader()->minimumSectionSize() != width)
+            grid->horizontalHeader()->setMinimumSectionSize(width);
 }
 
 void TProductInfoForm::FitTitleColumns()
@@ -196,6 +208,8 @@ void TProductInfoForm::FitGridHeight(TQuorGrid *Grid)
 void TProductInfoForm::LwGridEditCellDone(int ACol, int ARow)
 {
     RunGuarded(this, [&] {
+        // A typed value shows whole, also one with more digits than the column had room for.
+        FitValueColumns();
         if (!CurrentItem || ACol < 1 || ACol > TWindSpeeds::Last || ARow < 1 ||
             ARow > CurrentItem->ModeInformationList().Count())
             return;
@@ -212,6 +226,8 @@ void TProductInfoForm::LwGridEditCellDone(int ACol, int ARow)
 void TProductInfoForm::PowerGridEditCellDone(int ACol, int ARow)
 {
     RunGuarded(this, [&] {
+        // A typed value shows whole, also one with more digits than the column had room for.
+        FitValueColumns();
         if (!CurrentItem || ACol < 1 || ACol > TWindSpeeds::Last || ARow < 1 ||
             ARow > CurrentItem->ModeInformationList().Count())
             return;

@@ -51,6 +51,9 @@ private:
     void FitGridHeight(TQuorGrid *Grid);
     /// Widens the title columns to their longest title (the design width at least).
     void FitTitleColumns();
+    /// Widens the speed columns of both grids alike until the widest value shows whole; the grids
+    /// scroll sideways when the page is narrower than the columns.
+    void FitValueColumns();
     void LwGridEditCellDone(int ACol, int ARow);
     void PowerGridEditCellDone(int ACol, int ARow);
     /// Before a paste whose last row is LastRow: asks whether to add the modes it needs. False

@@ -109,9 +109,27 @@ void TQuorChart::showEvent(QShowEvent *Event)
 void TQuorChart::paintEvent(QPaintEvent *)
 {
     DrawDeferred();
+    TChartData data = Data();
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (FPainted.size() != pixels || FPainted.devicePixelRatio() != ratio ||
+        FPaintedFont != font() || !(FPaintedData == data)) {
+        // Drawn at the screen's pixel ratio, so that the copy is as sharp as drawing on the
+        // widget itself; a picture of the same size is drawn over.
+        if (FPainted.size() != pixels || FPainted.devicePixelRatio() != ratio) {
+            FPainted = QPixmap(pixels);
+            FPainted.setDevicePixelRatio(ratio);
+        }
+        FPainted.fill(Qt::white);
+        QPainter cache(&FPainted);
+        const QFont titles = TitleFont();
+        ::PaintChart(cache, QRectF(rect()), font(), data, &titles);
+        cache.end();
+        FPaintedData = std::move(data);
+        FPaintedFont = font();
+    }
     QPainter painter(this);
-    const QFont titles = TitleFont();
-    ::PaintChart(painter, QRectF(rect()), font(), Data(), &titles);
+    painter.drawPixmap(0, 0, FPainted);
     if (hasFocus()) {
         // The focus shows as a dotted frame just inside the edge.
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));

@@ -3,7 +3,9 @@
 #include "chartdata.h"
 #include "chartpainter.h"
 
+#include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -137,6 +139,12 @@ private:
     QFont TitleFont() const;
 
     std::array<TChartAxisRange, 3> FAxes;
+    /// The chart as last painted on the screen, in device pixels, and what it showed then in which
+    /// font: a repaint of the same chart at the same size (the window uncovered, the focus moved)
+    /// copies it in place of drawing every line again.
+    QPixmap FPainted;
+    TChartData FPaintedData;
+    QFont FPaintedFont;
 
     QStringList FBottomLabels;
     std::vector<std::unique_ptr<TQuorSeries>> FSeries;

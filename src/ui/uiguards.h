@@ -14,28 +14,6 @@ public:
     TBusyCursor &operator=(const TBusyCursor &) = delete;
 };
 
-/// Suspends the painting of a window for its lifetime, so that pages can be switched and filled
-/// anew without flicker. Nests: only the outermost guard turns painting back on.
-class TPaintLock
-{
-public:
-    explicit TPaintLock(QWidget *Window) : FWindow(Window), FWasEnabled(Window->updatesEnabled())
-    {
-        FWindow->setUpdatesEnabled(false);
-    }
-    ~TPaintLock()
-    {
-        if (FWasEnabled)
-            FWindow->setUpdatesEnabled(true);
-    }
-    TPaintLock(const TPaintLock &) = delete;
-    TPaintLock &operator=(const TPaintLock &) = delete;
-
-private:
-    QWidget *FWindow;
-    bool FWasEnabled;
-};
-
 /// Sets a flag for its lifetime and restores the previous value afterwards.
 class TFlagScope
 {

@@ -219,6 +219,7 @@ void TWindResultForm::FillGrid(int View)
         }
     }
     FListGrid->SetColWidth(0, TitleColumnWidth(FListGrid, FixedColumnWidth));
+    FitValueColumns(FListGrid, ColumnWidth);
     ListGridResize();
 }
 

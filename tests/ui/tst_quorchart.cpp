@@ -247,6 +247,44 @@ private slots:
         }
     }
 
+    /// The screen shows what the chart holds now: a repaint after any change (a new chart, a
+    /// point added through a series the chart handed out, another font) draws it anew, and a
+    /// repaint of the unchanged chart shows the same picture as GraphImage.
+    void screenFollowsEveryChange()
+    {
+        TQuorChart chart;
+        chart.resize(400, 240);
+        TChartData data;
+        data.Axis(caLeft) = {0, 100, 0, QString()};
+        TQuorSeries line(TQuorSeries::skLine, "Lw", Qt::blue);
+        line.AddXY(5, 50);
+        line.AddXY(6, 50);
+        data.Series.push_back(line);
+        chart.SetChart(data);
+        const auto screen = [&chart] {
+            return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage first = screen();
+        QCOMPARE(screen(), first);
+        QCOMPARE(first, chart.GraphImage());
+
+        data.Series[0].AddXY(7, 90);
+        chart.SetChart(data);
+        const QImage added = screen();
+        QVERIFY(Near(PixelAt(added, chart, *chart.Series(0), {7, 90}), Qt::blue));
+        QVERIFY(added != first);
+
+        chart.Series(0)->AddXY(8, 10);
+        const QImage moved = screen();
+        QVERIFY(Near(PixelAt(moved, chart, *chart.Series(0), {8, 10}), Qt::blue));
+
+        QFont larger = chart.font();
+        larger.setPixelSize(24);
+        chart.setFont(larger);
+        QVERIFY(screen() != moved);
+        QCOMPARE(screen(), chart.GraphImage());
+    }
+
     void picturesTakeTheWidgetSizeAlsoWithoutSeries()
     {
         TQuorChart chart;
