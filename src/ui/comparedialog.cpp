@@ -169,6 +169,12 @@ void TCompareDialog::Refresh()
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             FTable->setItem(r, c, cell);
         }
+    // Every column as wide as its title (item, mode and quantity) and its values: a title cut
+    // short would leave a column of numbers without saying whose they are.
+    FTable->resizeColumnsToContents();
+    for (int c = 0; c < FTable->columnCount(); ++c)
+        if (QTableWidgetItem *title = FTable->horizontalHeaderItem(c))
+            title->setToolTip(title->text());
 }
 
 TAnalysisReport TCompareDialog::Report() const

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -262,6 +263,13 @@ private slots:
         QVERIFY(row >= 0);
         QCOMPARE(dialog->Table()->item(row, 2)->text(), QStringLiteral("100.0"));
         QVERIFY(dialog->Table()->item(row, 1)->text().startsWith(QLatin1Char('(')));
+        // Each column's title shows in full: it says whose numbers they are.
+        const QFontMetrics titles(dialog->Table()->horizontalHeader()->font());
+        for (int c = 0; c < dialog->Table()->columnCount(); ++c) {
+            const QString title = dialog->Table()->horizontalHeaderItem(c)->text();
+            QVERIFY2(titles.horizontalAdvance(title) < dialog->Table()->columnWidth(c),
+                     qPrintable(title));
+        }
         // Unticking a mode takes its line out.
         dialog->ModeList()->item(2)->setCheckState(Qt::Unchecked);
         QCOMPARE(dialog->LwChart()->SeriesCount(), 2);
