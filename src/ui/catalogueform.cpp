@@ -9,7 +9,7 @@
 #include "commandset.h"
 #include "errorguard.h"
 #include "filekind.h"
-#include "itemlistmodel.h"
+#include "itemlistpanel.h"
 #include "placement.h"
 #include "quorgrid.h"
 #include "quormemo.h"
@@ -155,21 +155,10 @@ TCatalogueForm::TCatalogueForm(const QString &ProgramDir, const QString &FileToO
     SetHelpAnchor(this, QStringLiteral("main-window"));
     CreateCentralArea();
     FPendingSplit = DefaultPageAreaHeight;
-    // The list, the pages, the caption and the commands follow the session. The item list's
-    // model listens itself (it was connected first, so its rows are up to date here).
-    connect(&FSession, &TCatalogueSession::itemAboutToBeReplaced, this,
-            [this](int Index) { Guarded([&] { BeforeStep(TItemChange::icReplace, Index); }); });
-    connect(&FSession, &TCatalogueSession::itemAboutToBeRemoved, this,
-            [this](int Index) { Guarded([&] { BeforeStep(TItemChange::icRemove, Index); }); });
-    connect(&FSession, &TCatalogueSession::itemAdded, this,
-            [this](int Index) { Guarded([&] { AfterStep(TItemChange::icInsert, Index); }); });
-    connect(&FSession, &TCatalogueSession::itemRemoved, this,
-            [this](int Index) { Guarded([&] { AfterStep(TItemChange::icRemove, Index); }); });
-    connect(&FSession, &TCatalogueSession::itemChanged, this, [this](int Index, TItemAspects What) {
-        // The page host refreshes its pages from an edit itself.
-        if (What.testFlag(TItemAspect::iaReplaced))
-            Guarded([&] { AfterStep(TItemChange::icReplace, Index); });
-    });
+    // The list, the pages, the caption and the commands follow the session; the pages take
+    // edits while the catalogue has items.
+    for (auto signal : {&TCatalogueSession::itemAdded, &TCatalogueSession::itemRemoved})
+        connect(&FSession, signal, this, [this] { SetItemCount(FSession.Catalogue().Count()); });
     // The catalogue of the start is read on a worker thread. Its result is taken over from a
     // zero timer, after the events already waiting (the window's first paint among them), so
     // that the window shows before the list fills.
@@ -192,12 +181,12 @@ TCatalogueForm::~TCatalogueForm()
 {
     // The window's parts go away below; focus changes meanwhile are no longer watched, and the
     // commands no longer follow the session.
-    disconnect(FFocusWatch);
+    FListPanel->Detach();
     FLoader->Stop();
     FSession.disconnect(FCommands);
     FSession.disconnect(FExchange);
     FSession.disconnect(FAnalysis);
-    FItemList->selectionModel()->disconnect(FAnalysis);
+    ItemList()->selectionModel()->disconnect(FAnalysis);
     FSession.UndoStack()->disconnect(FCommands);
     qApp->removeEventFilter(this);
     FSession.disconnect(this);
@@ -206,10 +195,7 @@ TCatalogueForm::~TCatalogueForm()
     // is still whole, so that no selection is left to undo while it is being destroyed.
     delete FPages;
     FPages = nullptr;
-    {
-        TFlagScope selecting(FSelectingRow, true);
-        FItemModel->Clear();
-    }
+    FListPanel->Clear();
     FSession.SetCurrent(nullptr);
 }
 
@@ -238,8 +224,8 @@ void TCatalogueForm::CreateCentralArea()
     auto *bottomLayout = new QVBoxLayout(FBottomPanel);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->setSpacing(0);
-    CreateFilterBox(bottomLayout);
-    CreateItemList(bottomLayout);
+    FListPanel = new TItemListPanel(FSession, *FPages, FBottomPanel);
+    bottomLayout->addWidget(FListPanel, 1);
     CreateStatusBar(bottomLayout);
 
     FSplitter->addWidget(FPages);
@@ -253,110 +239,9 @@ void TCatalogueForm::CreateCentralArea()
     setCentralWidget(FSplitter);
     // Tab goes from the filter to the list, then to the tabs and on into the open page; the
     // pages are built later and join the chain at its end, after the tabs.
-    setTabOrder(FFilterEdit, FItemList);
-    FPages->FollowInTabChain(FItemList);
-}
-
-void TCatalogueForm::CreateFilterBox(QVBoxLayout *Layout)
-{
-    // The filter above the list narrows it to the items whose name, manufacturer or type holds
-    // the text typed; Ctrl+F goes to it from anywhere, Escape in it clears it.
-    FFilterEdit = new QLineEdit(FBottomPanel);
-    FFilterEdit->setObjectName(QStringLiteral("ItemFilter"));
-    FFilterEdit->setAccessibleName(tr("筛选项目"));
-    FFilterEdit->setPlaceholderText(tr("筛选名称、制造商或类型 (Ctrl+F)"));
-    FFilterEdit->setClearButtonEnabled(true);
-    FFilterEdit->installEventFilter(this);
-    SetHelpAnchor(FFilterEdit, QStringLiteral("item-list"));
-    Layout->addWidget(FFilterEdit);
-    connect(FFilterEdit, &QLineEdit::textChanged, this,
-            [this](const QString &Text) { Guarded([&] { ApplyFilter(Text); }); });
-    auto *findShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
-    connect(findShortcut, &QShortcut::activated, this, [this] {
-        FFilterEdit->setFocus(Qt::ShortcutFocusReason);
-        FFilterEdit->selectAll();
-    });
-}
-
-void TCatalogueForm::CreateItemList(QVBoxLayout *Layout)
-{
-    FItemModel = new TItemListModel(FSession, this);
-    FItemProxy = new TItemListProxy(*FItemModel, this);
-    FItemList = new QTableView(FBottomPanel);
-    FItemList->setObjectName(QStringLiteral("ItemList"));
-    FItemList->setAccessibleName(tr("项目列表"));
-    FItemList->setModel(FItemProxy);
-    FItemList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Several rows can be selected (Shift and Ctrl with the mouse or the keys) for the analyses
-    // over several items; the current row is the item on the pages.
-    FItemList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    FItemList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    FItemList->setWordWrap(false);
-    // Tab goes on to the next control, as everywhere else in the window; walking the cells with
-    // it would make another item current at the end of each row.
-    FItemList->setTabKeyNavigation(false);
-    FItemList->verticalHeader()->hide();
-    FItemList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    FItemList->verticalHeader()->setDefaultSectionSize(RowHeight);
-    // Each column is as wide as its texts until the user drags it wider or narrower; the widths
-    // the user chose stay, also through the next start.
-    FItemList->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    connect(FItemList->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        if (FSizingColumns)
-            return;
-        const QHeaderView *header = FItemList->horizontalHeader();
-        FColumnWidths.clear();
-        for (int c = 0; c < header->count(); ++c)
-            FColumnWidths << header->sectionSize(c);
-    });
-    FItemList->horizontalHeader()->setSectionsClickable(true);
-    // The list always selects a whole row; highlighting would set every title in bold, which
-    // no longer fits its column.
-    FItemList->horizontalHeader()->setHighlightSections(false);
-    FItemList->horizontalHeader()->setSortIndicatorShown(true);
-    FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    // A header click sorts by its column, the second click on it the other way round.
-    connect(FItemList->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int Column) { Guarded([&] { ItemListClickSort(Column); }); });
-    // Delete removes the current item.
-    FItemList->installEventFilter(this);
-    Layout->addWidget(FItemList, 1);
-    FollowListRows();
-}
-
-void TCatalogueForm::FollowListRows()
-{
-    connect(FItemList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &Now, const QModelIndex &Before) {
-                const int row = Now.isValid() ? Now.row() : -1;
-                const int oldRow = Before.isValid() ? Before.row() : -1;
-                // While a step changes the catalogue the rows move under the list; the step
-                // makes the row of its item current itself.
-                if (FSelectingRow || row == oldRow || FSession.History().Applying())
-                    return;
-                // Clicking another item while an entry on the pages is invalid keeps the item
-                // and returns to the entry.
-                const QPointer<QWidget> left = std::exchange(FLeftEntry, nullptr);
-                if (left && !TPageHost::EntryAcceptable(left)) {
-                    SelectRow(oldRow);
-                    left->setFocus(Qt::OtherFocusReason);
-                    // A click selects its row after making it current: select the item's row
-                    // again once the click is over.
-                    QMetaObject::invokeMethod(
-                        this, [this] { SelectRow(RowOfItem(FSession.Current())); },
-                        Qt::QueuedConnection);
-                    return;
-                }
-                Guarded([&] { ItemListRowChanging(oldRow, row); });
-            });
-    FFocusWatch =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
-            if (Old && Now && FPages->isAncestorOf(Old) &&
-                (Now == FItemList || FItemList->isAncestorOf(Now)))
-                FLeftEntry = Old;
-        });
+    FPages->FollowInTabChain(ItemList());
+    // Delete in the list removes the current item.
+    connect(FListPanel, &TItemListPanel::removeRequested, this, &TCatalogueForm::btnRemoveClick);
 }
 
 void TCatalogueForm::CreateStatusBar(QVBoxLayout *Layout)
@@ -475,7 +360,7 @@ void TCatalogueForm::showEvent(QShowEvent *Event)
     // The window starts in the item list, where the arrow keys choose an item; shown again, it
     // keeps the control that had the focus.
     if (!focusWidget())
-        FItemList->setFocus(Qt::OtherFocusReason);
+        ItemList()->setFocus(Qt::OtherFocusReason);
 }
 
 void TCatalogueForm::FormResize()
@@ -501,22 +386,7 @@ void TCatalogueForm::RestorePlacement()
     const int stored = section.ReadInteger(QStringLiteral("Splitter"), 0);
     FPendingSplit = stored > 0 ? stored : DefaultPageAreaHeight;
     FormResize();
-    // "120,96,...": one width for each column; anything else is no choice of the user's.
-    const QStringList widths =
-        section.ReadString(QStringLiteral("ListColumns"), QString()).split(QLatin1Char(','));
-    QList<int> columns;
-    for (const QString &width : widths) {
-        bool number = false;
-        const int value = width.toInt(&number);
-        if (!number || value < FItemList->horizontalHeader()->minimumSectionSize() ||
-            value > MaxColumnWidth)
-            break;
-        columns << value;
-    }
-    if (columns.size() == TItemListModel::ColumnCount) {
-        FColumnWidths = columns;
-        FitListColumns();
-    }
+    FListPanel->RestoreColumnWidths(section.ReadString(QStringLiteral("ListColumns"), QString()));
 }
 
 void TCatalogueForm::StorePlacement()
@@ -527,12 +397,8 @@ void TCatalogueForm::StorePlacement()
     const QList<int> sizes = FSplitter->sizes();
     if (!FPendingSplit && sizes.value(0) > 0)
         section.WriteInteger(QStringLiteral("Splitter"), sizes.value(0));
-    if (!FColumnWidths.isEmpty()) {
-        QStringList widths;
-        for (int width : FColumnWidths)
-            widths << QString::number(width);
-        section.WriteString(QStringLiteral("ListColumns"), widths.join(QLatin1Char(',')));
-    }
+    if (const QString widths = FListPanel->ColumnWidthsText(); !widths.isEmpty())
+        section.WriteString(QStringLiteral("ListColumns"), widths);
 }
 
 bool TCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
@@ -568,20 +434,6 @@ bool TCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
         if (override)
             return QMainWindow::eventFilter(Watched, Event);
     }
-    if (Watched == FFilterEdit && Event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape &&
-        !FFilterEdit->text().isEmpty()) {
-        FFilterEdit->clear();
-        return true;
-    }
-    if (Watched == FItemList) {
-        if (Event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Delete &&
-            static_cast<QKeyEvent *>(Event)->modifiers() == Qt::NoModifier) {
-            btnRemoveClick();
-            return true;
-        }
-    }
     return QMainWindow::eventFilter(Watched, Event);
 }
 
@@ -599,36 +451,14 @@ void TCatalogueForm::ShowError(const QString &Message)
 
 // --- The list ---------------------------------------------------------------------------------
 
-TTurbineInfo *TCatalogueForm::ItemOfRow(int Row) const
-{
-    if (Row < 0 || Row >= FItemProxy->rowCount())
-        return nullptr;
-    return FItemModel->ItemAt(FItemProxy->mapToSource(FItemProxy->index(Row, 0)).row());
-}
-
-int TCatalogueForm::RowOfItem(const TTurbineInfo *Item) const
-{
-    const int source = FItemModel->RowOf(Item);
-    if (source < 0)
-        return -1;
-    return FItemProxy->mapFromSource(FItemModel->index(source, 0)).row();
-}
-
 std::vector<TTurbineInfo *> TCatalogueForm::SelectedItems() const
 {
-    QModelIndexList rows = FItemList->selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end(),
-              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
-    std::vector<TTurbineInfo *> items;
-    for (const QModelIndex &row : rows)
-        if (TTurbineInfo *item = ItemOfRow(row.row()))
-            items.push_back(item);
-    return items;
+    return FListPanel->SelectedItems();
 }
 
 int TCatalogueForm::CurrentRow() const
 {
-    return RowOfItem(FSession.Current());
+    return FListPanel->CurrentRow();
 }
 
 bool TCatalogueForm::Loading() const
@@ -643,113 +473,8 @@ void TCatalogueForm::SetItemCount(int ItemCount)
 
 void TCatalogueForm::CleanItemList()
 {
-    TFlagScope selecting(FSelectingRow, true);
-    FItemModel->Clear();
+    FListPanel->Clear();
     FPages->Clear();
-}
-
-void TCatalogueForm::FillItemList()
-{
-    TFlagScope selecting(FSelectingRow, true);
-    // A new catalogue shows in its own order.
-    FItemProxy->sort(-1);
-    FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    FitListColumns();
-}
-
-void TCatalogueForm::FitListColumns()
-{
-    TFlagScope sizing(FSizingColumns, true);
-    QHeaderView *header = FItemList->horizontalHeader();
-    if (FColumnWidths.size() != header->count()) {
-        FItemList->resizeColumnsToContents();
-        return;
-    }
-    for (int c = 0; c < header->count(); ++c)
-        header->resizeSection(c, FColumnWidths[c]);
-}
-
-void TCatalogueForm::SelectRow(int Row)
-{
-    TFlagScope selecting(FSelectingRow, true);
-    if (Row < 0 || Row >= FItemProxy->rowCount()) {
-        // No row stands for the item: the keys start from the top of the list.
-        FItemList->selectionModel()->clear();
-        return;
-    }
-    const int column = std::max(FItemList->currentIndex().column(), 0);
-    FItemList->selectionModel()->setCurrentIndex(FItemProxy->index(Row, column),
-                                                 QItemSelectionModel::ClearAndSelect |
-                                                     QItemSelectionModel::Rows);
-}
-
-int TCatalogueForm::SelectedRow() const
-{
-    const QModelIndex current = FItemList->currentIndex();
-    return current.isValid() && FItemList->selectionModel()->isRowSelected(current.row())
-               ? current.row()
-               : -1;
-}
-
-void TCatalogueForm::MakeRowCurrent(int Row)
-{
-    SelectRow(Row);
-    ItemListRowChanging(CurrentRow(), Row);
-}
-
-void TCatalogueForm::ApplyFilter(const QString &Text)
-{
-    {
-        // The item shown stays shown while the list narrows and widens around it.
-        TFlagScope selecting(FSelectingRow, true);
-        FItemProxy->SetFilterText(Text);
-        // A hidden item leaves the list without a current row, which the list takes as set
-        // on purpose: moving the focus into it then makes no row current by itself.
-        if (CurrentRow() < 0)
-            FItemList->setCurrentIndex({});
-    }
-    SelectRow(CurrentRow());
-    if (FItemList->currentIndex().isValid())
-        FItemList->scrollTo(FItemList->currentIndex());
-}
-
-void TCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
-{
-    Q_UNUSED(OldRow);
-    if (NewRow < 0)
-        return;
-    TTurbineInfo *item = ItemOfRow(NewRow);
-    if (!item)
-        return;
-    {
-        // Showing an item derives nothing: the session derives an item's results once, when
-        // it first becomes current, and every edit derives them again in its step.
-        TItemShownScope displaying(FSession, false);
-        // The page host shows the item as it becomes current.
-        FSession.SetCurrent(item);
-    }
-    FSession.SetItemShown(true);
-}
-
-void TCatalogueForm::ItemListClickSort(int Column)
-{
-    if (Column < 0 || Column >= TItemListModel::ColumnCount)
-        return;
-    const Qt::SortOrder order =
-        Column == FItemProxy->sortColumn() && FItemProxy->sortOrder() == Qt::AscendingOrder
-            ? Qt::DescendingOrder
-            : Qt::AscendingOrder;
-    {
-        TFlagScope selecting(FSelectingRow, true);
-        FItemProxy->sort(Column, order);
-    }
-    FItemList->horizontalHeader()->setSortIndicator(Column, order);
-    // The current item stays current wherever the sort has put it.
-    if (FSession.Current()) {
-        SelectRow(CurrentRow());
-        if (FItemList->currentIndex().isValid())
-            FItemList->scrollTo(FItemList->currentIndex());
-    }
 }
 
 QImage TCatalogueForm::getCurrentGraph() const
@@ -771,8 +496,7 @@ QString TCatalogueForm::getCurrentTxt() const
 void TCatalogueForm::ReleaseCatalogue()
 {
     CleanItemList();
-    TFlagScope selecting(FSelectingRow, true);
-    FSession.Replace(nullptr, QString());
+    FListPanel->Quietly([&] { FSession.Replace(nullptr, QString()); });
 }
 
 void TCatalogueForm::StartNewCatalogue()
@@ -803,16 +527,11 @@ bool TCatalogueForm::TakeCatalogue(TCatalogueRead Read, bool AtStart)
         ShowError(Read.Message);
         return false;
     }
-    {
-        TFlagScope selecting(FSelectingRow, true);
-        FSession.Replace(std::move(Read.Catalogue), Read.FileName);
-    }
+    FListPanel->Quietly([&] { FSession.Replace(std::move(Read.Catalogue), Read.FileName); });
     FBottomPanel->setEnabled(true);
-    FillItemList();
     SetItemCount(FSession.Catalogue().Count());
     // The last item shows, as the list holds it (a filter typed before stays).
-    if (FItemProxy->rowCount() > 0)
-        MakeRowCurrent(FItemProxy->rowCount() - 1);
+    FListPanel->ShowCatalogue();
     FSession.History().SetSaved();
     // The catalogue is open in full; the user hears of extension data that could not be taken.
     if (const QString notice = FSession.Catalogue().ExtensionNotice(); !notice.isEmpty())
@@ -1023,7 +742,7 @@ void TCatalogueForm::btnRemoveClick()
     Guarded([&] {
         if (FSession.Catalogue().Count() == 0)
             return;
-        const int r = SelectedRow();
+        const int r = FListPanel->SelectedRow();
         if (r < 0 || !TakeOverEntry())
             return;
         const auto answer =
@@ -1032,7 +751,7 @@ void TCatalogueForm::btnRemoveClick()
         if (answer != QMessageBox::Ok)
             return;
         // The row's own item goes, wherever a sort has put the row.
-        const int index = FSession.Catalogue().indexOf(ItemOfRow(r));
+        const int index = FSession.Catalogue().indexOf(FListPanel->ItemOfRow(r));
         if (index >= 0)
             FSession.RemoveItem(index);
     });
@@ -1101,65 +820,7 @@ void TCatalogueForm::ApplyStep(bool Undo)
 void TCatalogueForm::FocusListIfOutside()
 {
     if (!QApplication::focusWidget() || !isAncestorOf(QApplication::focusWidget()))
-        FItemList->setFocus(Qt::OtherFocusReason);
-}
-
-void TCatalogueForm::BeforeStep(TItemChange Change, int Index)
-{
-    if (Change == TItemChange::icInsert)
-        return;
-    TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
-    FStepRow = RowOfItem(item);
-    if (Change == TItemChange::icReplace) {
-        if (item == FSession.Current()) {
-            // The pages let go of the item before it is replaced.
-            TItemShownScope displaying(FSession, false);
-            FSession.SetCurrent(nullptr);
-        }
-        return;
-    }
-    // The list has let the row go (its model follows the session).
-    if (item != FSession.Current())
-        return;
-    if (FItemProxy->rowCount() == 0) {
-        FSession.SetCurrent(nullptr);
-        FPages->Clear();
-    } else {
-        // The row that the list selects after the removal becomes current, so that the pages
-        // leave the removed item before it is destroyed.
-        int next = FItemList->currentIndex().row();
-        if (next < 0)
-            next = std::clamp(FStepRow, 0, FItemProxy->rowCount() - 1);
-        MakeRowCurrent(next);
-    }
-}
-
-void TCatalogueForm::AfterStep(TItemChange Change, int Index)
-{
-    switch (Change) {
-    case TItemChange::icReplace: {
-        // The item whose change was undone or redone is shown as it now is.
-        if (FStepRow >= 0)
-            MakeRowCurrent(RowOfItem(FSession.Catalogue().GetItems(Index)));
-        break;
-    }
-    case TItemChange::icInsert: {
-        TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
-        // An item added or brought back is shown, also where the filter would hide it.
-        if (RowOfItem(item) < 0)
-            FFilterEdit->clear();
-        MakeRowCurrent(RowOfItem(item));
-        break;
-    }
-    case TItemChange::icRemove:
-        if (FSession.Current())
-            SelectRow(CurrentRow());
-        break;
-    }
-    FStepRow = -1;
-    SetItemCount(FSession.Catalogue().Count());
-    // An item added, brought back or removed may change the widest text of a column.
-    FitListColumns();
+        ItemList()->setFocus(Qt::OtherFocusReason);
 }
 
 void TCatalogueForm::RedoField(QWidget *Field)

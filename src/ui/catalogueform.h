@@ -4,6 +4,7 @@
 #include "cataloguesession.h"
 #include "exchangecommands.h"
 #include "idisplayform.h"
+#include "itemlistpanel.h"
 #include "pagehost.h"
 #include "quorgrid.h"
 
@@ -23,8 +24,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QTableView;
-class TItemListModel;
-class TItemListProxy;
 class QMenu;
 class QSplitter;
 class QStatusBar;
@@ -110,9 +109,9 @@ public:
     QString getCurrentTxt() const;
 
     // The window's parts, for the pages and for tests.
-    QTableView *ItemList() const { return FItemList; }
+    QTableView *ItemList() const { return FListPanel->List(); }
     /// The filter box above the list.
-    QLineEdit *ItemFilter() const { return FFilterEdit; }
+    QLineEdit *ItemFilter() const { return FListPanel->Filter(); }
     /// The tabs of the pages shown.
     QTabWidget *TabPage() const { return FPages->Tabs(); }
     QWidget *TabControlPanel() const { return FPages; }
@@ -192,12 +191,6 @@ protected:
 
 private:
     void CreateCentralArea();
-    void CreateFilterBox(QVBoxLayout *Layout);
-    /// The list of the items, its columns and its sorting.
-    void CreateItemList(QVBoxLayout *Layout);
-    /// A row made current in the list makes its item current, unless an entry on the pages is
-    /// invalid; an entry the focus leaves for the list is kept in mind for that.
-    void FollowListRows();
     /// The status line below the list, with the progress of reading the catalogue of the start.
     void CreateStatusBar(QVBoxLayout *Layout);
 
@@ -210,13 +203,6 @@ private:
     /// Hides the progress and lets the commands work again.
     void EndStartLoad();
     void FormResize();
-    /// Gives the list's columns the widths the user chose, or until there are any, the widths of
-    /// their texts.
-    void FitListColumns();
-    void ItemListRowChanging(int OldRow, int NewRow);
-    void ItemListClickSort(int Column);
-    /// Narrows the list to the items that match Text; the current item stays current.
-    void ApplyFilter(const QString &Text);
 
     /// Runs F; any exception it raises is shown in an error box and goes no further.
     template <typename F> bool Guarded(F &&f);
@@ -240,7 +226,6 @@ private:
     /// New without the save question.
     void StartNewCatalogue();
     void ReleaseCatalogue();
-    void FillItemList();
     void AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &StepText) override;
     QWidget *ExchangeOwner() override { return this; }
     void ShowStatus(const QString &Text) override;
@@ -249,21 +234,12 @@ private:
     void ApplyStep(bool Undo);
     /// Gives the list the focus when no control of the window has it.
     void FocusListIfOutside();
-    /// The list and the pages before and after a step changes the catalogue's slot Index.
-    void BeforeStep(TItemChange Change, int Index);
-    void AfterStep(TItemChange Change, int Index);
     /// Whether the focused field Field has its own undo (Undo) or redo for the key: text typed
     /// since the field was filled. Without it the key undoes the last change to the catalogue;
     /// a redo key is the field's only while the field's own undo was the last undo made.
     static bool FieldTakesUndoKey(QWidget *Field, bool Undo);
     /// Redoes what the field Field's own undo took back.
     static void RedoField(QWidget *Field);
-    /// Selects Row and makes it current as a user's choice would.
-    void MakeRowCurrent(int Row);
-    void SelectRow(int Row);
-    int SelectedRow() const;
-    TTurbineInfo *ItemOfRow(int Row) const;
-    int RowOfItem(const TTurbineInfo *Item) const;
     void ShowError(const QString &Message);
 
     QString FProgramDir;
@@ -271,15 +247,8 @@ private:
     TExchangeCommands *FExchange = nullptr;
     TCommandSet *FCommands = nullptr;
     TAnalysisCommands *FAnalysis = nullptr;
-    /// The list row of the item a step is replacing or removing.
-    int FStepRow = -1;
-    /// The page control the focus last left for the item list; an item change waits for its
-    /// entry to be valid.
-    QPointer<QWidget> FLeftEntry;
     /// The field whose own undo was the last undo made; only it takes the redo keys for itself.
     QPointer<QWidget> FFieldUndone;
-    QMetaObject::Connection FFocusWatch;
-    bool FSelectingRow = false;
     /// The height the page area takes once the window is first laid out (from the stored
     /// placement, else room for the General page); none once it is set.
     std::optional<int> FPendingSplit;
@@ -287,17 +256,10 @@ private:
     QTimer *FLoadTimer = nullptr;
     QLabel *FLoadLabel = nullptr;
     QProgressBar *FLoadProgress = nullptr;
-    /// The widths the user gave the list's columns (by dragging or from the settings); empty
-    /// while the columns follow their texts.
-    QList<int> FColumnWidths;
-    bool FSizingColumns = false;
 
     QSplitter *FSplitter = nullptr;
     TPageHost *FPages = nullptr;
     QWidget *FBottomPanel = nullptr;
-    TItemListModel *FItemModel = nullptr;
-    TItemListProxy *FItemProxy = nullptr;
-    QTableView *FItemList = nullptr;
-    QLineEdit *FFilterEdit = nullptr;
+    TItemListPanel *FListPanel = nullptr;
     QStatusBar *FStatusBar = nullptr;
 };
