@@ -8,6 +8,7 @@
 #include "catalogueloader.h"
 #include "commandset.h"
 #include "errorguard.h"
+#include "filecommands.h"
 #include "filekind.h"
 #include "itemlistpanel.h"
 #include "placement.h"
@@ -72,23 +73,6 @@ constexpr int MaxColumnWidth = 5000;
 
 /// The path Save writes: the name with its extension replaced by ".cv", or ".cv" appended when it
 /// has none. An extension that is "cv" in any case is kept, so the file itself is written again.
-QString CataloguePathFor(const QString &fileName)
-{
-    const QFileInfo info(fileName);
-    const QString suffix = info.suffix();
-    if (suffix.compare(QLatin1String("cv"), Qt::CaseInsensitive) == 0)
-        return fileName;
-    QString base = fileName;
-    if (!suffix.isEmpty())
-        base.chop(suffix.size() + 1);
-    return base + QStringLiteral(".cv");
-}
-
-bool SamePath(const QString &a, const QString &b)
-{
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
-}
-
 TPrintHandler &PrintHandler()
 {
     static TPrintHandler handler;
@@ -154,11 +138,17 @@ TCatalogueForm::TCatalogueForm(const QString &ProgramDir, const QString &FileToO
     // the main window's section.
     SetHelpAnchor(this, QStringLiteral("main-window"));
     CreateCentralArea();
+    FFiles = new TFileCommands(FSession, *FPages, *FListPanel, *this, this);
     FPendingSplit = DefaultPageAreaHeight;
     // The list, the pages, the caption and the commands follow the session; the pages take
     // edits while the catalogue has items.
     for (auto signal : {&TCatalogueSession::itemAdded, &TCatalogueSession::itemRemoved})
         connect(&FSession, signal, this, [this] { SetItemCount(FSession.Catalogue().Count()); });
+    // A catalogue replaced (New, Open, the start) is one to work on.
+    connect(&FSession, &TCatalogueSession::catalogueReplaced, this, [this] {
+        FBottomPanel->setEnabled(true);
+        SetItemCount(FSession.Catalogue().Count());
+    });
     // The catalogue of the start is read on a worker thread. Its result is taken over from a
     // zero timer, after the events already waiting (the window's first paint among them), so
     // that the window shows before the list fills.
@@ -174,7 +164,7 @@ TCatalogueForm::TCatalogueForm(const QString &ProgramDir, const QString &FileToO
     // after it; elsewhere they are the window's.
     qApp->installEventFilter(this);
     if (!Guarded([&] { FormCreate(FileToOpen); }))
-        Guarded([&] { StartNewCatalogue(); });
+        Guarded([&] { FFiles->StartNew(); });
 }
 
 TCatalogueForm::~TCatalogueForm()
@@ -281,15 +271,12 @@ void TCatalogueForm::FormCreate(const QString &FileToOpen)
             path = defaultPath;
     }
     if (path.isEmpty()) {
-        StartNewCatalogue();
-        SetItemCount(0);
+        FFiles->StartNew();
         return;
     }
     // The window shows at once with an empty list and the progress of the reading; the catalogue
     // takes no commands until it is read and shown.
-    ReleaseCatalogue();
-    SetItemCount(0);
-    FBottomPanel->setEnabled(true);
+    FFiles->Release();
     FCommands->SetLoading(true);
     FLoadLabel->setText(tr("正在打开“%1”…").arg(QFileInfo(path).fileName()));
     FLoadProgress->setRange(0, 0);
@@ -321,7 +308,7 @@ void TCatalogueForm::FinishStartLoad()
         return;
     TCatalogueRead read = FLoader->Take();
     EndStartLoad();
-    TakeCatalogue(std::move(read), true);
+    FFiles->Take(std::move(read), true);
     // Showing the last item may have recalculated it.
     FSession.History().SetSaved();
 }
@@ -329,7 +316,7 @@ void TCatalogueForm::FinishStartLoad()
 void TCatalogueForm::closeEvent(QCloseEvent *Event)
 {
     bool goOn = false;
-    Guarded([&] { goOn = QuerySave(); });
+    Guarded([&] { goOn = FFiles->QuerySave(); });
     if (!goOn) {
         Event->ignore();
         return;
@@ -341,7 +328,7 @@ void TCatalogueForm::closeEvent(QCloseEvent *Event)
             EndStartLoad();
         }
         StorePlacement();
-        ReleaseCatalogue();
+        FFiles->Release();
     });
     Event->accept();
 }
@@ -493,167 +480,31 @@ QString TCatalogueForm::getCurrentTxt() const
 
 // --- Catalogue life cycle ---------------------------------------------------------------------
 
-void TCatalogueForm::ReleaseCatalogue()
-{
-    CleanItemList();
-    FListPanel->Quietly([&] { FSession.Replace(nullptr, QString()); });
-}
-
-void TCatalogueForm::StartNewCatalogue()
-{
-    ReleaseCatalogue();
-    SetItemCount(0);
-    FBottomPanel->setEnabled(true);
-}
-
-bool TCatalogueForm::LoadCatalogue(const QString &FileName)
-{
-    ReleaseCatalogue();
-    TBusyCursor busy;
-    return TakeCatalogue(TCatalogueLoader::Read(FileName), false);
-}
-
-bool TCatalogueForm::TakeCatalogue(TCatalogueRead Read, bool AtStart)
-{
-    if (!Read.Catalogue) {
-        // Nothing of a partly read catalogue stays, and its name is not taken over.
-        StartNewCatalogue();
-        // The program may have been started from a terminal or a script: a failure at start
-        // goes to standard error as well.
-        if (AtStart)
-            for (const QString &line : Read.Message.split(QLatin1Char('\n')))
-                std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ExeBaseName()),
-                             qUtf8Printable(line));
-        ShowError(Read.Message);
-        return false;
-    }
-    FListPanel->Quietly([&] { FSession.Replace(std::move(Read.Catalogue), Read.FileName); });
-    FBottomPanel->setEnabled(true);
-    SetItemCount(FSession.Catalogue().Count());
-    // The last item shows, as the list holds it (a filter typed before stays).
-    FListPanel->ShowCatalogue();
-    FSession.History().SetSaved();
-    // The catalogue is open in full; the user hears of extension data that could not be taken.
-    if (const QString notice = FSession.Catalogue().ExtensionNotice(); !notice.isEmpty())
-        QMessageBox::warning(this, ProgramTitle(), notice);
-    return true;
-}
-
 bool TCatalogueForm::TakeOverEntry()
 {
     return FPages->TakeOverEntry();
-}
-
-bool TCatalogueForm::QuerySave()
-{
-    if (!TakeOverEntry())
-        return false;
-    if (!FSession.Modified())
-        return true;
-    const auto answer = QMessageBox::question(
-        this, ProgramTitle(), tr("保存当前数据库?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::No)
-        return true;
-    if (answer == QMessageBox::Yes)
-        return SaveClick(); // a cancelled or failed save stops the command
-    return false;
-}
-
-bool TCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
-{
-    if (AskOverwrite && QFileInfo::exists(Target)) {
-        const auto answer = QMessageBox::question(
-            this, ProgramTitle(),
-            tr("文件“%1”已经存在。\n要替换它吗?").arg(QDir::toNativeSeparators(Target)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return false;
-    }
-    // What the opening set aside is not written; saving ends the notice.
-    const bool setAside = !FSession.Catalogue().ExtensionNotice().isEmpty();
-    try {
-        TBusyCursor busy;
-        FSession.Catalogue().SaveToFile(Target);
-    } catch (const std::exception &e) {
-        // The catalogue in memory stays as modified as it was.
-        ShowError(ExceptionText(e));
-        return false;
-    }
-    if (setAside)
-        QMessageBox::warning(this, ProgramTitle(),
-                             tr("数据库已保存。打开时被搁置的扩展数据没有写入文件。"));
-    // Undoing back to this state reaches the file as saved.
-    FSession.History().SetSaved();
-    return true;
 }
 
 // --- Commands ---------------------------------------------------------------------------------
 
 bool TCatalogueForm::NewClick()
 {
-    bool done = false;
-    Guarded([&] {
-        if (!QuerySave())
-            return;
-        StartNewCatalogue();
-        done = true;
-    });
-    return done;
+    return FFiles->New();
 }
 
 bool TCatalogueForm::OpenClick()
 {
-    bool done = false;
-    Guarded([&] {
-        if (!QuerySave())
-            return;
-        const QString fileName = ChooseOpenFile(ReadCatalogueFolder());
-        if (fileName.isEmpty())
-            return;
-        done = LoadCatalogue(fileName);
-    });
-    return done;
+    return FFiles->Open();
 }
 
 bool TCatalogueForm::SaveClick()
 {
-    bool done = false;
-    Guarded([&] {
-        if (!TakeOverEntry())
-            return;
-        if (FSession.FileName().isEmpty()) {
-            done = SaveAsClick();
-            return;
-        }
-        const QString target = CataloguePathFor(FSession.FileName());
-        // Writing to another file than the one open (its extension differed) may not replace
-        // an existing file unasked.
-        if (!WriteCatalogue(target, !SamePath(target, FSession.FileName())))
-            return;
-        FSession.SetFileName(target);
-        done = true;
-    });
-    return done;
+    return FFiles->Save();
 }
 
 bool TCatalogueForm::SaveAsClick()
 {
-    bool done = false;
-    Guarded([&] {
-        if (!TakeOverEntry())
-            return;
-        const QString chosen = ChooseSaveFile(ReadCatalogueFolder(), FSession.FileName());
-        if (chosen.isEmpty())
-            return;
-        const QString target = CataloguePathFor(chosen);
-        if (!WriteCatalogue(target, true))
-            return;
-        FSession.SetFileName(target);
-        WriteCatalogueFolder(QFileInfo(target).absolutePath());
-        done = true;
-    });
-    return done;
+    return FFiles->SaveAs();
 }
 
 void TCatalogueForm::PrintButtonClick()

@@ -3,6 +3,7 @@
 #include "cataloguehistory.h"
 #include "cataloguesession.h"
 #include "exchangecommands.h"
+#include "filecommands.h"
 #include "idisplayform.h"
 #include "itemlistpanel.h"
 #include "pagehost.h"
@@ -64,7 +65,7 @@ using TPrintHandler = std::function<void(const TPrintRequest &)>;
 /// The program's main window. It holds the session of the open catalogue, lists its items, shows
 /// the current item on the editor pages of its kind (built once, refilled for every item), and
 /// carries the catalogue commands.
-class TCatalogueForm : public QMainWindow, private IExchangeWindow
+class TCatalogueForm : public QMainWindow, private IExchangeWindow, private IFileWindow
 {
     Q_OBJECT
 public:
@@ -174,9 +175,10 @@ public slots:
 
 protected:
     /// The file-open dialog; returns the chosen path or an empty string when cancelled.
-    virtual QString ChooseOpenFile(const QString &InitialDir);
+    QString ChooseOpenFile(const QString &InitialDir) override;
     /// The file-save dialog; returns the chosen path or an empty string when cancelled.
-    virtual QString ChooseSaveFile(const QString &InitialDir, const QString &ProposedName);
+    QString ChooseSaveFile(const QString &InitialDir, const QString &ProposedName) override;
+    QWidget *FileOwner() override { return this; }
     // The dialogs of the exchange commands (see IExchangeWindow).
     QString ChooseImportFile(const QString &Title, const QString &InitialDir,
                              const QString &Filter) override;
@@ -213,19 +215,6 @@ private:
     /// cell editor) as leaving it would, before a command works with the item. False when the
     /// entry is invalid: the control keeps its error and the focus, and the command stops.
     bool TakeOverEntry() override;
-    /// The save question, after taking over the focused entry; true when the command may go on.
-    bool QuerySave();
-    /// Writes the catalogue to Target; asks first when AskOverwrite and Target exists.
-    bool WriteCatalogue(const QString &Target, bool AskOverwrite);
-    /// Replaces the catalogue by the one read from FileName; on failure shows the message and
-    /// continues with a new catalogue. Returns whether the file was read.
-    bool LoadCatalogue(const QString &FileName);
-    /// Shows the catalogue Read, or its message when it could not be read (at start also on
-    /// standard error) and continues with a new catalogue. Returns whether there was one.
-    bool TakeCatalogue(TCatalogueRead Read, bool AtStart);
-    /// New without the save question.
-    void StartNewCatalogue();
-    void ReleaseCatalogue();
     void AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &StepText) override;
     QWidget *ExchangeOwner() override { return this; }
     void ShowStatus(const QString &Text) override;
@@ -245,6 +234,7 @@ private:
     QString FProgramDir;
     TCatalogueSession FSession;
     TExchangeCommands *FExchange = nullptr;
+    TFileCommands *FFiles = nullptr;
     TCommandSet *FCommands = nullptr;
     TAnalysisCommands *FAnalysis = nullptr;
     /// The field whose own undo was the last undo made; only it takes the redo keys for itself.
