@@ -21,6 +21,7 @@
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "uiguards.h"
+#include "undokeys.h"
 #include "validateedit.h"
 
 #include <QAbstractSpinBox>
@@ -162,7 +163,7 @@ TCatalogueForm::TCatalogueForm(const QString &ProgramDir, const QString &FileToO
     FAnalysis = new TAnalysisCommands(*this, FSession);
     // Ctrl+Z in a field that holds typed text is the field's own, and so are the redo keys right
     // after it; elsewhere they are the window's.
-    qApp->installEventFilter(this);
+    FUndoKeys = new TUndoKeys(FSession, *FPages, *FListPanel, *this);
     if (!Guarded([&] { FormCreate(FileToOpen); }))
         Guarded([&] { FFiles->StartNew(); });
 }
@@ -178,7 +179,8 @@ TCatalogueForm::~TCatalogueForm()
     FSession.disconnect(FAnalysis);
     ItemList()->selectionModel()->disconnect(FAnalysis);
     FSession.UndoStack()->disconnect(FCommands);
-    qApp->removeEventFilter(this);
+    delete FUndoKeys;
+    FUndoKeys = nullptr;
     FSession.disconnect(this);
     FSession.History().Reset(nullptr);
     // The pages go first: they refer to the items of the catalogue. The list is emptied while it
@@ -388,42 +390,6 @@ void TCatalogueForm::StorePlacement()
         section.WriteString(QStringLiteral("ListColumns"), widths);
 }
 
-bool TCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
-{
-    if (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(Event);
-        const bool undo = key->matches(QKeySequence::Undo);
-        const QKeySequence pressed(key->keyCombination());
-        const bool redo = !undo && (key->matches(QKeySequence::Redo) ||
-                                    pressed == QKeySequence(Qt::CTRL | Qt::Key_Y) ||
-                                    pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-        auto *field = qobject_cast<QWidget *>(Watched);
-        const bool override = Event->type() == QEvent::ShortcutOverride;
-        if (undo && override && field && isAncestorOf(field)) {
-            // Left unaccepted and undelivered, the key goes on to the window's Undo.
-            if (!FieldTakesUndoKey(field, true))
-                return true;
-            FFieldUndone = field;
-        }
-        if (redo && field && isAncestorOf(field)) {
-            // A field's redo is its own only right after its own undo; once the catalogue's undo
-            // came later the field's redo is stale, and the keys redo the catalogue's step, as
-            // the Edit menu says. The field's redo is made here for every redo key: the fields
-            // know only the desktop's own key (Ctrl+Shift+Z alone on some).
-            if (field != FFieldUndone || !FieldTakesUndoKey(field, false))
-                return true; // unaccepted: the window's Redo
-            if (override)
-                key->accept();
-            else
-                RedoField(field);
-            return true;
-        }
-        if (override)
-            return QMainWindow::eventFilter(Watched, Event);
-    }
-    return QMainWindow::eventFilter(Watched, Event);
-}
-
 // --- Error handling ---------------------------------------------------------------------------
 
 std::function<void()> TCatalogueForm::Callback(void (TCatalogueForm::*Operation)())
@@ -620,88 +586,12 @@ void TCatalogueForm::CloneItem()
 
 void TCatalogueForm::UndoClick()
 {
-    Guarded([&] { ApplyStep(true); });
+    Guarded([&] { FUndoKeys->ApplyStep(true); });
 }
 
 void TCatalogueForm::RedoClick()
 {
-    Guarded([&] { ApplyStep(false); });
-}
-
-void TCatalogueForm::ApplyStep(bool Undo)
-{
-    // The entry being typed is a change of its own, which the undo then takes back first.
-    if (!TakeOverEntry())
-        return;
-    QUndoStack *stack = FSession.History().Stack();
-    if (Undo ? !stack->canUndo() : !stack->canRedo())
-        return;
-    // The catalogue's step is now the last one undone or redone, not a field's own.
-    FFieldUndone = nullptr;
-    QTabWidget *tabsBefore = FPages->Tabs();
-    const int tab = tabsBefore->currentIndex();
-    // The pages show the item anew; the control in the same place gets the focus.
-    QWidget *focus = QApplication::focusWidget();
-    QWidget *page = tabsBefore->currentWidget();
-    const qsizetype focusIndex = page && focus && page->isAncestorOf(focus)
-                                     ? page->findChildren<QWidget *>().indexOf(focus)
-                                     : -1;
-    const QByteArray focusClass =
-        focus ? QByteArray(focus->metaObject()->className()) : QByteArray();
-    Undo ? stack->undo() : stack->redo();
-    // The same kind of item shows on the page that was open.
-    QTabWidget *tabs = FPages->Tabs();
-    if (tabs != tabsBefore)
-        return FocusListIfOutside();
-    if (tab >= 0 && tab != tabs->currentIndex())
-        tabs->setCurrentIndex(tab);
-    page = tabs->currentWidget();
-    if (focusIndex >= 0 && page) {
-        const QList<QWidget *> controls = page->findChildren<QWidget *>();
-        if (focusIndex < controls.size()) {
-            QWidget *control = controls.at(focusIndex);
-            if (focusClass == control->metaObject()->className() && control->isVisible() &&
-                control->isEnabled())
-                control->setFocus(Qt::OtherFocusReason);
-        }
-    }
-    FocusListIfOutside();
-}
-
-void TCatalogueForm::FocusListIfOutside()
-{
-    if (!QApplication::focusWidget() || !isAncestorOf(QApplication::focusWidget()))
-        ItemList()->setFocus(Qt::OtherFocusReason);
-}
-
-void TCatalogueForm::RedoField(QWidget *Field)
-{
-    if (auto *spin = qobject_cast<QAbstractSpinBox *>(Field))
-        Field = spin->findChild<QLineEdit *>();
-    if (auto *edit = qobject_cast<QLineEdit *>(Field))
-        edit->redo();
-    else if (auto *text = qobject_cast<QPlainTextEdit *>(Field))
-        text->redo();
-    else if (auto *text = qobject_cast<QTextEdit *>(Field))
-        text->redo();
-}
-
-bool TCatalogueForm::FieldTakesUndoKey(QWidget *Field, bool Undo)
-{
-    if (auto *spin = qobject_cast<QAbstractSpinBox *>(Field))
-        Field = spin->findChild<QLineEdit *>();
-    if (auto *edit = qobject_cast<QLineEdit *>(Field)) {
-        // In multi-edit mode Ctrl+Z brings back the differing values; that stays the edit's.
-        if (auto *validate = qobject_cast<TValidateEdit *>(edit);
-            validate && validate->InMultiEditMode())
-            return true;
-        return Undo ? edit->isUndoAvailable() : edit->isRedoAvailable();
-    }
-    if (auto *text = qobject_cast<QPlainTextEdit *>(Field))
-        return Undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
-    if (auto *text = qobject_cast<QTextEdit *>(Field))
-        return Undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
-    return false;
+    Guarded([&] { FUndoKeys->ApplyStep(false); });
 }
 
 void TCatalogueForm::HelpClick()

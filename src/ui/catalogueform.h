@@ -40,6 +40,7 @@ class QTimer;
 class TCatalogueLoader;
 struct TCatalogueRead;
 class TCommandSet;
+class TUndoKeys;
 class TExchangeCommands;
 class TAnalysisCommands;
 class TGeneralForm;
@@ -189,7 +190,6 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void CreateCentralArea();
@@ -218,17 +218,6 @@ private:
     void AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &StepText) override;
     QWidget *ExchangeOwner() override { return this; }
     void ShowStatus(const QString &Text) override;
-    /// Undoes (Undo true) or redoes one step and shows the catalogue as it then is, on the tab
-    /// that was open.
-    void ApplyStep(bool Undo);
-    /// Gives the list the focus when no control of the window has it.
-    void FocusListIfOutside();
-    /// Whether the focused field Field has its own undo (Undo) or redo for the key: text typed
-    /// since the field was filled. Without it the key undoes the last change to the catalogue;
-    /// a redo key is the field's only while the field's own undo was the last undo made.
-    static bool FieldTakesUndoKey(QWidget *Field, bool Undo);
-    /// Redoes what the field Field's own undo took back.
-    static void RedoField(QWidget *Field);
     void ShowError(const QString &Message);
 
     QString FProgramDir;
@@ -237,8 +226,7 @@ private:
     TFileCommands *FFiles = nullptr;
     TCommandSet *FCommands = nullptr;
     TAnalysisCommands *FAnalysis = nullptr;
-    /// The field whose own undo was the last undo made; only it takes the redo keys for itself.
-    QPointer<QWidget> FFieldUndone;
+    TUndoKeys *FUndoKeys = nullptr;
     /// The height the page area takes once the window is first laid out (from the stored
     /// placement, else room for the General page); none once it is set.
     std::optional<int> FPendingSplit;
