@@ -16,6 +16,7 @@
 #include "quormemo.h"
 #include "recalculate.h"
 #include "registrysection.h"
+#include "startload.h"
 #include "tdatetime.h"
 #include "toolicons.h"
 #include "turbinedatabase.h"
@@ -140,6 +141,7 @@ TCatalogueForm::TCatalogueForm(const QString &ProgramDir, const QString &FileToO
     SetHelpAnchor(this, QStringLiteral("main-window"));
     CreateCentralArea();
     FFiles = new TFileCommands(FSession, *FPages, *FListPanel, *this, this);
+    FStartLoad = new TStartLoad(*FFiles, *FCommands, *FStatusBar, *this);
     FPendingSplit = DefaultPageAreaHeight;
     // The list, the pages, the caption and the commands follow the session; the pages take
     // edits while the catalogue has items.
@@ -150,16 +152,6 @@ TCatalogueForm::TCatalogueForm(const QString &ProgramDir, const QString &FileToO
         FBottomPanel->setEnabled(true);
         SetItemCount(FSession.Catalogue().Count());
     });
-    // The catalogue of the start is read on a worker thread. Its result is taken over from a
-    // zero timer, after the events already waiting (the window's first paint among them), so
-    // that the window shows before the list fills.
-    FLoader = new TCatalogueLoader(this);
-    connect(FLoader, &TCatalogueLoader::finished, this, [this] {
-        QTimer::singleShot(0, this, [this] { Guarded([&] { FinishStartLoad(); }); });
-    });
-    FLoadTimer = new QTimer(this);
-    FLoadTimer->setInterval(100);
-    connect(FLoadTimer, &QTimer::timeout, this, &TCatalogueForm::ShowLoadProgress);
     FAnalysis = new TAnalysisCommands(*this, FSession);
     // Ctrl+Z in a field that holds typed text is the field's own, and so are the redo keys right
     // after it; elsewhere they are the window's.
@@ -173,7 +165,7 @@ TCatalogueForm::~TCatalogueForm()
     // The window's parts go away below; focus changes meanwhile are no longer watched, and the
     // commands no longer follow the session.
     FListPanel->Detach();
-    FLoader->Stop();
+    FStartLoad->Stop();
     FSession.disconnect(FCommands);
     FSession.disconnect(FExchange);
     FSession.disconnect(FAnalysis);
@@ -248,17 +240,6 @@ void TCatalogueForm::CreateStatusBar(QVBoxLayout *Layout)
     rightField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FStatusBar->addWidget(leftField);
     FStatusBar->addPermanentWidget(rightField);
-    // The reading of the catalogue of the start: its file and how far it has got.
-    FLoadLabel = new QLabel(FStatusBar);
-    FLoadLabel->setObjectName(QStringLiteral("LoadLabel"));
-    FLoadLabel->hide();
-    FLoadProgress = new QProgressBar(FStatusBar);
-    FLoadProgress->setObjectName(QStringLiteral("LoadProgress"));
-    FLoadProgress->setAccessibleName(tr("打开进度"));
-    FLoadProgress->setFixedWidth(200);
-    FLoadProgress->hide();
-    FStatusBar->addWidget(FLoadLabel);
-    FStatusBar->addPermanentWidget(FLoadProgress);
     Layout->addWidget(FStatusBar);
 }
 
@@ -276,43 +257,8 @@ void TCatalogueForm::FormCreate(const QString &FileToOpen)
         FFiles->StartNew();
         return;
     }
-    // The window shows at once with an empty list and the progress of the reading; the catalogue
-    // takes no commands until it is read and shown.
-    FFiles->Release();
-    FCommands->SetLoading(true);
-    FLoadLabel->setText(tr("正在打开“%1”…").arg(QFileInfo(path).fileName()));
-    FLoadProgress->setRange(0, 0);
-    FLoadLabel->show();
-    FLoadProgress->show();
-    FLoadTimer->start();
-    FLoader->Start(path);
-}
-
-void TCatalogueForm::ShowLoadProgress()
-{
-    if (FLoader->ItemCount() > 0) {
-        FLoadProgress->setRange(0, FLoader->ItemCount());
-        FLoadProgress->setValue(FLoader->ItemsRead());
-    }
-}
-
-void TCatalogueForm::EndStartLoad()
-{
-    FLoadTimer->stop();
-    FLoadLabel->hide();
-    FLoadProgress->hide();
-    FCommands->SetLoading(false);
-}
-
-void TCatalogueForm::FinishStartLoad()
-{
-    if (!FLoader->Busy())
-        return;
-    TCatalogueRead read = FLoader->Take();
-    EndStartLoad();
-    FFiles->Take(std::move(read), true);
-    // Showing the last item may have recalculated it.
-    FSession.History().SetSaved();
+    // The window shows at once with an empty list and the progress of the reading.
+    FStartLoad->Start(path);
 }
 
 void TCatalogueForm::closeEvent(QCloseEvent *Event)
@@ -325,10 +271,7 @@ void TCatalogueForm::closeEvent(QCloseEvent *Event)
     }
     Guarded([&] {
         // A catalogue still being read is dropped unseen.
-        if (FLoader->Busy()) {
-            FLoader->Stop();
-            EndStartLoad();
-        }
+        FStartLoad->Stop();
         StorePlacement();
         FFiles->Release();
     });
@@ -416,7 +359,7 @@ int TCatalogueForm::CurrentRow() const
 
 bool TCatalogueForm::Loading() const
 {
-    return FLoader->Busy();
+    return FStartLoad->Busy();
 }
 
 void TCatalogueForm::SetItemCount(int ItemCount)

@@ -40,6 +40,7 @@ class QTimer;
 class TCatalogueLoader;
 struct TCatalogueRead;
 class TCommandSet;
+class TStartLoad;
 class TUndoKeys;
 class TExchangeCommands;
 class TAnalysisCommands;
@@ -193,17 +194,12 @@ protected:
 
 private:
     void CreateCentralArea();
-    /// The status line below the list, with the progress of reading the catalogue of the start.
+    /// The status line below the list (the reading of the catalogue of the start shows there).
     void CreateStatusBar(QVBoxLayout *Layout);
 
     /// Opens the catalogue of the start (FileToOpen, else the default catalogue when there is one)
     /// on a worker thread, or starts with a new catalogue.
     void FormCreate(const QString &FileToOpen);
-    void ShowLoadProgress();
-    /// Takes over the catalogue of the start once it is read.
-    void FinishStartLoad();
-    /// Hides the progress and lets the commands work again.
-    void EndStartLoad();
     void FormResize();
 
     /// Runs F; any exception it raises is shown in an error box and goes no further.
@@ -230,10 +226,7 @@ private:
     /// The height the page area takes once the window is first laid out (from the stored
     /// placement, else room for the General page); none once it is set.
     std::optional<int> FPendingSplit;
-    TCatalogueLoader *FLoader = nullptr;
-    QTimer *FLoadTimer = nullptr;
-    QLabel *FLoadLabel = nullptr;
-    QProgressBar *FLoadProgress = nullptr;
+    TStartLoad *FStartLoad = nullptr;
 
     QSplitter *FSplitter = nullptr;
     TPageHost *FPages = nullptr;

@@ -214,5 +214,8 @@ bool TFileCommands::Take(TCatalogueRead Read, bool AtStart)
     // The catalogue is open in full; the user hears of extension data that could not be taken.
     if (const QString notice = FSession.Catalogue().ExtensionNotice(); !notice.isEmpty())
         QMessageBox::warning(FWindow.FileOwner(), ProgramTitle(), notice);
+    // The catalogue of the start equals its file also after the window's first events.
+    if (AtStart)
+        FSession.History().SetSaved();
     return true;
 }
