@@ -1,80 +1,48 @@
 #include "catalogueform.h"
 
 #include "aboutform.h"
-#include "adjustform.h"
 #include "analysiscommands.h"
 #include "apphelp.h"
 #include "appinfo.h"
-#include "catalogueloader.h"
 #include "commandset.h"
 #include "errorguard.h"
 #include "filecommands.h"
-#include "filekind.h"
 #include "itemlistpanel.h"
 #include "placement.h"
-#include "quorgrid.h"
-#include "quormemo.h"
-#include "recalculate.h"
 #include "registrysection.h"
 #include "startload.h"
-#include "tdatetime.h"
 #include "toolicons.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "uiguards.h"
 #include "undokeys.h"
-#include "validateedit.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateEdit>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QScreen>
-#include <QScrollArea>
-#include <QShortcut>
-#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTextDocument>
-#include <QTextEdit>
-#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace {
 
-constexpr int RowHeight = 24;
 constexpr int MinPageAreaHeight = 120;
 constexpr int DefaultPageAreaHeight = 340;
 constexpr int MinListAreaHeight = 90;
-/// The widest a stored column of the list may be; a wider one comes from a damaged store.
-constexpr int MaxColumnWidth = 5000;
 
-/// The path Save writes: the name with its extension replaced by ".cv", or ".cv" appended when it
-/// has none. An extension that is "cv" in any case is kept, so the file itself is written again.
+/// The print handler installed by the printing layer, shared by every window.
 TPrintHandler &PrintHandler()
 {
     static TPrintHandler handler;

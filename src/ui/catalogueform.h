@@ -22,7 +22,6 @@
 #include <vector>
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QTableView;
 class QMenu;
@@ -35,10 +34,6 @@ class TTurbineDatabase;
 class TTurbineInfo;
 class TAdjustForm;
 class TBackgroundLevelForm;
-class QProgressBar;
-class QTimer;
-class TCatalogueLoader;
-struct TCatalogueRead;
 class TCommandSet;
 class TStartLoad;
 class TUndoKeys;
@@ -180,6 +175,7 @@ protected:
     QString ChooseOpenFile(const QString &InitialDir) override;
     /// The file-save dialog; returns the chosen path or an empty string when cancelled.
     QString ChooseSaveFile(const QString &InitialDir, const QString &ProposedName) override;
+    /// The window the file commands' dialogs and message boxes belong to.
     QWidget *FileOwner() override { return this; }
     // The dialogs of the exchange commands (see IExchangeWindow).
     QString ChooseImportFile(const QString &Title, const QString &InitialDir,
