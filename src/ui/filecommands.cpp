@@ -178,7 +178,7 @@ void TFileCommands::Release()
 {
     FList.Clear();
     FPages.Clear();
-    FList.Quietly([&] { FSession.Replace(nullptr, QString()); });
+    FSession.Replace(nullptr, QString());
 }
 
 void TFileCommands::StartNew()
@@ -207,7 +207,7 @@ bool TFileCommands::Take(TCatalogueRead Read, bool AtStart)
         ShowError(Read.Message);
         return false;
     }
-    FList.Quietly([&] { FSession.Replace(std::move(Read.Catalogue), Read.FileName); });
+    FSession.Replace(std::move(Read.Catalogue), Read.FileName);
     // The last item shows, as the list holds it (a filter typed before stays).
     FList.ShowCatalogue();
     FSession.History().SetSaved();

@@ -137,7 +137,13 @@ void TItemListPanel::FollowListRows()
                 const int oldRow = Before.isValid() ? Before.row() : -1;
                 // While a step changes the catalogue the rows move under the list; the step
                 // makes the row of its item current itself.
-                if (FSelectingRow || row == oldRow || FSession.History().Applying())
+                if (row == oldRow || FSession.History().Applying())
+                    return;
+                // A row without an item (the list emptied) or the current item's own row (the
+                // list selecting it after a sort, a filter or a step, or after the item was made
+                // current) is no choice of the user's.
+                const TTurbineInfo *item = ItemOfRow(row);
+                if (!item || item == FSession.Current())
                     return;
                 Guarded([&] { RowChanged(oldRow, row); });
             });
@@ -259,7 +265,6 @@ int TItemListPanel::SelectedRow() const
 
 void TItemListPanel::SelectRow(int Row)
 {
-    TFlagScope selecting(FSelectingRow, true);
     if (Row < 0 || Row >= FProxy->rowCount()) {
         // No row stands for the item: the keys start from the top of the list.
         FList->selectionModel()->clear();
@@ -273,8 +278,10 @@ void TItemListPanel::SelectRow(int Row)
 
 void TItemListPanel::MakeRowCurrent(int Row)
 {
-    SelectRow(Row);
+    // The item is current before its row is: the list's current row then stands for the item
+    // already shown, and is taken for no choice of the user's.
     ShowRow(Row);
+    SelectRow(Row);
 }
 
 void TItemListPanel::KeepCurrentInView()
@@ -286,25 +293,17 @@ void TItemListPanel::KeepCurrentInView()
 
 // --- The catalogue as a whole -----------------------------------------------------------------
 
-void TItemListPanel::Quietly(const std::function<void()> &Work)
-{
-    TFlagScope selecting(FSelectingRow, true);
-    Work();
-}
-
 void TItemListPanel::Clear()
 {
-    Quietly([this] { FModel->Clear(); });
+    FModel->Clear();
 }
 
 void TItemListPanel::ShowCatalogue()
 {
-    Quietly([this] {
-        // A new catalogue shows in its own order.
-        FProxy->sort(-1);
-        FList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-        FitColumns();
-    });
+    // A new catalogue shows in its own order.
+    FProxy->sort(-1);
+    FList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    FitColumns();
     if (FProxy->rowCount() > 0)
         MakeRowCurrent(FProxy->rowCount() - 1);
 }
@@ -319,7 +318,7 @@ void TItemListPanel::ClickSort(int Column)
         Column == FProxy->sortColumn() && FProxy->sortOrder() == Qt::AscendingOrder
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
-    Quietly([&] { FProxy->sort(Column, order); });
+    FProxy->sort(Column, order);
     FList->horizontalHeader()->setSortIndicator(Column, order);
     // The current item stays current wherever the sort has put it.
     if (FSession.Current())
@@ -328,14 +327,13 @@ void TItemListPanel::ClickSort(int Column)
 
 void TItemListPanel::ApplyFilter(const QString &Text)
 {
-    // The item shown stays shown while the list narrows and widens around it.
-    Quietly([&] {
-        FProxy->SetFilterText(Text);
-        // A hidden item leaves the list without a current row, which the list takes as set on
-        // purpose: moving the focus into it then makes no row current by itself.
-        if (CurrentRow() < 0)
-            FList->setCurrentIndex({});
-    });
+    // The item shown stays shown while the list narrows and widens around it: the proxy keeps
+    // the list's current row on its item, and a row moved to by the list stands for no choice.
+    FProxy->SetFilterText(Text);
+    // A hidden item leaves the list without a current row, which the list takes as set on
+    // purpose: moving the focus into it then makes no row current by itself.
+    if (CurrentRow() < 0)
+        FList->setCurrentIndex({});
     KeepCurrentInView();
 }
 

@@ -50,9 +50,6 @@ public:
     /// Selects Row and makes its item current as a user's choice would.
     void MakeRowCurrent(int Row);
 
-    /// Runs Work while the rows change under the list without the user choosing (the catalogue
-    /// being replaced): a row that becomes current meanwhile makes no item current.
-    void Quietly(const std::function<void()> &Work);
     /// Empties the list before the catalogue's items go.
     void Clear();
     /// Shows the catalogue the session now holds in its own order, its last row current (a
@@ -106,11 +103,6 @@ private:
     TItemListProxy *FProxy = nullptr;
     QTableView *FList = nullptr;
     QLineEdit *FFilterEdit = nullptr;
-    /// Set while the list itself moves its current row (selecting the current item's row,
-    /// sorting, filtering, emptying): the selection model's current-row signal then stands for
-    /// no choice of the user's. Blocking the selection model's signals instead would also stop
-    /// the view's own repaint and the commands that follow the selection.
-    bool FSelectingRow = false;
     /// The row of the item a step is replacing or removing.
     int FStepRow = -1;
     /// The page control the focus last left for the list; an item change waits for its entry to
