@@ -6,11 +6,10 @@ double TAdvMatrix::InterpolateValue(double AValue) const
     const double xFirst = GetVal(1, 1);
     const double xLast = GetVal(1, n);
     double result = 0.0;
-    // "Not set" is the exact value -1; anything else, NaN included, counts as set.
     if (AValue <= xFirst)
-        result = FPrefixValue != -1 ? FPrefixValue : GetVal(2, 1);
+        result = GetVal(2, 1);
     if (AValue >= xLast)
-        result = FPostfixValue != -1 ? FPostfixValue : GetVal(2, n);
+        result = GetVal(2, n);
     if (xFirst < AValue && AValue < xLast) {
         for (int r = 1; r < n; ++r) {
             const double x0 = GetVal(1, r);

@@ -4,7 +4,6 @@
 #include "datarange.h"
 #include "decibel.h"
 #include "fitsums.h"
-#include "leastsquare.h"
 #include "levelmath.h"
 #include "matrix.h"
 #include "polynomialfit.h"
@@ -190,7 +189,7 @@ void CorrectForBackground(TTurbineMeasurementInformation &Item, std::vector<doub
     }
 }
 
-void MeanRelativeSpectrum(const TDebugMatrix &Table, std::span<const double> rowTotals,
+void MeanRelativeSpectrum(const TMatrix &Table, std::span<const double> rowTotals,
                           std::vector<double> &Mean)
 {
     const int bands = Table.NrOfColumns();
@@ -236,7 +235,7 @@ double LevelToSoundPower(double L, double R)
     return R > 0 ? L + 20.0 * std::log10(R) + 5.0 : L;
 }
 
-void MeanRelativeSpectrum(const TDebugMatrix &Table, std::vector<double> &Mean)
+void MeanRelativeSpectrum(const TMatrix &Table, std::vector<double> &Mean)
 {
     std::vector<double> totals(std::size_t(std::max(Table.NrOfRows(), 0)));
     std::vector<double> row(std::size_t(std::max(Table.NrOfColumns(), 0)));
@@ -355,7 +354,7 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
     // the distance term. It is left out of the totals, which then lack it.
     const std::vector<bool> hasLevels = BandsWithLevels(Item, n);
 
-    TDebugMatrix table(bands, WindSpeedCount);
+    TMatrix table(bands, WindSpeedCount);
     std::vector<double> rowTotals(WindSpeedCount);
     std::vector<double> row(n);
     double previousSpeed = -1;
@@ -414,7 +413,7 @@ void CalcMeasurementLw(TTurbineMeasurementInformation &Item)
         for (int j = TWindSpeeds::First; j <= TWindSpeeds::Last; ++j)
             if (rowTotals[std::size_t(j - 1)] > TDecibel::Empty)
                 averaged.push_back(j);
-    TDebugMatrix rows(bands, int(averaged.size()));
+    TMatrix rows(bands, int(averaged.size()));
     std::vector<double> totalsOfRows(averaged.size());
     for (std::size_t r = 0; r < averaged.size(); ++r) {
         for (int c = 1; c <= bands; ++c)

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-class TDebugMatrix;
+class TMatrix;
 class TTurbineMeasurementInformation;
 
 /// The factor lg(H/z0) / lg(10/z0) of the logarithmic wind profile that turns a wind speed at
@@ -55,4 +55,4 @@ std::vector<int> BandsWithoutLevels(const TTurbineMeasurementInformation &Item);
 
 /// The mean over the rows of Table (bands in columns) of each band's level relative to its row's
 /// energetic total. Mean gets one element per column; the divisor is the row count.
-void MeanRelativeSpectrum(const TDebugMatrix &Table, std::vector<double> &Mean);
+void MeanRelativeSpectrum(const TMatrix &Table, std::vector<double> &Mean);

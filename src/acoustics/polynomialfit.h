@@ -53,3 +53,20 @@ private:
     std::vector<double> FDistinct;
     int FNrOfDistinct = 0;
 };
+
+/// Sum over k = 1 .. n of c_k X^(k-1): element 1 (index 0) is the constant term. An empty
+/// vector gives 0.
+inline double EvaluatePolynomial(std::span<const double> Coefficients, double X)
+{
+    double sum = 0.0;
+    double power = 1.0;
+    for (const double c : Coefficients) {
+        sum += c * power;
+        power *= X;
+    }
+    return sum;
+}
+inline double EvaluatePolynomial(const std::vector<double> &Coefficients, double X)
+{
+    return EvaluatePolynomial(std::span<const double>(Coefficients), X);
+}

@@ -80,7 +80,6 @@ QString DecodeWithIconv(const QByteArray &bytes)
 
 TBinaryStreamer::TBinaryStreamer(QIODevice *AStream)
 {
-    FPos = 0;
     if (AStream)
         StartStreaming(AStream);
     FANSIStrings = false;
@@ -102,22 +101,7 @@ void TBinaryStreamer::StartStreaming(QIODevice *AStream)
     FReadOnlySize = -1;
     if (FStream && !FStream->isSequential() && FStream->isOpen() && !FStream->isWritable())
         FReadOnlySize = FStream->size();
-    FPos = FStream ? FStream->pos() : 0;
     FErrorMessage.clear();
-}
-
-void TBinaryStreamer::StorePos()
-{
-    if (FStream)
-        FPos = Position();
-}
-
-void TBinaryStreamer::RestorePos()
-{
-    if (!FStream)
-        return;
-    Flush();
-    FStream->seek(FPos);
 }
 
 void TBinaryStreamer::SetANSI(bool bANSIStrings)
@@ -199,7 +183,6 @@ QString TBinaryStreamer::TakeWriteFailure()
 void TBinaryStreamer::RecordError(const QString &message)
 {
     FErrorMessage = message;
-    ++FErrorCount;
 }
 
 QString TBinaryStreamer::ErrorMessage()
@@ -321,16 +304,6 @@ void TBinaryStreamer::WriteChecked(const void *data, std::int64_t count)
         RecordError(ShortWriteMessage(count, written, TakeWriteFailure()));
 }
 
-std::int64_t TBinaryStreamer::ReadBytes(char *data, std::int64_t count)
-{
-    if (count <= 0)
-        return 0;
-    const std::int64_t got = ReadRaw(data, count);
-    if (got != count)
-        RecordError(ShortReadMessage(count, got));
-    return got;
-}
-
 QByteArray TBinaryStreamer::ReadByteArray(std::int64_t count)
 {
     QByteArray bytes;
@@ -437,61 +410,6 @@ void TBinaryStreamer::SetStreamString(const QString &value)
 
 // --- compound values ---------------------------------------------------------------------------
 
-void TBinaryStreamer::WriteHeader(const QString &AHeaderID, std::int32_t AVersion)
-{
-    SetStreamString(AHeaderID);
-    SetStreamInteger(AVersion);
-}
-
-bool TBinaryStreamer::ReadHeader(const QString &AHeaderID, std::int32_t &AVersion)
-{
-    StorePos();
-    QString found = StreamString();
-    bool matches = found == AHeaderID;
-    if (!matches) {
-        RestorePos();
-        FErrorMessage.clear();
-        const bool form = FANSIStrings;
-        FANSIStrings = true;
-        found = StreamString();
-        FANSIStrings = form;
-        matches = found == AHeaderID;
-        if (!matches) {
-            RecordError(
-                QCoreApplication::translate("Catalogue", "Expected header \"%1\" but found \"%2\".")
-                    .arg(AHeaderID, found));
-            RestorePos();
-        }
-    }
-    AVersion = -1;
-    if (!matches)
-        return false;
-    FErrorMessage.clear();
-    AVersion = StreamInteger();
-    return !ErrorEncountered();
-}
-
-void TBinaryStreamer::WriteStrings(const QStringList &AStrings)
-{
-    SetStreamInteger(static_cast<std::int32_t>(AStrings.size()));
-    for (const QString &s : AStrings)
-        SetStreamString(s);
-}
-
-void TBinaryStreamer::ReadStrings(QStringList &AStrings)
-{
-    const std::int32_t count = StreamInteger();
-    // Once a string cannot be read the rest cannot either; stopping there also keeps a damaged
-    // count from appending millions of empty strings.
-    const std::uint64_t errorsBefore = FErrorCount;
-    for (std::int32_t i = 0; i < count; ++i) {
-        QString s = StreamString();
-        if (FErrorCount != errorsBefore)
-            break;
-        AStrings.append(std::move(s));
-    }
-}
-
 void TBinaryStreamer::WriteEndMarker()
 {
     if (FANSIStrings)
@@ -509,51 +427,4 @@ bool TBinaryStreamer::ReadEndMarker()
     }
     const QString marker = StreamString();
     return marker == QLatin1String("\r\n") && !ErrorEncountered();
-}
-
-void TBinaryStreamer::WriteBlob(QIODevice &AStream)
-{
-    const qint64 size = AStream.size();
-    if (size > MaxBlobSize)
-        throw TStreamError(
-            QCoreApplication::translate("Catalogue", "Blob size %1 exceeds max of %2.")
-                .arg(size)
-                .arg(MaxBlobSize));
-    SetStreamInteger(static_cast<std::int32_t>(size));
-    if (size <= 0)
-        return;
-    AStream.seek(0);
-    std::vector<char> chunk(static_cast<std::size_t>(std::min<qint64>(size, 64 * 1024)));
-    qint64 copied = 0;
-    while (copied < size) {
-        const qint64 n = AStream.read(chunk.data(), static_cast<qint64>(chunk.size()));
-        if (n <= 0)
-            break;
-        WriteBytes(chunk.data(), n);
-        copied += n;
-    }
-    if (copied != size)
-        RecordError(ShortWriteMessage(size, copied));
-}
-
-std::unique_ptr<QBuffer> TBinaryStreamer::ReadBlob()
-{
-    auto result = std::make_unique<QBuffer>();
-    result->open(QIODevice::ReadWrite);
-    if (ErrorEncountered())
-        return result;
-    const std::int32_t size = StreamInteger();
-    if (size < 0)
-        RecordError(QCoreApplication::translate("Catalogue", "Negative BLOB size found."));
-    if (size > MaxBlobSize)
-        RecordError(QCoreApplication::translate("Catalogue", "Blob size %1 exceeds max of %2.")
-                        .arg(size)
-                        .arg(MaxBlobSize));
-    const std::int64_t left = BytesLeft();
-    if (left >= 0 && size > left)
-        RecordError(
-            QCoreApplication::translate("Catalogue", "Stream too small for expected data."));
-    if (!ErrorEncountered() && size > 0)
-        result->write(ReadByteArray(size));
-    return result;
 }

@@ -2,17 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <QtEndian>
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
-class QBuffer;
 class QIODevice;
 
 /// The stream error the streamer raises itself: only for a string or blob too large to be written.
@@ -44,18 +41,13 @@ public:
     TBinaryStreamer(const TBinaryStreamer &) = delete;
     TBinaryStreamer &operator=(const TBinaryStreamer &) = delete;
 
-    /// Uses AStream from now on, remembers its current position and clears the error.
+    /// Uses AStream from now on and clears the error.
     void StartStreaming(QIODevice *AStream);
-    QIODevice *Stream() const { return FStream; }
-    void StorePos();
-    void RestorePos();
     /// Switches the single-byte string form on or off and clears the error.
     void SetANSI(bool bANSIStrings);
-    bool ANSIStrings() const { return FANSIStrings; }
 
     /// Turns the streamer's own buffer on or off (off after construction).
     void SetBuffered(bool buffered);
-    bool Buffered() const { return FBuffered; }
     /// Writes pending bytes to the device, or gives back bytes read ahead, so that the device's
     /// position is the streamer's. Needed only in buffered mode.
     void Flush();
@@ -63,10 +55,6 @@ public:
     // The fixed-size values are inline: a catalogue holds millions of them.
     std::int32_t StreamInteger() { return ReadValue<std::int32_t>(); }
     void SetStreamInteger(std::int32_t value) { WriteValue(value); }
-    std::int64_t StreamInt64() { return ReadValue<std::int64_t>(); }
-    void SetStreamInt64(std::int64_t value) { WriteValue(value); }
-    float StreamSingle() { return std::bit_cast<float>(ReadValue<std::uint32_t>()); }
-    void SetStreamSingle(float value) { WriteValue(std::bit_cast<std::uint32_t>(value)); }
     double StreamDouble() { return std::bit_cast<double>(ReadValue<std::uint64_t>()); }
     void SetStreamDouble(double value) { WriteValue(std::bit_cast<std::uint64_t>(value)); }
     /// Days since 1899-12-30 00:00, the fraction being the time of day.
@@ -116,22 +104,9 @@ public:
     /// Returns the recorded message and clears it.
     QString ErrorMessage();
 
-    void WriteHeader(const QString &AHeaderID, std::int32_t AVersion);
-    /// Reads a header string and a version; accepts the header in either string form.
-    bool ReadHeader(const QString &AHeaderID, std::int32_t &AVersion);
-    void WriteStrings(const QStringList &AStrings);
-    /// Appends the strings read to AStrings.
-    void ReadStrings(QStringList &AStrings);
     void WriteEndMarker();
     bool ReadEndMarker();
-    /// Writes the size and the whole of AStream from its beginning. Throws TStreamError for a
-    /// stream above MaxBlobSize bytes before writing anything.
-    void WriteBlob(QIODevice &AStream);
-    /// Reads a length-prefixed blob into a new buffer positioned at its end.
-    std::unique_ptr<QBuffer> ReadBlob();
 
-    /// Reads up to count raw bytes, with the transfer check; returns the number read.
-    std::int64_t ReadBytes(char *data, std::int64_t count);
     /// Reads count raw bytes with the transfer check. Memory grows with the bytes actually
     /// delivered, so a damaged count cannot allocate more than the device holds.
     QByteArray ReadByteArray(std::int64_t count);
@@ -183,9 +158,7 @@ private:
 
     QIODevice *FStream = nullptr;
     bool FANSIStrings = false;
-    std::int64_t FPos = 0;
     QString FErrorMessage;
-    std::uint64_t FErrorCount = 0;
     // The device's reason for the last write it refused, for the message of the short write.
     QString FWriteFailure;
 

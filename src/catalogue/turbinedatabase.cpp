@@ -259,11 +259,6 @@ QString CatalogueOpenErrorText()
     return QCoreApplication::translate("TTurbineDatabase", "当打开要求的文档时出现错误");
 }
 
-QString TTurbineDatabase::OpenErrorMessage(const QString &reason)
-{
-    return CatalogueOpenErrorText() + QLatin1Char('\n') + reason;
-}
-
 // --- writing -------------------------------------------------------------------------------
 
 void TTurbineDatabase::SaveToStream(TBinaryStreamer &FS, QIODevice &FStream) const

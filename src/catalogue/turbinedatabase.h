@@ -80,10 +80,6 @@ public:
     /// on that thread.
     void SetLoadProgress(TLoadProgress Progress) { FLoadProgress = std::move(Progress); }
 
-    /// The text to show for a failed load: CatalogueOpenErrorText(), then the reason on a line of
-    /// its own.
-    static QString OpenErrorMessage(const QString &reason);
-
     /// The version double read by the last load (0 before any load).
     double LoadedVersion() const { return FLoadedVersion; }
     /// The message of the last failed load.

@@ -179,34 +179,3 @@ int TTurbineMeasurementInformation::NrOfValidBackgroundMeasurements() const
         std::count_if(BackgroundList.begin(), BackgroundList.end(),
                       [](const TBackgroundMeasurement &m) { return m.V10 > 0; }));
 }
-
-int TTurbineMeasurementInformation::NrOfValidMeasurementPerOctave(int Octave) const
-{
-    return static_cast<int>(std::count_if(
-        MeasurementList.begin(), MeasurementList.end(), [Octave](const TMeasurement &m) {
-            return Octave >= 0 && static_cast<std::size_t>(Octave) < m.CorrectedLw.size() &&
-                   m.CorrectedLw[static_cast<std::size_t>(Octave)] > EmptyValue;
-        }));
-}
-
-// Only points with a wind speed take part: a point whose V10 is not entered (-200) would otherwise
-// pull the range far below 0.
-int TTurbineMeasurementInformation::GetVMax() const
-{
-    const double f = std::log10(FHubHeight / FRoughness) / std::log10(10.0 / FRoughness);
-    double vmax = 0;
-    for (const TMeasurement &m : MeasurementList)
-        if (m.V10 > 0)
-            vmax = std::max(vmax, m.V10 * f);
-    return static_cast<int>(std::ceil(vmax));
-}
-
-int TTurbineMeasurementInformation::GetVMin() const
-{
-    const double f = std::log10(FHubHeight / FRoughness) / std::log10(10.0 / FRoughness);
-    double vmin = 50;
-    for (const TMeasurement &m : MeasurementList)
-        if (m.V10 > 0)
-            vmin = std::min(vmin, m.V10 * f);
-    return static_cast<int>(std::floor(vmin));
-}

@@ -281,12 +281,6 @@ public:
     int NrOfValidMeasurement() const;
     /// Background points whose V10 is above 0.
     int NrOfValidBackgroundMeasurements() const;
-    /// Measured points whose corrected level of band Octave (0 .. SpectrumSize-1) is above -200.
-    int NrOfValidMeasurementPerOctave(int Octave) const;
-    /// Ceiling of the largest hub-height wind speed of the points with a wind speed; 0 without.
-    int GetVMax() const;
-    /// Floor of the smallest hub-height wind speed of the points with a wind speed; 50 without.
-    int GetVMin() const;
 
     TMeasurementList MeasurementList;
     TBackgroundList BackgroundList;

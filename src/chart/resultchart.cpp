@@ -4,8 +4,8 @@
 #include "chartpainter.h"
 #include "datarange.h"
 #include "decibel.h"
-#include "leastsquare.h"
 #include "measurementlw.h"
+#include "polynomialfit.h"
 #include "turbineinfo.h"
 
 #include <QCoreApplication>

@@ -130,18 +130,6 @@ void TQuorComboBox::SetReadOnly(bool Value)
     UpdateColors();
 }
 
-void TQuorComboBox::SetDroppedWidth(int Value)
-{
-    FDroppedWidth = Value;
-}
-
-void TQuorComboBox::showPopup()
-{
-    if (FDroppedWidth > 0)
-        view()->setMinimumWidth(FDroppedWidth);
-    QComboBox::showPopup();
-}
-
 void TQuorComboBox::AddMultiEditValue(int AIndex)
 {
     FUseDifferentValues = true;

@@ -27,9 +27,6 @@ public:
     /// The user changed the selection since the flag was last cleared.
     bool Modified() const { return FModified; }
     void SetModified(bool Value) { FModified = Value; }
-    /// Width of the dropped list in pixels; 0 keeps the default.
-    int DroppedWidth() const { return FDroppedWidth; }
-    void SetDroppedWidth(int Value);
 
     /// Multi-edit mode: marks the values as different when AIndex is not the selected index.
     void AddMultiEditValue(int AIndex);
@@ -45,7 +42,6 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void showPopup() override;
 
 private:
     void UpdateColors();
@@ -56,7 +52,6 @@ private:
     QColor FNormalFontColor;
     bool FReadOnly = false;
     bool FDifferentValues = false;
-    int FDroppedWidth = 0;
     bool FUseDifferentValues = false;
     bool FModified = false;
 };

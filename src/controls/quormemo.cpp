@@ -3,14 +3,12 @@
 #include "visualizer.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 
 TQuorMemo::TQuorMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
     BackUpColors();
-    SetWantTabs(false);
-    SetWordWrap(true);
-    SetScrollBars(ssNone);
+    setTabChangesFocus(true);
+    setLineWrapMode(WidgetWidth);
     connect(this, &QPlainTextEdit::textChanged, this, &TQuorMemo::changed);
 }
 
@@ -50,26 +48,6 @@ void TQuorMemo::SetReadOnly(bool Value)
         ApplyColors(Visualizer.ReadOnlyColor(), Visualizer.ReadOnlyFontColor());
     else
         ApplyColors(FNormalColor, FNormalFontColor);
-}
-
-void TQuorMemo::SetScrollBars(TScrollStyle Value)
-{
-    FScrollBars = Value;
-    const bool horizontal = Value == ssHorizontal || Value == ssBoth;
-    const bool vertical = Value == ssVertical || Value == ssBoth;
-    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-}
-
-void TQuorMemo::keyPressEvent(QKeyEvent *event)
-{
-    // Without WantReturns, Enter belongs to the window (its default button).
-    if (!FWantReturns && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !(event->modifiers() & Qt::ControlModifier)) {
-        event->ignore();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
 }
 
 void TQuorMemo::focusOutEvent(QFocusEvent *event)

@@ -5,20 +5,11 @@
 #include <QStringList>
 
 /// A multi-line note edit with the read-only colours of the validating edits.
-/// Enter starts a new line (WantReturns), Tab moves to the next control (WantTabs off) and long
-/// lines wrap (WordWrap) unless switched otherwise.
+/// Enter starts a new line, Tab moves to the next control and long lines wrap.
 class TQuorMemo : public QPlainTextEdit
 {
     Q_OBJECT
 public:
-    enum TScrollStyle
-    {
-        ssNone,
-        ssHorizontal,
-        ssVertical,
-        ssBoth
-    };
-
     explicit TQuorMemo(QWidget *parent = nullptr);
 
     /// The text, one string per line.
@@ -28,15 +19,6 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     /// Read-only memos are no tab stops and show the read-only colours.
     void SetReadOnly(bool Value);
-
-    TScrollStyle ScrollBars() const { return FScrollBars; }
-    void SetScrollBars(TScrollStyle Value);
-    bool WantReturns() const { return FWantReturns; }
-    void SetWantReturns(bool Value) { FWantReturns = Value; }
-    bool WantTabs() const { return !tabChangesFocus(); }
-    void SetWantTabs(bool Value) { setTabChangesFocus(!Value); }
-    bool WordWrap() const { return lineWrapMode() != NoWrap; }
-    void SetWordWrap(bool Value) { setLineWrapMode(Value ? WidgetWidth : NoWrap); }
 
     /// Remembers the current colours as the normal ones.
     void BackUpColors();
@@ -51,7 +33,6 @@ signals:
     void exited();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
@@ -60,6 +41,4 @@ private:
     bool FReadOnly = false;
     QColor FNormalColor;
     QColor FNormalFontColor;
-    TScrollStyle FScrollBars = ssNone;
-    bool FWantReturns = true;
 };

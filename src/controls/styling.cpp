@@ -1,7 +1,6 @@
 #include "styling.h"
 
 #include <QContextMenuEvent>
-#include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -32,32 +31,6 @@ void TQuorToolBar::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = CreateOptionMenu(this);
     menu->exec(event->globalPos());
     delete menu;
-}
-
-TQuorDockPanel::TQuorDockPanel(QWidget *parent, int Height) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("quorDockPanel"));
-    setFixedHeight(Height);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addStretch();
-}
-
-void TQuorDockPanel::AddToolBar(QToolBar *ToolBar)
-{
-    auto *row = static_cast<QHBoxLayout *>(layout());
-    row->insertWidget(row->count() - 1, ToolBar);
-}
-
-TQuorButton::TQuorButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
-{
-    resize(69, 22);
-}
-
-QSize TQuorButton::sizeHint() const
-{
-    return QPushButton::sizeHint().expandedTo(QSize(69, 22));
 }
 
 TQuorGroupBox::TQuorGroupBox(const QString &title, QWidget *parent) : QGroupBox(title, parent)

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QMenu>
-#include <QPushButton>
 #include <QToolBar>
 #include <QWidget>
 
@@ -31,25 +30,6 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
-};
-
-/// A row that holds toolbars and keeps its height; named "quorDockPanel".
-class TQuorDockPanel : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit TQuorDockPanel(QWidget *parent = nullptr, int Height = 30);
-    /// Appends a toolbar to the row.
-    void AddToolBar(QToolBar *ToolBar);
-};
-
-/// A push button of at least 69 × 22 pixels.
-class TQuorButton : public QPushButton
-{
-    Q_OBJECT
-public:
-    explicit TQuorButton(const QString &text = {}, QWidget *parent = nullptr);
-    QSize sizeHint() const override;
 };
 
 /// A group box whose background lets its parent show through.

@@ -94,7 +94,6 @@ void TValidateEdit::HideError()
 {
     setToolTip(FNormalHintText);
     FShowingError = false;
-    FShowHint = FNormalShowHint;
     UpdateColors();
 }
 
@@ -103,7 +102,6 @@ void TValidateEdit::BackUpColors()
     FNormalColor = palette().color(QPalette::Active, QPalette::Base);
     FNormalFontColor = palette().color(QPalette::Active, QPalette::Text);
     FNormalHintText = toolTip();
-    FNormalShowHint = FShowHint;
 }
 
 void TValidateEdit::ApplyColors(const QColor &Background, const QColor &Text)
@@ -287,15 +285,6 @@ void TValidateEdit::keyPressEvent(QKeyEvent *event)
     else
         insert(typed);
     setModified(true);
-}
-
-bool TValidateEdit::event(QEvent *event)
-{
-    if (event->type() == QEvent::ToolTip && !FShowHint && !FShowingError) {
-        event->accept();
-        return true;
-    }
-    return QLineEdit::event(event);
 }
 
 // ---------------------------------------------------------------------------------------------

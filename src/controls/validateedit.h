@@ -47,10 +47,6 @@ public:
     /// Read-only edits are no tab stops and show the read-only colours.
     void SetReadOnly(bool Value);
 
-    /// The edit's own tool-tip switch; the error tool-tip shows regardless.
-    bool ShowHint() const { return FShowHint; }
-    void SetShowHint(bool Value) { FShowHint = Value; }
-
 signals:
     /// The text changed, by the user or by the program, except through Ctrl+Z in multi-edit mode.
     void changed();
@@ -86,14 +82,12 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool event(QEvent *event) override;
 
     int FErrorCode = 0;
     QString FErrorstring;
     QColor FNormalColor;
     QColor FNormalFontColor;
     QString FNormalHintText;
-    bool FNormalShowHint = true;
     bool FDifferentValues = false;
     bool FReadOnly = false;
     QChar FKey;
@@ -106,7 +100,6 @@ private:
     void EnterPressed();
     void ApplyColors(const QColor &Background, const QColor &Text);
 
-    bool FShowHint = true;
     bool FShowingError = false;
     bool FUndoing = false;
     bool FInPlace = false; // a grid's cell editor: the grid keeps the focus, not the edit

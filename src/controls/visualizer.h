@@ -39,12 +39,6 @@ public:
     TControlColors StateColors(bool ReadOnly, bool UseDifferentValues, bool DifferentValues,
                                const TControlColors &Normal) const;
 
-    void SetReadOnlyColor(const QColor &c) { FReadOnlyColor = c; }
-    void SetReadOnlyFontColor(const QColor &c) { FReadOnlyFontColor = c; }
-    void SetDifferenceFontColor(const QColor &c) { FDifferenceFontColor = c; }
-    void SetDifferenceColor(const QColor &c) { FDifferenceColor = c; }
-    void SetErrorColor(const QColor &c) { FErrorColor = c; }
-
 private:
     QColor FReadOnlyColor;
     QColor FReadOnlyFontColor;

@@ -6,12 +6,10 @@
 
 TBlock::TBlock(int ALineSpace) : FLineSpace(ALineSpace), FFont(MakeFont("Courier New", 11)) {}
 
-int TBlock::GetHeight(const QPaintDevice &ACanvas, THeadFootAdjust AHeadFootAdjust) const
+int TBlock::GetHeight(const QPaintDevice &ACanvas) const
 {
     const QFontMetrics fm(PrintFont(FFont), &ACanvas);
     int height = static_cast<int>(FText.size()) * fm.height();
-    if (AHeadFootAdjust == hfaAscent)
-        height += fm.ascent();
     if (FLine && FLineSpace >= 0)
         height += FLineSpace;
     return height;
@@ -36,12 +34,6 @@ TBlock *TBlockList::GetBlock(int AIndex) const
     return FList[static_cast<std::size_t>(AIndex)].get();
 }
 
-void TBlockList::ClearAllBut(int AKeepCount)
-{
-    while (Count() > AKeepCount && !FList.empty())
-        FList.pop_back();
-}
-
 void TBlockList::ForallBlock(const TBlockProc &AProc)
 {
     for (auto &block : FList)
@@ -54,11 +46,11 @@ void TBlockList::ForallBlockReverse(const TBlockProc &AProc)
         AProc(**it);
 }
 
-int TBlockList::GetHeight(const QPaintDevice &ACanvas, THeadFootAdjust AHeadFootAdjust) const
+int TBlockList::GetHeight(const QPaintDevice &ACanvas) const
 {
     int height = 0;
     for (const auto &block : FList)
-        height += block->GetHeight(ACanvas, AHeadFootAdjust);
+        height += block->GetHeight(ACanvas);
     return height;
 }
 
@@ -75,28 +67,18 @@ QFont &THeaderFooter::HeaderFont()
 
 QFont &THeaderFooter::FooterFont()
 {
-    if (FSameFont)
-        Block(1).Font() = Block(0).Font();
+    Block(1).Font() = Block(0).Font();
     return Block(1).Font();
 }
 
-void THeaderFooter::SetSameFont(bool Value)
+int THeaderFooter::GetHeaderHeight(const QPaintDevice &ACanvas) const
 {
-    if (!Value)
-        Block(1).Font() = Block(0).Font();
-    FSameFont = Value;
+    return FBlockList[0]->GetHeight(ACanvas);
 }
 
-int THeaderFooter::GetHeaderHeight(const QPaintDevice &ACanvas,
-                                   THeadFootAdjust AHeadFootAdjust) const
+int THeaderFooter::GetFooterHeight(const QPaintDevice &ACanvas) const
 {
-    return FBlockList[0]->GetHeight(ACanvas, AHeadFootAdjust);
-}
-
-int THeaderFooter::GetFooterHeight(const QPaintDevice &ACanvas,
-                                   THeadFootAdjust AHeadFootAdjust) const
-{
-    return FBlockList[1]->GetHeight(ACanvas, AHeadFootAdjust);
+    return FBlockList[1]->GetHeight(ACanvas);
 }
 
 void THeaderFooter::ForallHeader(const TBlockProc &AProc)
@@ -107,10 +89,4 @@ void THeaderFooter::ForallHeader(const TBlockProc &AProc)
 void THeaderFooter::ForallFooter(const TBlockProc &AProc)
 {
     FBlockList[1]->ForallBlockReverse(AProc);
-}
-
-void THeaderFooter::ClearExtraBlocks()
-{
-    FBlockList[0]->ClearAllBut(1);
-    FBlockList[1]->ClearAllBut(1);
 }

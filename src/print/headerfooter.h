@@ -15,7 +15,7 @@ class QPaintDevice;
 class TBlock
 {
 public:
-    /// A block of no lines in "Courier New" 11 pt, without rule, solid rule style, bmNormal.
+    /// A block of no lines in "Courier New" 11 pt, without rule, solid rule style.
     explicit TBlock(int ALineSpace);
 
     QStringList &Text() { return FText; }
@@ -23,18 +23,14 @@ public:
     /// Whether a rule is drawn with the block: below a header block, above a footer block.
     bool Line() const { return FLine; }
     void SetLine(bool Value) { FLine = Value; }
-    /// Extra height counted when Line is set.
-    int LineSpace() const { return FLineSpace; }
     QFont &Font() { return FFont; }
     const QFont &Font() const { return FFont; }
     Qt::PenStyle LineStyle() const { return FLineStyle; }
     void SetLineStyle(Qt::PenStyle Value) { FLineStyle = Value; }
-    TBlockMode BlockMode() const { return FBlockMode; }
-    void SetBlockMode(TBlockMode Value) { FBlockMode = Value; }
 
-    /// Lines x text height of the block's font on ACanvas, plus one ascent for hfaAscent, plus
-    /// LineSpace when Line is set and LineSpace >= 0.
-    int GetHeight(const QPaintDevice &ACanvas, THeadFootAdjust AHeadFootAdjust) const;
+    /// Lines x text height of the block's font on ACanvas, plus LineSpace when Line is set and
+    /// LineSpace >= 0.
+    int GetHeight(const QPaintDevice &ACanvas) const;
 
 private:
     QStringList FText;
@@ -42,7 +38,6 @@ private:
     int FLineSpace;
     QFont FFont;
     Qt::PenStyle FLineStyle = Qt::SolidLine;
-    TBlockMode FBlockMode = bmNormal;
 };
 
 /// An owning list of blocks that all get the same line space.
@@ -57,12 +52,10 @@ public:
     int Count() const { return static_cast<int>(FList.size()); }
     /// The block at AIndex, or nullptr outside 0..Count-1.
     TBlock *GetBlock(int AIndex) const;
-    /// Removes blocks from the end until AKeepCount remain.
-    void ClearAllBut(int AKeepCount);
     void ForallBlock(const TBlockProc &AProc);
     void ForallBlockReverse(const TBlockProc &AProc);
     /// The sum of the blocks' heights (0 for no blocks).
-    int GetHeight(const QPaintDevice &ACanvas, THeadFootAdjust AHeadFootAdjust) const;
+    int GetHeight(const QPaintDevice &ACanvas) const;
 
 private:
     std::vector<std::unique_ptr<TBlock>> FList;
@@ -78,38 +71,22 @@ public:
     THeaderFooter();
 
     QFont &HeaderFont();
-    /// While SameFont is set, reading the footer font first copies the header font into it.
+    /// Reading the footer font first copies the header font into it.
     QFont &FooterFont();
-    bool SameFont() const { return FSameFont; }
-    /// Clearing it copies the header font into the footer font once.
-    void SetSameFont(bool Value);
     QStringList &Header() { return Block(0).Text(); }
     QStringList &Footer() { return Block(1).Text(); }
-    bool HeaderLine() const { return Block(0).Line(); }
     void SetHeaderLine(bool Value) { Block(0).SetLine(Value); }
-    bool FooterLine() const { return Block(1).Line(); }
     void SetFooterLine(bool Value) { Block(1).SetLine(Value); }
-    /// A bitmap drawn at the top right of every page; empty for none.
-    const QString &LogoFilename() const { return FLogoFile; }
-    void SetLogoFilename(const QString &Value) { FLogoFile = Value; }
 
-    int GetHeaderHeight(const QPaintDevice &ACanvas, THeadFootAdjust AHeadFootAdjust) const;
-    int GetFooterHeight(const QPaintDevice &ACanvas, THeadFootAdjust AHeadFootAdjust) const;
+    int GetHeaderHeight(const QPaintDevice &ACanvas) const;
+    int GetFooterHeight(const QPaintDevice &ACanvas) const;
     /// Header blocks first to last.
     void ForallHeader(const TBlockProc &AProc);
     /// Footer blocks last to first.
     void ForallFooter(const TBlockProc &AProc);
-    TBlock &NewHeaderBlock() { return FBlockList[0]->NewBlock(); }
-    TBlock &NewFooterBlock() { return FBlockList[1]->NewBlock(); }
-    /// Both lists keep only their first block.
-    void ClearExtraBlocks();
-    TBlockList &HeaderBlocks() { return *FBlockList[0]; }
-    TBlockList &FooterBlocks() { return *FBlockList[1]; }
 
 private:
     TBlock &Block(int AIndex) const { return *FBlockList[AIndex]->GetBlock(0); }
 
-    bool FSameFont = true;
     std::array<std::unique_ptr<TBlockList>, 2> FBlockList;
-    QString FLogoFile;
 };

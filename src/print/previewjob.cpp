@@ -9,10 +9,8 @@ bool TPreviewJob::Preview(bool PrintEnabled)
         return false;
     TPrintPreviewForm form(nullptr);
     // The page box takes the proportions of the whole page, which the pages are stretched into.
-    const QSize page =
-        FSwapXY ? QSize(FPageHeightPx, FPageWidthPx) : QSize(FPageWidthPx, FPageHeightPx);
-    form.SetWidth(page.width());
-    form.SetHeight(page.height());
+    form.SetWidth(FPageWidthPx);
+    form.SetHeight(FPageHeightPx);
     form.SetBtPrint(PrintEnabled);
     for (int i = 0; i < Count(); ++i)
         form.AddPage(GetMetaFile(i));

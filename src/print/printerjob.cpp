@@ -5,29 +5,11 @@
 #include "printdevice.h"
 #include "printjob.h"
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <stdexcept>
-
-namespace {
-
-/// A job's messages in an error box, or on standard error without a window system.
-void ShowJobError(const QString &Message)
-{
-    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        QMessageBox box(QMessageBox::Critical, QString(), Message, QMessageBox::Ok);
-        box.exec();
-    } else {
-        qWarning("%s", qUtf8Printable(Message));
-    }
-}
-
-} // namespace
 
 TPrintJob::TPrintJob(QPrinter &Printer)
     : FHeaderFooter(std::make_unique<THeaderFooter>()), FPrinter(&Printer),
@@ -36,7 +18,7 @@ TPrintJob::TPrintJob(QPrinter &Printer)
                  Printer.printerState() == QPrinter::Aborted;
       }),
       FDeviceFile([&Printer] { return Printer.outputFileName(); }),
-      FDevice(TDeviceMetrics::Of(Printer)), FOnError(ShowJobError)
+      FDevice(TDeviceMetrics::Of(Printer))
 {
     Initialize();
 }
@@ -49,7 +31,6 @@ TPrintJob::TPrintJob(std::unique_ptr<QPrinter> Printer) : TPrintJob(*Printer)
 TMetaFileJob::TMetaFileJob(QPrinter *Reference)
     : TMetaFileJob(static_cast<QPagedPaintDevice &>(Reference ? *Reference : CurrentPrinter()))
 {
-    SetOnError(ShowJobError);
 }
 
 void TMetaFileJob::PrintPages(QPrinter &Printer)

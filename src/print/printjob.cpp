@@ -1,11 +1,8 @@
 #include "printjob.h"
 
-#include "catalogueerror.h"
 #include "printfont.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -176,16 +173,6 @@ void TPrintJob::SetCanvas(std::unique_ptr<QPainter> C)
     FCanvas = std::move(C);
 }
 
-QPageLayout::Orientation TPrintJob::GetOrientation() const
-{
-    return FPrinter->pageLayout().orientation();
-}
-
-void TPrintJob::SetOrientation(QPageLayout::Orientation Value)
-{
-    FPrinter->setPageOrientation(Value);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Fonts and metrics
 
@@ -221,7 +208,7 @@ void TPrintJob::SetMargins(const TRectEdges &Value)
     FMarginsPxl = WorldToScreen(Value, wuMM);
     FFinish = QPoint(FPageWidthPx - FMarginsPxl.Right,
                      FPageHeightPx - FMarginsPxl.Bottom -
-                         (FHeaderFooter->GetFooterHeight(*FPrinter, hfaNone) + FooterGap));
+                         (FHeaderFooter->GetFooterHeight(*FPrinter) + FooterGap));
     FCur = QPoint(FMarginsPxl.Left, FMarginsPxl.Top);
 }
 
@@ -246,7 +233,7 @@ void TPrintJob::BeginPrinting()
     EnsureCanvas();
     FPrinting = true;
     FFinish.setY(FPageHeightPx - FMarginsPxl.Bottom -
-                 (FHeaderFooter->GetFooterHeight(*FPrinter, hfaNone) + FooterGap));
+                 (FHeaderFooter->GetFooterHeight(*FPrinter) + FooterGap));
     UpdateCharMetrics();
     StartPage();
 }
@@ -256,28 +243,6 @@ void TPrintJob::StartPage()
     ++FPageNumber;
     UpdateCharMetrics();
 
-    const QString logo = FHeaderFooter->LogoFilename();
-    if (!logo.isEmpty() && QFileInfo::exists(logo)) {
-        QImageReader reader(logo);
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            ReportError(QCoreApplication::translate("Report", "Error loading file %1 --> %2")
-                            .arg(logo, SystemReasonText(reader.errorString())));
-        } else if (image.width() > 0 && image.height() > 0) {
-            const int right = FFinish.x();
-            const int top = FMarginsPxl.Top;
-            const int bottom = top + 2 * FCharHeight;
-            const int left =
-                right - RoundHalfEven(double(image.width()) / image.height()) * 2 * FCharHeight;
-            FCanvas->drawImage(QRect(left, top, right - left, bottom - top), image);
-            FLogoWidth = (right - left) + FCharHeight / 3;
-            const TBlock *first = FHeaderFooter->HeaderBlocks().GetBlock(0);
-            const int lines = first ? static_cast<int>(first->Text().size()) : 0;
-            if (lines < 2)
-                FCur.ry() += FCharHeight * (2 - lines);
-        }
-    }
-
     FHeaderFooter->ForallHeader([this](TBlock &B) {
         PrintBlock(B);
         if (B.Line()) {
@@ -286,7 +251,6 @@ void TPrintJob::StartPage()
         }
     });
     FCur.setX(FMarginsPxl.Left);
-    FLogoWidth = 0;
     FPageTop = FCur;
 }
 
@@ -315,13 +279,9 @@ void TPrintJob::PrintBlock(TBlock &B)
     const QFont saved = FFont;
     FFont = B.Font();
     UpdateCharMetrics();
-    if (B.BlockMode() == bmTabbed) {
-        PrintTabbedBlock(B);
-    } else {
-        const QStringList lines = B.Text();
-        for (const QString &line : lines)
-            PrintHeaderFooterLine(line);
-    }
+    const QStringList lines = B.Text();
+    for (const QString &line : lines)
+        PrintHeaderFooterLine(line);
     FFont = saved;
     FDirectPrinting = false;
     UpdateCharMetrics();
@@ -371,7 +331,7 @@ void TPrintJob::PrintHeaderFooterLine(const QString &L)
     // A header or footer line is one line: the two texts share it, each is cut with an ellipsis
     // where it would run into the other or past the right limit.
     const QFontMetrics fm = Metrics();
-    const int width = std::max(FFinish.x() - FLogoWidth - FCur.x(), 0);
+    const int width = std::max(FFinish.x() - FCur.x(), 0);
     const int gap =
         right.isEmpty() || left.isEmpty() ? 0 : fm.horizontalAdvance(QStringLiteral("  "));
     SharedLineWidths(fm, left, right, width - gap);
@@ -379,61 +339,6 @@ void TPrintJob::PrintHeaderFooterLine(const QString &L)
         OutputRightText(right, static_cast<int>(right.size()));
     const QString text = left + QChar(10);
     WriteControlText(text, static_cast<int>(text.size()));
-}
-
-void TPrintJob::PrintTabbedBlock(TBlock &B)
-{
-    struct Line
-    {
-        QString Label;
-        QString Value;
-    };
-    std::vector<Line> lines;
-    const QFontMetrics fm = Metrics();
-    int widest = 0;
-    for (const QString &text : B.Text()) {
-        const qsizetype colon = text.indexOf(QLatin1Char(':'));
-        Line line;
-        if (colon < 0) {
-            line.Value = text.trimmed();
-        } else {
-            line.Label = text.left(colon + 1).trimmed();
-            line.Value = text.mid(colon + 1).trimmed();
-        }
-        widest = std::max(widest, fm.horizontalAdvance(line.Label));
-        lines.push_back(line);
-    }
-    const int startX = FCur.x();
-    const int gap = fm.horizontalAdvance(QStringLiteral("WWW"));
-    for (const Line &line : lines) {
-        if (!line.Label.isEmpty())
-            OutputText(line.Label, static_cast<int>(line.Label.size()));
-        FCur.setX(startX + widest + gap);
-        const QString value = TruncateToWidth(line.Value, FFinish.x() - FCur.x()) + QChar(10);
-        WriteControlText(value, static_cast<int>(value.size()));
-    }
-}
-
-QString TPrintJob::TruncateToWidth(const QString &S, int W) const
-{
-    if (W <= 0)
-        return QString();
-    const QFontMetrics fm = Metrics();
-    QString result = S;
-    while (!result.isEmpty() && fm.horizontalAdvance(result) > W)
-        result.chop(result.size() > 1 && result.back().isLowSurrogate() ? 2 : 1);
-    return result;
-}
-
-void TPrintJob::ReportError(const QString &Message)
-{
-    // A job for a printer shows the message in a box (set by the print dialog library); this
-    // layer has no windows.
-    if (FOnError) {
-        FOnError(Message);
-    } else {
-        qWarning("%s", qUtf8Printable(Message));
-    }
 }
 
 void TPrintJob::BreakPage()
@@ -569,7 +474,7 @@ void TPrintJob::OutputText(const QString &S, int N)
 void TPrintJob::OutputRightText(const QString &S, int N)
 {
     const QString text = S.left(N);
-    const int x = FFinish.x() - FLogoWidth - Metrics().horizontalAdvance(text);
+    const int x = FFinish.x() - Metrics().horizontalAdvance(text);
     ApplyFont();
     FCanvas->drawText(QPoint(x, FCur.y() + FCharAscent), text);
 }
@@ -585,40 +490,6 @@ void TPrintJob::LineFeed()
 
 // ---------------------------------------------------------------------------------------------
 // Page geometry for clients
-
-void TPrintJob::GetCanvasAndRect(QPainter *&ACanvas, TRectEdges &ARect)
-{
-    if (!FPrinting)
-        BeginPrinting();
-    ACanvas = FCanvas.get();
-    ARect = TRectEdges{FMarginsPxl.Left,
-                       FMarginsPxl.Top + FHeaderFooter->GetHeaderHeight(*FPrinter, hfaAscent),
-                       FPageWidthPx - FMarginsPxl.Right,
-                       FPageHeightPx - FMarginsPxl.Bottom -
-                           (FHeaderFooter->GetFooterHeight(*FPrinter, hfaAscent) + FooterGap)};
-}
-
-int TPrintJob::LinesPerPage()
-{
-    if (FCharHeight == 0)
-        UpdateCharMetrics();
-    if (FCharHeight <= 0)
-        return 0;
-    return (FPageHeightPx - FMarginsPxl.Top - FMarginsPxl.Bottom -
-            (FHeaderFooter->GetFooterHeight(*FPrinter, hfaNone) + FooterGap) -
-            FHeaderFooter->GetHeaderHeight(*FPrinter, hfaNone)) /
-           FCharHeight;
-}
-
-int TPrintJob::LinesLeft()
-{
-    UpdateCharMetrics();
-    if (FCharHeight <= 0)
-        return 0;
-    return (FPageHeightPx - FCur.y() - FMarginsPxl.Bottom -
-            (FHeaderFooter->GetFooterHeight(*FPrinter, hfaNone) + FooterGap)) /
-           FCharHeight;
-}
 
 int TPrintJob::LineWidth()
 {
@@ -700,7 +571,6 @@ void TPrintJob::EndGraphics()
 TMetaFileJob::TMetaFileJob(QPagedPaintDevice &Reference) : TPrintJob(Reference, TMetafileTag{})
 {
     Initialize();
-    FOrientation = Printer().pageLayout().orientation();
 }
 
 TMetaFileJob::~TMetaFileJob()
@@ -727,9 +597,7 @@ void TMetaFileJob::Initialize()
 
 void TMetaFileJob::NewMetafilePage()
 {
-    const QSize frame =
-        FSwapXY ? QSize(FPageHeightPx, FPageWidthPx) : QSize(FPageWidthPx, FPageHeightPx);
-    wm = std::make_unique<TPagePicture>(DeviceMetrics(), frame);
+    wm = std::make_unique<TPagePicture>(DeviceMetrics(), QSize(FPageWidthPx, FPageHeightPx));
     auto painter = std::make_unique<QPainter>(wm.get());
     SetCanvas(std::move(painter));
     Font().setFamily(QStringLiteral("Courier New"));
@@ -765,13 +633,6 @@ void TMetaFileJob::BreakPage()
     StartPage();
     if (FOnNewPage)
         FOnNewPage();
-}
-
-void TMetaFileJob::SetOrientation(QPageLayout::Orientation Value)
-{
-    if (Value != FOrientation)
-        FSwapXY = !FSwapXY;
-    FOrientation = Value;
 }
 
 const TPagePicture *TMetaFileJob::GetMetaFile(int AIndex) const

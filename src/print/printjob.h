@@ -59,14 +59,14 @@ QString CutToLine(const QString &Text);
 ///     job.Preview(true);                     // TPreviewJob; a TPrintJob prints as it ends
 ///
 /// Geometry: the cursor's y is the top of the current line, text stands on the baseline at
-/// y + CharAscent. The right limit is page width - right margin; the bottom limit leaves room for
-/// the footer as it stood when printing began.
+/// y + the font's ascent. The right limit is page width - right margin; the bottom limit leaves
+/// room for the footer as it stood when printing began.
 class TPrintJob
 {
 public:
     /// A job printing onto Printer (borrowed, must outlive the job). The document begins here.
     /// Throws std::runtime_error when the printer cannot begin it. A printer's failure to take
-    /// the document is reported by Finish, and a logo that cannot be loaded shows an error box.
+    /// the document is reported by Finish.
     /// Defined in the print dialog library (corvane_print), which links the printer support.
     explicit TPrintJob(QPrinter &Printer);
     /// A job drawing onto Device (borrowed, must outlive the job), a PDF writer for example.
@@ -99,9 +99,6 @@ public:
     virtual void OutputRightText(const QString &S, int N);
     /// Footer, new page, header, OnNewPage. Ignored while a header or footer block is drawn.
     virtual void BreakPage();
-    virtual bool OwnsCanvas() const { return false; }
-    virtual QPageLayout::Orientation GetOrientation() const;
-    virtual void SetOrientation(QPageLayout::Orientation Value);
     /// Writes Str at the cursor; tab, line feed and form feed act, carriage returns are dropped.
     virtual void Write(const QString &Str);
     /// Write, then NewLine.
@@ -109,16 +106,6 @@ public:
     /// Starts a new page.
     virtual void NewPage();
 
-    /// Write of AFormat with its %1, %2 ... markers replaced by the arguments in turn
-    /// (QString::arg, so numbers and strings mix).
-    template <typename... Args> void WriteFmt(const QString &AFormat, const Args &...AArgs)
-    {
-        Write(Format(AFormat, AArgs...));
-    }
-    template <typename... Args> void WriteLnFmt(const QString &AFormat, const Args &...AArgs)
-    {
-        WriteLn(Format(AFormat, AArgs...));
-    }
     /// Moves to the start of the next line, breaking the page when that line would cross the
     /// bottom limit.
     void NewLine() { LineFeed(); }
@@ -133,9 +120,6 @@ public:
     THeaderFooter &HeaderFooter() { return *FHeaderFooter; }
     /// Fired after the header of every page from the second on.
     void SetOnNewPage(TNotifyEvent Value) { FOnNewPage = std::move(Value); }
-    /// Shows the message of a logo that cannot be loaded. A job on a printer and a recorded job
-    /// for a printer show an error box by default, any other job writes it to the log.
-    void SetOnError(std::function<void(const QString &)> Value) { FOnError = std::move(Value); }
 
     /// Opens a graphics region of Width x Height centimetres on a fresh line, aligned by
     /// PrintAlignment; a size below 0.00001 takes all the free width or height. A region taller
@@ -156,13 +140,6 @@ public:
 
     /// Converts a rectangle in AUnit into device pixels (integer arithmetic, truncating).
     TRectEdges WorldToScreen(const TRectEdges &ARect, TWorldUnits AUnit) const;
-    /// Begins printing if needed; the canvas and the text area of the page between header and
-    /// footer (heights with one extra ascent).
-    void GetCanvasAndRect(QPainter *&ACanvas, TRectEdges &ARect);
-    /// Lines of the current font between header and footer of a page.
-    int LinesPerPage();
-    /// Lines of the current font from the cursor to the bottom limit.
-    int LinesLeft();
     /// Average characters of the current font across the text area.
     int LineWidth();
     /// Fixed-pitch line: each string padded with blanks or cut to the width (in characters) at
@@ -182,9 +159,8 @@ public:
     TRectEdges MarginsPxl() const { return FMarginsPxl; }
     int PageWidthPx() const { return FPageWidthPx; }
     int PageHeightPx() const { return FPageHeightPx; }
-    /// Text height and ascent of the current font without bold or italic.
+    /// Text height of the current font without bold or italic.
     int CharHeight() const { return FCharHeight; }
-    int CharAscent() const { return FCharAscent; }
     QDateTime Created() const { return FCreated; }
     /// The device (printer or PDF writer) the pages are laid out for.
     QPagedPaintDevice &Printer() const { return *FPrinter; }
@@ -217,11 +193,8 @@ protected:
     void DrawRule(int y, Qt::PenStyle AStyle);
     void PrintBlock(TBlock &B);
     void PrintHeaderFooterLine(const QString &L);
-    void PrintTabbedBlock(TBlock &B);
     void WriteControlText(const QString &S, int N);
     void LineFeed();
-    /// S without characters from its end until its width is at most W (empty for W <= 0).
-    QString TruncateToWidth(const QString &S, int W) const;
 
     // For the table printer.
     friend class TPrintCanvas;
@@ -246,19 +219,12 @@ protected:
     std::unique_ptr<THeaderFooter> FHeaderFooter;
     QPoint FCur;
     QPoint FFinish;
-    int FLogoWidth = 0;
     TRectEdges FMarginsPxl;
     int FPageWidthPx = 0;
     int FPageHeightPx = 0;
 
 private:
-    template <typename... Args> static QString Format(QString AFormat, const Args &...AArgs)
-    {
-        ((AFormat = AFormat.arg(AArgs)), ...);
-        return AFormat;
-    }
     void ApplyFont();
-    void ReportError(const QString &Message);
     /// Ends the painter of the open document; false when the device reports a failure.
     bool EndPainter();
 
@@ -279,7 +245,6 @@ private:
     QFont FFont;
     bool FDocumentOpen = false;
     QPoint FPageTop{-1, -1};
-    std::function<void(const QString &)> FOnError;
 };
 
 /// A print job that records every page as a picture laid out for a printer (the current printer
@@ -299,10 +264,6 @@ public:
     /// FinishJob: the pages stay recorded.
     void Finish() override { FinishJob(); }
     void BreakPage() override;
-    bool OwnsCanvas() const override { return true; }
-    QPageLayout::Orientation GetOrientation() const override { return FOrientation; }
-    /// Pages begun afterwards are recorded the other way round when Value differs.
-    void SetOrientation(QPageLayout::Orientation Value) override;
 
     /// Number of finished pages.
     int Count() const { return static_cast<int>(WmList.size()); }
@@ -321,8 +282,6 @@ protected:
     void EnsureCanvas() override;
     void NewMetafilePage();
 
-    QPageLayout::Orientation FOrientation;
     std::unique_ptr<TPagePicture> wm;
-    bool FSwapXY = false;
     std::vector<std::unique_ptr<TPagePicture>> WmList;
 };

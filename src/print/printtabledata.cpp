@@ -121,12 +121,6 @@ void TPrintTableData::SetCell(int ARow, int ACol, const QString &Value)
         FRows[static_cast<std::size_t>(ARow)][static_cast<std::size_t>(ACol)] = Value;
 }
 
-void TPrintTableData::SetHeaderCell(int ARow, int ACol, const QString &Value)
-{
-    if (Inside(ARow, FHeaderRows.size()) && Inside(ACol, static_cast<std::size_t>(FNrCols)))
-        FHeaderRows[static_cast<std::size_t>(ARow)][static_cast<std::size_t>(ACol)] = Value;
-}
-
 double TPrintTableData::ColumnWidth(int ACol) const
 {
     return Inside(ACol, FColumnWidth.size()) ? FColumnWidth[static_cast<std::size_t>(ACol)] : 0.0;

@@ -36,8 +36,6 @@ public:
     void AddRow(const QStringList &row = QStringList());
     /// Explicit line lists; an empty list draws all lines of its kind when ShowGrid is set.
     void SetHeadColLines(const QList<int> &Lines) { FHeadColLines = Lines; }
-    void SetHeadRowLines(const QList<int> &Lines) { FHeadRowLines = Lines; }
-    void SetBodyColLines(const QList<int> &Lines) { FBodyColLines = Lines; }
     void SetBodyRowLines(const QList<int> &Lines) { FBodyRowLines = Lines; }
     /// Copies AFont into the table's own header font; nullptr changes nothing.
     void SetHeaderFont(const QFont *AFont);
@@ -56,16 +54,12 @@ public:
     int NrCols() const { return FNrCols; }
     /// Only ever grows: new cells empty, new widths 0, new alignments paRight, not multiline.
     void SetNrCols(int Value);
-    bool ShowGrid() const { return FShowGrid; }
     void SetShowGrid(bool Value) { FShowGrid = Value; }
     /// Cell padding in centimetres.
     double CellPadVert() const { return FCellPadVert; }
-    void SetCellPadVert(double Value) { FCellPadVert = Value; }
     double CellPadHorz() const { return FCellPadHorz; }
-    void SetCellPadHorz(double Value) { FCellPadHorz = Value; }
     /// Fixed row heights in centimetres; 0 measures the rows.
     double HeaderRowHeight() const { return FHeaderRowHeight; }
-    void SetHeaderRowHeight(double Value) { FHeaderRowHeight = Value; }
     double BodyRowHeight() const { return FBodyRowHeight; }
     void SetBodyRowHeight(double Value) { FBodyRowHeight = Value; }
 
@@ -77,7 +71,6 @@ public:
     QString HeaderCell(int ARow, int ACol) const;
     /// Writes a cell; ignored outside the table.
     void SetCell(int ARow, int ACol, const QString &Value);
-    void SetHeaderCell(int ARow, int ACol, const QString &Value);
     /// Column settings; outside the columns a width reads 0, an alignment paLeft, multiline false.
     double ColumnWidth(int ACol) const;
     TPrintAlignment Alignment(int ACol) const;

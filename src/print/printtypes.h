@@ -3,20 +3,6 @@
 #include <cmath>
 #include <functional>
 
-/// Whether a header or footer height includes one extra font ascent.
-enum THeadFootAdjust
-{
-    hfaNone,
-    hfaAscent
-};
-
-/// How the lines of a header or footer block are drawn: plain, or as "label: value" columns.
-enum TBlockMode
-{
-    bmNormal,
-    bmTabbed
-};
-
 /// Unit of a rectangle given to WorldToScreen.
 enum TWorldUnits
 {

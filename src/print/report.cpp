@@ -236,7 +236,7 @@ bool PrintGraph(TPrintJob &PrintJob, const TReportOptions &Options)
     const int needed = 2 * lineHeight + CmToPxY(PrintJob, ReportChartHeight) + 3;
     const int left = PrintJob.FinishPoint().y() - PrintJob.Cursor().y();
     const int pageTop = PrintJob.MarginsPxl().Top +
-                        PrintJob.HeaderFooter().GetHeaderHeight(PrintJob.Printer(), hfaNone) + 4 +
+                        PrintJob.HeaderFooter().GetHeaderHeight(PrintJob.Printer()) + 4 +
                         lineHeight;
     if (needed > left && PrintJob.Cursor().y() > pageTop)
         PrintJob.NewPage();

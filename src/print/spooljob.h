@@ -25,8 +25,6 @@ public:
     /// is not complete (it is removed then). Ending again does nothing.
     void EndDocument() override;
 
-    /// The temporary PDF file.
-    QString SpoolFile() const { return FFile; }
     /// The submission that finishing the job started, for the caller to keep until it has ended;
     /// none before, or once taken.
     std::unique_ptr<TPrintSubmission> TakeSubmission() { return std::move(FSubmission); }

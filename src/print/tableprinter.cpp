@@ -18,7 +18,6 @@ TPrintCanvas::TPrintCanvas(TPrintJob &PrintJob) : FPrintJob(&PrintJob) {}
 void TPrintCanvas::ReadSize()
 {
     FPrintJob->GetAvailableSize(FPrintWidth, FPrintHeight);
-    FHandle = FPrintJob->Canvas();
 }
 
 void TPrintCanvas::StartPrint()

@@ -29,7 +29,6 @@ public:
     /// Whether the current page holds nothing below its header.
     bool AtPageTop() const;
 
-    QPainter *Handle() const { return FHandle; }
     int PrintWidth() const { return FPrintWidth; }
     int PrintHeight() const { return FPrintHeight; }
     TPrintJob &PrintJob() const { return *FPrintJob; }
@@ -40,7 +39,6 @@ private:
     int FPrintWidth = 0;
     int FPrintHeight = 0;
     TPrintJob *FPrintJob;
-    QPainter *FHandle = nullptr;
 };
 
 /// Measures a table, fits as many body rows as the free space allows, draws each part (all header
@@ -64,7 +62,6 @@ public:
 
     // Layout of the last measurement, in device pixels.
     const std::vector<int> &ColLinePos() const { return FColLinePos; }
-    const std::vector<int> &HeaderRowLinePos() const { return FHeaderRowLinePos; }
     const std::vector<int> &BodyRowLinePos() const { return FBodyRowLinePos; }
 
 private:

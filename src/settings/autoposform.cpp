@@ -72,8 +72,3 @@ void TQuorForm::StorePosition()
 {
     StoreFormPlacement(this);
 }
-
-void TQuorForm::RestorePosition()
-{
-    FPositioned = RestoreFormPlacement(this);
-}

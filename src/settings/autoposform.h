@@ -66,6 +66,4 @@ public:
 
     /// Stores the current placement in the form's section.
     void StorePosition();
-    /// Restores the stored placement; the default placement is then skipped when it succeeded.
-    void RestorePosition();
 };

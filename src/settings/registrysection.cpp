@@ -159,21 +159,6 @@ int TRegistrySection::ReadInteger(const QString &Ident, int Default) const
     return ok ? result : Default;
 }
 
-double TRegistrySection::ReadFloat(const QString &Ident, double Default) const
-{
-    const QVariant v = FReg ? FReg->value(Key(Ident)) : QVariant();
-    if (!v.isValid())
-        return Default;
-    bool ok = false;
-    const double result = v.toString().trimmed().toDouble(&ok);
-    return ok ? result : Default;
-}
-
-bool TRegistrySection::ReadBool(const QString &Ident, bool Default) const
-{
-    return ReadInteger(Ident, Default ? 1 : 0) != 0;
-}
-
 void TRegistrySection::WriteString(const QString &Ident, const QString &Value)
 {
     if (!FReg)
@@ -187,15 +172,6 @@ void TRegistrySection::WriteInteger(const QString &Ident, int Value)
     if (!FReg)
         return;
     FReg->setValue(Key(Ident), Value);
-    FReg->sync();
-}
-
-void TRegistrySection::WriteFloat(const QString &Ident, double Value)
-{
-    if (!FReg)
-        return;
-    // Written as text in the C locale with every digit, so it reads back exactly anywhere.
-    FReg->setValue(Key(Ident), QString::number(Value, 'g', 17));
     FReg->sync();
 }
 

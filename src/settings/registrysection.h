@@ -50,13 +50,9 @@ public:
     /// The stored value, or Default when the value does not exist.
     QString ReadString(const QString &Ident, const QString &Default) const;
     int ReadInteger(const QString &Ident, int Default) const;
-    double ReadFloat(const QString &Ident, double Default) const;
-    /// Read as an integer; true when not 0.
-    bool ReadBool(const QString &Ident, bool Default) const;
 
     void WriteString(const QString &Ident, const QString &Value);
     void WriteInteger(const QString &Ident, int Value);
-    void WriteFloat(const QString &Ident, double Value);
     /// Written as the integer 0 or 1.
     void WriteBool(const QString &Ident, bool Value);
 

@@ -191,15 +191,6 @@ void TAdjustForm::FillColumn(int ACol)
     FDeltaLGrid->SetFloats(ACol, BGLAeqRow, sample.BGLAeq);
 }
 
-void TAdjustForm::SetReadonlyMode(bool Mode)
-{
-    for (QWidget *control :
-         {static_cast<QWidget *>(FTitle), static_cast<QWidget *>(FNrOfPointsLabel),
-          static_cast<QWidget *>(FcmbNrOfPoints), static_cast<QWidget *>(FDeltaLGrid),
-          static_cast<QWidget *>(FlblDeltaL), static_cast<QWidget *>(FedtDeltaL)})
-        control->setEnabled(Mode);
-}
-
 void TAdjustForm::cmbNrOfPointsChange(bool FromUser)
 {
     if (!FMeasureItem)

@@ -36,7 +36,6 @@ public:
 
     void DisplayItem(const TTurbineInfo *Item) override;
     void CleanForm() override {}
-    void SetReadonlyMode(bool Mode) override;
 
     /// The number of points changed. From the user the sample list is resized to the number as
     /// one step; a smaller number that would drop entered samples asks first (a refusal keeps

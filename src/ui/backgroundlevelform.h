@@ -12,8 +12,6 @@ public:
     explicit TBackgroundLevelForm(TCatalogueSession &Session, QWidget *Parent = nullptr);
 
     TQuorGrid *BackgroundGrid() const { return Grid(); }
-    void AddBGMeasurementClick() { AddPointClick(); }
-    void RemoveBGMeasurementClick() { RemovePointClick(); }
 
 protected:
     int PointCountOf(const TTurbineMeasurementInformation &Item) const override;

@@ -335,11 +335,3 @@ void TBinAnalysisForm::CleanForm()
     FTypeBGrid->SetRowCount(1);
     FlblProblem->setVisible(false);
 }
-
-void TBinAnalysisForm::SetReadonlyMode(bool Mode)
-{
-    for (QWidget *control : {static_cast<QWidget *>(FAxisBox), static_cast<QWidget *>(FBinGrid),
-                             static_cast<QWidget *>(FBandGrid), static_cast<QWidget *>(FTypeBGrid),
-                             static_cast<QWidget *>(FChart)})
-        control->setEnabled(Mode);
-}

@@ -49,7 +49,6 @@ public:
 
     void DisplayItem(const TTurbineInfo *Item) override;
     void CleanForm() override;
-    void SetReadonlyMode(bool Mode) override;
 
     TQuorComboBox *AxisBox() const { return FAxisBox; }
     /// One row per bin below the title row.

@@ -85,8 +85,6 @@ public:
     /// item at once and become one step when the outermost group ends, with one derivation.
     void BeginGroup();
     void EndGroup();
-    /// Whether a group is open.
-    bool Grouping() const { return FGroupDepth > 0; }
 
     /// Adds Item at the end of the catalogue as one step; Text names the step.
     void AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &Text);

@@ -636,18 +636,6 @@ void TGeneralForm::CleanForm()
         FReferenceGrid->SetFloats(c, 1, EmptyValue);
 }
 
-void TGeneralForm::SetReadonlyMode(bool Mode)
-{
-    QWidget *controls[] = {FedtName,          FedtMan,           FedtType,       FedtPubDate,
-                           FedtHubHeight,     FedtRotorDiameter, FedtCutInSpeed, FedtCutOutSpeed,
-                           FcmbNrOfModes,     FReferenceGrid,    FedtMemo,       FbtnAddPicture,
-                           FbtnRemovePicture, FpnlMeasurement};
-    for (QWidget *control : controls)
-        control->setEnabled(Mode);
-    // The reference roughness of a product item is never edited.
-    FedtRoughness->setEnabled(Mode && !FProductLook);
-}
-
 void TGeneralForm::UpdateResultType(TResultType Style)
 {
     const TResultType current = FCurrentItem ? FCurrentItem->ResultType() : Style;

@@ -49,7 +49,6 @@ public:
 
     void DisplayItem(const TTurbineInfo *Item) override;
     void CleanForm() override;
-    void SetReadonlyMode(bool Mode) override;
 
     /// The measurement page changed the item's result weighting (its edit derived the results):
     /// both data pages learn the weighting.
@@ -85,7 +84,6 @@ public:
     QLabel *lblHints() const { return FlblHints; }
     TQuorComboBox *cmbNrOfModes() const { return FcmbNrOfModes; }
     TQuorGrid *ReferenceGrid() const { return FReferenceGrid; }
-    TQuorGridDoubleEdit *RefEditor() const { return FRefEditor; }
     TQuorMemo *edtMemo() const { return FedtMemo; }
     QToolButton *btnAddPicture() const { return FbtnAddPicture; }
     QToolButton *btnRemovePicture() const { return FbtnRemovePicture; }

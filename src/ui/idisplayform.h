@@ -33,8 +33,6 @@ public:
     virtual void DisplayItem(const TTurbineInfo *Item) = 0;
     /// Clears the page's controls.
     virtual void CleanForm() = 0;
-    /// Passes Mode on as the enabled state of the page's own top-level controls.
-    virtual void SetReadonlyMode(bool Mode) = 0;
 };
 
 /// A result page (one in each page set) offers the report its chart and the text of its current

@@ -198,7 +198,6 @@ public:
     Qt::SortOrder sortOrder() const { return FSortOrder; }
 
     void SetFilterText(const QString &Text);
-    const QString &FilterText() const { return FFilterText; }
 
 private:
     bool Accepts(int SourceRow) const;

@@ -217,15 +217,6 @@ void TPointListForm::DisplayItem(const TTurbineInfo *Item)
     setResultType(FMeasureItem->ResultType());
 }
 
-void TPointListForm::SetReadonlyMode(bool Mode)
-{
-    for (QWidget *control :
-         {static_cast<QWidget *>(FBoxLabel), static_cast<QWidget *>(FResultTypeBox),
-          static_cast<QWidget *>(FGrid), static_cast<QWidget *>(FAddButton),
-          static_cast<QWidget *>(FRemoveButton)})
-        control->setEnabled(Mode);
-}
-
 TBackgroundMeasurement &TPointListForm::PointOf(TTurbineMeasurementInformation &Item,
                                                 int Index) const
 {

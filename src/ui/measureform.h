@@ -30,7 +30,6 @@ public:
     void DisplayItem(const TTurbineInfo *Item) override;
     /// Nothing to clear: the page shows nothing but its item.
     void CleanForm() override {}
-    void SetReadonlyMode(bool Mode) override;
 
     /// The total column is headed "[dB]" for linear band levels and "[dB(A)]" for A-weighted ones.
     void setResultType(TResultType Style);
@@ -111,8 +110,6 @@ public:
     TOnUpdateStyle OnStyleChanged;
 
     TQuorGrid *ListGrid() const { return Grid(); }
-    void AddMeasurementClick() { AddPointClick(); }
-    void RemoveMeasurementClick() { RemovePointClick(); }
 
 protected:
     int PointCountOf(const TTurbineMeasurementInformation &Item) const override;

@@ -198,13 +198,6 @@ void TMeasureWindResultForm::CleanForm()
     FGraph->SetAxisTitle(caRight, QString());
 }
 
-void TMeasureWindResultForm::SetReadonlyMode(bool Mode)
-{
-    for (QWidget *control : {static_cast<QWidget *>(FResFreqBox), static_cast<QWidget *>(FGraph),
-                             static_cast<QWidget *>(FListGrid)})
-        control->setEnabled(Mode);
-}
-
 QImage TMeasureWindResultForm::GraphImage()
 {
     return FGraph->GraphImage();

@@ -34,7 +34,6 @@ public:
     void DisplayItem(const TTurbineInfo *Item) override;
     /// Removes every series and the value axes' titles.
     void CleanForm() override;
-    void SetReadonlyMode(bool Mode) override;
 
     QImage GraphImage() override;
     /// The selected entry of the frequency box ("63 Hz", or "总 [dB(A)]" for the total).

@@ -41,7 +41,6 @@ TPlaceholderForm::TPlaceholderForm(TKind Kind, const QString &Caption, QWidget *
 void TPlaceholderForm::DisplayItem(const TTurbineInfo *Item)
 {
     FItem = Item;
-    ++FDisplayCount;
     if (!Item || !FTable)
         return;
     if (FKind == pkGeneral)
@@ -110,12 +109,6 @@ void TPlaceholderForm::CleanForm()
         FTable->clear();
         FTable->setRowCount(0);
     }
-}
-
-void TPlaceholderForm::SetReadonlyMode(bool Mode)
-{
-    if (FTable)
-        FTable->setEnabled(Mode);
 }
 
 QImage TPlaceholderForm::GraphImage()

@@ -26,15 +26,12 @@ public:
 
     void DisplayItem(const TTurbineInfo *Item) override;
     void CleanForm() override;
-    void SetReadonlyMode(bool Mode) override;
 
     QImage GraphImage() override;
     QString ViewText() override;
 
     TKind Kind() const { return FKind; }
     const TTurbineInfo *CurrentItem() const { return FItem; }
-    /// How often DisplayItem ran since the page was built.
-    int DisplayCount() const { return FDisplayCount; }
 
 private:
     void ShowGeneral(const TTurbineInfo &Item);
@@ -42,7 +39,6 @@ private:
 
     TKind FKind;
     const TTurbineInfo *FItem = nullptr;
-    int FDisplayCount = 0;
     QLabel *FTitle = nullptr;
     QTableWidget *FTable = nullptr;
 };

@@ -31,7 +31,6 @@ public:
     void DisplayItem(const TTurbineInfo *Item) override;
     /// Nothing to clear: DisplayItem rewrites every cell.
     void CleanForm() override {}
-    void SetReadonlyMode(bool Mode) override { Q_UNUSED(Mode); }
     /// Gives both grids one row per mode of Item and fills them.
     void SetGridProps(const TTurbineProductInformation *Item);
 

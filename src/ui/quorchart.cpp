@@ -179,20 +179,6 @@ void TQuorChart::RemoveAllSeries()
     Changed();
 }
 
-void TQuorChart::SetAxisMinimum(TChartAxis Axis, double Value)
-{
-    DrawDeferred();
-    State(Axis).Minimum = Value;
-    Changed();
-}
-
-void TQuorChart::SetAxisMaximum(TChartAxis Axis, double Value)
-{
-    DrawDeferred();
-    State(Axis).Maximum = Value;
-    Changed();
-}
-
 void TQuorChart::SetAxisMinMax(TChartAxis Axis, double Minimum, double Maximum)
 {
     DrawDeferred();
@@ -394,9 +380,4 @@ void TQuorChart::keyPressEvent(QKeyEvent *Event)
     }
     ContextMenu()->popup(mapToGlobal(rect().center()));
     Event->accept();
-}
-
-void TQuorChart::PaintForReport(QPainter &Painter, const QRectF &Target, const QFont &Font)
-{
-    PaintChartForReport(Painter, Target, Font, Data());
 }

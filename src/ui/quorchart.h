@@ -78,8 +78,6 @@ public:
     }
 
     // --- Axes ------------------------------------------------------------------------------
-    void SetAxisMinimum(TChartAxis Axis, double Value);
-    void SetAxisMaximum(TChartAxis Axis, double Value);
     void SetAxisMinMax(TChartAxis Axis, double Minimum, double Maximum);
     double AxisMinimum(TChartAxis Axis) const;
     double AxisMaximum(TChartAxis Axis) const;
@@ -101,9 +99,6 @@ public:
     /// Paints the chart, laid out at ImageSize(), into Target of Painter (scaled when the sizes
     /// differ).
     void PaintChart(QPainter &Painter, const QRectF &Target);
-    /// Paints the chart as a printed report shows it into Target, whose units are points on
-    /// paper, with every text in Font at its point size (see PaintChartForReport).
-    void PaintForReport(QPainter &Painter, const QRectF &Target, const QFont &Font);
 
     /// A new picture of Size with the chart laid out at that size (not scaled), on white.
     QImage ChartImage(QSize Size);

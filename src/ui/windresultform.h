@@ -39,7 +39,6 @@ public:
     void DisplayItem(const TTurbineInfo *Item) override;
     /// Removes every chart series and clears the left and right axis titles.
     void CleanForm() override;
-    void SetReadonlyMode(bool Mode) override { Q_UNUSED(Mode); }
 
     /// The chart in its current view, at the chart's size (see TQuorChart::ImageSize).
     QImage GraphImage() override;

@@ -1,5 +1,5 @@
 #include "advmatrix.h"
-#include "leastsquare.h"
+#include "polynomialfit.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +9,13 @@
 
 namespace {
 
-std::vector<double> Fit(int order, int capacity, const std::vector<std::pair<double, double>> &xy)
+std::vector<double> Fit(int order, const std::vector<std::pair<double, double>> &xy)
 {
-    TLeastSquareLine_Calculator calc(order, capacity);
+    TPolynomialFit fit(order);
     for (const auto &[x, y] : xy)
-        calc.AddXY(x, y);
-    TMatrix res;
-    EXPECT_TRUE(calc.Calculate(res));
-    EXPECT_EQ(res.NrOfColumns(), 1);
-    EXPECT_EQ(res.NrOfRows(), order);
-    std::vector<double> coeffs;
-    for (int k = 1; k <= order; ++k) {
-        coeffs.push_back(res.GetVal(1, k));
-        EXPECT_DOUBLE_EQ(calc.B().GetVal(k), coeffs.back()); // B holds the same coefficients
-    }
+        fit.Add(x, y);
+    std::vector<double> coeffs(static_cast<std::size_t>(order));
+    fit.Solve(coeffs);
     return coeffs;
 }
 
@@ -45,58 +38,20 @@ void ExpectCoefficients(const std::vector<double> &actual, const std::vector<dou
 
 TEST(LeastSquareFit, RecoversKnownPolynomials)
 {
-    ExpectCoefficients(Fit(2, 3, {{1, 3}, {2, 5}, {3, 7}}), {1, 2}, 1e-12);
+    ExpectCoefficients(Fit(2, {{1, 3}, {2, 5}, {3, 7}}), {1, 2}, 1e-12);
     ExpectCoefficients(
-        Fit(3, 5, Sample([](double x) { return 2 - x + 0.5 * x * x; }, {1, 2, 3, 4, 5})),
-        {2, -1, 0.5}, 1e-9);
+        Fit(3, Sample([](double x) { return 2 - x + 0.5 * x * x; }, {1, 2, 3, 4, 5})), {2, -1, 0.5},
+        1e-9);
     // A cubic over the wind speeds and levels the measurement fits see.
     const auto cubic = [](double x) { return 70 + 3 * x - 0.4 * x * x + 0.01 * x * x * x; };
-    ExpectCoefficients(Fit(4, 8, Sample(cubic, {4.1, 5.6, 6.2, 7.9, 8.3, 9.7, 11.2, 14.8})),
+    ExpectCoefficients(Fit(4, Sample(cubic, {4.1, 5.6, 6.2, 7.9, 8.3, 9.7, 11.2, 14.8})),
                        {70, 3, -0.4, 0.01}, 1e-7);
 }
 
 TEST(LeastSquareFit, MinimisesTheSquaredResiduals)
 {
     // The regression line of these four points is y = 1.3 + 1.8x.
-    TLeastSquareLine_Calculator calc(2, 4);
-    calc.AddXY(0, 1.5);
-    calc.AddXY(1, 2.5);
-    calc.AddXY(2, 5.5);
-    calc.AddXY(3, 6.5);
-    TMatrix res;
-    calc.Calculate(res);
-    EXPECT_NEAR(res.GetVal(1, 1), 1.3, 1e-12);
-    EXPECT_NEAR(res.GetVal(1, 2), 1.8, 1e-12);
-    const TVector r = calc.getResiduVector();
-    ASSERT_EQ(r.NrOfElem(), 4);
-    EXPECT_NEAR(r.GetVal(1), 0.2, 1e-12);
-    EXPECT_NEAR(r.GetVal(2), -0.6, 1e-12);
-    EXPECT_NEAR(r.GetVal(4), -0.2, 1e-12);
-    EXPECT_NEAR(calc.getResiduLength(), std::sqrt(0.8), 1e-12);
-}
-
-TEST(LeastSquareFit, SampleCapacity)
-{
-    // Beyond the capacity: counted, not fitted.
-    TLeastSquareLine_Calculator calc(2, 3);
-    for (const auto &[x, y] : {std::pair{1.0, 3.0}, {2.0, 5.0}, {3.0, 7.0}, {4.0, 100.0}})
-        calc.AddXY(x, y);
-    EXPECT_EQ(calc.NrOfXYValues(), 4);
-    TMatrix res;
-    calc.Calculate(res);
-    EXPECT_NEAR(res.GetVal(1, 1), 1, 1e-12);
-    EXPECT_NEAR(res.GetVal(1, 2), 2, 1e-12);
-    EXPECT_EQ(calc.getResiduVector().NrOfElem(), 3);
-
-    // Rows never filled take no part, and give 0 residuals.
-    const std::vector<std::pair<double, double>> xy = {{1, 4}, {2, 5}, {4, 9}};
-    ExpectCoefficients(Fit(2, 5, xy), Fit(2, 3, xy), 1e-12);
-    TLeastSquareLine_Calculator roomy(2, 5);
-    for (const auto &[x, y] : xy)
-        roomy.AddXY(x, y);
-    roomy.Calculate(res);
-    EXPECT_EQ(roomy.getResiduVector().NrOfElem(), 5);
-    EXPECT_DOUBLE_EQ(roomy.getResiduVector().GetVal(5), 0);
+    ExpectCoefficients(Fit(2, {{0, 1.5}, {1, 2.5}, {2, 5.5}, {3, 6.5}}), {1.3, 1.8}, 1e-12);
 }
 
 TEST(LeastSquareFit, TooFewDistinctXFitsALowerOrder)
@@ -123,18 +78,13 @@ TEST(LeastSquareFit, TooFewDistinctXFitsALowerOrder)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectCoefficients(Fit(c.order, int(c.xy.size()), c.xy), c.expected, 1e-9);
+        ExpectCoefficients(Fit(c.order, c.xy), c.expected, 1e-9);
     }
 }
 
 TEST(EvaluatePolynomial, SumsFromTheConstantTerm)
 {
-    TVector c(3);
-    c.SetVal(1, 1);
-    c.SetVal(2, 2);
-    c.SetVal(3, 3);
-    EXPECT_DOUBLE_EQ(EvaluatePolynomial(c, 2), 17);
-    EXPECT_DOUBLE_EQ(EvaluatePolynomial(TVector(), 2), 0);
+    EXPECT_DOUBLE_EQ(EvaluatePolynomial(std::vector<double>{1, 2, 3}, 2), 17);
     EXPECT_DOUBLE_EQ(EvaluatePolynomial(std::vector<double>{5}, 0), 5);
     EXPECT_DOUBLE_EQ(EvaluatePolynomial(std::vector<double>{1, 2, 3}, -1), 2);
     EXPECT_DOUBLE_EQ(EvaluatePolynomial(std::vector<double>{}, 3), 0);
@@ -156,8 +106,6 @@ TAdvMatrix Table(std::initializer_list<std::pair<double, double>> rows)
 TEST(Interpolation, AtBetweenAndBeyondTheRows)
 {
     TAdvMatrix t = Table({{5, 90}, {7, 94}, {10, 100}});
-    EXPECT_DOUBLE_EQ(t.PrefixValue(), -1);
-    EXPECT_DOUBLE_EQ(t.PostfixValue(), -1);
     struct Case
     {
         double v, expected;
@@ -173,14 +121,6 @@ TEST(Interpolation, AtBetweenAndBeyondTheRows)
         SCOPED_TRACE(c.v);
         EXPECT_NEAR(t.InterpolateValue(c.v), c.expected, 1e-9);
     }
-
-    t.SetPostfixValue(0);
-    EXPECT_DOUBLE_EQ(t.InterpolateValue(12), 0);
-    EXPECT_DOUBLE_EQ(t.InterpolateValue(10), 0);
-    EXPECT_DOUBLE_EQ(t.InterpolateValue(9), 98);
-    t.SetPrefixValue(-5);
-    EXPECT_DOUBLE_EQ(t.InterpolateValue(5), -5);
-    EXPECT_DOUBLE_EQ(t.InterpolateValue(1), -5);
 }
 
 TEST(Interpolation, SingleRowAndEmptyTable)
@@ -188,15 +128,10 @@ TEST(Interpolation, SingleRowAndEmptyTable)
     TAdvMatrix one = Table({{8, 95}});
     for (const double v : {3.0, 8.0, 20.0})
         EXPECT_DOUBLE_EQ(one.InterpolateValue(v), 95) << v;
-    one.SetPrefixValue(50); // at x_1 = x_N the upper end wins
-    EXPECT_DOUBLE_EQ(one.InterpolateValue(8), 95);
-    EXPECT_DOUBLE_EQ(one.InterpolateValue(3), 50);
 
     TAdvMatrix empty;
     for (const double v : {-3.0, 0.0, 12.0})
         EXPECT_DOUBLE_EQ(empty.InterpolateValue(v), 0) << v;
-    empty.SetPostfixValue(7);
-    EXPECT_DOUBLE_EQ(empty.InterpolateValue(1), 7);
 }
 
 } // namespace

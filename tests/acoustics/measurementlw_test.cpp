@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -108,7 +109,7 @@ TEST(MeasurementHelpers, SoundPowerDensityAndLogLaw)
 
 TEST(MeasurementHelpers, MeanRelativeSpectrumDividesByEveryRow)
 {
-    TDebugMatrix table(2, 2);
+    TMatrix table(2, 2);
     table.SetVal(1, 1, 60);
     table.SetVal(2, 1, 60);
     table.SetVal(1, 2, -200); // a row outside the operating range: relative values 0
@@ -395,7 +396,9 @@ TEST_F(MeasurementLw, ExcludedLevelsLeaveTheirBandsFits)
         AddBackground(v10, [v10](int band) { return band == 0 ? 74.0 - 2 * v10 : 0.0; });
     // Background of band 0 at 4, 5 m/s: 66, 64 (excluded); at 6 .. 9: 62 .. 56 (corrected).
     CalcMeasurementLw(item);
-    EXPECT_EQ(item.NrOfValidMeasurementPerOctave(0), 4);
+    EXPECT_EQ(std::count_if(item.MeasurementList.begin(), item.MeasurementList.end(),
+                            [](const TMeasurement &m) { return m.CorrectedLw[0] > -200; }),
+              4);
     EXPECT_DOUBLE_EQ(item.MeasurementList[0].CorrectedLw[0], -200);
     const auto &c = item.ResVector[0];
     for (const double v10 : {6.0, 7.0, 8.0, 9.0}) {

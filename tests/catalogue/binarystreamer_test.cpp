@@ -63,11 +63,6 @@ TEST_P(Encoding, WritesTheBytesAndReadsThemBack)
 const TEncodingCase EncodingCases[] = {
     {"Integer", false, [](TBinaryStreamer &FS) { FS.SetStreamInteger(-2); }, Hex("feffffff"),
      [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamInteger(), -2); }},
-    {"Int64", false, [](TBinaryStreamer &FS) { FS.SetStreamInt64(0x0102030405060708); },
-     Hex("0807060504030201"),
-     [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamInt64(), 0x0102030405060708); }},
-    {"Single", false, [](TBinaryStreamer &FS) { FS.SetStreamSingle(1.5f); }, Hex("0000c03f"),
-     [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamSingle(), 1.5f); }},
     {"DoubleVersion", false, [](TBinaryStreamer &FS) { FS.SetStreamDouble(1.4); },
      Hex("666666666666f63f"), [](TBinaryStreamer &FS) { EXPECT_EQ(FS.StreamDouble(), 1.4); }},
     {"DateTimeNoonOfADay", false, [](TBinaryStreamer &FS) { FS.SetStreamDateTime(45000.5); },
@@ -104,56 +99,6 @@ const TEncodingCase EncodingCases[] = {
      Hex("02000000020000000d000a00"), [](TBinaryStreamer &FS) { EXPECT_TRUE(FS.ReadEndMarker()); }},
     {"EndMarkerSingleByteForm", true, [](TBinaryStreamer &FS) { FS.WriteEndMarker(); }, Hex("0d0a"),
      [](TBinaryStreamer &FS) { EXPECT_TRUE(FS.ReadEndMarker()); }},
-    {"Header", false, [](TBinaryStreamer &FS) { FS.WriteHeader("CV", 3); },
-     Hex("02000000020000004300560003000000"),
-     [](TBinaryStreamer &FS) {
-         std::int32_t version = 0;
-         EXPECT_TRUE(FS.ReadHeader("CV", version));
-         EXPECT_EQ(version, 3);
-     }},
-    {"SingleByteHeaderAcceptedInNormalForm",
-     false,
-     {},
-     Hex("02000000435607000000"),
-     [](TBinaryStreamer &FS) {
-         std::int32_t version = 0;
-         EXPECT_TRUE(FS.ReadHeader("CV", version));
-         EXPECT_EQ(version, 7);
-         EXPECT_FALSE(FS.ANSIStrings()) << "a match in the single-byte form keeps the form";
-     }},
-    {"Strings", false,
-     [](TBinaryStreamer &FS) {
-         FS.WriteStrings({"a", ""});
-     },
-     Hex("02000000 01000000 02000000 6100 00000000"),
-     [](TBinaryStreamer &FS) {
-         QStringList list{"kept"};
-         FS.ReadStrings(list);
-         EXPECT_EQ(list, QStringList({"kept", "a", ""})) << "ReadStrings appends";
-     }},
-    {"NegativeStringCountReadsNothingMore",
-     false,
-     {},
-     Hex("ffffffff"),
-     [](TBinaryStreamer &FS) {
-         QStringList list;
-         FS.ReadStrings(list);
-         EXPECT_TRUE(list.isEmpty());
-     }},
-    {"Blob", false,
-     [](TBinaryStreamer &FS) {
-         QBuffer blob;
-         blob.setData(Hex("010203"));
-         blob.open(QIODevice::ReadOnly);
-         blob.seek(2); // copied from its beginning whatever its position
-         FS.WriteBlob(blob);
-     },
-     Hex("03000000010203"),
-     [](TBinaryStreamer &FS) {
-         auto blob = FS.ReadBlob();
-         EXPECT_EQ(blob->data(), Hex("010203"));
-         EXPECT_EQ(blob->pos(), 3) << "the blob is left positioned at its end";
-     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Streamer, Encoding, testing::ValuesIn(EncodingCases),
@@ -226,56 +171,10 @@ const TReadErrorCase ReadErrorCases[] = {
      [](TBinaryStreamer &FS) { EXPECT_FALSE(FS.ReadEndMarker()); },
      "Expected 4 bytes but 0 are read.",
      0},
-    {"WrongHeader", false, Hex("0300000058595a01000000"),
-     [](TBinaryStreamer &FS) {
-         std::int32_t version = 0;
-         EXPECT_FALSE(FS.ReadHeader("CVDB", version));
-         EXPECT_EQ(version, -1);
-     },
-     // The text found is the single-byte reading; the position goes back to the header.
-     "Expected header \"CVDB\" but found \"XYZ\".", 0},
-    {"NegativeBlob", false, Hex("ffffffff"),
-     [](TBinaryStreamer &FS) { EXPECT_EQ(FS.ReadBlob()->size(), 0); }, "Negative BLOB size found.",
-     4},
-    {"BlobLargerThanTheStream", false, Hex("0a000000010203"),
-     [](TBinaryStreamer &FS) { EXPECT_EQ(FS.ReadBlob()->size(), 0); },
-     "Stream too small for expected data.", 4},
-    // Both checks fail; the later one's message replaces the earlier.
-    {"OversizedBlobInAShortStream", false, Hex("81f0fa02"),
-     [](TBinaryStreamer &FS) { FS.ReadBlob(); }, "Stream too small for expected data.", 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Streamer, ReadError, testing::ValuesIn(ReadErrorCases),
                          [](const auto &info) { return std::string(info.param.name); });
-
-TEST(Streamer, OversizedBlobIsRecordedWhenTheBytesAreThere)
-{
-    QByteArray bytes = Hex("81f0fa02");
-    bytes.append(QByteArray(TBinaryStreamer::MaxBlobSize + 1, '\0'));
-    QBuffer in(&bytes);
-    in.open(QIODevice::ReadOnly);
-    TBinaryStreamer FS(&in);
-    EXPECT_EQ(FS.ReadBlob()->size(), 0);
-    EXPECT_EQ(FS.ErrorMessage(), "Blob size 50000001 exceeds max of 50000000.");
-    EXPECT_EQ(FS.Position(), 4);
-}
-
-TEST(Streamer, WritingAnOversizedBlobRaisesBeforeWritingAnything)
-{
-    QByteArray big(TBinaryStreamer::MaxBlobSize + 1, 'x');
-    QBuffer blob(&big);
-    blob.open(QIODevice::ReadOnly);
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    TBinaryStreamer FS(&out);
-    try {
-        FS.WriteBlob(blob);
-        FAIL() << "no stream error";
-    } catch (const TStreamError &e) {
-        EXPECT_EQ(e.message(), "Blob size 50000001 exceeds max of 50000000.");
-    }
-    EXPECT_EQ(out.size(), 0);
-}
 
 TEST(Streamer, ErrorsAreRecordedOneAtATimeAndClearedWhenRead)
 {
@@ -296,9 +195,6 @@ TEST(Streamer, ErrorsAreRecordedOneAtATimeAndClearedWhenRead)
     FS.StreamInteger();
     FS.StartStreaming(&in);
     EXPECT_FALSE(FS.ErrorEncountered()) << "StartStreaming clears the error";
-
-    FS.StreamInteger();
-    EXPECT_EQ(FS.ReadBlob()->size(), 0) << "no blob is read while an error is recorded";
 }
 
 TEST(Streamer, FailedWritesAreRecordedAlsoWhenBuffered)
@@ -331,9 +227,6 @@ TEST(Streamer, BufferedReadingGivesBackWhatItReadAhead)
         TBinaryStreamer FS(&in);
         FS.SetBuffered(true);
         EXPECT_EQ(FS.StreamInteger(), 7);
-        FS.StorePos();
-        EXPECT_EQ(FS.StreamString(), "abc");
-        FS.RestorePos();
         EXPECT_EQ(FS.StreamString(), "abc");
         EXPECT_EQ(FS.StreamDouble(), 2.5);
         EXPECT_EQ(FS.BytesLeft(), tail.size() + 4);

@@ -127,8 +127,6 @@ TEST(OldVersions, Version11LimitsFailTheLoadAndKeepWhatWasRead)
         EXPECT_EQ(db.Count(), 1) << "the items before the faulty one stay";
         EXPECT_TRUE(db.LastError().startsWith(QStringLiteral("Item 2 of 3: ") + c.error))
             << db.LastError().toStdString();
-        EXPECT_TRUE(TTurbineDatabase::OpenErrorMessage(db.LastError())
-                        .startsWith(QStringLiteral("当打开要求的文档时出现错误\n")));
     }
 }
 

@@ -36,9 +36,8 @@ private slots:
 
     void openErrorHeadline()
     {
-        QCOMPARE(
-            TTurbineDatabase::OpenErrorMessage(QStringLiteral("Item 2 of 3: damaged")),
-            QStringLiteral("An error occurred while opening the catalogue\nItem 2 of 3: damaged"));
+        QCOMPARE(CatalogueOpenErrorText(),
+                 QStringLiteral("An error occurred while opening the catalogue"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -39,15 +40,13 @@ int main(int argc, char *argv[])
     window.setWindowTitle("Corvane 控件演示");
     auto *outer = new QVBoxLayout(&window);
 
-    auto *dock = new TQuorDockPanel;
     auto *bar = new TQuorToolBar("工具栏");
     bar->addAction("新建")->setToolTip("建立新的数据库");
     bar->addAction("打开")->setToolTip("打开目前的数据库");
     bar->addAction("保存")->setToolTip("保存当前的数据库");
     bar->addSeparator();
     bar->addAction("删除项目");
-    dock->AddToolBar(bar);
-    outer->addWidget(dock);
+    outer->addWidget(bar);
 
     auto *columns = new QHBoxLayout;
     outer->addLayout(columns);
@@ -89,7 +88,7 @@ int main(int argc, char *argv[])
     view->SetItems({"Lw", "功率", "模式 0"});
     view->SetItemIndex(0);
     right->addWidget(view);
-    auto *ok = new TQuorButton("确定(&O)");
+    auto *ok = new QPushButton("确定(&O)");
     ok->setAccessibleName("确定");
     right->addWidget(ok);
     right->addStretch();

@@ -5,6 +5,7 @@
 #include "validateedit.h"
 #include "visualizer.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -670,9 +671,12 @@ private slots:
     void memo()
     {
         TQuorMemo memo;
-        QVERIFY(memo.WantReturns());
-        QVERIFY(!memo.WantTabs());
-        QVERIFY(memo.WordWrap());
+        // Enter starts a new line, Tab leaves the memo, long lines wrap.
+        QTest::keyClicks(&memo, "ab");
+        QTest::keyClick(&memo, Qt::Key_Return);
+        QCOMPARE(memo.Lines(), QStringList({"ab", ""}));
+        QVERIFY(memo.tabChangesFocus());
+        QCOMPARE(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
         memo.SetLines({"第一行", "", "third"});
         QCOMPARE(memo.Lines(), QStringList({"第一行", "", "third"}));
         memo.SetLines({});
@@ -714,8 +718,6 @@ private slots:
         QCOMPARE(buttons->actions().size(), 2);
         buttons->actions().at(0)->setChecked(false);
         QVERIFY(!open->isVisible());
-        QVERIFY(TQuorButton().sizeHint().width() >= 69);
-        QCOMPARE(TQuorDockPanel().objectName(), QString("quorDockPanel"));
     }
 };
 

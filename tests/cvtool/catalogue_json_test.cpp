@@ -24,11 +24,19 @@
 
 namespace {
 
+// A lone value as the writer puts it down.
 QByteArray Number(double v)
 {
-    QByteArray out;
-    AppendJsonNumber(out, v);
-    return out;
+    TJsonWriter writer;
+    writer.Value(v);
+    return writer.Text();
+}
+
+QByteArray String(const QString &text)
+{
+    TJsonWriter writer;
+    writer.Value(text);
+    return writer.Text();
 }
 
 QJsonValue Parse(const QByteArray &valueText)
@@ -83,8 +91,7 @@ TEST(CvtoolJsonNumber, ReadsBackAsTheSameDouble)
 TEST(CvtoolJsonString, EscapesAndReadsBack)
 {
     const QString text = QStringLiteral("示例 \"引号\" \\ 行1\n行2\t\r\b\f\x01 end");
-    QByteArray out;
-    AppendJsonString(out, text);
+    const QByteArray out = String(text);
     EXPECT_FALSE(out.contains('\n'));
     EXPECT_TRUE(out.contains("\\u0001"));
     EXPECT_EQ(Parse(out).toString(), text);
@@ -107,8 +114,7 @@ TEST(CvtoolJsonString, LoneSurrogatesAreEscapedAndReadBack)
         {QString(high) + low + QStringLiteral("ok"), nullptr}, // a pair is plain UTF-8
     };
     for (const auto &c : cases) {
-        QByteArray out;
-        AppendJsonString(out, c.Text);
+        const QByteArray out = String(c.Text);
         if (c.Escape)
             EXPECT_TRUE(out.contains(c.Escape)) << out.constData();
         else

@@ -237,43 +237,6 @@ TEST(PrintJob, PageBreaksNumberHeadersAndFootersAndFireOnNewPage)
     EXPECT_EQ(next, lines);
 }
 
-TEST(PrintJob, TabbedHeaderBlockAlignsTheValues)
-{
-    TProbeJob job;
-    TBlock &block = *job.HeaderFooter().HeaderBlocks().GetBlock(0);
-    block.SetBlockMode(bmTabbed);
-    const QString longValue(400, QLatin1Char('x'));
-    block.Text() << QStringLiteral("Naam: Corvane") << QStringLiteral("  Lange naam :  Waarde ")
-                 << QStringLiteral("Geen label") << (QStringLiteral("Lang:") + longValue);
-    job.WriteLn();
-
-    const QFontMetrics fm = MetricsOf(Courier11());
-    const int valueX =
-        LeftPx + fm.horizontalAdvance(QStringLiteral("Lange naam :")) + fm.horizontalAdvance("WWW");
-    const auto pages = job.Pages();
-    const auto &page = pages[0];
-    struct Expect
-    {
-        QString Text;
-        int X;
-    };
-    const Expect expected[] = {{"Naam:", LeftPx},  {"Corvane", valueX},    {"Lange naam :", LeftPx},
-                               {"Waarde", valueX}, {"Geen label", valueX}, {"Lang:", LeftPx}};
-    for (const Expect &e : expected) {
-        SCOPED_TRACE(e.Text.toStdString());
-        bool found = false;
-        for (const auto &t : page.Texts)
-            found = found || (t.Text == e.Text && std::abs(t.Pos.x() - e.X) < 0.01);
-        EXPECT_TRUE(found);
-    }
-    // The long value is cut to the width left of the right limit, on its own line.
-    const auto cut = page.Find(QStringLiteral("xxx"));
-    ASSERT_EQ(cut.size(), 1u);
-    EXPECT_LT(cut[0].Text.size(), longValue.size());
-    EXPECT_LE(valueX + fm.horizontalAdvance(cut[0].Text), job.FinishPoint().x());
-    EXPECT_GT(valueX + fm.horizontalAdvance(cut[0].Text + "x"), job.FinishPoint().x());
-}
-
 TEST(PrintJob, GraphicsRegionsAreAlignedSizedAndMoveTheCursor)
 {
     struct Case
@@ -381,61 +344,6 @@ TEST(PrintJob, CharacterWiderThanTheTextAreaStandsAloneClippedOnItsLine)
     }
 }
 
-TEST(PrintJob, LogoStandsTopRightAndPushesAOneLineHeaderDown)
-{
-    QTemporaryDir dir;
-    const QString logo = dir.filePath(QStringLiteral("logo.png"));
-    QImage image(200, 100, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    ASSERT_TRUE(image.save(logo));
-
-    TProbeJob job;
-    job.HeaderFooter().SetLogoFilename(logo);
-    job.HeaderFooter().Header() << QStringLiteral("Links$$Rechts");
-    job.WriteLn();
-    const int h = job.CharHeight();
-    const int limit = job.FinishPoint().x();
-    const QFontMetrics fm = MetricsOf(Courier11());
-    const auto pages = job.Pages();
-    ASSERT_EQ(pages[0].Images.size(), 1u);
-    EXPECT_EQ(pages[0].Images[0], QRectF(limit - 2 * 2 * h, TopPx, 2 * 2 * h, 2 * h));
-    const auto left = pages[0].Find(QStringLiteral("Links"));
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_NEAR(left[0].Pos.y(), BaselineBelow(TopPx + h, Courier11()), 0.01);
-    // The right text keeps clear of the logo.
-    const auto right = pages[0].Find(QStringLiteral("Rechts"));
-    ASSERT_EQ(right.size(), 1u);
-    EXPECT_NEAR(right[0].Pos.x() + fm.horizontalAdvance(QStringLiteral("Rechts")),
-                limit - (4 * h + h / 3), 1.0);
-}
-
-TEST(PrintJob, LogoThatCannotBeLoadedIsReportedAndThePageGoesOn)
-{
-    QTemporaryDir dir;
-    const QString logo = dir.filePath(QStringLiteral("logo.png"));
-    QFile file(logo);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("geen plaatje");
-    file.close();
-
-    TProbeJob job;
-    QStringList messages;
-    job.SetOnError([&](const QString &m) { messages << m; });
-    job.HeaderFooter().SetLogoFilename(logo);
-    job.HeaderFooter().Header() << QStringLiteral("Kop");
-    job.WriteLn(QStringLiteral("tekst"));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error loading file ") + logo +
-                                       QStringLiteral(" --> ")));
-    const auto pages = job.Pages();
-    EXPECT_TRUE(pages[0].Images.empty());
-    // Without a logo the header is not pushed down.
-    const auto kop = pages[0].Find(QStringLiteral("Kop"));
-    ASSERT_EQ(kop.size(), 1u);
-    EXPECT_NEAR(kop[0].Pos.y(), BaselineBelow(TopPx, Courier11()), 0.01);
-    EXPECT_EQ(pages[0].Count(QStringLiteral("tekst")), 1);
-}
-
 TEST(PrintJob, FooterSetBeforePrintingIsReservedAboveTheBottomMargin)
 {
     TProbeJob job;
@@ -449,13 +357,6 @@ TEST(PrintJob, FooterSetBeforePrintingIsReservedAboveTheBottomMargin)
     job.HeaderFooter().Footer() << QStringLiteral("drie");
     job.NewPage();
     EXPECT_EQ(job.FinishPoint().y(), expected);
-}
-
-TEST(PrintJob, WriteFmtFillsTheMarkersInTurn)
-{
-    TProbeJob job;
-    job.WriteLnFmt(QStringLiteral("%1 van %2: %3"), 3, QStringLiteral("7"), 2.5);
-    EXPECT_EQ(job.Pages()[0].AllText(), QStringLiteral("3 van 7: 2.5"));
 }
 
 TEST(PrintJob, BuildPrintLinePadsAndCutsToTheWidths)
@@ -501,35 +402,13 @@ TEST(PrintJob, DirectAndRecordedJobsLayOutAlike)
     EXPECT_EQ(run(direct), run(recorded));
 }
 
-TEST(HeaderFooter, FooterFontFollowsTheHeaderWhileSameFontIsSet)
+TEST(HeaderFooter, FooterFontFollowsTheHeader)
 {
     THeaderFooter hf;
     hf.HeaderFont() = MakeFont("Arial", 8);
     EXPECT_EQ(hf.FooterFont().family(), QStringLiteral("Arial"));
     hf.HeaderFont().setPointSize(14);
-    hf.SetSameFont(false); // copies once...
     EXPECT_EQ(hf.FooterFont().pointSize(), 14);
-    hf.HeaderFont().setPointSize(20); // ...and no more
-    EXPECT_EQ(hf.FooterFont().pointSize(), 14);
-}
-
-TEST(HeaderFooter, BlockListsKeepOrderAndBounds)
-{
-    THeaderFooter hf;
-    hf.Header() << QStringLiteral("0");
-    hf.NewHeaderBlock().Text() << QStringLiteral("1");
-    hf.Footer() << QStringLiteral("0");
-    hf.NewFooterBlock().Text() << QStringLiteral("1");
-    QString order;
-    hf.ForallHeader([&](TBlock &b) { order += b.Text().join(QString()); });
-    hf.ForallFooter([&](TBlock &b) { order += b.Text().join(QString()); });
-    EXPECT_EQ(order, QStringLiteral("0110"));
-    EXPECT_EQ(hf.HeaderBlocks().GetBlock(2), nullptr);
-    EXPECT_EQ(hf.HeaderBlocks().GetBlock(-1), nullptr);
-    hf.ClearExtraBlocks();
-    EXPECT_EQ(hf.HeaderBlocks().Count(), 1);
-    EXPECT_EQ(hf.FooterBlocks().Count(), 1);
-    EXPECT_EQ(hf.Header(), QStringList{QStringLiteral("0")});
 }
 
 // The print tests measure text in the fonts set-up installs: the families a report names resolve

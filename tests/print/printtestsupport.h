@@ -21,7 +21,6 @@ public:
     TProbeJob() : TMetaFileJob(&ReferencePrinter()) {}
     void SetCursorX(int x) { FCur.setX(x); }
     void SetCursorY(int y) { FCur.setY(y); }
-    int LogoWidth() const { return FLogoWidth; }
     /// Finishes the job and replays every page.
     std::vector<TPageLog> Pages()
     {

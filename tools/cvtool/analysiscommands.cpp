@@ -18,24 +18,6 @@
 
 namespace {
 
-void Note(const QString &text)
-{
-    const QByteArray bytes = QStringLiteral("cvtool: note: %1\n").arg(text).toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
-}
-
-void Load(TTurbineDatabase &db, const QString &name)
-{
-    try {
-        if (!db.LoadFromFile(name))
-            throw TExchangeCommandError{name, db.LastError()};
-    } catch (const std::exception &e) {
-        throw TExchangeCommandError{name, QString::fromStdString(e.what())};
-    }
-    for (const QString &line : db.ExtensionNotice().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        Note(QStringLiteral("%1: %2").arg(name, line));
-}
-
 /// Item Text (0-based) of the catalogue, which must be a measurement item.
 TTurbineMeasurementInformation &MeasurementItem(TTurbineDatabase &db, const QString &file,
                                                 const QString &text, const char *option)
@@ -196,7 +178,7 @@ QByteArray AnalyseCommand(const QString &catalogue, const std::optional<QString>
         throw TExchangeCommandError{{}, QStringLiteral("missing --item N")};
     const std::optional<TBinAxis> chosenAxis = AxisOption(axis);
     TTurbineDatabase db;
-    Load(db, catalogue);
+    LoadCatalogueFile(db, catalogue);
     const TTurbineMeasurementInformation &chosen = MeasurementItem(db, catalogue, *item, "--item");
     const TBinSettings settings = SettingsOf(chosen, catalogue);
     const TBinAnalysis a = AnalyseBins(chosen, chosenAxis.value_or(settings.Axis), settings.TypeB);
@@ -268,7 +250,7 @@ QByteArray DeclareCommand(const QString &catalogue, const std::optional<QString>
     const TBinAxis chosenAxis = AxisOption(axis).value_or(TBinAxis::HubHeight);
 
     TTurbineDatabase db;
-    Load(db, catalogue);
+    LoadCatalogueFile(db, catalogue);
     std::vector<const TTurbineMeasurementInformation *> chosen;
     std::vector<TBinAnalysis> analyses;
     for (const QString &index : indexes) {
@@ -285,8 +267,9 @@ QByteArray DeclareCommand(const QString &catalogue, const std::optional<QString>
     for (const TTurbineMeasurementInformation *item : chosen)
         if (item->CVType() != chosen.front()->CVType() ||
             item->Manufacturer() != chosen.front()->Manufacturer()) {
-            Note(QStringLiteral("the items are not all of one turbine type (manufacturer and "
-                                "type differ)"));
+            CommandNote(
+                QStringLiteral("the items are not all of one turbine type (manufacturer and "
+                               "type differ)"));
             break;
         }
     const std::vector<TDeclaredValue> values = DeclaredValues(analyses, sigma, false);
@@ -294,7 +277,7 @@ QByteArray DeclareCommand(const QString &catalogue, const std::optional<QString>
     if (addTo) {
         TTurbineDatabase out;
         if (QFileInfo::exists(*addTo))
-            Load(out, *addTo);
+            LoadCatalogueFile(out, *addTo);
         try {
             out.Add(DeclaredProductItem(chosen, values, chosenAxis, sigma));
         } catch (const std::invalid_argument &e) {

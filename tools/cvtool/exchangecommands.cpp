@@ -19,12 +19,6 @@
 
 namespace {
 
-void Note(const QString &text)
-{
-    const QByteArray bytes = QStringLiteral("cvtool: note: %1\n").arg(text).toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
-}
-
 /// A document to import: a regular file of a size the import takes, so that a FIFO or a device
 /// is refused unread.
 QByteArray ReadDocument(const QString &name)
@@ -43,18 +37,6 @@ void WriteAll(const QString &name, const QByteArray &bytes)
     } catch (const TOutputFileError &e) {
         throw TExchangeCommandError{name, e.Reason};
     }
-}
-
-void Load(TTurbineDatabase &db, const QString &name)
-{
-    try {
-        if (!db.LoadFromFile(name))
-            throw TExchangeCommandError{name, db.LastError()};
-    } catch (const std::exception &e) {
-        throw TExchangeCommandError{name, QString::fromStdString(e.what())};
-    }
-    for (const QString &line : db.ExtensionNotice().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        Note(QStringLiteral("%1: %2").arg(name, line));
 }
 
 void Save(TTurbineDatabase &db, const QString &name)
@@ -110,7 +92,7 @@ void ExportItem(const QString &catalogue, const std::optional<QString> &item, co
 {
     TTurbineDatabase db;
     RequireItemOption(item);
-    Load(db, catalogue);
+    LoadCatalogueFile(db, catalogue);
     QByteArray bytes;
     try {
         bytes = Make(ChosenItem(db, catalogue, item));
@@ -121,6 +103,24 @@ void ExportItem(const QString &catalogue, const std::optional<QString> &item, co
 }
 
 } // namespace
+
+void CommandNote(const QString &text)
+{
+    const QByteArray bytes = QStringLiteral("cvtool: note: %1\n").arg(text).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+}
+
+void LoadCatalogueFile(TTurbineDatabase &db, const QString &name)
+{
+    try {
+        if (!db.LoadFromFile(name))
+            throw TExchangeCommandError{name, db.LastError()};
+    } catch (const std::exception &e) {
+        throw TExchangeCommandError{name, QString::fromStdString(e.what())};
+    }
+    for (const QString &line : db.ExtensionNotice().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        CommandNote(QStringLiteral("%1: %2").arg(name, line));
+}
 
 void ImportIecCommand(const QString &document, const QString &out,
                       const std::optional<QString> &appendTo,
@@ -145,9 +145,9 @@ void ImportIecCommand(const QString &document, const QString &out,
     }
     TTurbineDatabase db;
     if (appendTo)
-        Load(db, *appendTo);
+        LoadCatalogueFile(db, *appendTo);
     for (const QString &notice : imported.Notices)
-        Note(notice);
+        CommandNote(notice);
     db.Add(std::move(imported.Item));
     Save(db, out);
 }
@@ -157,7 +157,7 @@ void ExportIecCommand(const QString &catalogue, const std::optional<QString> &it
 {
     TTurbineDatabase db;
     RequireItemOption(item);
-    Load(db, catalogue);
+    LoadCatalogueFile(db, catalogue);
     TIecExport exported;
     try {
         exported = ExportIecDocument(ChosenItem(db, catalogue, item));
@@ -166,7 +166,7 @@ void ExportIecCommand(const QString &catalogue, const std::optional<QString> &it
     }
     WriteAll(out, exported.Json);
     for (const QString &notice : exported.Notices)
-        Note(notice);
+        CommandNote(notice);
 }
 
 void ExportCsvCommand(const QString &catalogue, const std::optional<QString> &item,

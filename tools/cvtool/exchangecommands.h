@@ -15,6 +15,14 @@ struct TExchangeCommandError
     QString Reason;
 };
 
+class TTurbineDatabase;
+
+/// Writes "cvtool: note: Text" on standard error.
+void CommandNote(const QString &Text);
+/// Reads the catalogue file Name into Db; notes on standard error what it set aside. Throws
+/// TExchangeCommandError naming the file when it cannot be read.
+void LoadCatalogueFile(TTurbineDatabase &Db, const QString &Name);
+
 /// import-iec DOC OUT [--append-to CATALOGUE] [--hub-height H]. Notices go to standard error.
 void ImportIecCommand(const QString &document, const QString &out,
                       const std::optional<QString> &appendTo,

@@ -148,20 +148,6 @@ void PutString(std::string &out, const QString &value)
 
 } // namespace
 
-void AppendJsonNumber(QByteArray &out, double value)
-{
-    std::string text;
-    PutNumber(text, value);
-    out.append(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void AppendJsonString(QByteArray &out, const QString &value)
-{
-    std::string text;
-    PutString(text, value);
-    out.append(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 TJsonWriter::TJsonWriter(TJsonSink sink, std::size_t chunkSize)
     : FSink(std::move(sink)), FChunkSize(chunkSize)
 {

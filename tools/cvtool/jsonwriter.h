@@ -10,12 +10,6 @@
 #include <string_view>
 #include <vector>
 
-/// Appends the shortest text that reads back as the same double; null for NaN and infinities,
-/// which JSON cannot hold.
-void AppendJsonNumber(QByteArray &out, double value);
-/// Appends the string as a JSON string literal in UTF-8.
-void AppendJsonString(QByteArray &out, const QString &value);
-
 /// Where a writer hands its text on as it goes; it reports a failure by throwing.
 using TJsonSink = std::function<void(const char *data, std::size_t size)>;
 
@@ -37,9 +31,12 @@ public:
     /// The name of the next object member.
     void Key(std::string_view name);
 
+    /// The shortest text that reads back as the same double; null for NaN and infinities, which
+    /// JSON cannot hold.
     void Value(double value);
     void Value(std::int32_t value);
     void Value(std::int64_t value);
+    /// A JSON string literal in UTF-8.
     void Value(const QString &value);
     void Boolean(bool value);
     void Null();

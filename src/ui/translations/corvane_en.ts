@@ -48,10 +48,6 @@
         <translation>V_H: hub-height wind speed</translation>
     </message>
     <message>
-        <source>（无背景）</source>
-        <translation>(no background)</translation>
-    </message>
-    <message>
         <source>未移至中心</source>
         <translation>not moved to the centre</translation>
     </message>
@@ -70,6 +66,10 @@
     <message>
         <source>回归 Lw 不含 ΔL</source>
         <translation>Regression Lw without ΔL</translation>
+    </message>
+    <message>
+        <source>（无背景）</source>
+        <translation>(no background)</translation>
     </message>
 </context>
 <context>
@@ -101,22 +101,6 @@
     <message>
         <source>The text of %1 characters is longer than the %2 a catalogue can hold.</source>
         <translation>The text of %1 characters is longer than the %2 a catalogue can hold.</translation>
-    </message>
-    <message>
-        <source>Expected header &quot;%1&quot; but found &quot;%2&quot;.</source>
-        <translation>Expected header &quot;%1&quot; but found &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>Blob size %1 exceeds max of %2.</source>
-        <translation>Blob size %1 exceeds max of %2.</translation>
-    </message>
-    <message>
-        <source>Negative BLOB size found.</source>
-        <translation>Negative BLOB size found.</translation>
-    </message>
-    <message>
-        <source>Stream too small for expected data.</source>
-        <translation>Stream too small for expected data.</translation>
     </message>
     <message>
         <source>the picture is shorter than a bitmap header.</source>
@@ -818,10 +802,6 @@
 </context>
 <context>
     <name>Report</name>
-    <message>
-        <source>Error loading file %1 --&gt; %2</source>
-        <translation>Error loading file %1 --&gt; %2</translation>
-    </message>
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 is not a regular file</translation>

@@ -48,10 +48,6 @@
         <translation>V_H：轮毂高度风速</translation>
     </message>
     <message>
-        <source>（无背景）</source>
-        <translation>（无背景）</translation>
-    </message>
-    <message>
         <source>未移至中心</source>
         <translation>未移至中心</translation>
     </message>
@@ -70,6 +66,10 @@
     <message>
         <source>回归 Lw 不含 ΔL</source>
         <translation>回归 Lw 不含 ΔL</translation>
+    </message>
+    <message>
+        <source>（无背景）</source>
+        <translation>（无背景）</translation>
     </message>
 </context>
 <context>
@@ -101,22 +101,6 @@
     <message>
         <source>The text of %1 characters is longer than the %2 a catalogue can hold.</source>
         <translation>文字有 %1 个字符，超过目录能保存的 %2 个。</translation>
-    </message>
-    <message>
-        <source>Expected header &quot;%1&quot; but found &quot;%2&quot;.</source>
-        <translation>应为文件头“%1”，但读到“%2”。</translation>
-    </message>
-    <message>
-        <source>Blob size %1 exceeds max of %2.</source>
-        <translation>数据块大小 %1 超过上限 %2。</translation>
-    </message>
-    <message>
-        <source>Negative BLOB size found.</source>
-        <translation>数据块大小为负数。</translation>
-    </message>
-    <message>
-        <source>Stream too small for expected data.</source>
-        <translation>剩余的数据比预期的少。</translation>
     </message>
     <message>
         <source>the picture is shorter than a bitmap header.</source>
@@ -833,10 +817,6 @@
     <message>
         <source>the document could not be written completely (is the disk full?)</source>
         <translation>文档没能完整写入（磁盘是否已满？）</translation>
-    </message>
-    <message>
-        <source>Error loading file %1 --&gt; %2</source>
-        <translation>无法载入文件 %1：%2</translation>
     </message>
 </context>
 <context>
