@@ -1,94 +1,48 @@
 #include "catalogueform.h"
 
 #include "aboutform.h"
-#include "adjustform.h"
 #include "analysiscommands.h"
 #include "apphelp.h"
 #include "appinfo.h"
-#include "catalogueloader.h"
 #include "commandset.h"
 #include "errorguard.h"
-#include "filekind.h"
-#include "itemlistmodel.h"
+#include "filecommands.h"
+#include "itemlistpanel.h"
 #include "placement.h"
-#include "quorgrid.h"
-#include "quormemo.h"
-#include "recalculate.h"
 #include "registrysection.h"
-#include "tdatetime.h"
+#include "startload.h"
 #include "toolicons.h"
 #include "turbinedatabase.h"
 #include "turbineinfo.h"
 #include "uiguards.h"
-#include "validateedit.h"
+#include "undokeys.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateEdit>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QScreen>
-#include <QScrollArea>
-#include <QShortcut>
-#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTextDocument>
-#include <QTextEdit>
-#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace {
 
-constexpr int RowHeight = 24;
 constexpr int MinPageAreaHeight = 120;
 constexpr int DefaultPageAreaHeight = 340;
 constexpr int MinListAreaHeight = 90;
-/// The widest a stored column of the list may be; a wider one comes from a damaged store.
-constexpr int MaxColumnWidth = 5000;
 
-/// The path Save writes: the name with its extension replaced by ".cv", or ".cv" appended when it
-/// has none. An extension that is "cv" in any case is kept, so the file itself is written again.
-QString CataloguePathFor(const QString &fileName)
-{
-    const QFileInfo info(fileName);
-    const QString suffix = info.suffix();
-    if (suffix.compare(QLatin1String("cv"), Qt::CaseInsensitive) == 0)
-        return fileName;
-    QString base = fileName;
-    if (!suffix.isEmpty())
-        base.chop(suffix.size() + 1);
-    return base + QStringLiteral(".cv");
-}
-
-bool SamePath(const QString &a, const QString &b)
-{
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
-}
-
+/// The print handler installed by the printing layer, shared by every window.
 TPrintHandler &PrintHandler()
 {
     static TPrintHandler handler;
@@ -154,62 +108,46 @@ TCatalogueForm::TCatalogueForm(const QString &ProgramDir, const QString &FileToO
     // the main window's section.
     SetHelpAnchor(this, QStringLiteral("main-window"));
     CreateCentralArea();
+    FFiles = new TFileCommands(FSession, *FPages, *FListPanel, *this, this);
+    FStartLoad = new TStartLoad(*FFiles, *FCommands, *FStatusBar, *this);
     FPendingSplit = DefaultPageAreaHeight;
-    // The list, the pages, the caption and the commands follow the session. The item list's
-    // model listens itself (it was connected first, so its rows are up to date here).
-    connect(&FSession, &TCatalogueSession::itemAboutToBeReplaced, this,
-            [this](int Index) { Guarded([&] { BeforeStep(TItemChange::icReplace, Index); }); });
-    connect(&FSession, &TCatalogueSession::itemAboutToBeRemoved, this,
-            [this](int Index) { Guarded([&] { BeforeStep(TItemChange::icRemove, Index); }); });
-    connect(&FSession, &TCatalogueSession::itemAdded, this,
-            [this](int Index) { Guarded([&] { AfterStep(TItemChange::icInsert, Index); }); });
-    connect(&FSession, &TCatalogueSession::itemRemoved, this,
-            [this](int Index) { Guarded([&] { AfterStep(TItemChange::icRemove, Index); }); });
-    connect(&FSession, &TCatalogueSession::itemChanged, this, [this](int Index, TItemAspects What) {
-        // The page host refreshes its pages from an edit itself.
-        if (What.testFlag(TItemAspect::iaReplaced))
-            Guarded([&] { AfterStep(TItemChange::icReplace, Index); });
+    // The list, the pages, the caption and the commands follow the session; the pages take
+    // edits while the catalogue has items.
+    for (auto signal : {&TCatalogueSession::itemAdded, &TCatalogueSession::itemRemoved})
+        connect(&FSession, signal, this, [this] { SetItemCount(FSession.Catalogue().Count()); });
+    // A catalogue replaced (New, Open, the start) is one to work on.
+    connect(&FSession, &TCatalogueSession::catalogueReplaced, this, [this] {
+        FBottomPanel->setEnabled(true);
+        SetItemCount(FSession.Catalogue().Count());
     });
-    // The catalogue of the start is read on a worker thread. Its result is taken over from a
-    // zero timer, after the events already waiting (the window's first paint among them), so
-    // that the window shows before the list fills.
-    FLoader = new TCatalogueLoader(this);
-    connect(FLoader, &TCatalogueLoader::finished, this, [this] {
-        QTimer::singleShot(0, this, [this] { Guarded([&] { FinishStartLoad(); }); });
-    });
-    FLoadTimer = new QTimer(this);
-    FLoadTimer->setInterval(100);
-    connect(FLoadTimer, &QTimer::timeout, this, &TCatalogueForm::ShowLoadProgress);
     FAnalysis = new TAnalysisCommands(*this, FSession);
     // Ctrl+Z in a field that holds typed text is the field's own, and so are the redo keys right
     // after it; elsewhere they are the window's.
-    qApp->installEventFilter(this);
+    FUndoKeys = new TUndoKeys(FSession, *FPages, *FListPanel, *this);
     if (!Guarded([&] { FormCreate(FileToOpen); }))
-        Guarded([&] { StartNewCatalogue(); });
+        Guarded([&] { FFiles->StartNew(); });
 }
 
 TCatalogueForm::~TCatalogueForm()
 {
     // The window's parts go away below; focus changes meanwhile are no longer watched, and the
     // commands no longer follow the session.
-    disconnect(FFocusWatch);
-    FLoader->Stop();
+    FListPanel->Detach();
+    FStartLoad->Stop();
     FSession.disconnect(FCommands);
     FSession.disconnect(FExchange);
     FSession.disconnect(FAnalysis);
-    FItemList->selectionModel()->disconnect(FAnalysis);
+    ItemList()->selectionModel()->disconnect(FAnalysis);
     FSession.UndoStack()->disconnect(FCommands);
-    qApp->removeEventFilter(this);
+    delete FUndoKeys;
+    FUndoKeys = nullptr;
     FSession.disconnect(this);
     FSession.History().Reset(nullptr);
     // The pages go first: they refer to the items of the catalogue. The list is emptied while it
     // is still whole, so that no selection is left to undo while it is being destroyed.
     delete FPages;
     FPages = nullptr;
-    {
-        TFlagScope selecting(FSelectingRow, true);
-        FItemModel->Clear();
-    }
+    FListPanel->Clear();
     FSession.SetCurrent(nullptr);
 }
 
@@ -238,8 +176,8 @@ void TCatalogueForm::CreateCentralArea()
     auto *bottomLayout = new QVBoxLayout(FBottomPanel);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->setSpacing(0);
-    CreateFilterBox(bottomLayout);
-    CreateItemList(bottomLayout);
+    FListPanel = new TItemListPanel(FSession, *FPages, FBottomPanel);
+    bottomLayout->addWidget(FListPanel, 1);
     CreateStatusBar(bottomLayout);
 
     FSplitter->addWidget(FPages);
@@ -253,110 +191,9 @@ void TCatalogueForm::CreateCentralArea()
     setCentralWidget(FSplitter);
     // Tab goes from the filter to the list, then to the tabs and on into the open page; the
     // pages are built later and join the chain at its end, after the tabs.
-    setTabOrder(FFilterEdit, FItemList);
-    FPages->FollowInTabChain(FItemList);
-}
-
-void TCatalogueForm::CreateFilterBox(QVBoxLayout *Layout)
-{
-    // The filter above the list narrows it to the items whose name, manufacturer or type holds
-    // the text typed; Ctrl+F goes to it from anywhere, Escape in it clears it.
-    FFilterEdit = new QLineEdit(FBottomPanel);
-    FFilterEdit->setObjectName(QStringLiteral("ItemFilter"));
-    FFilterEdit->setAccessibleName(tr("筛选项目"));
-    FFilterEdit->setPlaceholderText(tr("筛选名称、制造商或类型 (Ctrl+F)"));
-    FFilterEdit->setClearButtonEnabled(true);
-    FFilterEdit->installEventFilter(this);
-    SetHelpAnchor(FFilterEdit, QStringLiteral("item-list"));
-    Layout->addWidget(FFilterEdit);
-    connect(FFilterEdit, &QLineEdit::textChanged, this,
-            [this](const QString &Text) { Guarded([&] { ApplyFilter(Text); }); });
-    auto *findShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
-    connect(findShortcut, &QShortcut::activated, this, [this] {
-        FFilterEdit->setFocus(Qt::ShortcutFocusReason);
-        FFilterEdit->selectAll();
-    });
-}
-
-void TCatalogueForm::CreateItemList(QVBoxLayout *Layout)
-{
-    FItemModel = new TItemListModel(FSession, this);
-    FItemProxy = new TItemListProxy(*FItemModel, this);
-    FItemList = new QTableView(FBottomPanel);
-    FItemList->setObjectName(QStringLiteral("ItemList"));
-    FItemList->setAccessibleName(tr("项目列表"));
-    FItemList->setModel(FItemProxy);
-    FItemList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FItemList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Several rows can be selected (Shift and Ctrl with the mouse or the keys) for the analyses
-    // over several items; the current row is the item on the pages.
-    FItemList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FItemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    FItemList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    FItemList->setWordWrap(false);
-    // Tab goes on to the next control, as everywhere else in the window; walking the cells with
-    // it would make another item current at the end of each row.
-    FItemList->setTabKeyNavigation(false);
-    FItemList->verticalHeader()->hide();
-    FItemList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    FItemList->verticalHeader()->setDefaultSectionSize(RowHeight);
-    // Each column is as wide as its texts until the user drags it wider or narrower; the widths
-    // the user chose stay, also through the next start.
-    FItemList->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    connect(FItemList->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        if (FSizingColumns)
-            return;
-        const QHeaderView *header = FItemList->horizontalHeader();
-        FColumnWidths.clear();
-        for (int c = 0; c < header->count(); ++c)
-            FColumnWidths << header->sectionSize(c);
-    });
-    FItemList->horizontalHeader()->setSectionsClickable(true);
-    // The list always selects a whole row; highlighting would set every title in bold, which
-    // no longer fits its column.
-    FItemList->horizontalHeader()->setHighlightSections(false);
-    FItemList->horizontalHeader()->setSortIndicatorShown(true);
-    FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    // A header click sorts by its column, the second click on it the other way round.
-    connect(FItemList->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int Column) { Guarded([&] { ItemListClickSort(Column); }); });
-    // Delete removes the current item.
-    FItemList->installEventFilter(this);
-    Layout->addWidget(FItemList, 1);
-    FollowListRows();
-}
-
-void TCatalogueForm::FollowListRows()
-{
-    connect(FItemList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &Now, const QModelIndex &Before) {
-                const int row = Now.isValid() ? Now.row() : -1;
-                const int oldRow = Before.isValid() ? Before.row() : -1;
-                // While a step changes the catalogue the rows move under the list; the step
-                // makes the row of its item current itself.
-                if (FSelectingRow || row == oldRow || FSession.History().Applying())
-                    return;
-                // Clicking another item while an entry on the pages is invalid keeps the item
-                // and returns to the entry.
-                const QPointer<QWidget> left = std::exchange(FLeftEntry, nullptr);
-                if (left && !TPageHost::EntryAcceptable(left)) {
-                    SelectRow(oldRow);
-                    left->setFocus(Qt::OtherFocusReason);
-                    // A click selects its row after making it current: select the item's row
-                    // again once the click is over.
-                    QMetaObject::invokeMethod(
-                        this, [this] { SelectRow(RowOfItem(FSession.Current())); },
-                        Qt::QueuedConnection);
-                    return;
-                }
-                Guarded([&] { ItemListRowChanging(oldRow, row); });
-            });
-    FFocusWatch =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
-            if (Old && Now && FPages->isAncestorOf(Old) &&
-                (Now == FItemList || FItemList->isAncestorOf(Now)))
-                FLeftEntry = Old;
-        });
+    FPages->FollowInTabChain(ItemList());
+    // Delete in the list removes the current item.
+    connect(FListPanel, &TItemListPanel::removeRequested, this, &TCatalogueForm::btnRemoveClick);
 }
 
 void TCatalogueForm::CreateStatusBar(QVBoxLayout *Layout)
@@ -371,17 +208,6 @@ void TCatalogueForm::CreateStatusBar(QVBoxLayout *Layout)
     rightField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FStatusBar->addWidget(leftField);
     FStatusBar->addPermanentWidget(rightField);
-    // The reading of the catalogue of the start: its file and how far it has got.
-    FLoadLabel = new QLabel(FStatusBar);
-    FLoadLabel->setObjectName(QStringLiteral("LoadLabel"));
-    FLoadLabel->hide();
-    FLoadProgress = new QProgressBar(FStatusBar);
-    FLoadProgress->setObjectName(QStringLiteral("LoadProgress"));
-    FLoadProgress->setAccessibleName(tr("打开进度"));
-    FLoadProgress->setFixedWidth(200);
-    FLoadProgress->hide();
-    FStatusBar->addWidget(FLoadLabel);
-    FStatusBar->addPermanentWidget(FLoadProgress);
     Layout->addWidget(FStatusBar);
 }
 
@@ -396,67 +222,26 @@ void TCatalogueForm::FormCreate(const QString &FileToOpen)
             path = defaultPath;
     }
     if (path.isEmpty()) {
-        StartNewCatalogue();
-        SetItemCount(0);
+        FFiles->StartNew();
         return;
     }
-    // The window shows at once with an empty list and the progress of the reading; the catalogue
-    // takes no commands until it is read and shown.
-    ReleaseCatalogue();
-    SetItemCount(0);
-    FBottomPanel->setEnabled(true);
-    FCommands->SetLoading(true);
-    FLoadLabel->setText(tr("正在打开“%1”…").arg(QFileInfo(path).fileName()));
-    FLoadProgress->setRange(0, 0);
-    FLoadLabel->show();
-    FLoadProgress->show();
-    FLoadTimer->start();
-    FLoader->Start(path);
-}
-
-void TCatalogueForm::ShowLoadProgress()
-{
-    if (FLoader->ItemCount() > 0) {
-        FLoadProgress->setRange(0, FLoader->ItemCount());
-        FLoadProgress->setValue(FLoader->ItemsRead());
-    }
-}
-
-void TCatalogueForm::EndStartLoad()
-{
-    FLoadTimer->stop();
-    FLoadLabel->hide();
-    FLoadProgress->hide();
-    FCommands->SetLoading(false);
-}
-
-void TCatalogueForm::FinishStartLoad()
-{
-    if (!FLoader->Busy())
-        return;
-    TCatalogueRead read = FLoader->Take();
-    EndStartLoad();
-    TakeCatalogue(std::move(read), true);
-    // Showing the last item may have recalculated it.
-    FSession.History().SetSaved();
+    // The window shows at once with an empty list and the progress of the reading.
+    FStartLoad->Start(path);
 }
 
 void TCatalogueForm::closeEvent(QCloseEvent *Event)
 {
     bool goOn = false;
-    Guarded([&] { goOn = QuerySave(); });
+    Guarded([&] { goOn = FFiles->QuerySave(); });
     if (!goOn) {
         Event->ignore();
         return;
     }
     Guarded([&] {
         // A catalogue still being read is dropped unseen.
-        if (FLoader->Busy()) {
-            FLoader->Stop();
-            EndStartLoad();
-        }
+        FStartLoad->Stop();
         StorePlacement();
-        ReleaseCatalogue();
+        FFiles->Release();
     });
     Event->accept();
 }
@@ -475,7 +260,7 @@ void TCatalogueForm::showEvent(QShowEvent *Event)
     // The window starts in the item list, where the arrow keys choose an item; shown again, it
     // keeps the control that had the focus.
     if (!focusWidget())
-        FItemList->setFocus(Qt::OtherFocusReason);
+        ItemList()->setFocus(Qt::OtherFocusReason);
 }
 
 void TCatalogueForm::FormResize()
@@ -501,22 +286,7 @@ void TCatalogueForm::RestorePlacement()
     const int stored = section.ReadInteger(QStringLiteral("Splitter"), 0);
     FPendingSplit = stored > 0 ? stored : DefaultPageAreaHeight;
     FormResize();
-    // "120,96,...": one width for each column; anything else is no choice of the user's.
-    const QStringList widths =
-        section.ReadString(QStringLiteral("ListColumns"), QString()).split(QLatin1Char(','));
-    QList<int> columns;
-    for (const QString &width : widths) {
-        bool number = false;
-        const int value = width.toInt(&number);
-        if (!number || value < FItemList->horizontalHeader()->minimumSectionSize() ||
-            value > MaxColumnWidth)
-            break;
-        columns << value;
-    }
-    if (columns.size() == TItemListModel::ColumnCount) {
-        FColumnWidths = columns;
-        FitListColumns();
-    }
+    FListPanel->RestoreColumnWidths(section.ReadString(QStringLiteral("ListColumns"), QString()));
 }
 
 void TCatalogueForm::StorePlacement()
@@ -527,62 +297,8 @@ void TCatalogueForm::StorePlacement()
     const QList<int> sizes = FSplitter->sizes();
     if (!FPendingSplit && sizes.value(0) > 0)
         section.WriteInteger(QStringLiteral("Splitter"), sizes.value(0));
-    if (!FColumnWidths.isEmpty()) {
-        QStringList widths;
-        for (int width : FColumnWidths)
-            widths << QString::number(width);
-        section.WriteString(QStringLiteral("ListColumns"), widths.join(QLatin1Char(',')));
-    }
-}
-
-bool TCatalogueForm::eventFilter(QObject *Watched, QEvent *Event)
-{
-    if (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(Event);
-        const bool undo = key->matches(QKeySequence::Undo);
-        const QKeySequence pressed(key->keyCombination());
-        const bool redo = !undo && (key->matches(QKeySequence::Redo) ||
-                                    pressed == QKeySequence(Qt::CTRL | Qt::Key_Y) ||
-                                    pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-        auto *field = qobject_cast<QWidget *>(Watched);
-        const bool override = Event->type() == QEvent::ShortcutOverride;
-        if (undo && override && field && isAncestorOf(field)) {
-            // Left unaccepted and undelivered, the key goes on to the window's Undo.
-            if (!FieldTakesUndoKey(field, true))
-                return true;
-            FFieldUndone = field;
-        }
-        if (redo && field && isAncestorOf(field)) {
-            // A field's redo is its own only right after its own undo; once the catalogue's undo
-            // came later the field's redo is stale, and the keys redo the catalogue's step, as
-            // the Edit menu says. The field's redo is made here for every redo key: the fields
-            // know only the desktop's own key (Ctrl+Shift+Z alone on some).
-            if (field != FFieldUndone || !FieldTakesUndoKey(field, false))
-                return true; // unaccepted: the window's Redo
-            if (override)
-                key->accept();
-            else
-                RedoField(field);
-            return true;
-        }
-        if (override)
-            return QMainWindow::eventFilter(Watched, Event);
-    }
-    if (Watched == FFilterEdit && Event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape &&
-        !FFilterEdit->text().isEmpty()) {
-        FFilterEdit->clear();
-        return true;
-    }
-    if (Watched == FItemList) {
-        if (Event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Delete &&
-            static_cast<QKeyEvent *>(Event)->modifiers() == Qt::NoModifier) {
-            btnRemoveClick();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(Watched, Event);
+    if (const QString widths = FListPanel->ColumnWidthsText(); !widths.isEmpty())
+        section.WriteString(QStringLiteral("ListColumns"), widths);
 }
 
 // --- Error handling ---------------------------------------------------------------------------
@@ -599,41 +315,19 @@ void TCatalogueForm::ShowError(const QString &Message)
 
 // --- The list ---------------------------------------------------------------------------------
 
-TTurbineInfo *TCatalogueForm::ItemOfRow(int Row) const
-{
-    if (Row < 0 || Row >= FItemProxy->rowCount())
-        return nullptr;
-    return FItemModel->ItemAt(FItemProxy->mapToSource(FItemProxy->index(Row, 0)).row());
-}
-
-int TCatalogueForm::RowOfItem(const TTurbineInfo *Item) const
-{
-    const int source = FItemModel->RowOf(Item);
-    if (source < 0)
-        return -1;
-    return FItemProxy->mapFromSource(FItemModel->index(source, 0)).row();
-}
-
 std::vector<TTurbineInfo *> TCatalogueForm::SelectedItems() const
 {
-    QModelIndexList rows = FItemList->selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end(),
-              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
-    std::vector<TTurbineInfo *> items;
-    for (const QModelIndex &row : rows)
-        if (TTurbineInfo *item = ItemOfRow(row.row()))
-            items.push_back(item);
-    return items;
+    return FListPanel->SelectedItems();
 }
 
 int TCatalogueForm::CurrentRow() const
 {
-    return RowOfItem(FSession.Current());
+    return FListPanel->CurrentRow();
 }
 
 bool TCatalogueForm::Loading() const
 {
-    return FLoader->Busy();
+    return FStartLoad->Busy();
 }
 
 void TCatalogueForm::SetItemCount(int ItemCount)
@@ -643,113 +337,8 @@ void TCatalogueForm::SetItemCount(int ItemCount)
 
 void TCatalogueForm::CleanItemList()
 {
-    TFlagScope selecting(FSelectingRow, true);
-    FItemModel->Clear();
+    FListPanel->Clear();
     FPages->Clear();
-}
-
-void TCatalogueForm::FillItemList()
-{
-    TFlagScope selecting(FSelectingRow, true);
-    // A new catalogue shows in its own order.
-    FItemProxy->sort(-1);
-    FItemList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    FitListColumns();
-}
-
-void TCatalogueForm::FitListColumns()
-{
-    TFlagScope sizing(FSizingColumns, true);
-    QHeaderView *header = FItemList->horizontalHeader();
-    if (FColumnWidths.size() != header->count()) {
-        FItemList->resizeColumnsToContents();
-        return;
-    }
-    for (int c = 0; c < header->count(); ++c)
-        header->resizeSection(c, FColumnWidths[c]);
-}
-
-void TCatalogueForm::SelectRow(int Row)
-{
-    TFlagScope selecting(FSelectingRow, true);
-    if (Row < 0 || Row >= FItemProxy->rowCount()) {
-        // No row stands for the item: the keys start from the top of the list.
-        FItemList->selectionModel()->clear();
-        return;
-    }
-    const int column = std::max(FItemList->currentIndex().column(), 0);
-    FItemList->selectionModel()->setCurrentIndex(FItemProxy->index(Row, column),
-                                                 QItemSelectionModel::ClearAndSelect |
-                                                     QItemSelectionModel::Rows);
-}
-
-int TCatalogueForm::SelectedRow() const
-{
-    const QModelIndex current = FItemList->currentIndex();
-    return current.isValid() && FItemList->selectionModel()->isRowSelected(current.row())
-               ? current.row()
-               : -1;
-}
-
-void TCatalogueForm::MakeRowCurrent(int Row)
-{
-    SelectRow(Row);
-    ItemListRowChanging(CurrentRow(), Row);
-}
-
-void TCatalogueForm::ApplyFilter(const QString &Text)
-{
-    {
-        // The item shown stays shown while the list narrows and widens around it.
-        TFlagScope selecting(FSelectingRow, true);
-        FItemProxy->SetFilterText(Text);
-        // A hidden item leaves the list without a current row, which the list takes as set
-        // on purpose: moving the focus into it then makes no row current by itself.
-        if (CurrentRow() < 0)
-            FItemList->setCurrentIndex({});
-    }
-    SelectRow(CurrentRow());
-    if (FItemList->currentIndex().isValid())
-        FItemList->scrollTo(FItemList->currentIndex());
-}
-
-void TCatalogueForm::ItemListRowChanging(int OldRow, int NewRow)
-{
-    Q_UNUSED(OldRow);
-    if (NewRow < 0)
-        return;
-    TTurbineInfo *item = ItemOfRow(NewRow);
-    if (!item)
-        return;
-    {
-        // Showing an item derives nothing: the session derives an item's results once, when
-        // it first becomes current, and every edit derives them again in its step.
-        TItemShownScope displaying(FSession, false);
-        // The page host shows the item as it becomes current.
-        FSession.SetCurrent(item);
-    }
-    FSession.SetItemShown(true);
-}
-
-void TCatalogueForm::ItemListClickSort(int Column)
-{
-    if (Column < 0 || Column >= TItemListModel::ColumnCount)
-        return;
-    const Qt::SortOrder order =
-        Column == FItemProxy->sortColumn() && FItemProxy->sortOrder() == Qt::AscendingOrder
-            ? Qt::DescendingOrder
-            : Qt::AscendingOrder;
-    {
-        TFlagScope selecting(FSelectingRow, true);
-        FItemProxy->sort(Column, order);
-    }
-    FItemList->horizontalHeader()->setSortIndicator(Column, order);
-    // The current item stays current wherever the sort has put it.
-    if (FSession.Current()) {
-        SelectRow(CurrentRow());
-        if (FItemList->currentIndex().isValid())
-            FItemList->scrollTo(FItemList->currentIndex());
-    }
 }
 
 QImage TCatalogueForm::getCurrentGraph() const
@@ -768,173 +357,31 @@ QString TCatalogueForm::getCurrentTxt() const
 
 // --- Catalogue life cycle ---------------------------------------------------------------------
 
-void TCatalogueForm::ReleaseCatalogue()
-{
-    CleanItemList();
-    TFlagScope selecting(FSelectingRow, true);
-    FSession.Replace(nullptr, QString());
-}
-
-void TCatalogueForm::StartNewCatalogue()
-{
-    ReleaseCatalogue();
-    SetItemCount(0);
-    FBottomPanel->setEnabled(true);
-}
-
-bool TCatalogueForm::LoadCatalogue(const QString &FileName)
-{
-    ReleaseCatalogue();
-    TBusyCursor busy;
-    return TakeCatalogue(TCatalogueLoader::Read(FileName), false);
-}
-
-bool TCatalogueForm::TakeCatalogue(TCatalogueRead Read, bool AtStart)
-{
-    if (!Read.Catalogue) {
-        // Nothing of a partly read catalogue stays, and its name is not taken over.
-        StartNewCatalogue();
-        // The program may have been started from a terminal or a script: a failure at start
-        // goes to standard error as well.
-        if (AtStart)
-            for (const QString &line : Read.Message.split(QLatin1Char('\n')))
-                std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ExeBaseName()),
-                             qUtf8Printable(line));
-        ShowError(Read.Message);
-        return false;
-    }
-    {
-        TFlagScope selecting(FSelectingRow, true);
-        FSession.Replace(std::move(Read.Catalogue), Read.FileName);
-    }
-    FBottomPanel->setEnabled(true);
-    FillItemList();
-    SetItemCount(FSession.Catalogue().Count());
-    // The last item shows, as the list holds it (a filter typed before stays).
-    if (FItemProxy->rowCount() > 0)
-        MakeRowCurrent(FItemProxy->rowCount() - 1);
-    FSession.History().SetSaved();
-    // The catalogue is open in full; the user hears of extension data that could not be taken.
-    if (const QString notice = FSession.Catalogue().ExtensionNotice(); !notice.isEmpty())
-        QMessageBox::warning(this, ProgramTitle(), notice);
-    return true;
-}
-
 bool TCatalogueForm::TakeOverEntry()
 {
     return FPages->TakeOverEntry();
-}
-
-bool TCatalogueForm::QuerySave()
-{
-    if (!TakeOverEntry())
-        return false;
-    if (!FSession.Modified())
-        return true;
-    const auto answer = QMessageBox::question(
-        this, ProgramTitle(), tr("保存当前数据库?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::No)
-        return true;
-    if (answer == QMessageBox::Yes)
-        return SaveClick(); // a cancelled or failed save stops the command
-    return false;
-}
-
-bool TCatalogueForm::WriteCatalogue(const QString &Target, bool AskOverwrite)
-{
-    if (AskOverwrite && QFileInfo::exists(Target)) {
-        const auto answer = QMessageBox::question(
-            this, ProgramTitle(),
-            tr("文件“%1”已经存在。\n要替换它吗?").arg(QDir::toNativeSeparators(Target)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return false;
-    }
-    // What the opening set aside is not written; saving ends the notice.
-    const bool setAside = !FSession.Catalogue().ExtensionNotice().isEmpty();
-    try {
-        TBusyCursor busy;
-        FSession.Catalogue().SaveToFile(Target);
-    } catch (const std::exception &e) {
-        // The catalogue in memory stays as modified as it was.
-        ShowError(ExceptionText(e));
-        return false;
-    }
-    if (setAside)
-        QMessageBox::warning(this, ProgramTitle(),
-                             tr("数据库已保存。打开时被搁置的扩展数据没有写入文件。"));
-    // Undoing back to this state reaches the file as saved.
-    FSession.History().SetSaved();
-    return true;
 }
 
 // --- Commands ---------------------------------------------------------------------------------
 
 bool TCatalogueForm::NewClick()
 {
-    bool done = false;
-    Guarded([&] {
-        if (!QuerySave())
-            return;
-        StartNewCatalogue();
-        done = true;
-    });
-    return done;
+    return FFiles->New();
 }
 
 bool TCatalogueForm::OpenClick()
 {
-    bool done = false;
-    Guarded([&] {
-        if (!QuerySave())
-            return;
-        const QString fileName = ChooseOpenFile(ReadCatalogueFolder());
-        if (fileName.isEmpty())
-            return;
-        done = LoadCatalogue(fileName);
-    });
-    return done;
+    return FFiles->Open();
 }
 
 bool TCatalogueForm::SaveClick()
 {
-    bool done = false;
-    Guarded([&] {
-        if (!TakeOverEntry())
-            return;
-        if (FSession.FileName().isEmpty()) {
-            done = SaveAsClick();
-            return;
-        }
-        const QString target = CataloguePathFor(FSession.FileName());
-        // Writing to another file than the one open (its extension differed) may not replace
-        // an existing file unasked.
-        if (!WriteCatalogue(target, !SamePath(target, FSession.FileName())))
-            return;
-        FSession.SetFileName(target);
-        done = true;
-    });
-    return done;
+    return FFiles->Save();
 }
 
 bool TCatalogueForm::SaveAsClick()
 {
-    bool done = false;
-    Guarded([&] {
-        if (!TakeOverEntry())
-            return;
-        const QString chosen = ChooseSaveFile(ReadCatalogueFolder(), FSession.FileName());
-        if (chosen.isEmpty())
-            return;
-        const QString target = CataloguePathFor(chosen);
-        if (!WriteCatalogue(target, true))
-            return;
-        FSession.SetFileName(target);
-        WriteCatalogueFolder(QFileInfo(target).absolutePath());
-        done = true;
-    });
-    return done;
+    return FFiles->SaveAs();
 }
 
 void TCatalogueForm::PrintButtonClick()
@@ -1023,7 +470,7 @@ void TCatalogueForm::btnRemoveClick()
     Guarded([&] {
         if (FSession.Catalogue().Count() == 0)
             return;
-        const int r = SelectedRow();
+        const int r = FListPanel->SelectedRow();
         if (r < 0 || !TakeOverEntry())
             return;
         const auto answer =
@@ -1032,7 +479,7 @@ void TCatalogueForm::btnRemoveClick()
         if (answer != QMessageBox::Ok)
             return;
         // The row's own item goes, wherever a sort has put the row.
-        const int index = FSession.Catalogue().indexOf(ItemOfRow(r));
+        const int index = FSession.Catalogue().indexOf(FListPanel->ItemOfRow(r));
         if (index >= 0)
             FSession.RemoveItem(index);
     });
@@ -1050,146 +497,12 @@ void TCatalogueForm::CloneItem()
 
 void TCatalogueForm::UndoClick()
 {
-    Guarded([&] { ApplyStep(true); });
+    Guarded([&] { FUndoKeys->ApplyStep(true); });
 }
 
 void TCatalogueForm::RedoClick()
 {
-    Guarded([&] { ApplyStep(false); });
-}
-
-void TCatalogueForm::ApplyStep(bool Undo)
-{
-    // The entry being typed is a change of its own, which the undo then takes back first.
-    if (!TakeOverEntry())
-        return;
-    QUndoStack *stack = FSession.History().Stack();
-    if (Undo ? !stack->canUndo() : !stack->canRedo())
-        return;
-    // The catalogue's step is now the last one undone or redone, not a field's own.
-    FFieldUndone = nullptr;
-    QTabWidget *tabsBefore = FPages->Tabs();
-    const int tab = tabsBefore->currentIndex();
-    // The pages show the item anew; the control in the same place gets the focus.
-    QWidget *focus = QApplication::focusWidget();
-    QWidget *page = tabsBefore->currentWidget();
-    const qsizetype focusIndex = page && focus && page->isAncestorOf(focus)
-                                     ? page->findChildren<QWidget *>().indexOf(focus)
-                                     : -1;
-    const QByteArray focusClass =
-        focus ? QByteArray(focus->metaObject()->className()) : QByteArray();
-    Undo ? stack->undo() : stack->redo();
-    // The same kind of item shows on the page that was open.
-    QTabWidget *tabs = FPages->Tabs();
-    if (tabs != tabsBefore)
-        return FocusListIfOutside();
-    if (tab >= 0 && tab != tabs->currentIndex())
-        tabs->setCurrentIndex(tab);
-    page = tabs->currentWidget();
-    if (focusIndex >= 0 && page) {
-        const QList<QWidget *> controls = page->findChildren<QWidget *>();
-        if (focusIndex < controls.size()) {
-            QWidget *control = controls.at(focusIndex);
-            if (focusClass == control->metaObject()->className() && control->isVisible() &&
-                control->isEnabled())
-                control->setFocus(Qt::OtherFocusReason);
-        }
-    }
-    FocusListIfOutside();
-}
-
-void TCatalogueForm::FocusListIfOutside()
-{
-    if (!QApplication::focusWidget() || !isAncestorOf(QApplication::focusWidget()))
-        FItemList->setFocus(Qt::OtherFocusReason);
-}
-
-void TCatalogueForm::BeforeStep(TItemChange Change, int Index)
-{
-    if (Change == TItemChange::icInsert)
-        return;
-    TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
-    FStepRow = RowOfItem(item);
-    if (Change == TItemChange::icReplace) {
-        if (item == FSession.Current()) {
-            // The pages let go of the item before it is replaced.
-            TItemShownScope displaying(FSession, false);
-            FSession.SetCurrent(nullptr);
-        }
-        return;
-    }
-    // The list has let the row go (its model follows the session).
-    if (item != FSession.Current())
-        return;
-    if (FItemProxy->rowCount() == 0) {
-        FSession.SetCurrent(nullptr);
-        FPages->Clear();
-    } else {
-        // The row that the list selects after the removal becomes current, so that the pages
-        // leave the removed item before it is destroyed.
-        int next = FItemList->currentIndex().row();
-        if (next < 0)
-            next = std::clamp(FStepRow, 0, FItemProxy->rowCount() - 1);
-        MakeRowCurrent(next);
-    }
-}
-
-void TCatalogueForm::AfterStep(TItemChange Change, int Index)
-{
-    switch (Change) {
-    case TItemChange::icReplace: {
-        // The item whose change was undone or redone is shown as it now is.
-        if (FStepRow >= 0)
-            MakeRowCurrent(RowOfItem(FSession.Catalogue().GetItems(Index)));
-        break;
-    }
-    case TItemChange::icInsert: {
-        TTurbineInfo *item = FSession.Catalogue().GetItems(Index);
-        // An item added or brought back is shown, also where the filter would hide it.
-        if (RowOfItem(item) < 0)
-            FFilterEdit->clear();
-        MakeRowCurrent(RowOfItem(item));
-        break;
-    }
-    case TItemChange::icRemove:
-        if (FSession.Current())
-            SelectRow(CurrentRow());
-        break;
-    }
-    FStepRow = -1;
-    SetItemCount(FSession.Catalogue().Count());
-    // An item added, brought back or removed may change the widest text of a column.
-    FitListColumns();
-}
-
-void TCatalogueForm::RedoField(QWidget *Field)
-{
-    if (auto *spin = qobject_cast<QAbstractSpinBox *>(Field))
-        Field = spin->findChild<QLineEdit *>();
-    if (auto *edit = qobject_cast<QLineEdit *>(Field))
-        edit->redo();
-    else if (auto *text = qobject_cast<QPlainTextEdit *>(Field))
-        text->redo();
-    else if (auto *text = qobject_cast<QTextEdit *>(Field))
-        text->redo();
-}
-
-bool TCatalogueForm::FieldTakesUndoKey(QWidget *Field, bool Undo)
-{
-    if (auto *spin = qobject_cast<QAbstractSpinBox *>(Field))
-        Field = spin->findChild<QLineEdit *>();
-    if (auto *edit = qobject_cast<QLineEdit *>(Field)) {
-        // In multi-edit mode Ctrl+Z brings back the differing values; that stays the edit's.
-        if (auto *validate = qobject_cast<TValidateEdit *>(edit);
-            validate && validate->InMultiEditMode())
-            return true;
-        return Undo ? edit->isUndoAvailable() : edit->isRedoAvailable();
-    }
-    if (auto *text = qobject_cast<QPlainTextEdit *>(Field))
-        return Undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
-    if (auto *text = qobject_cast<QTextEdit *>(Field))
-        return Undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
-    return false;
+    Guarded([&] { FUndoKeys->ApplyStep(false); });
 }
 
 void TCatalogueForm::HelpClick()

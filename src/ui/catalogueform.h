@@ -3,7 +3,9 @@
 #include "cataloguehistory.h"
 #include "cataloguesession.h"
 #include "exchangecommands.h"
+#include "filecommands.h"
 #include "idisplayform.h"
+#include "itemlistpanel.h"
 #include "pagehost.h"
 #include "quorgrid.h"
 
@@ -20,11 +22,8 @@
 #include <vector>
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QTableView;
-class TItemListModel;
-class TItemListProxy;
 class QMenu;
 class QSplitter;
 class QStatusBar;
@@ -35,11 +34,9 @@ class TTurbineDatabase;
 class TTurbineInfo;
 class TAdjustForm;
 class TBackgroundLevelForm;
-class QProgressBar;
-class QTimer;
-class TCatalogueLoader;
-struct TCatalogueRead;
 class TCommandSet;
+class TStartLoad;
+class TUndoKeys;
 class TExchangeCommands;
 class TAnalysisCommands;
 class TGeneralForm;
@@ -65,7 +62,7 @@ using TPrintHandler = std::function<void(const TPrintRequest &)>;
 /// The program's main window. It holds the session of the open catalogue, lists its items, shows
 /// the current item on the editor pages of its kind (built once, refilled for every item), and
 /// carries the catalogue commands.
-class TCatalogueForm : public QMainWindow, private IExchangeWindow
+class TCatalogueForm : public QMainWindow, private IExchangeWindow, private IFileWindow
 {
     Q_OBJECT
 public:
@@ -110,9 +107,9 @@ public:
     QString getCurrentTxt() const;
 
     // The window's parts, for the pages and for tests.
-    QTableView *ItemList() const { return FItemList; }
+    QTableView *ItemList() const { return FListPanel->List(); }
     /// The filter box above the list.
-    QLineEdit *ItemFilter() const { return FFilterEdit; }
+    QLineEdit *ItemFilter() const { return FListPanel->Filter(); }
     /// The tabs of the pages shown.
     QTabWidget *TabPage() const { return FPages->Tabs(); }
     QWidget *TabControlPanel() const { return FPages; }
@@ -175,9 +172,11 @@ public slots:
 
 protected:
     /// The file-open dialog; returns the chosen path or an empty string when cancelled.
-    virtual QString ChooseOpenFile(const QString &InitialDir);
+    QString ChooseOpenFile(const QString &InitialDir) override;
     /// The file-save dialog; returns the chosen path or an empty string when cancelled.
-    virtual QString ChooseSaveFile(const QString &InitialDir, const QString &ProposedName);
+    QString ChooseSaveFile(const QString &InitialDir, const QString &ProposedName) override;
+    /// The window the file commands' dialogs and message boxes belong to.
+    QWidget *FileOwner() override { return this; }
     // The dialogs of the exchange commands (see IExchangeWindow).
     QString ChooseImportFile(const QString &Title, const QString &InitialDir,
                              const QString &Filter) override;
@@ -188,35 +187,16 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void CreateCentralArea();
-    void CreateFilterBox(QVBoxLayout *Layout);
-    /// The list of the items, its columns and its sorting.
-    void CreateItemList(QVBoxLayout *Layout);
-    /// A row made current in the list makes its item current, unless an entry on the pages is
-    /// invalid; an entry the focus leaves for the list is kept in mind for that.
-    void FollowListRows();
-    /// The status line below the list, with the progress of reading the catalogue of the start.
+    /// The status line below the list (the reading of the catalogue of the start shows there).
     void CreateStatusBar(QVBoxLayout *Layout);
 
     /// Opens the catalogue of the start (FileToOpen, else the default catalogue when there is one)
     /// on a worker thread, or starts with a new catalogue.
     void FormCreate(const QString &FileToOpen);
-    void ShowLoadProgress();
-    /// Takes over the catalogue of the start once it is read.
-    void FinishStartLoad();
-    /// Hides the progress and lets the commands work again.
-    void EndStartLoad();
     void FormResize();
-    /// Gives the list's columns the widths the user chose, or until there are any, the widths of
-    /// their texts.
-    void FitListColumns();
-    void ItemListRowChanging(int OldRow, int NewRow);
-    void ItemListClickSort(int Column);
-    /// Narrows the list to the items that match Text; the current item stays current.
-    void ApplyFilter(const QString &Text);
 
     /// Runs F; any exception it raises is shown in an error box and goes no further.
     template <typename F> bool Guarded(F &&f);
@@ -227,77 +207,26 @@ private:
     /// cell editor) as leaving it would, before a command works with the item. False when the
     /// entry is invalid: the control keeps its error and the focus, and the command stops.
     bool TakeOverEntry() override;
-    /// The save question, after taking over the focused entry; true when the command may go on.
-    bool QuerySave();
-    /// Writes the catalogue to Target; asks first when AskOverwrite and Target exists.
-    bool WriteCatalogue(const QString &Target, bool AskOverwrite);
-    /// Replaces the catalogue by the one read from FileName; on failure shows the message and
-    /// continues with a new catalogue. Returns whether the file was read.
-    bool LoadCatalogue(const QString &FileName);
-    /// Shows the catalogue Read, or its message when it could not be read (at start also on
-    /// standard error) and continues with a new catalogue. Returns whether there was one.
-    bool TakeCatalogue(TCatalogueRead Read, bool AtStart);
-    /// New without the save question.
-    void StartNewCatalogue();
-    void ReleaseCatalogue();
-    void FillItemList();
     void AddItem(std::unique_ptr<TTurbineInfo> Item, const QString &StepText) override;
     QWidget *ExchangeOwner() override { return this; }
     void ShowStatus(const QString &Text) override;
-    /// Undoes (Undo true) or redoes one step and shows the catalogue as it then is, on the tab
-    /// that was open.
-    void ApplyStep(bool Undo);
-    /// Gives the list the focus when no control of the window has it.
-    void FocusListIfOutside();
-    /// The list and the pages before and after a step changes the catalogue's slot Index.
-    void BeforeStep(TItemChange Change, int Index);
-    void AfterStep(TItemChange Change, int Index);
-    /// Whether the focused field Field has its own undo (Undo) or redo for the key: text typed
-    /// since the field was filled. Without it the key undoes the last change to the catalogue;
-    /// a redo key is the field's only while the field's own undo was the last undo made.
-    static bool FieldTakesUndoKey(QWidget *Field, bool Undo);
-    /// Redoes what the field Field's own undo took back.
-    static void RedoField(QWidget *Field);
-    /// Selects Row and makes it current as a user's choice would.
-    void MakeRowCurrent(int Row);
-    void SelectRow(int Row);
-    int SelectedRow() const;
-    TTurbineInfo *ItemOfRow(int Row) const;
-    int RowOfItem(const TTurbineInfo *Item) const;
     void ShowError(const QString &Message);
 
     QString FProgramDir;
     TCatalogueSession FSession;
     TExchangeCommands *FExchange = nullptr;
+    TFileCommands *FFiles = nullptr;
     TCommandSet *FCommands = nullptr;
     TAnalysisCommands *FAnalysis = nullptr;
-    /// The list row of the item a step is replacing or removing.
-    int FStepRow = -1;
-    /// The page control the focus last left for the item list; an item change waits for its
-    /// entry to be valid.
-    QPointer<QWidget> FLeftEntry;
-    /// The field whose own undo was the last undo made; only it takes the redo keys for itself.
-    QPointer<QWidget> FFieldUndone;
-    QMetaObject::Connection FFocusWatch;
-    bool FSelectingRow = false;
+    TUndoKeys *FUndoKeys = nullptr;
     /// The height the page area takes once the window is first laid out (from the stored
     /// placement, else room for the General page); none once it is set.
     std::optional<int> FPendingSplit;
-    TCatalogueLoader *FLoader = nullptr;
-    QTimer *FLoadTimer = nullptr;
-    QLabel *FLoadLabel = nullptr;
-    QProgressBar *FLoadProgress = nullptr;
-    /// The widths the user gave the list's columns (by dragging or from the settings); empty
-    /// while the columns follow their texts.
-    QList<int> FColumnWidths;
-    bool FSizingColumns = false;
+    TStartLoad *FStartLoad = nullptr;
 
     QSplitter *FSplitter = nullptr;
     TPageHost *FPages = nullptr;
     QWidget *FBottomPanel = nullptr;
-    TItemListModel *FItemModel = nullptr;
-    TItemListProxy *FItemProxy = nullptr;
-    QTableView *FItemList = nullptr;
-    QLineEdit *FFilterEdit = nullptr;
+    TItemListPanel *FListPanel = nullptr;
     QStatusBar *FStatusBar = nullptr;
 };

@@ -148,7 +148,7 @@ class TestEnglish : public QObject, public TWindowFixture<TCatalogueForm>
         finder.CheckActions(QStringLiteral("menu"), FForm->menuBar()->actions());
         for (QToolBar *bar : FForm->findChildren<QToolBar *>())
             finder.CheckWidgets(QStringLiteral("toolbar"), bar);
-        finder.CheckWidgets(QStringLiteral("list"), FForm->ItemList()->parentWidget());
+        finder.CheckWidgets(QStringLiteral("list"), FForm->BottomPanel());
         QTabWidget *tabs = FForm->TabPage();
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
