@@ -303,11 +303,6 @@ void TCatalogueForm::StorePlacement()
 
 // --- Error handling ---------------------------------------------------------------------------
 
-std::function<void()> TCatalogueForm::Callback(void (TCatalogueForm::*Operation)())
-{
-    return [this, Operation] { Guarded([&] { (this->*Operation)(); }); };
-}
-
 void TCatalogueForm::ShowError(const QString &Message)
 {
     QMessageBox::critical(this, ProgramTitle(), Message);

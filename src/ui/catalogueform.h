@@ -200,8 +200,6 @@ private:
 
     /// Runs F; any exception it raises is shown in an error box and goes no further.
     template <typename F> bool Guarded(F &&f);
-    /// A page callback that runs one of the window's operations under Guarded.
-    std::function<void()> Callback(void (TCatalogueForm::*Operation)());
 
     /// Takes over the entry of the focused control on the pages (an edit, the notes, an open
     /// cell editor) as leaving it would, before a command works with the item. False when the
