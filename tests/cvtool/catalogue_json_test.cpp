@@ -3,6 +3,7 @@
 
 #include "binarystreamer.h"
 #include "catalogue_json.h"
+#include "filebytes.h"
 #include "jsonwriter.h"
 #include "turbineinfo.h"
 
@@ -688,13 +689,6 @@ QByteArray SmallBmp()
 // A 1 x 1 GIF.
 const char TinyGif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00"
                        "\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;";
-
-void WriteFile(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 TEST(CvtoolPictureJson, FileIsResolvedAgainstTheJsonFolderAndDumpedWithItsSize)
 {

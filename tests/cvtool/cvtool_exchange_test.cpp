@@ -3,6 +3,7 @@
 
 #include "bandtables.h"
 #include "childprocess.h"
+#include "filebytes.h"
 #include "filesizelimit.h"
 
 #include <QDir>
@@ -39,13 +40,6 @@ TResult RunTool(const QStringList &args)
 {
     const TChildResult r = RunChild({.Program = Tool, .Args = args, .Name = "cvtool"});
     return {r.Exit, r.Out, QString::fromUtf8(r.Err)};
-}
-
-QByteArray ReadFile(const QString &name)
-{
-    QFile f(name);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-    return f.readAll();
 }
 
 QJsonArray DumpItems(const QString &catalogue, bool recalc)

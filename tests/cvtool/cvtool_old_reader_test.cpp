@@ -4,6 +4,7 @@
 // by today's cvtool, which reads their extension data back.
 
 #include "childprocess.h"
+#include "filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,20 +31,6 @@ const QString Source = QStringLiteral(CORVANE_SOURCE_DIR);
 TChildResult RunTool(const QString &tool, const QStringList &args)
 {
     return RunChild({.Program = tool, .Args = args, .Name = "cvtool"});
-}
-
-QByteArray ReadFile(const QString &name)
-{
-    QFile f(name);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-    return f.readAll();
-}
-
-void WriteFile(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
-    f.write(bytes);
 }
 
 /// The catalogue in front of the extension record, found from the end of the file as the README

@@ -2,6 +2,7 @@
 // and the one line it writes to standard error.
 
 #include "childprocess.h"
+#include "filebytes.h"
 #include "filesizelimit.h"
 #include "recalculate.h"
 #include "turbinedatabase.h"
@@ -36,20 +37,6 @@ using TResult = TChildResult;
 TResult RunTool(const QStringList &args, const QString &workDir = {})
 {
     return RunChild({.Program = Tool, .Args = args, .Name = "cvtool", .WorkDir = workDir});
-}
-
-QByteArray ReadFile(const QString &name)
-{
-    QFile f(name);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-    return f.readAll();
-}
-
-void WriteFile(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
-    f.write(bytes);
 }
 
 /// A failure reported as the program should: status 1, nothing on standard output and exactly

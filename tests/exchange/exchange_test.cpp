@@ -3,6 +3,7 @@
 #include "bandtables.h"
 #include "decibel.h"
 #include "exchangeerror.h"
+#include "filebytes.h"
 #include "iecexport.h"
 #include "iecimport.h"
 #include "itemextension.h"
@@ -32,13 +33,6 @@ namespace {
 
 const QString Data = QStringLiteral(CORVANE_SOURCE_DIR "/tests/exchange/data");
 const QString Sample = QStringLiteral(CORVANE_SOURCE_DIR "/examples/sample.cv");
-
-QByteArray ReadFile(const QString &name)
-{
-    QFile f(name);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-    return f.readAll();
-}
 
 QByteArray MakerDocument()
 {
