@@ -563,7 +563,11 @@ private slots:
     void cellsLookAsTheStyleDrawsThem()
     {
         const QStringList texts{"95.04", "--", "一般 数据", "123456.789", "7"};
+        // A font the set-up installs, with an italic of its own, for both views: a font that has
+        // to slant its letters (the CJK fonts) is drawn a few pixels apart by the two paths.
+        const QFont font(QStringLiteral("Liberation Sans"), 9);
         TQuorGrid g;
+        g.setFont(font);
         TQuorGridDoubleEdit level(&g);
         level.SetMaxValue(1e6);
         level.SetEmptyString("--");
@@ -579,6 +583,7 @@ private slots:
         g.SetOnGetCellNote([](int c, int r) { return c == r ? QString("held") : QString(); });
         QStandardItemModel model(3, 5);
         QTableView plain;
+        plain.setFont(font);
         plain.setModel(&model);
         for (int c = 1; c <= 5; ++c) {
             g.SetColWidth(c, 20 + 12 * c);
