@@ -390,6 +390,11 @@ void TPrintJob::Write(const QString &Str)
     if (!FPrinting)
         BeginPrinting();
     UpdateCharMetrics();
+    // A line that starts where it no longer fits above the footer (after a table or a picture
+    // that moved the cursor down without a line feed) goes to the next page instead of over the
+    // footer.
+    if (FCur.x() == FMarginsPxl.Left && FCur.y() > FFinish.y() - FCharHeight)
+        BreakPage();
     WriteControlText(Str, static_cast<int>(Str.size()));
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -357,6 +358,31 @@ TEST(PrintJob, FooterSetBeforePrintingIsReservedAboveTheBottomMargin)
     job.HeaderFooter().Footer() << QStringLiteral("drie");
     job.NewPage();
     EXPECT_EQ(job.FinishPoint().y(), expected);
+}
+
+// A line written where it no longer fits above the footer (after a region that took the rest of
+// the page, as a table or a chart can end) starts the next page instead of running over the
+// footer.
+TEST(PrintJob, ALineThatNoLongerFitsAboveTheFooterStartsTheNextPage)
+{
+    TProbeJob job;
+    job.HeaderFooter().Footer() << QStringLiteral("voet");
+    job.WriteLn(QStringLiteral("regel"));
+    int w = 0;
+    int h = 0;
+    job.StartGraphics(0, 0, paLeft, w, h);
+    job.EndGraphics();
+    ASSERT_GT(job.Cursor().y(), job.FinishPoint().y() - job.CharHeight());
+    job.WriteLn(QStringLiteral("noot"));
+    const auto pages = job.Pages();
+    ASSERT_EQ(pages.size(), 2u);
+    const auto noteOn = [](const TPageLog &page) {
+        return std::count_if(page.Texts.begin(), page.Texts.end(), [](const TPageLog::Text &t) {
+            return t.Text == QLatin1String("noot");
+        });
+    };
+    EXPECT_EQ(noteOn(pages[0]), 0);
+    EXPECT_EQ(noteOn(pages[1]), 1);
 }
 
 TEST(PrintJob, BuildPrintLinePadsAndCutsToTheWidths)
