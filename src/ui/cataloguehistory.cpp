@@ -82,10 +82,9 @@ public:
         setText(TCatalogueHistory::tr("修改%1").arg(ItemText(item)));
         // An edit that changes nothing the file holds is no step; the stack drops it.
         setObsolete(FAfterForm == FBeforeForm);
+        FHistory.FLastEditChanged = !isObsolete();
         FHistory.Edited(FIndex, FWhat);
     }
-
-    bool Changed() const { return FAfterForm != FBeforeForm; }
 
 private:
     TCatalogueHistory &FHistory;
@@ -219,12 +218,12 @@ bool TCatalogueHistory::EditItem(int Index, const QString &Field, const TItemEdi
         FGroupWhat |= What;
         return true;
     }
-    auto *command = new TItemEditCommand(*this, Index, Field, Edit, What, Merge);
-    const int before = FStack.index();
-    const QByteArray form = SavedForm(FDatabase->GetItems(Index));
-    Push(command);
-    // The command may have been merged into the step before it, or dropped as no change.
-    return FStack.index() != before || SavedForm(FDatabase->GetItems(Index)) != form;
+    // The command's first redo, inside the push, compares the saved forms before and after the
+    // edit; whether the step then stands, merges into the one before or is dropped, that says
+    // whether the edit changed the item.
+    FLastEditChanged = false;
+    Push(new TItemEditCommand(*this, Index, Field, Edit, What, Merge));
+    return FLastEditChanged;
 }
 
 void TCatalogueHistory::BeginGroup()

@@ -132,4 +132,6 @@ private:
     TItemAspects FGroupWhat;
     quint64 FDerivations = 0;
     bool FApplying = false;
+    /// Whether the last edit run by EditItem changed what the file holds (set by its first redo).
+    bool FLastEditChanged = false;
 };
