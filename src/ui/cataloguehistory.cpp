@@ -7,6 +7,7 @@
 #include "uiguards.h"
 
 #include <QBuffer>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -267,7 +268,7 @@ void TCatalogueHistory::Push(QUndoCommand *Command)
 
 void TCatalogueHistory::Replace(int Index, const TTurbineInfo &State)
 {
-    TFlagScope applying(FApplying, true);
+    const QScopedValueRollback<bool> applying(FApplying, true);
     if (FOnBeforeChange)
         FOnBeforeChange(TItemChange::icReplace, Index);
     std::unique_ptr<TTurbineInfo> item = Snapshot(State);
@@ -280,7 +281,7 @@ void TCatalogueHistory::Replace(int Index, const TTurbineInfo &State)
 
 void TCatalogueHistory::Insert(int Index, const TTurbineInfo &State)
 {
-    TFlagScope applying(FApplying, true);
+    const QScopedValueRollback<bool> applying(FApplying, true);
     if (FOnBeforeChange)
         FOnBeforeChange(TItemChange::icInsert, Index);
     std::unique_ptr<TTurbineInfo> item = Snapshot(State);
@@ -292,7 +293,7 @@ void TCatalogueHistory::Insert(int Index, const TTurbineInfo &State)
 
 void TCatalogueHistory::Remove(int Index)
 {
-    TFlagScope applying(FApplying, true);
+    const QScopedValueRollback<bool> applying(FApplying, true);
     if (FOnBeforeChange)
         FOnBeforeChange(TItemChange::icRemove, Index);
     FDatabase->Delete(Index);

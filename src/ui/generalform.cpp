@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -557,7 +558,7 @@ void TGeneralForm::DisplayItem(const TTurbineInfo *Item)
     FCurrentItem = Item;
     if (!Item)
         return;
-    TFlagScope filling(FFilling, true);
+    const QScopedValueRollback<bool> filling(FFilling, true);
     SetUpFor(Item);
 
     Show(FedtName, Item->Name());
@@ -624,7 +625,7 @@ void TGeneralForm::UpdateHints(const QString &Extra)
 
 void TGeneralForm::CleanForm()
 {
-    TFlagScope filling(FFilling, true);
+    const QScopedValueRollback<bool> filling(FFilling, true);
     FedtName->clear();
     FedtCutInSpeed->SetValue(0);
     FedtCutOutSpeed->SetValue(0);
@@ -654,7 +655,7 @@ void TGeneralForm::UpdateR0()
 {
     FedtR0Distance->SetValue(FCurrentItem ? ReferenceDistanceR0(*FCurrentItem) : 0.0);
     const auto *measure = MeasureItem();
-    TFlagScope filling(FFilling, true);
+    const QScopedValueRollback<bool> filling(FFilling, true);
     if (FedtHorizontalDistance->ErrorCode() == 0 || !FedtHorizontalDistance->isModified()) {
         const double horizontal = measure ? HorizontalDistance(*measure) : EmptyValue;
         FedtHorizontalDistance->SetValue(

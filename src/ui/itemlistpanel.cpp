@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -341,7 +342,7 @@ void TItemListPanel::ApplyFilter(const QString &Text)
 
 void TItemListPanel::FitColumns()
 {
-    TFlagScope sizing(FSizingColumns, true);
+    const QScopedValueRollback<bool> sizing(FSizingColumns, true);
     QHeaderView *header = FList->horizontalHeader();
     if (FColumnWidths.size() != header->count()) {
         FList->resizeColumnsToContents();
