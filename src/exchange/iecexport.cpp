@@ -121,7 +121,7 @@ void AddProductModes(const TTurbineProductInformation &stored, QJsonArray &modes
                      QJsonArray &allTotals, QStringList &notices)
 {
     // The levels at hub height as the item's pages show them.
-    const std::unique_ptr<TTurbineInfo> copy = stored.Clone();
+    const std::unique_ptr<TTurbineInfo> copy = stored.Copy();
     auto &item = dynamic_cast<TTurbineProductInformation &>(*copy);
     CalcProductLw(item);
     const auto [first, last] = OperatingSpeeds(item);

@@ -85,7 +85,7 @@ TWeightedTotals BandTotals(std::span<const double> Bands, bool Linear)
 std::vector<TSpectraBlock> HubHeightSpectra(const TTurbineInfo &Item, bool Linear,
                                             bool KeepMissingBands)
 {
-    const std::unique_ptr<TTurbineInfo> copy = Item.Clone();
+    const std::unique_ptr<TTurbineInfo> copy = Item.Copy();
     RecalculateItem(*copy);
     return RecalculatedHubHeightSpectra(*copy, Linear, KeepMissingBands);
 }
